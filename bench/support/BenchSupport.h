@@ -1,0 +1,34 @@
+#pragma once
+// Shared pieces of the benchmark programs: a scratch database built from the schema, a wall
+// clock and the process's peak memory.
+#include "platform/Database.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace Bench {
+
+// A database file created from the schema in a temporary program folder, with Module1::DbPath
+// pointed at it; removed with the object.
+class ScratchDatabase {
+public:
+    ScratchDatabase();
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+    QString filePath() const;
+    QString programFolder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+    QString m_error;
+};
+
+double peakMemoryMiB();
+// A number from the command line option "--name=value", or the default.
+long long option(int argc, char** argv, const char* name, long long fallback);
+QString textOption(int argc, char** argv, const char* name, const QString& fallback = QString());
+
+}  // namespace Bench

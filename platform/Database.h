@@ -1,0 +1,80 @@
+#pragma once
+// One connection to the SQLite database file.
+// - open() never creates a file: a missing file or a file that is not a database is an error.
+// - Every statement takes its values as bound parameters (positional '?'); values come from
+//   SqlValue so dates, times and Yes/No are stored in their fixed forms.
+// - A SELECT is read to the end and finished before query() returns, so no read stays open.
+// - Failures carry the description the user is shown (SqlError).
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <map>
+
+struct SqlResult {
+    bool ok = true;
+    QString error;
+    int rowsAffected = 0;
+    explicit operator bool() const { return ok; }
+};
+
+using SqlRows = QList<QVariantList>;
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    bool open(const QString& filePath, QString* error = nullptr);
+    void close();
+    bool isOpen() const;
+    QString filePath() const { return m_filePath; }
+
+    SqlResult execute(const QString& sql, const QVariantList& params = {});
+    // Every row of a SELECT; *error is set (and the list empty) on failure.
+    SqlRows query(const QString& sql, const QVariantList& params = {}, QString* error = nullptr);
+    // First column of the first row, or a Null QVariant when there is none.
+    QVariant scalar(const QString& sql, const QVariantList& params = {}, QString* error = nullptr);
+    QStringList columnNames(const QString& table);
+
+    // A prepared statement kept for the life of the connection, for statements run many times.
+    QSqlQuery& prepared(const QString& sql);
+
+    bool begin(QString* error = nullptr);
+    bool commit(QString* error = nullptr);
+    bool rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    QSqlDatabase& connection() { return m_db; }
+
+private:
+    QString m_connectionName;
+    QString m_filePath;
+    QSqlDatabase m_db;
+    bool m_inTransaction = false;
+    bool m_registered = false;  // the named Qt connection exists
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
+};
+
+// Begins a transaction on construction; rolls back on destruction unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool ok() const { return m_started; }
+    QString error() const { return m_error; }
+    bool commit();
+
+private:
+    Database& m_db;
+    bool m_started = false;
+    bool m_done = false;
+    QString m_error;
+};

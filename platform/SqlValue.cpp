@@ -1,0 +1,89 @@
+#include "platform/SqlValue.h"
+
+namespace SqlValue {
+
+namespace {
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kTimeFormat = QStringLiteral("HH:mm:ss");
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+}  // namespace
+
+QString dateText(const QDate& date) { return date.isValid() ? date.toString(kDateFormat) : QString(); }
+QString timeText(const QTime& time) { return time.isValid() ? time.toString(kTimeFormat) : QString(); }
+QString dateTimeText(const QDateTime& moment)
+{
+    return moment.isValid() ? moment.toString(kDateTimeFormat) : QString();
+}
+
+QVariant null() { return QVariant(QMetaType(QMetaType::QString)); }
+
+QVariant fromDate(const QDate& date) { return date.isValid() ? QVariant(dateText(date)) : null(); }
+QVariant fromTime(const QTime& time) { return time.isValid() ? QVariant(timeText(time)) : null(); }
+QVariant fromDateTime(const QDateTime& moment)
+{
+    return moment.isValid() ? QVariant(dateTimeText(moment)) : null();
+}
+QVariant fromYesNo(bool value) { return QVariant(value ? 1 : 0); }
+QVariant fromText(const QString& text) { return QVariant(text.isNull() ? QString("") : text); }
+
+QDate toDate(const QVariant& value)
+{
+    if (value.isNull()) return {};
+    if (value.typeId() == QMetaType::QDate) return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().date();
+    const QString text = value.toString();
+    return QDate::fromString(text.left(10), kDateFormat);
+}
+
+QTime toTime(const QVariant& value)
+{
+    if (value.isNull()) return {};
+    if (value.typeId() == QMetaType::QTime) return value.toTime();
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().time();
+    const QString text = value.toString();
+    // A date-time text carries its time after the blank.
+    const QString timePart = text.size() == 19 ? text.mid(11) : text;
+    return QTime::fromString(timePart, kTimeFormat);
+}
+
+QDateTime toDateTime(const QVariant& value)
+{
+    if (value.isNull()) return {};
+    if (value.typeId() == QMetaType::QDateTime) return value.toDateTime();
+    const QString text = value.toString();
+    if (text.size() == 10) return QDateTime(QDate::fromString(text, kDateFormat), QTime(0, 0));
+    return QDateTime::fromString(text, kDateTimeFormat);
+}
+
+bool toYesNo(const QVariant& value)
+{
+    if (value.isNull()) return false;
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    return ok ? number != 0 : value.toBool();
+}
+
+QString toText(const QVariant& value)
+{
+    if (value.isNull()) return QString("");
+    return value.toString();
+}
+
+double toNumber(const QVariant& value)
+{
+    if (value.isNull()) return 0;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? number : 0;
+}
+
+qint64 toWhole(const QVariant& value)
+{
+    if (value.isNull()) return 0;
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (ok) return number;
+    return static_cast<qint64>(value.toDouble());
+}
+
+}  // namespace SqlValue

@@ -1,0 +1,60 @@
+#pragma once
+// State shared by the windows (they never read one another's fields), the one shared database
+// connection, the load-failure flag with its message, the placeholder date and the time arithmetic.
+// Everything lives on the user-interface thread.
+#include "platform/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace Module1 {
+
+inline Database Db;
+inline bool DbOpen = false;
+inline QString DbPath;  // program folder + "/DB/"
+inline bool LoadFailed = false;
+
+inline QString LoginAccount;
+inline bool Right1 = false, Right2 = false, Right3 = false, Right4 = false;
+inline bool Right5 = false, Right6 = false, Right7 = false, Right8 = false;
+
+inline QString HandPath;
+inline QDate InputDate1;
+inline int QueryOption = 0;
+inline QString SelHoliNo, SelWorkNo, SelUnitNo, SelTitleNo, SelClsNo, SelSuitNo, SelEmpNo, SelCnlNo, SelTimeNo;
+
+// Stands for a missing date while a command works; never stored in a table.
+inline const QDate PlaceholderDate{2038, 1, 1};
+
+inline const QString kDbFileName = QStringLiteral("Quorin.mdb");
+
+// The database folder of a program folder: one separator, then "DB/".
+QString DbPathFor(const QString& programFolder);
+QString DbFile();  // DbPath + "Quorin.mdb"
+
+// Opens the shared connection when it is not open; a failure leaves DbOpen false so the next
+// call tries again, and is described in *error.
+bool OpenDb(QString* error = nullptr);
+void CloseDb();
+
+// Right 1 to 8 by number; false outside that range.
+bool Right(int index);
+void SetRight(int index, bool value);
+
+// Minutes from t1 forward to t2, seconds ignored; an earlier t2 counts as the next day (0..1439).
+int MinutesBetween(const QTime& t1, const QTime& t2);
+// Whole hours of a number of minutes, the fraction dropped toward zero.
+int FloorHours(int minutes);
+
+// The load-failure path of a window: "資料庫開啟異常,請洽程式設計師" titled "異常警告", OK only,
+// and the load-failure flag set.
+void ShowDbLoadFailure();
+// The same for the report window: "報表開啟異常,請洽程式設計師".
+void ShowReportLoadFailure();
+
+inline const QString kDbFailureText = QStringLiteral("資料庫開啟異常,請洽程式設計師");
+inline const QString kReportFailureText = QStringLiteral("報表開啟異常,請洽程式設計師");
+inline const QString kFailureTitle = QStringLiteral("異常警告");
+
+}  // namespace Module1

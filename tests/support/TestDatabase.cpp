@@ -1,0 +1,47 @@
+#include "TestDatabase.h"
+
+#include "platform/SchemaInstaller.h"
+#include "shell/Module1.h"
+
+TestDatabase::TestDatabase()
+{
+    Module1::CloseDb();
+    Module1::LoadFailed = false;
+    Module1::DbPath = Module1::DbPathFor(m_dir.path());
+    if (!SchemaInstaller::createDatabase(filePath(), {kAccount, kPassword}, &m_error)) return;
+    m_ok = m_db.open(filePath(), &m_error);
+}
+
+TestDatabase::~TestDatabase()
+{
+    Module1::CloseDb();
+    m_db.close();
+}
+
+QString TestDatabase::filePath() const { return Module1::DbPathFor(m_dir.path()) + Module1::kDbFileName; }
+
+bool TestDatabase::exec(const QString& sql, const QVariantList& params)
+{
+    const SqlResult result = m_db.execute(sql, params);
+    if (!result) m_error = result.error + " in: " + sql;
+    return result.ok;
+}
+
+QVariant TestDatabase::scalar(const QString& sql, const QVariantList& params)
+{
+    return m_db.scalar(sql, params, &m_error);
+}
+
+QStringList TestDatabase::dump(const QString& tableOrSelect)
+{
+    const QString sql = tableOrSelect.trimmed().startsWith("SELECT", Qt::CaseInsensitive)
+                            ? tableOrSelect
+                            : QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(tableOrSelect);
+    QStringList lines;
+    for (const QVariantList& row : m_db.query(sql, {}, &m_error)) {
+        QStringList cells;
+        for (const QVariant& v : row) cells.append(v.isNull() ? QStringLiteral("<null>") : v.toString());
+        lines.append(cells.join('|'));
+    }
+    return lines;
+}

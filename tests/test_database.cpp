@@ -1,0 +1,175 @@
+#include "platform/Database.h"
+#include "platform/PasswordHash.h"
+#include "platform/SqlValue.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DatabaseOpen, MissingFileIsAnErrorAndIsNotCreated)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DB/Quorin.mdb");
+    Database db;
+    QString error;
+    EXPECT_FALSE(db.open(path, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST(DatabaseOpen, AFileThatIsNotADatabaseIsAnError)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quorin.mdb");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("Standard Jet DB, or anything else that is not SQLite\n").repeated(50));
+    file.close();
+    Database db;
+    QString error;
+    EXPECT_FALSE(db.open(path, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST(DatabaseFile, IsWrittenAheadWithFullSync)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    EXPECT_EQ(tdb.scalar("PRAGMA journal_mode").toString(), "wal");
+    EXPECT_EQ(tdb.scalar("PRAGMA synchronous").toInt(), 2);  // FULL
+}
+
+TEST(StoredForms, DatesTimesAndYesNoRoundTripAndCompareInSql)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    const QDate day(2026, 12, 14);
+    const QTime time(7, 58, 59, 999);  // milliseconds are never stored
+    const QDateTime moment(day, QTime(9, 5, 7, 12));
+    ASSERT_TRUE(tdb.exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, TransDate, Rest) VALUES (?, ?, ?, ?, ?)",
+                         {"A001", SqlValue::fromDate(day), SqlValue::fromTime(time), SqlValue::fromDateTime(moment),
+                          SqlValue::fromYesNo(true)}))
+        << tdb.error().toStdString();
+    EXPECT_EQ(tdb.dump("SELECT OverDate, BegTime, TransDate, Rest, Draw FROM Over01"),
+              QStringList{"2026-12-14|07:58:59|2026-12-14 09:05:07|1|0"});
+    // Comparisons with bound values find the row.
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Over01 WHERE OverDate = ? AND BegTime < ? AND TransDate > ?",
+                         {SqlValue::fromDate(day), SqlValue::fromTime(QTime(8, 0)),
+                          SqlValue::fromDateTime(QDateTime(day, QTime(9, 0)))})
+                  .toInt(),
+              1);
+    const SqlRows rows = tdb.db().query("SELECT OverDate, BegTime, TransDate, Rest, EndTime FROM Over01");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(SqlValue::toDate(rows[0][0]), day);
+    EXPECT_EQ(SqlValue::toTime(rows[0][1]), QTime(7, 58, 59));
+    EXPECT_EQ(SqlValue::toDateTime(rows[0][2]), QDateTime(day, QTime(9, 5, 7)));
+    EXPECT_TRUE(SqlValue::toYesNo(rows[0][3]));
+    EXPECT_FALSE(SqlValue::toTime(rows[0][4]).isValid());  // Null reads as no time
+    EXPECT_EQ(SqlValue::toText(rows[0][4]), "");
+    EXPECT_TRUE(SqlValue::fromDate(QDate()).isNull());
+}
+
+struct RefusedStore {
+    const char* name;
+    const char* sql;
+    QVariantList params;
+    const char* column;
+};
+
+TEST(RefusedStores, NameTheColumnAndChangeNothing)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    const std::vector<RefusedStore> cases{
+        {"over-long code", "INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {"12345", "x"}, "TitleNo"},
+        {"over-long Chinese name", "INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)",
+         {"1", QString(21, QChar(0x4E00))}, "Title"},
+        {"non-number", "UPDATE Syst01 SET LenEmpNo = ?", {"abc"}, "LenEmpNo"},
+        {"impossible date", "INSERT INTO Rule01 (hymd) VALUES (?)", {"2026-02-30"}, "hymd"},
+        {"impossible time", "INSERT INTO Atte01 (EmpNo, UseTime) VALUES (?, ?)", {"1", "24:00:00"}, "UseTime"},
+        {"Yes/No out of range", "UPDATE syst02 SET f1 = ?", {2}, "f1"},
+        {"Yes/No never Null", "UPDATE syst02 SET f1 = ?", {SqlValue::null()}, "f1"},
+    };
+    const QStringList before = tdb.dump("Syst01") + tdb.dump("syst02");
+    for (const RefusedStore& c : cases) {
+        const SqlResult result = tdb.db().execute(c.sql, c.params);
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_TRUE(result.error.contains(c.column)) << c.name << ": " << result.error.toStdString();
+    }
+    EXPECT_EQ(tdb.dump("Syst01") + tdb.dump("syst02"), before);
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base01").toInt(), 0);
+    // Exactly the limit is accepted.
+    EXPECT_TRUE(tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {"1234", QString(20, QChar(0x4E00))}));
+    // A number typed as text is taken as the number.
+    EXPECT_TRUE(tdb.exec("UPDATE Syst01 SET LenEmpNo = ?", {"6"}));
+    EXPECT_EQ(tdb.scalar("SELECT typeof(LenEmpNo) || LenEmpNo FROM Syst01").toString(), "integer6");
+}
+
+TEST(Transactions, RollBackLeavesNothingAndCommitKeepsAll)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    Database& db = tdb.db();
+    {
+        Transaction tx(db);
+        ASSERT_TRUE(tx.ok());
+        EXPECT_TRUE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {"U1", "人事室"}).ok);
+        EXPECT_FALSE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {"TOO-LONG", "x"}).ok);
+        // leaving the scope without commit rolls back
+    }
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base02").toInt(), 0);
+    {
+        Transaction tx(db);
+        EXPECT_TRUE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {"U1", "人事室"}).ok);
+        EXPECT_TRUE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {"U2", "會計室"}).ok);
+        EXPECT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base02").toInt(), 2);
+}
+
+TEST(Parameters, TypedTextIsStoredAndFoundAsTyped)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    const QStringList codes{"O'B", "a\"b", "x;--", "%", "*", "_"};
+    for (const QString& code : codes)
+        ASSERT_TRUE(tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {code, code})) << tdb.error().toStdString();
+    for (const QString& code : codes)
+        EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base01 WHERE TitleNo = ?", {code}).toInt(), 1) << code.toStdString();
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base01").toInt(), codes.size());
+}
+
+TEST(DeliveredFile, HoldsTheFirstAccountHashed)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    const SqlRows rows = tdb.db().query("SELECT account, password, f1, f2, f3, f4, f5, f6, f7, f8 FROM syst02");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][0].toString(), TestDatabase::kAccount);
+    const QString stored = rows[0][1].toString();
+    EXPECT_FALSE(stored.contains(TestDatabase::kPassword));
+    EXPECT_TRUE(PasswordHash::matches(stored, TestDatabase::kPassword));
+    EXPECT_FALSE(PasswordHash::matches(stored, TestDatabase::kPassword + " "));
+    for (int f = 2; f < 10; ++f) EXPECT_EQ(rows[0][f].toInt(), 1);
+}
+
+TEST(PasswordHashes, SaltedPlainLegacyAndEmpty)
+{
+    const QString a = PasswordHash::hash("秘密");
+    const QString b = PasswordHash::hash("秘密");
+    EXPECT_NE(a, b);  // a fresh salt each time
+    EXPECT_TRUE(PasswordHash::matches(a, "秘密"));
+    EXPECT_TRUE(PasswordHash::matches(b, "秘密"));
+    EXPECT_FALSE(PasswordHash::matches(a, "秘"));
+    EXPECT_TRUE(PasswordHash::matches("plain", "plain"));  // an account stored before hashing
+    EXPECT_FALSE(PasswordHash::matches("plain", "Plain"));
+    EXPECT_FALSE(PasswordHash::matches("", ""));  // an empty stored password never matches
+}
+
+}  // namespace

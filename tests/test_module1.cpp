@@ -1,0 +1,93 @@
+#include "shell/Module1.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MinutesCase {
+    const char* name;
+    QTime from;
+    QTime to;
+    int minutes;
+};
+
+class MinutesBetweenTest : public ::testing::TestWithParam<MinutesCase> {};
+
+TEST_P(MinutesBetweenTest, CountsForwardInWholeMinutes)
+{
+    const MinutesCase& c = GetParam();
+    EXPECT_EQ(Module1::MinutesBetween(c.from, c.to), c.minutes) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MinutesBetweenTest,
+    ::testing::Values(MinutesCase{"same time", QTime(8, 0), QTime(8, 0), 0},
+                      MinutesCase{"working day", QTime(8, 0), QTime(17, 30), 570},
+                      MinutesCase{"night shift wraps midnight", QTime(22, 0), QTime(6, 0), 480},
+                      MinutesCase{"one minute past midnight", QTime(23, 59), QTime(0, 0), 1},
+                      MinutesCase{"nearly a whole day", QTime(0, 0), QTime(23, 59), 1439},
+                      MinutesCase{"seconds ignored across a minute", QTime(8, 0, 59), QTime(8, 1, 0), 1},
+                      MinutesCase{"earlier second in the same minute", QTime(8, 1, 30), QTime(8, 1, 10), 0}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(FloorHours, DropsTheFractionTowardZero)
+{
+    const std::vector<std::pair<int, int>> cases{{0, 0}, {1, 0}, {59, 0}, {60, 1}, {119, 1}, {120, 2}, {179, 2}, {-90, -1}};
+    for (const auto& [minutes, hours] : cases) EXPECT_EQ(Module1::FloorHours(minutes), hours) << minutes;
+}
+
+TEST(DbPath, OneSeparatorBeforeTheDatabaseFolder)
+{
+    EXPECT_EQ(Module1::DbPathFor("/opt/quorin"), "/opt/quorin/DB/");
+    EXPECT_EQ(Module1::DbPathFor("/opt/quorin/"), "/opt/quorin/DB/");
+    EXPECT_EQ(Module1::DbPathFor("/"), "/DB/");
+}
+
+TEST(OpenDb, IsIdempotentAndRetriesAfterAFailure)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+
+    ASSERT_TRUE(Module1::OpenDb());
+    EXPECT_TRUE(Module1::DbOpen);
+    const QString connection = Module1::Db.connection().connectionName();
+    ASSERT_TRUE(Module1::OpenDb());  // a second open keeps the same connection
+    EXPECT_EQ(Module1::Db.connection().connectionName(), connection);
+
+    Module1::CloseDb();
+    EXPECT_FALSE(Module1::DbOpen);
+    Module1::CloseDb();  // closing a closed connection does nothing
+    EXPECT_FALSE(Module1::DbOpen);
+
+    // A failed open leaves the flag down, and the next call tries again.
+    const QString realPath = Module1::DbPath;
+    Module1::DbPath = realPath + "missing/";
+    QString error;
+    EXPECT_FALSE(Module1::OpenDb(&error));
+    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(error.isEmpty());
+    Module1::DbPath = realPath;
+    EXPECT_TRUE(Module1::OpenDb());
+    EXPECT_TRUE(Module1::Db.isOpen());
+}
+
+TEST(LoadFailure, ShowsTheMessageAndSetsTheFlag)
+{
+    ScriptedDialogs dialogs;
+    Module1::LoadFailed = false;
+    Module1::ShowDbLoadFailure();
+    Module1::ShowReportLoadFailure();
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[0].text, "資料庫開啟異常,請洽程式設計師");
+    EXPECT_EQ(dialogs.messages()[0].title, "異常警告");
+    EXPECT_EQ(dialogs.messages()[0].buttons, Dialogs::Buttons::Ok);
+    EXPECT_EQ(dialogs.messages()[1].text, "報表開啟異常,請洽程式設計師");
+    EXPECT_TRUE(Module1::LoadFailed);
+    Module1::LoadFailed = false;
+}
+
+}  // namespace
