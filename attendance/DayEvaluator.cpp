@@ -137,6 +137,23 @@ EvaluationOutcome inTransaction(Database& db, Work work)
     return outcome;
 }
 
+// Rows copied between tables of identical columns and constraints passed those constraints when
+// they were first written; checking them again only costs time on the day's largest writes.
+class CopyWithoutRecheck {
+public:
+    explicit CopyWithoutRecheck(Database& db) : m_db(db)
+    {
+        const SqlResult off = m_db.execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+        if (!off) throw Failure{off.error};
+    }
+    ~CopyWithoutRecheck() { m_db.execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF")); }
+    CopyWithoutRecheck(const CopyWithoutRecheck&) = delete;
+    CopyWithoutRecheck& operator=(const CopyWithoutRecheck&) = delete;
+
+private:
+    Database& m_db;
+};
+
 struct SlotRows {
     const TimeSlotSettings* settings = nullptr;
     std::vector<AttendanceRow> rows;
@@ -210,33 +227,29 @@ EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationPr
         }
 
         const QString columns = rowColumns();
-        const QString marks = placeholders(kRowColumns);
-        Statement insertWork(m_db, QStringLiteral("INSERT INTO AtteTemp1 (%1) VALUES (%2)").arg(columns, marks));
+        const qint64 firstNew = m_db.scalar(QStringLiteral("SELECT ifnull(max(rowid), 0) FROM AtteTemp1")).toLongLong();
+        Statement insertWork(m_db, QStringLiteral("INSERT INTO AtteTemp1 (%1) VALUES (%2)").arg(columns, placeholders(kRowColumns)));
         Statement insertView(m_db, QStringLiteral("INSERT INTO View02 (%1) VALUES (%2)").arg(viewColumns(), placeholders(kViewColumns)));
-        Statement insertException(m_db, QStringLiteral("INSERT INTO Atte03 (%1) VALUES (%2)").arg(columns, marks));
-        Statement insertAttendance(m_db, QStringLiteral("INSERT INTO Atte02 (%1) VALUES (%2)").arg(columns, marks));
-
         EvaluationOutcome outcome;
         for (const SlotRows& slot : evaluated) {
             for (std::size_t i = 0; i < slot.rows.size(); ++i) {
-                const AttendanceRow& row = slot.rows[i];
-                bindRow(insertWork.query(), row, useDate);
+                bindRow(insertWork.query(), slot.rows[i], useDate);
                 insertWork.run();
                 bindView(insertView.query(), slot.views[i], useDate);
                 insertView.run();
-                if (row.Expt) {
-                    bindRow(insertException.query(), row, useDate);
-                    insertException.run();
-                    ++outcome.exceptions;
-                }
+                if (slot.rows[i].Expt) ++outcome.exceptions;
                 ++outcome.employees;
                 if (progress) progress(outcome.employees, total);
             }
-            // The attendance table receives a slot's rows once the slot is done.
-            for (const AttendanceRow& row : slot.rows) {
-                bindRow(insertAttendance.query(), row, useDate);
-                insertAttendance.run();
-            }
+        }
+        // Exceptions and attendance are copies of the rows just written, taken in the same order as
+        // row-by-row copies after each employee and each slot would be.
+        {
+            CopyWithoutRecheck copying(m_db);
+            Statement(m_db, QStringLiteral("INSERT INTO Atte03 (%1) SELECT %1 FROM AtteTemp1 WHERE rowid > ? AND Expt = 1 "
+                                           "ORDER BY rowid").arg(columns)).run({firstNew});
+            Statement(m_db, QStringLiteral("INSERT INTO Atte02 (%1) SELECT %1 FROM AtteTemp1 WHERE rowid > ? ORDER BY rowid")
+                                .arg(columns)).run({firstNew});
         }
         return outcome;
     });

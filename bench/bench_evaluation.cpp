@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <cstdio>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -147,6 +148,14 @@ bool buildDay(Database& db, const QDate& day, int employees, long long* punchCou
     return tx.commit();
 }
 
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 long long count(Database& db, const char* table)
 {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toLongLong();
@@ -206,9 +215,11 @@ int main(int argc, char** argv)
     if (punches < 0) punches = db.scalar(QStringLiteral("SELECT count(*) FROM AtteTemp")).toLongLong();
     const long long before = count(db, "AtteTemp1") + count(db, "Atte02") + count(db, "Atte03") + count(db, "View02");
     QElapsedTimer clock;
+    const double cpuBefore = cpuSeconds();
     clock.start();
     const EvaluationOutcome outcome = DayEvaluator(db).EvaluateDay(day);
     const double seconds = clock.nsecsElapsed() / 1e9;
+    const double cpu = cpuSeconds() - cpuBefore;
     if (!outcome.ok) {
         std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.error));
         return 1;
@@ -219,6 +230,7 @@ int main(int argc, char** argv)
     std::printf("exceptions:      %d\n", outcome.exceptions);
     std::printf("rows written:    %lld\n", after - before);
     std::printf("wall seconds:    %.3f\n", seconds);
+    std::printf("cpu seconds:     %.3f (user and system; the wall time includes waiting for the disk)\n", cpu);
     std::printf("peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
     return 0;
 }
