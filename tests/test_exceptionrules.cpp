@@ -1,5 +1,7 @@
 #include "attendance/ExceptionRules.h"
 
+#include "support/TimeSlotFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -7,25 +9,7 @@ namespace {
 constexpr int hm(int h, int m) { return h * 60 + m; }
 constexpr int hms(int h, int m, int s = 0) { return h * 3600 + m * 60 + s; }
 
-// Standard times 08:00, 12:00, 13:00, 17:00.
-TimeSlotSettings slot(int elstType = 0, int cardType = 4)
-{
-    TimeSlotSettings s;
-    s.TimeNo = "A";
-    s.ElstType = elstType;
-    s.CardType = cardType;
-    s.StrIn1 = hm(6, 0);
-    s.StdT1 = hm(8, 0);
-    s.StdT2 = hm(12, 0);
-    s.EndOut2 = hm(12, 40);
-    s.StrIn3 = hm(12, 41);
-    s.StdT3 = hm(13, 0);
-    s.StdT4 = hm(17, 0);
-    s.EndOut4 = hm(22, 0);
-    s.ElstMin = 30;
-    s.StdC1 = s.StdC2 = s.StdC3 = s.StdC4 = true;
-    return s;
-}
+TimeSlotSettings slot(int elstType = 0, int cardType = 4) { return standardTimeSlot(elstType, cardType); }
 
 AttendanceRow punched(std::array<int, 4> times)
 {
