@@ -162,6 +162,18 @@ TEST_F(DayEvaluatorTest, UnreadableTimeSlotStopsTheDayBeforeAnyWrite)
     EXPECT_EQ(tables(), (QStringList{"AtteTemp1", "Atte02", "Atte03", "View02"}));
 }
 
+TEST_F(DayEvaluatorTest, UnreadableTimeSlotStopsTheReevaluationBeforeTheClearing)
+{
+    ASSERT_TRUE(DayEvaluator(t.db()).EvaluateDay(kDay).ok);
+    exec("DELETE FROM AtteTemp1");
+    exec("UPDATE Base04 SET ElstType = NULL WHERE TimeNo = 'A'");
+    const QStringList before = tables();
+    const EvaluationOutcome outcome = DayEvaluator(t.db()).ReevaluateDay(kDay);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.contains("ElstType")) << qPrintable(outcome.error);
+    EXPECT_EQ(tables(), before);
+}
+
 TEST_F(DayEvaluatorTest, LeaveDayWithoutTimesFailsTheImport)
 {
     exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime) VALUES ('x', 'E09', '03', ?, '09:00:00')", {kDayText});

@@ -173,23 +173,37 @@ TEST(ExceptionRules, HighestLateOrEarlySlotFlagsTheDay)
 
 TEST(ExceptionRules, MissingPunchesFlagTheRequiredSlotsOnly)
 {
-    AttendanceRow row;  // no punch at all
-    row.FH[2] = true;   // slot 3 covered by leave
-    ExceptionRules::FlagExceptions(row, 2);
-    EXPECT_EQ(row.F, (Flags{true, false, false, true}));
-    EXPECT_TRUE(row.Expt);
+    // A day without any punch flags exactly the slots its CardType requires.
+    const std::vector<std::pair<int, Flags>> required{
+        {0, {false, false, false, false}}, {1, {true, false, false, false}}, {2, {true, false, false, true}},
+        {3, {true, false, true, true}},    {4, {true, true, true, true}},    {5, {false, false, false, false}}};
+    for (const auto& [cardType, flags] : required) {
+        AttendanceRow row;
+        ExceptionRules::FlagExceptions(row, cardType);
+        EXPECT_EQ(row.F, flags) << "CardType " << cardType;
+        EXPECT_EQ(row.Expt, flags != Flags{}) << "CardType " << cardType;
+    }
 
-    AttendanceRow free;
-    ExceptionRules::FlagExceptions(free, 0);
-    EXPECT_EQ(free.F, (Flags{}));
-    EXPECT_FALSE(free.Expt);
-
+    // Leave or a cancellation stands in for the punch.
     AttendanceRow three;
     three.FC[0] = true;
+    three.FH[2] = true;
     three.FT[3] = true;
     three.Time[3] = hms(17, 0);
     ExceptionRules::FlagExceptions(three, 3);
-    EXPECT_EQ(three.F, (Flags{false, false, true, false}));
+    EXPECT_EQ(three.F, (Flags{}));
+    EXPECT_FALSE(three.Expt);
+}
+
+TEST(ExceptionRules, LateOrEarlyOnASlotThatIsNotRequiredFlagsNothing)
+{
+    // Two punches a day: early leave at slot 2 sets DelayF 2, but slot 2 is not required.
+    AttendanceRow row = punched({hms(8, 0), hms(11, 0), none, hms(17, 0)});
+    row.Earlier2 = 60;
+    ExceptionRules::FlagExceptions(row, 2);
+    EXPECT_EQ(row.DelayF, 2);
+    EXPECT_EQ(row.F, (Flags{}));
+    EXPECT_FALSE(row.Expt);
 }
 
 struct MorningCase {
