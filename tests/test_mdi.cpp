@@ -94,6 +94,11 @@ TEST(WindowSwitching, LocksWhileOpenAndReturnsHomeWithOneClose)
         EXPECT_FALSE(Module1::DbOpen);
         EXPECT_TRUE(shell.livingWindows().isEmpty());
     }
+    // Entering the home state again, as a window's close and the switching's recovery both do,
+    // still leaves one Close.
+    Module1::UnlockMainMenu();
+    Module1::UnlockMainMenu();
+    EXPECT_EQ(shell.homeStateDifference(), "");
     // Close sits at the end of the menu with the text it had, Maximize nowhere.
     EXPECT_EQ(shell.mdi().systemMenu().items().last().command, kClose);
     EXPECT_EQ(shell.mdi().systemMenu().items().last().text, Module1::CloseMenuText);
