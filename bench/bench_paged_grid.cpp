@@ -34,25 +34,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "could not create the database: %s\n", qPrintable(scratch.error()));
         return 1;
     }
-    {
-        Database db;
-        QString error;
-        if (!db.open(scratch.filePath(), &error)) {
-            std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
-            return 1;
-        }
-        const SqlResult filled = db.execute(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
-            "INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) "
-            "SELECT CAST(10000 + i % 5000 AS TEXT), date('2020-01-01', '+' || (i / 20000) || ' days'), "
-            "time(25200 + i % 36000, 'unixepoch'), '255', '001' FROM n"), {rows});
-        if (!filled) {
-            std::fprintf(stderr, "could not fill the table: %s\n", qPrintable(filled.error));
-            return 1;
-        }
-    }
-    const double memoryBefore = Bench::peakMemoryMiB();
-
     DataControl punches;
     punches.setDatabaseName(scratch.filePath());
     punches.setRecordSource(QStringLiteral("Atte01"));
@@ -62,6 +43,21 @@ int main(int argc, char** argv)
     grid.addColumn(QStringLiteral("打卡日期"), QStringLiteral("UseDate")).setNumberFormat(QStringLiteral("Short Date"));
     grid.addColumn(QStringLiteral("打卡時間"), QStringLiteral("UseTime")).setNumberFormat(QStringLiteral("Short Time"));
     grid.setDataSource(&punches);
+    // The control's own connection fills the table, so the figures below include no other.
+    if (!punches.Refresh()) {
+        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(punches.error()));
+        return 1;
+    }
+    const SqlResult filled = punches.database().execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
+        "INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) "
+        "SELECT CAST(10000 + i % 5000 AS TEXT), date('2020-01-01', '+' || (i / 20000) || ' days'), "
+        "time(25200 + i % 36000, 'unixepoch'), '255', '001' FROM n"), {rows});
+    if (!filled) {
+        std::fprintf(stderr, "could not fill the table: %s\n", qPrintable(filled.error));
+        return 1;
+    }
+    const double memoryBefore = Bench::peakMemoryMiB();
     grid.resize(800, 450);
     grid.show();
 
