@@ -219,6 +219,7 @@ int main(int argc, char** argv)
     if (punches < 0) punches = db.scalar(QStringLiteral("SELECT count(*) FROM AtteTemp")).toLongLong();
     const long long before = count(db, "AtteTemp1") + count(db, "Atte02") + count(db, "Atte03") + count(db, "View02");
     QElapsedTimer clock;
+    const double memoryBefore = Bench::peakMemoryMiB();
     const double cpuBefore = cpuSeconds();
     clock.start();
     const EvaluationOutcome outcome = DayEvaluator(db).EvaluateDay(day);
@@ -235,6 +236,7 @@ int main(int argc, char** argv)
     std::printf("rows written:    %lld\n", after - before);
     std::printf("wall seconds:    %.3f\n", seconds);
     std::printf("cpu seconds:     %.3f (user and system; the wall time includes waiting for the disk)\n", cpu);
-    std::printf("peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
+    // Creating the scratch database hashes its account's password, which alone takes most of the peak.
+    std::printf("peak memory MiB: %.1f (%.1f before the evaluation)\n", Bench::peakMemoryMiB(), memoryBefore);
     return 0;
 }
