@@ -1,6 +1,6 @@
 // Evaluates one day of a synthetic organisation exactly as the punch import does and prints the
 // wall time (including the commit) and the peak memory.
-//   bench_evaluation [--employees=5000] [--history=0]
+//   bench_evaluation [--employees=5000] [--history=0] [--save=FILE] [--load=FILE]
 // E employees on two time slots, four punches each with scatter (late, early, missing, extra),
 // leave for 3% and cancellations for 2%; --history=H adds H days already imported and evaluated.
 #include "BenchSupport.h"
@@ -238,5 +238,18 @@ int main(int argc, char** argv)
     std::printf("cpu seconds:     %.3f (user and system; the wall time includes waiting for the disk)\n", cpu);
     // Creating the scratch database hashes its account's password, which alone takes most of the peak.
     std::printf("peak memory MiB: %.1f (%.1f before the evaluation)\n", Bench::peakMemoryMiB(), memoryBefore);
+
+    // The "重新計算" of the same day, after a cancellation for every fifth exception.
+    run(db, QStringLiteral("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4) "
+                           "SELECT EmpNo, UseDate, '01', '01', '01', '01' FROM Atte03 WHERE UseDate = ? AND rowid % 5 = 0"),
+        {SqlValue::fromDate(day)});
+    clock.restart();
+    const EvaluationOutcome again = DayEvaluator(db).ReevaluateDay(day);
+    if (!again.ok) {
+        std::fprintf(stderr, "re-evaluation failed: %s\n", qPrintable(again.error));
+        return 1;
+    }
+    std::printf("re-evaluated:    %d employees, %d still exceptions, %.3f wall seconds\n", again.employees,
+                again.exceptions, clock.nsecsElapsed() / 1e9);
     return 0;
 }
