@@ -9,6 +9,7 @@
 
 #include <QSqlQuery>
 
+
 namespace {
 
 // The bar's share of each step, as the window has always shown it.
@@ -46,23 +47,34 @@ PunchImportOutcome failed(PunchImportOutcome outcome, const QString& error)
     return outcome;
 }
 
+// Many rows to a statement: running a statement costs about as much as the row it writes.
+constexpr int kRowsPerInsert = 200;
+
+QString insertStatement(int rows)
+{
+    QString sql = QStringLiteral("INSERT INTO AtteTemp (EmpNo, UseDate, UseTime, class, ReaderID) VALUES ");
+    for (int i = 0; i < rows; ++i) sql += i == 0 ? QStringLiteral("(?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?)");
+    return sql;
+}
+
 QString stagePunches(Database& db, const QList<PunchRow>& punches)
 {
-    QSqlQuery& insert = db.prepared(QStringLiteral(
-        "INSERT INTO AtteTemp (EmpNo, UseDate, UseTime, class, ReaderID) VALUES (?, ?, ?, ?, ?)"));
-    for (const PunchRow& punch : punches) {
-        insert.bindValue(0, SqlValue::fromText(punch.empNo));
-        insert.bindValue(1, SqlValue::fromDate(punch.useDate));
-        insert.bindValue(2, SqlValue::fromTime(punch.useTime));
-        insert.bindValue(3, SqlValue::fromText(punch.punchClass));
-        insert.bindValue(4, SqlValue::fromText(punch.readerId));
-        if (!insert.exec()) {
-            const QString error = SqlError::describe(insert.lastError());
-            insert.finish();
-            return error;
+    for (qsizetype first = 0; first < punches.size(); first += kRowsPerInsert) {
+        const int rows = static_cast<int>(std::min<qsizetype>(kRowsPerInsert, punches.size() - first));
+        QSqlQuery& insert = db.prepared(insertStatement(rows));
+        int position = 0;
+        for (const PunchRow& punch : punches.sliced(first, rows)) {
+            insert.bindValue(position++, SqlValue::fromText(punch.empNo));
+            insert.bindValue(position++, SqlValue::fromDate(punch.useDate));
+            insert.bindValue(position++, SqlValue::fromTime(punch.useTime));
+            insert.bindValue(position++, SqlValue::fromText(punch.punchClass));
+            insert.bindValue(position++, SqlValue::fromText(punch.readerId));
         }
+        const bool ok = insert.exec();
+        const QString error = ok ? QString() : SqlError::describe(insert.lastError());
+        insert.finish();
+        if (!ok) return error;
     }
-    insert.finish();
     return {};
 }
 
