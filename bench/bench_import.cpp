@@ -96,14 +96,22 @@ QByteArray punchLine(int card, const char* time, const char* cls, const char* co
            "001\r\n";
 }
 
-// Four punches per employee, and for the first `overtime` employees a function-key-1 pair.
+// Four punches per employee, in time order as a clock writes them: arrivals from 07:40 to 08:09,
+// so that some are late, and one employee in fifty without the last punch; the first `overtime`
+// employees add a function-key-1 pair in the evening.
 QByteArray punchFile(int employees, int overtime)
 {
     QByteArray content;
-    content.reserve(employees * 4 * 36 + overtime * 4 * 36);
-    static const char* const kTimes[] = {"075512", "120105", "132533", "173502"};
-    for (const char* time : kTimes)
-        for (int i = 0; i < employees; ++i) content += punchLine(10000 + i, time, "255", "07");
+    content.reserve((employees * 4 + overtime * 4) * 36);
+    for (int minute = 40; minute < 70; ++minute)
+        for (int i = minute - 40; i < employees; i += 30) {
+            const QByteArray time = QTime(7, 0).addSecs(minute * 60 + i % 60).toString("HHmmss").toLatin1();
+            content += punchLine(10000 + i, time.constData(), "255", "07");
+        }
+    for (int i = 0; i < employees; ++i) content += punchLine(10000 + i, "120105", "255", "07");
+    for (int i = 0; i < employees; ++i) content += punchLine(10000 + i, "132533", "000", "07");
+    for (int i = 0; i < employees; ++i)
+        if (i % 50 != 49) content += punchLine(10000 + i, "173502", "255", "07");
     for (int i = 0; i < overtime && i < employees; ++i) {
         content += punchLine(1, "180000", "000", "42");
         content += punchLine(10000 + i, "180003", "255", "07");

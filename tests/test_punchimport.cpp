@@ -196,6 +196,61 @@ TEST_F(PunchImportTest, ReimportingAfterClearingReplacesInsteadOfDuplicating)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Over01").toInt(), 1);
 }
 
+class PunchImportEvaluatedTest : public PunchImportTest {
+protected:
+    void SetUp() override
+    {
+        PunchImportTest::SetUp();
+        evaluation = [this](const QDate& day, const EvaluationProgress& p) { return DayEvaluator(db.db()).EvaluateDay(day, p); };
+        for (const char* empNo : {"11111", "22222"}) {
+            ASSERT_TRUE(db.exec("INSERT INTO Base06 (EmpNo, EmpName, ArriveDate) VALUES (?, '員工', '2020-01-01')", {empNo}));
+            ASSERT_TRUE(db.exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES (?, '2026-12-14', '1')", {empNo}));
+        }
+    }
+    // The delivered time slot 1 runs 08:00-12:00 and 13:30-17:30; 22222 forgets the last punch.
+    const QByteArray evaluatedDay = line("000000011111", "20261214", "075512", "255", "07") +
+                                    line("000000022222", "20261214", "075830", "255", "07") +
+                                    line("000000011111", "20261214", "120130", "255", "07") +
+                                    line("000000022222", "20261214", "120200", "255", "07") +
+                                    line("000000011111", "20261214", "132000", "255", "07") +
+                                    line("000000022222", "20261214", "132500", "255", "07") +
+                                    line("000000011111", "20261214", "173500", "255", "07") +
+                                    line("000000000001", "20261214", "180000", "000", "42") +
+                                    line("000000011111", "20261214", "180004", "255", "07") +
+                                    line("000000000001", "20261214", "200959", "000", "42") +
+                                    line("000000011111", "20261214", "201000", "255", "07");
+};
+
+TEST_F(PunchImportEvaluatedTest, ImportsOvertimeAndEvaluatesTheScheduledEmployees)
+{
+    const QString path = writeFile("20261214.txt", evaluatedDay);
+    const PunchImportOutcome outcome = run(path);
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.employees, 2);
+    EXPECT_EQ(outcome.overtimeRows, 1);
+    EXPECT_EQ(db.dump("SELECT EmpNo, BegTime, EndTime, OverHours FROM Over01"),
+              QStringList({"11111|18:00:04|20:10:00|2"}));
+    // function-key punches take no part in the attendance
+    EXPECT_EQ(db.dump("SELECT EmpNo, Time1, Time2, Time3, Time4, T1 FROM Atte02 ORDER BY EmpNo"),
+              QStringList({"11111|07:55:00|12:01:00|13:20:00|17:35:00|<null>",
+                           "22222|07:58:00|12:02:00|13:25:00|<null>|<null>"}));
+    EXPECT_EQ(db.dump("SELECT EmpNo, T1, T5 FROM View02 ORDER BY EmpNo"),
+              QStringList({"11111|07:55:00|<null>", "22222|07:58:00|<null>"}));
+    EXPECT_EQ(db.dump("SELECT EmpNo FROM Atte03"), QStringList({"22222"}));
+    EXPECT_EQ(outcome.exceptions, 1);
+    EXPECT_EQ(progress.back(), PunchImport::kProgressMax);
+
+    // Cleared and imported again: the day is replaced, not added a second time.
+    const QStringList attendance = db.dump("SELECT * FROM Atte02 ORDER BY EmpNo");
+    ASSERT_TRUE(PunchClearing(db.db()).ClearUpTo(QDate(2026, 12, 14)).ok);
+    ASSERT_EQ(run(path, true).result, PunchImportOutcome::Result::Imported);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(db.dump("SELECT * FROM Atte02 ORDER BY EmpNo"), attendance);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Atte03").toInt(), 1);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM View02").toInt(), 2);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Over01").toInt(), 1);
+}
+
 struct FailureCase {
     const char* name;
     const char* fileName;
