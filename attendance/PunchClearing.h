@@ -16,6 +16,7 @@ class PunchClearing {
 public:
     explicit PunchClearing(Database& db);
 
+    // The window treats a cancelled date dialog (PlaceholderDate) as no command and never calls this.
     PunchClearingOutcome ClearUpTo(const QDate& lastDay);
     // "<day>前之打卡資料已清除完畢!!", the day as yyyy/MM/dd.
     static QString ClearedMessage(const QDate& lastDay);

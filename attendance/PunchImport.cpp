@@ -59,8 +59,9 @@ QString insertStatement(int rows)
 
 QString stagePunches(Database& db, const QList<PunchRow>& punches)
 {
-    for (qsizetype first = 0; first < punches.size(); first += kRowsPerInsert) {
-        const int rows = static_cast<int>(std::min<qsizetype>(kRowsPerInsert, punches.size() - first));
+    for (qsizetype first = 0; first < punches.size();) {
+        // Whole batches, then the rest one by one, so that only two statements are ever kept.
+        const int rows = punches.size() - first >= kRowsPerInsert ? kRowsPerInsert : 1;
         QSqlQuery& insert = db.prepared(insertStatement(rows));
         int position = 0;
         for (const PunchRow& punch : punches.sliced(first, rows)) {
@@ -70,6 +71,7 @@ QString stagePunches(Database& db, const QList<PunchRow>& punches)
             insert.bindValue(position++, SqlValue::fromText(punch.punchClass));
             insert.bindValue(position++, SqlValue::fromText(punch.readerId));
         }
+        first += rows;
         const bool ok = insert.exec();
         const QString error = ok ? QString() : SqlError::describe(insert.lastError());
         insert.finish();

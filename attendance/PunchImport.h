@@ -38,6 +38,7 @@ public:
     static inline const QString kReplaceQuestion = QStringLiteral("這一天的資料已經轉入,是否要取代掉?");
 
     // Asked when the day is already in (punches or attendance rows of it exist); true for Yes.
+    // Without one the answer is No.
     using ReplaceQuestion = std::function<bool()>;
     // The progress bar's new value, 0 to kProgressMax.
     using Progress = std::function<void(int value)>;

@@ -251,6 +251,31 @@ TEST_F(PunchImportEvaluatedTest, ImportsOvertimeAndEvaluatesTheScheduledEmployee
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Over01").toInt(), 1);
 }
 
+TEST_F(PunchImportEvaluatedTest, AnEmptyFileStillEvaluatesEveryScheduledEmployee)
+{
+    const PunchImportOutcome outcome = run(writeFile("20261214.txt", QByteArray("\x1a")));
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.punches, 0);
+    EXPECT_EQ(outcome.employees, 2);
+    EXPECT_EQ(db.dump("SELECT EmpNo, Time1, FT1, Expt FROM Atte02 ORDER BY EmpNo"),
+              QStringList({"11111|<null>|0|1", "22222|<null>|0|1"}));
+}
+
+TEST_F(PunchImportTest, StagesFilesLargerThanOneBatch)
+{
+    QByteArray content;
+    for (int i = 0; i < 457; ++i)
+        content += line(qPrintable(QString::number(10000 + i).rightJustified(12, '0')), "20261214", "075500", "255", "07");
+    const PunchImportOutcome outcome = run(writeFile("20261214.txt", content));
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Atte01").toInt(), 457);
+    // file order kept
+    EXPECT_EQ(db.scalar("SELECT group_concat(EmpNo) = (SELECT group_concat(EmpNo) FROM "
+                        "(SELECT EmpNo FROM Atte01 ORDER BY EmpNo)) FROM (SELECT EmpNo FROM Atte01 ORDER BY rowid)")
+                  .toInt(),
+              1);
+}
+
 struct FailureCase {
     const char* name;
     const char* fileName;
