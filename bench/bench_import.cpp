@@ -32,6 +32,14 @@ PunchImport importFor(Database& db)
     return PunchImport(db, [](const QDate&, const EvaluationProgress&) { return EvaluationOutcome{}; });
 }
 
+bool open(Database& db, const QString& file)
+{
+    QString error;
+    if (db.open(file, &error)) return true;
+    std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
+    return false;
+}
+
 bool run(Database& db, const QString& sql, const QVariantList& params = {})
 {
     const SqlResult result = db.execute(sql, params);
@@ -177,11 +185,7 @@ int realDay(const QString& databaseFile, const QString& punchFile)
         }
     }
     Database db;
-    QString error;
-    if (!db.open(copy, &error)) {
-        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
-        return 1;
-    }
+    if (!open(db, copy)) return 1;
     const bool ok = timeImport(db, punchFile, "import") && timeImport(db, punchFile, "re-import");
     std::printf("peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
     return ok ? 0 : 1;
@@ -212,11 +216,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Database db;
-    QString error;
-    if (!db.open(scratch.filePath(), &error)) {
-        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
-        return 1;
-    }
+    if (!open(db, scratch.filePath())) return 1;
     QElapsedTimer setup;
     setup.start();
     if (!buildOrganisation(db, employees, history)) return 1;
