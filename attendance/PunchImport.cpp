@@ -9,7 +9,6 @@
 
 #include <QSqlQuery>
 
-
 namespace {
 
 // The bar's share of each step, as the window has always shown it.
@@ -80,6 +79,27 @@ QString stagePunches(Database& db, const QList<PunchRow>& punches)
     return {};
 }
 
+// Empties the staging tables, and when a day is given deletes what an earlier import of it left:
+// its punches, attendance, exceptions, punch views and overtime, hand-entered overtime included.
+QString emptyStaging(Database& db, const QVariant& replacedDay)
+{
+    static const char* const kStaging[] = {"DELETE FROM AtteTemp", "DELETE FROM AtteTemp1"};
+    for (const char* statement : kStaging) {
+        const SqlResult result = db.execute(QString::fromLatin1(statement));
+        if (!result) return result.error;
+    }
+    if (replacedDay.isNull()) return {};
+    static const char* const kDayRows[] = {
+        "DELETE FROM Atte01 WHERE UseDate = ?", "DELETE FROM Atte02 WHERE UseDate = ?",
+        "DELETE FROM Atte03 WHERE UseDate = ?", "DELETE FROM View02 WHERE UseDate = ?",
+        "DELETE FROM Over01 WHERE OverDate = ?"};
+    for (const char* statement : kDayRows) {
+        const SqlResult result = db.execute(QString::fromLatin1(statement), {replacedDay});
+        if (!result) return result.error;
+    }
+    return {};
+}
+
 }  // namespace
 
 QString PunchImportOutcome::SuccessMessage() const
@@ -131,21 +151,8 @@ PunchImportOutcome PunchImport::Run(const QString& filePath, const ReplaceQuesti
     Transaction transaction(m_db);
     if (!transaction.ok()) return failed(outcome, transaction.error());
 
-    static const char* const kEmptied[] = {"DELETE FROM AtteTemp", "DELETE FROM AtteTemp1"};
-    for (const char* statement : kEmptied) {
-        const SqlResult result = m_db.execute(QString::fromLatin1(statement));
-        if (!result) return failed(outcome, result.error);
-    }
-    if (outcome.replaced) {
-        static const char* const kDayRows[] = {
-            "DELETE FROM Atte01 WHERE UseDate = ?", "DELETE FROM Atte02 WHERE UseDate = ?",
-            "DELETE FROM Atte03 WHERE UseDate = ?", "DELETE FROM View02 WHERE UseDate = ?",
-            "DELETE FROM Over01 WHERE OverDate = ?"};
-        for (const char* statement : kDayRows) {
-            const SqlResult result = m_db.execute(QString::fromLatin1(statement), {day});
-            if (!result) return failed(outcome, result.error);
-        }
-    }
+    error = emptyStaging(m_db, outcome.replaced ? day : QVariant());
+    if (!error.isEmpty()) return failed(outcome, error);
 
     ProgressBarValue bar(progress);
     bar.set(0);
