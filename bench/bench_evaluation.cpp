@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <cstdio>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -54,36 +55,40 @@ bool buildOrganisation(Database& db, int employees)
 // punch views, leave and cancellations, generated in SQL from one template day.
 bool buildHistory(Database& db, const QDate& day, int days)
 {
+    // Each table's rows: its columns, the values per employee and day (e the employee with its
+    // slot and row number r, the day's date as %1, p.t a punch time) and which employees get one.
+    struct HistoryTable { const char* table; const char* columns; const char* values; const char* which; };
+    const HistoryTable tables[] = {
+        {"Rule03", "EmpNo, YMD, TimeNo", "e.EmpNo, %1, e.TimeNo", "1"},
+        {"Atte01", "EmpNo, UseDate, UseTime, class, ReaderID", "e.EmpNo, %1, p.t, '255', '001'", "1"},
+        {"Atte02", "EmpNo, TimeNo, UseDate, Time1, Time2, Time3, Time4, FT1, FT2, FT3, FT4",
+         "e.EmpNo, e.TimeNo, %1, '07:52:00', '12:03:00', '13:21:00', '17:36:00', 1, 1, 1, 1", "1"},
+        {"View02", "EmpNo, UseDate, T1, T2, T3, T4", "e.EmpNo, %1, '07:52:00', '12:03:00', '13:21:00', '17:36:00'", "1"},
+        {"Atte03", "EmpNo, TimeNo, UseDate, Time1, FT1, F2, F3, F4, Expt", "e.EmpNo, e.TimeNo, %1, '07:52:00', 1, 1, 1, 1, 1",
+         "e.r % 10 = 3"},
+        {"Holi04", "BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo",
+         "'H' || d.n || '-' || e.r, e.EmpNo, '01', %1, '08:00:00', '17:30:00', 8, e.TimeNo", "e.r % 33 = 5"},
+        {"Canc02", "EmpNo, CnlDate, CnlNo1, Account", "e.EmpNo, %1, '01', 'admin'", "e.r % 50 = 7"},
+    };
     Transaction tx(db);
     const QVariant first = SqlValue::fromDate(day.addDays(-days));
-    const QString dayList = QStringLiteral(
-        "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < %1 - 1) ").arg(days);
-    const QString theDay = QStringLiteral("date(?, '+' || d.n || ' days')");
-    const QString staff = QStringLiteral("(SELECT EmpNo, CASE rowid % 2 WHEN 1 THEN '1' ELSE '2' END AS TimeNo, rowid AS r FROM Base06) e");
-    const bool ok =
-        run(db, dayList + QStringLiteral("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) SELECT e.EmpNo, %1, e.TimeNo FROM d CROSS JOIN %2 ORDER BY d.n, e.r").arg(theDay, staff), {first})
-        && run(db, dayList + QStringLiteral(
-               "INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) SELECT e.EmpNo, %1, p.t, '255', '001' "
-               "FROM d CROSS JOIN %2 CROSS JOIN (SELECT '07:52:00' AS t UNION ALL SELECT '12:03:00' UNION ALL SELECT '13:21:00' "
-               "UNION ALL SELECT '17:36:00') p ORDER BY d.n, e.r").arg(theDay, staff), {first})
-        && run(db, dayList + QStringLiteral(
-               "INSERT INTO Atte02 (EmpNo, TimeNo, UseDate, Time1, Time2, Time3, Time4, FT1, FT2, FT3, FT4) "
-               "SELECT e.EmpNo, e.TimeNo, %1, '07:52:00', '12:03:00', '13:21:00', '17:36:00', 1, 1, 1, 1 "
-               "FROM d CROSS JOIN %2 ORDER BY d.n, e.r").arg(theDay, staff), {first})
-        && run(db, dayList + QStringLiteral(
-               "INSERT INTO View02 (EmpNo, UseDate, T1, T2, T3, T4) SELECT e.EmpNo, %1, '07:52:00', '12:03:00', '13:21:00', '17:36:00' "
-               "FROM d CROSS JOIN %2 ORDER BY d.n, e.r").arg(theDay, staff), {first})
-        && run(db, dayList + QStringLiteral(
-               "INSERT INTO Atte03 (EmpNo, TimeNo, UseDate, Time1, FT1, F2, F3, F4, Expt) "
-               "SELECT e.EmpNo, e.TimeNo, %1, '07:52:00', 1, 1, 1, 1, 1 FROM d CROSS JOIN %2 WHERE e.r % 10 = 3 ORDER BY d.n, e.r").arg(theDay, staff), {first})
-        && run(db, dayList + QStringLiteral(
-               "INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
-               "SELECT 'H' || d.n || '-' || e.r, e.EmpNo, '01', %1, '08:00:00', '17:30:00', 8, e.TimeNo "
-               "FROM d CROSS JOIN %2 WHERE e.r % 33 = 5 ORDER BY d.n, e.r").arg(theDay, staff), {first})
-        && run(db, dayList + QStringLiteral(
-               "INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1, Account) SELECT e.EmpNo, %1, '01', 'admin' "
-               "FROM d CROSS JOIN %2 WHERE e.r % 50 = 7 ORDER BY d.n, e.r").arg(theDay, staff), {first});
-    return ok && tx.commit();
+    for (const HistoryTable& t : tables) {
+        const bool punches = QLatin1String(t.table) == QLatin1String("Atte01");
+        const QString sql = QStringLiteral(
+            "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < %1 - 1) "
+            "INSERT INTO %2 (%3) SELECT %4 FROM d CROSS JOIN "
+            "(SELECT EmpNo, CASE rowid % 2 WHEN 1 THEN '1' ELSE '2' END AS TimeNo, rowid AS r FROM Base06) e %5 "
+            "WHERE %6 ORDER BY d.n, e.r")
+            .arg(days)
+            .arg(QLatin1String(t.table), QLatin1String(t.columns),
+                 QString::fromLatin1(t.values).arg(QStringLiteral("date(?, '+' || d.n || ' days')")),
+                 punches ? QStringLiteral("CROSS JOIN (SELECT '07:52:00' AS t UNION ALL SELECT '12:03:00' UNION ALL "
+                                          "SELECT '13:21:00' UNION ALL SELECT '17:36:00') p")
+                         : QString(),
+                 QLatin1String(t.which));
+        if (!run(db, sql, {first})) return false;
+    }
+    return tx.commit();
 }
 
 int minuteOfDay(double minutes) { return std::clamp(static_cast<int>(minutes), 0, 1439); }
@@ -147,6 +152,14 @@ bool buildDay(Database& db, const QDate& day, int employees, long long* punchCou
     return tx.commit();
 }
 
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 long long count(Database& db, const char* table)
 {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toLongLong();
@@ -206,9 +219,11 @@ int main(int argc, char** argv)
     if (punches < 0) punches = db.scalar(QStringLiteral("SELECT count(*) FROM AtteTemp")).toLongLong();
     const long long before = count(db, "AtteTemp1") + count(db, "Atte02") + count(db, "Atte03") + count(db, "View02");
     QElapsedTimer clock;
+    const double cpuBefore = cpuSeconds();
     clock.start();
     const EvaluationOutcome outcome = DayEvaluator(db).EvaluateDay(day);
     const double seconds = clock.nsecsElapsed() / 1e9;
+    const double cpu = cpuSeconds() - cpuBefore;
     if (!outcome.ok) {
         std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.error));
         return 1;
@@ -219,6 +234,7 @@ int main(int argc, char** argv)
     std::printf("exceptions:      %d\n", outcome.exceptions);
     std::printf("rows written:    %lld\n", after - before);
     std::printf("wall seconds:    %.3f\n", seconds);
+    std::printf("cpu seconds:     %.3f (user and system; the wall time includes waiting for the disk)\n", cpu);
     std::printf("peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "attendance/PunchWindows.h"
 
+#include "support/TimeSlotFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -7,30 +9,7 @@ namespace {
 constexpr int hm(int h, int m) { return h * 60 + m; }
 constexpr int hms(int h, int m, int s = 0) { return h * 3600 + m * 60 + s; }
 
-// Standard times 08:00, 12:00, 13:00, 17:00; every minute field distinct so each bound shows its source.
-TimeSlotSettings slot(int elstType, int cardType)
-{
-    TimeSlotSettings s;
-    s.TimeNo = "A";
-    s.ElstType = elstType;
-    s.CardType = cardType;
-    s.StrIn1 = hm(6, 0);
-    s.StdT1 = hm(8, 0);
-    s.StdT2 = hm(12, 0);
-    s.EndOut2 = hm(12, 40);
-    s.StrIn3 = hm(12, 41);
-    s.StdT3 = hm(13, 0);
-    s.StdT4 = hm(17, 0);
-    s.EndOut4 = hm(22, 0);
-    s.ElstMin = 30;
-    s.Cushion = 5;
-    s.Delay = 10;
-    s.Earlier = 15;
-    s.Cushion1 = 3;
-    s.Delay1 = 7;
-    s.Earlier1 = 20;
-    return s;
-}
+TimeSlotSettings slot(int elstType = 0, int cardType = 4) { return standardTimeSlot(elstType, cardType); }
 
 using Window = std::optional<PunchWindow>;
 const Window none = std::nullopt;
