@@ -155,6 +155,18 @@ QVariantList Recordset::CurrentRow() const
     return m_rows[m_position].values;
 }
 
+QVariant Recordset::valueAt(int position, int column) const
+{
+    if (position < 0 || position >= RecordCount() || column < 0 || column >= m_columns.size()) return {};
+    return m_rows[position].values.at(column);
+}
+
+qint64 Recordset::rowidAt(int position) const
+{
+    if (position < 0 || position >= RecordCount()) return 0;
+    return m_rows[position].rowid;
+}
+
 void Recordset::AddNew()
 {
     m_editMode = EditAdd;

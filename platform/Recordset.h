@@ -54,6 +54,9 @@ public:
     QDate Date(const QString& name) const;
     QTime Time(const QString& name) const;
     QVariantList CurrentRow() const;
+    // Any row by its 0-based position, without moving (for grids); Null / 0 outside the rows.
+    QVariant valueAt(int position, int column) const;
+    qint64 rowidAt(int position) const;
 
     void AddNew();
     void Edit();

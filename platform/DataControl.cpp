@@ -1,0 +1,344 @@
+#include "platform/DataControl.h"
+
+#include "platform/DatePicker.h"
+#include "platform/SqlValue.h"
+#include "platform/TimeField.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+DataControl::DataControl(QObject* parent) : QObject(parent) {}
+
+DataControl::~DataControl() = default;
+
+void DataControl::setDatabaseName(const QString& filePath) { m_databaseName = filePath; }
+
+void DataControl::setRecordSource(const QString& tableOrSelect, const QVariantList& params)
+{
+    m_source = tableOrSelect.trimmed();
+    m_isSelect = m_source.startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive);
+    m_table = m_isSelect ? QString() : m_source;
+    m_whereAndOrder.clear();
+    m_params = params;
+}
+
+void DataControl::setRecordSourceWhere(const QString& table, const QString& whereAndOrder, const QVariantList& params)
+{
+    m_source = table + ' ' + whereAndOrder;
+    m_isSelect = false;
+    m_table = table;
+    m_whereAndOrder = whereAndOrder;
+    m_params = params;
+}
+
+void DataControl::setError(const QString& text, QString* error)
+{
+    m_error = text;
+    if (error) *error = text;
+}
+
+bool DataControl::openConnection()
+{
+    if (m_db.isOpen() && m_db.filePath() == QFileInfo(m_databaseName).absoluteFilePath()) return true;
+    return m_db.open(m_databaseName, &m_error);
+}
+
+bool DataControl::Refresh(QString* error)
+{
+    m_error.clear();
+    if (m_rs.EditMode() != Recordset::EditNone) m_rs.CancelUpdate();
+    if (!openConnection()) {
+        setError(m_error, error);
+        return false;
+    }
+    bool ok = false;
+    m_pages.close();
+    m_rs = Recordset();
+    if (m_paged && !m_isSelect) {
+        ok = m_pages.open(m_db, m_table, m_whereAndOrder, m_params, &m_error);
+        m_pagedPosition = 0;
+    } else {
+        m_rs = m_isSelect ? Recordset::openQuery(m_db, m_source, m_params)
+                          : Recordset::openWhere(m_db, m_table, m_whereAndOrder, m_params);
+        ok = m_rs.isOpen();
+        if (!ok) m_error = m_rs.error();
+    }
+    emit RowsReset();
+    reposition();
+    if (!ok) setError(m_error, error);
+    return ok;
+}
+
+bool DataControl::isOpen() const { return m_paged ? m_pages.isOpen() : m_rs.isOpen(); }
+
+bool DataControl::Eof() const
+{
+    if (!m_paged) return m_rs.Eof();
+    return m_pages.count() == 0 || m_pagedPosition >= m_pages.count();
+}
+
+bool DataControl::Bof() const
+{
+    if (!m_paged) return m_rs.Bof();
+    return m_pages.count() == 0 || m_pagedPosition < 0;
+}
+
+int DataControl::RecordCount() const { return m_paged ? m_pages.count() : m_rs.RecordCount(); }
+
+int DataControl::AbsolutePosition() const
+{
+    if (m_paged) return Eof() || Bof() ? -1 : m_pagedPosition;
+    if (m_rs.EditMode() == Recordset::EditAdd) return -1;
+    return m_rs.AbsolutePosition();
+}
+
+void DataControl::MoveFirst()
+{
+    if (m_paged)
+        m_pagedPosition = 0;
+    else
+        m_rs.MoveFirst();
+    reposition();
+}
+
+void DataControl::MoveNext()
+{
+    if (m_paged) {
+        if (m_pages.count() > 0 && m_pagedPosition < m_pages.count()) ++m_pagedPosition;
+    } else {
+        m_rs.MoveNext();
+    }
+    reposition();
+}
+
+void DataControl::MovePrevious()
+{
+    if (m_paged) {
+        if (m_pages.count() > 0 && m_pagedPosition >= 0) --m_pagedPosition;
+    } else {
+        m_rs.MovePrevious();
+    }
+    reposition();
+}
+
+void DataControl::MoveLast()
+{
+    if (m_paged)
+        m_pagedPosition = qMax(0, m_pages.count() - 1);
+    else
+        m_rs.MoveLast();
+    reposition();
+}
+
+bool DataControl::SetAbsolutePosition(int position)
+{
+    if (position < 0 || position >= RecordCount()) return false;
+    if (m_paged)
+        m_pagedPosition = position;
+    else
+        m_rs.SetAbsolutePosition(position);
+    reposition();
+    return true;
+}
+
+qint64 DataControl::Bookmark() const
+{
+    if (!m_paged) return m_rs.Bookmark();
+    return Eof() || Bof() ? 0 : rowidAt(m_pagedPosition);
+}
+
+bool DataControl::SetBookmark(qint64 rowid)
+{
+    if (m_paged) {
+        const int position = m_pages.positionOf(rowid);
+        if (position < 0) return false;
+        m_pagedPosition = position;
+    } else if (!m_rs.SetBookmark(rowid)) {
+        return false;
+    }
+    reposition();
+    return true;
+}
+
+QVariant DataControl::Field(const QString& name) const
+{
+    if (!m_paged) return m_rs.Field(name);
+    if (Eof() || Bof()) return {};
+    return valueAt(m_pagedPosition, m_pages.columnIndex(name));
+}
+
+QString DataControl::Text(const QString& name) const { return SqlValue::toText(Field(name)); }
+
+QStringList DataControl::columnNames() const { return m_paged ? m_pages.columnNames() : m_rs.columnNames(); }
+
+int DataControl::columnIndex(const QString& name) const
+{
+    return m_paged ? m_pages.columnIndex(name) : m_rs.columnIndex(name);
+}
+
+QVariant DataControl::valueAt(int position, int column) const
+{
+    // The page cache fills as rows are read, which does not change what the control holds.
+    if (m_paged) return const_cast<PagedRows&>(m_pages).value(position, column);
+    return m_rs.valueAt(position, column);
+}
+
+qint64 DataControl::rowidAt(int position) const
+{
+    if (m_paged) return const_cast<PagedRows&>(m_pages).rowid(position);
+    return m_rs.rowidAt(position);
+}
+
+bool DataControl::setValueAt(int position, int column, const QVariant& value, QString* error)
+{
+    if (m_paged) {
+        if (!m_pages.setValue(position, column, value, &m_error)) {
+            setError(m_error, error);
+            return false;
+        }
+    } else {
+        if (m_rs.EditMode() != Recordset::EditNone) {
+            setError(QStringLiteral("請先存檔或取消正在編輯的資料。"), error);
+            return false;
+        }
+        if (!m_rs.updatable() || column < 0 || column >= m_rs.columnNames().size()) {
+            setError(QStringLiteral("此資料集不可更新。"), error);
+            return false;
+        }
+        const int current = m_rs.AbsolutePosition();
+        m_rs.SetAbsolutePosition(position);
+        m_rs.Edit();
+        m_rs.SetField(m_rs.columnNames().at(column), value);
+        QString failure;
+        const bool stored = m_rs.Update(&failure);
+        if (!stored) m_rs.CancelUpdate();
+        if (current >= 0) m_rs.SetAbsolutePosition(current);
+        if (!stored) {
+            setError(failure, error);
+            return false;
+        }
+    }
+    emit RowChanged(position);
+    if (position == AbsolutePosition()) showCurrentRow();
+    return true;
+}
+
+void DataControl::AddNew()
+{
+    if (m_paged || !m_rs.updatable()) return;
+    m_rs.AddNew();
+    reposition();
+}
+
+bool DataControl::Edit()
+{
+    if (m_paged || !m_rs.updatable() || m_rs.AbsolutePosition() < 0) return false;
+    m_rs.Edit();
+    return m_rs.EditMode() == Recordset::EditInProgress;
+}
+
+bool DataControl::Update(QString* error)
+{
+    if (m_paged) {
+        setError(QStringLiteral("此資料集不可更新。"), error);
+        return false;
+    }
+    const bool adding = m_rs.EditMode() == Recordset::EditAdd;
+    for (const Binding& binding : m_bindings)
+        if (binding.read) m_rs.SetField(binding.column, binding.read());
+    QString failure;
+    if (!m_rs.Update(&failure)) {
+        // The row stays pending and the fields keep what the user typed.
+        setError(failure, error);
+        return false;
+    }
+    if (adding) emit RowsReset();
+    else emit RowChanged(m_rs.AbsolutePosition());
+    reposition();
+    return true;
+}
+
+void DataControl::CancelUpdate()
+{
+    if (m_paged) return;
+    m_rs.CancelUpdate();
+    reposition();
+}
+
+bool DataControl::Delete(QString* error)
+{
+    if (m_paged || !m_rs.Delete(&m_error)) {
+        if (m_paged) m_error = QStringLiteral("此資料集不可更新。");
+        setError(m_error, error);
+        return false;
+    }
+    emit RowsReset();
+    reposition();
+    return true;
+}
+
+void DataControl::showCurrentRow()
+{
+    for (const Binding& binding : m_bindings) binding.show(Field(binding.column));
+}
+
+void DataControl::reposition()
+{
+    showCurrentRow();
+    emit Reposition();
+}
+
+void DataControl::bindField(const QString& column, std::function<void(const QVariant&)> show,
+                            std::function<QVariant()> read)
+{
+    m_bindings.push_back({column, std::move(show), std::move(read)});
+    m_bindings.back().show(Field(column));
+}
+
+void DataControl::bind(QLineEdit* field, const QString& column)
+{
+    QPointer<QLineEdit> f(field);
+    bindField(
+        column, [f](const QVariant& v) { if (f) f->setText(SqlValue::toText(v)); },
+        [f]() -> QVariant {
+            if (!f || f->text().isEmpty()) return SqlValue::null();
+            return SqlValue::fromText(f->text());
+        });
+}
+
+void DataControl::bind(QCheckBox* box, const QString& column)
+{
+    QPointer<QCheckBox> b(box);
+    bindField(
+        column, [b](const QVariant& v) { if (b) b->setChecked(SqlValue::toYesNo(v)); },
+        [b]() -> QVariant { return SqlValue::fromYesNo(b && b->isChecked()); });
+}
+
+void DataControl::bind(DatePicker* picker, const QString& column)
+{
+    QPointer<DatePicker> p(picker);
+    bindField(
+        column,
+        [p](const QVariant& v) {
+            // A stored date the picker cannot hold shows empty rather than the previous row's.
+            if (p && !p->setValue(SqlValue::toDate(v))) p->setNull();
+        },
+        [p]() -> QVariant { return p ? SqlValue::fromDate(p->Value()) : SqlValue::null(); });
+}
+
+void DataControl::bind(TimeField* field, const QString& column)
+{
+    QPointer<TimeField> f(field);
+    bindField(
+        column, [f](const QVariant& v) { if (f) f->setValue(SqlValue::toTime(v)); },
+        [f]() -> QVariant { return f ? SqlValue::fromTime(f->Value()) : SqlValue::null(); });
+}
+
+void DataControl::bindDisplay(QLabel* label, const QString& column)
+{
+    QPointer<QLabel> l(label);
+    bindField(column, [l](const QVariant& v) { if (l) l->setText(SqlValue::toText(v)); });
+}

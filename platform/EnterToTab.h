@@ -1,0 +1,17 @@
+#pragma once
+// Enter-to-Tab: Enter in a field moves the focus to the next control of the window's tab
+// order, as a Tab key would. The Tab is queued, so the Enter key is first handled as usual
+// (a dialog's default button still sees it) and the focus moves after the handler ends.
+#include <QObject>
+
+class QWidget;
+
+namespace EnterToTab {
+
+bool isEnter(int key);  // Qt::Key_Return or Qt::Key_Enter (the keypad's)
+// Queues one Tab keystroke to the window that holds the widget.
+void sendTab(QWidget* from);
+// Gives a field Enter-to-Tab by itself (for fields whose window has no key handler of its own).
+void install(QWidget* field);
+
+}  // namespace EnterToTab

@@ -1,0 +1,133 @@
+#include "platform/Grid.h"
+
+#include "platform/DataControl.h"
+#include "platform/Dialogs.h"
+#include "platform/GridModel.h"
+
+#include <QHeaderView>
+
+Grid::Grid(QWidget* parent) : QTableView(parent)
+{
+    m_model = new GridModel(m_columns, this);
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &Grid::cellMoved);
+    connect(this, &QTableView::clicked, this, [this] { emit Click(); });
+    connect(m_model, &GridModel::EditRefused, this, [this](const QString& description) {
+        Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::followSource);
+}
+
+Grid::~Grid() = default;
+
+void Grid::setDataSource(DataControl* source)
+{
+    if (DataControl* old = m_model->dataSource()) disconnect(old, nullptr, this, nullptr);
+    m_model->setDataSource(source);
+    if (source) {
+        connect(source, &DataControl::Reposition, this, &Grid::followSource);
+        connect(source, &DataControl::RowsReset, this, &Grid::defaultColumns);
+        // A record selector per row would cost a header section per row of a huge table.
+        verticalHeader()->setVisible(!source->paged());
+    }
+    defaultColumns();
+    followSource();
+}
+
+DataControl* Grid::dataSource() const { return m_model->dataSource(); }
+
+void Grid::defaultColumns()
+{
+    DataControl* source = m_model->dataSource();
+    if (m_ownColumns || !source) return;
+    const QStringList names = source->columnNames();
+    bool same = static_cast<int>(m_columns.size()) == names.size();
+    for (int i = 0; same && i < names.size(); ++i) same = m_columns[i]->DataField() == names.at(i);
+    if (same) return;
+    m_columns.clear();
+    for (const QString& name : names) {
+        m_columns.push_back(std::make_unique<GridColumn>(name, name));
+        wireColumn(static_cast<int>(m_columns.size()) - 1);
+    }
+    m_model->columnsChanged();
+}
+
+GridColumn& Grid::addColumn(const QString& caption, const QString& dataField)
+{
+    if (!m_ownColumns) m_columns.clear();
+    m_ownColumns = true;
+    m_columns.push_back(std::make_unique<GridColumn>(caption, dataField));
+    wireColumn(static_cast<int>(m_columns.size()) - 1);
+    m_model->columnsChanged();
+    return *m_columns.back();
+}
+
+void Grid::clearColumns()
+{
+    m_columns.clear();
+    m_ownColumns = false;
+    m_model->columnsChanged();
+    defaultColumns();
+}
+
+void Grid::wireColumn(int index)
+{
+    GridColumn& column = *m_columns[index];
+    column.valueItems().setChanged([this, index] { m_model->columnLookChanged(index); });
+    column.setCurrentValue([this, index]() -> QVariant {
+        DataControl* source = m_model->dataSource();
+        if (!source) return {};
+        return source->valueAt(source->AbsolutePosition(), m_model->sourceColumn(index));
+    });
+}
+
+GridColumn& Grid::Columns(int index)
+{
+    if (index < 0 || index >= columnCount()) return m_missing;
+    return *m_columns[index];
+}
+
+GridColumn& Grid::Columns(const QString& name)
+{
+    for (auto& column : m_columns)
+        if (column->DataField().compare(name, Qt::CaseInsensitive) == 0) return *column;
+    for (auto& column : m_columns)
+        if (column->Caption() == name) return *column;
+    return m_missing;
+}
+
+void Grid::setAllowUpdate(bool allow) { m_model->setAllowUpdate(allow); }
+
+int Grid::Row() const
+{
+    DataControl* source = m_model->dataSource();
+    return source ? source->AbsolutePosition() : -1;
+}
+
+void Grid::followSource()
+{
+    DataControl* source = m_model->dataSource();
+    if (!source) return;
+    const int row = source->AbsolutePosition();
+    if (row < 0 || row == currentIndex().row()) return;
+    m_following = true;
+    const int column = qMax(0, currentIndex().column());
+    setCurrentIndex(m_model->index(row, column));
+    scrollTo(m_model->index(row, column));
+    m_following = false;
+}
+
+void Grid::cellMoved(const QModelIndex& current, const QModelIndex& previous)
+{
+    DataControl* source = m_model->dataSource();
+    // The user chose another row: it becomes the control's current row.
+    if (!m_following && source && current.isValid() && current.row() != source->AbsolutePosition()
+        && source->EditMode() == 0)
+        source->SetAbsolutePosition(current.row());
+    emit RowColChange(previous.row(), previous.column());
+}

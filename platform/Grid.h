@@ -1,0 +1,57 @@
+#pragma once
+// A grid of the rows of a DataControl, one grid column per record-source column it names.
+// What windows may rely on:
+// - Columns(index) and Columns(name) (the DataField, else the caption) give a GridColumn; a
+//   grid given no columns shows every column of its source, captioned by the column name.
+// - The grid follows the control's current row; a click on a row makes it the control's current
+//   row (the control then emits Reposition).
+// - Click after a mouse click on a cell; RowColChange(previous row, previous column) whenever
+//   the current cell moves, by the user or by the control moving.
+// - setAllowUpdate(true) lets the user change a cell in place; the control writes it at once and
+//   a refused value is reported "錯誤訊息" with the engine's description, the cell unchanged.
+//   Columns with value items are not edited in place.
+// - A paged control is read only where the grid looks, so a table of millions of rows opens fast.
+#include "platform/GridColumn.h"
+
+#include <QTableView>
+#include <memory>
+#include <vector>
+
+class DataControl;
+class GridModel;
+
+class Grid : public QTableView {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
+
+    void setDataSource(DataControl* source);
+    DataControl* dataSource() const;
+
+    GridColumn& addColumn(const QString& caption, const QString& dataField);
+    void clearColumns();
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    GridColumn& Columns(int index);
+    GridColumn& Columns(const QString& name);  // a missing name yields an empty column
+    void setAllowUpdate(bool allow);
+
+    int Row() const;  // the control's current position, -1 without one
+    int Col() const { return currentIndex().column(); }
+
+signals:
+    void Click();
+    void RowColChange(int previousRow, int previousColumn);
+
+private:
+    void wireColumn(int index);
+    void followSource();
+    void defaultColumns();
+    void cellMoved(const QModelIndex& current, const QModelIndex& previous);
+
+    std::vector<std::unique_ptr<GridColumn>> m_columns;
+    GridColumn m_missing{QString(), QString()};
+    GridModel* m_model = nullptr;
+    bool m_ownColumns = false;  // columns set by the window, not taken from the source
+    bool m_following = false;
+};

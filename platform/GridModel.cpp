@@ -1,0 +1,93 @@
+#include "platform/GridModel.h"
+
+#include "platform/DataControl.h"
+#include "platform/GridColumn.h"
+#include "platform/SqlValue.h"
+
+GridModel::GridModel(const std::vector<std::unique_ptr<GridColumn>>& columns, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(columns)
+{
+}
+
+void GridModel::setDataSource(DataControl* source)
+{
+    beginResetModel();
+    if (m_source) disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (source) {
+        connect(source, &DataControl::RowsReset, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
+        connect(source, &DataControl::RowChanged, this, [this](int position) {
+            if (position >= 0) emit dataChanged(index(position, 0), index(position, columnCount() - 1));
+        });
+    }
+    endResetModel();
+}
+
+void GridModel::columnsChanged()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void GridModel::columnLookChanged(int column)
+{
+    const int rows = rowCount();
+    if (rows > 0) emit dataChanged(index(0, column), index(rows - 1, column), {Qt::DisplayRole});
+}
+
+int GridModel::sourceColumn(int column) const
+{
+    if (!m_source || column < 0 || column >= columnCount()) return -1;
+    return m_source->columnIndex(m_columns[column]->DataField());
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_source ? 0 : m_source->rowCount();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !m_source) return {};
+    const QVariant stored = m_source->valueAt(index.row(), sourceColumn(index.column()));
+    if (role == Qt::DisplayRole) return m_columns[index.column()]->displayText(stored);
+    if (role == Qt::EditRole) return SqlValue::toText(stored);
+    return {};
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < columnCount() ? m_columns[section]->Caption() : QVariant();
+    return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags result = QAbstractTableModel::flags(index);
+    if (m_allowUpdate && sourceColumn(index.column()) >= 0 && m_columns[index.column()]->valueItems().Count() == 0)
+        result |= Qt::ItemIsEditable;
+    return result;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !m_source || !m_allowUpdate) return false;
+    const QString text = value.toString();
+    QString failure;
+    if (!m_source->setValueAt(index.row(), sourceColumn(index.column()),
+                              text.isEmpty() ? SqlValue::null() : SqlValue::fromText(text), &failure)) {
+        emit EditRefused(failure);
+        return false;
+    }
+    return true;
+}

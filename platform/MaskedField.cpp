@@ -1,0 +1,75 @@
+#include "platform/MaskedField.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace {
+const QChar kPrompt = QLatin1Char('_');
+const QString kInputCodes = QStringLiteral("90AaNnXxHhBbDd#");
+}  // namespace
+
+MaskedField::MaskedField(QWidget* parent, const QString& mask) : QLineEdit(parent)
+{
+    setMask(mask);
+    connect(this, &QLineEdit::textChanged, this, &MaskedField::noteEdit);
+}
+
+void MaskedField::setMask(const QString& mask)
+{
+    m_mask = mask;
+    setInputMask(mask + ';' + kPrompt);
+    m_lastValue = Value();
+}
+
+bool MaskedField::isInputPosition(int maskIndex) const
+{
+    return maskIndex < m_mask.size() && kInputCodes.contains(m_mask.at(maskIndex));
+}
+
+QString MaskedField::Value() const
+{
+    const QString shown = displayText();
+    QString value;
+    for (int i = 0; i < shown.size(); ++i)
+        if (isInputPosition(i) && shown.at(i) != kPrompt && shown.at(i) != QLatin1Char(' ')) value += shown.at(i);
+    return value;
+}
+
+void MaskedField::setValue(const QString& value)
+{
+    QString text;
+    int next = 0;
+    for (int i = 0; i < m_mask.size(); ++i) {
+        if (!isInputPosition(i))
+            text += m_mask.at(i);
+        else if (next < value.size())
+            text += value.at(next++);
+        else
+            break;
+    }
+    setText(text);
+    noteEdit();  // setText of an unchanged text emits nothing; Change stays quiet then too
+}
+
+void MaskedField::noteEdit()
+{
+    const QString value = Value();
+    if (value == m_lastValue) return;
+    m_lastValue = value;
+    emit Change();
+}
+
+void MaskedField::keyPressEvent(QKeyEvent* event)
+{
+    emit KeyDown(event->key(), event->modifiers());
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint()) emit KeyPress(typed.at(0));
+    QLineEdit::keyPressEvent(event);
+}
+
+void MaskedField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit LostFocus();
+}

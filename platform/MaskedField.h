@@ -1,0 +1,44 @@
+#pragma once
+// A text field with an input mask, as the ROC date fields use it ("999/99/99", prompt "_").
+// What windows may rely on:
+// - Value() is the typed characters without the mask's literals ("" when empty, fewer characters
+//   while typing); setValue() fills the input positions in order. Text() is the shown text with
+//   the literals and prompt characters.
+// - Change fires after an edit or a set that changes Value, never for a set to the same value,
+//   so two fields writing each other cannot loop.
+// - KeyDown(key, modifiers) fires before the field handles a key (Qt key codes: Enter is
+//   Qt::Key_Return or Qt::Key_Enter); KeyPress(character) for keys that type a character.
+// - LostFocus fires when the focus moves to another control of the program, not when another
+//   window or a popup merely becomes active.
+#include <QLineEdit>
+
+class MaskedField : public QLineEdit {
+    Q_OBJECT
+public:
+    static inline const QString kRocDateMask = QStringLiteral("999/99/99");
+
+    explicit MaskedField(QWidget* parent = nullptr, const QString& mask = kRocDateMask);
+
+    void setMask(const QString& mask);
+    QString mask() const { return m_mask; }
+    QString Value() const;
+    void setValue(const QString& value);
+    QString Text() const { return displayText(); }
+
+signals:
+    void Change();
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void KeyPress(QChar character);
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool isInputPosition(int maskIndex) const;
+    void noteEdit();
+
+    QString m_mask;
+    QString m_lastValue;
+};

@@ -1,0 +1,190 @@
+#include "platform/PagedRows.h"
+
+#include "platform/SqlError.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QString quoteIdentifier(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
+}  // namespace
+
+bool PagedRows::open(Database& db, const QString& table, const QString& whereAndOrder,
+                     const QVariantList& params, QString* error)
+{
+    close();
+    const QString text = whereAndOrder.trimmed();
+    const qsizetype orderAt = text.indexOf(QRegularExpression(QStringLiteral("\\bORDER\\s+BY\\b"),
+                                                              QRegularExpression::CaseInsensitiveOption));
+    m_where = orderAt < 0 ? text : text.left(orderAt).trimmed();
+    m_order = orderAt < 0 ? QStringLiteral("ORDER BY rowid") : text.mid(orderAt);
+    m_rowidOrder = m_order.simplified().compare(QStringLiteral("ORDER BY rowid"), Qt::CaseInsensitive) == 0;
+    m_table = table;
+    m_params = params;
+
+    QSqlQuery q(db.connection());
+    q.setForwardOnly(true);
+    const QString countSql = QStringLiteral("SELECT count(*) FROM %1 %2").arg(quoteIdentifier(table), m_where);
+    if (!q.prepare(countSql)) {
+        m_error = SqlError::describe(q.lastError());
+        if (error) *error = m_error;
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
+    if (!q.exec() || !q.next()) {
+        m_error = SqlError::describe(q.lastError());
+        if (error) *error = m_error;
+        return false;
+    }
+    m_count = q.value(0).toInt();
+    q.finish();
+    m_columns = db.columnNames(table);
+    m_db = &db;
+    return true;
+}
+
+void PagedRows::close()
+{
+    m_db = nullptr;
+    m_pages.clear();
+    m_recent.clear();
+    m_columns.clear();
+    m_count = 0;
+}
+
+int PagedRows::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString PagedRows::whereWith(const QString& condition) const
+{
+    if (m_where.isEmpty()) return QStringLiteral("WHERE ") + condition;
+    return QStringLiteral("WHERE (%1) AND %2").arg(m_where.mid(5).trimmed(), condition);  // after "WHERE"
+}
+
+bool PagedRows::fetch(int index, Page& into)
+{
+    QString sql = QStringLiteral("SELECT rowid, * FROM %1 ").arg(quoteIdentifier(m_table));
+    QVariantList params = m_params;
+    const auto before = m_pages.find(index - 1);
+    if (m_rowidOrder && before != m_pages.end() && !before->second.rowids.empty()) {
+        // Scrolling on: start after the last row of the page before, found by the rowid index.
+        sql += whereWith(QStringLiteral("rowid > ?")) + ' ';
+        params.append(before->second.rowids.back());
+        sql += m_order + QStringLiteral(" LIMIT ?");
+        params.append(kPageSize);
+    } else {
+        sql += m_where + ' ' + m_order + QStringLiteral(" LIMIT ? OFFSET ?");
+        params.append(kPageSize);
+        params.append(static_cast<qint64>(index) * kPageSize);
+    }
+    QSqlQuery q(m_db->connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        m_error = SqlError::describe(q.lastError());
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
+    if (!q.exec()) {
+        m_error = SqlError::describe(q.lastError());
+        return false;
+    }
+    const int columns = q.record().count();
+    while (q.next()) {
+        into.rowids.push_back(q.value(0).toLongLong());
+        QVariantList values;
+        values.reserve(columns - 1);
+        for (int c = 1; c < columns; ++c) values.append(q.value(c));
+        into.rows.push_back(std::move(values));
+    }
+    q.finish();
+    return true;
+}
+
+PagedRows::Page* PagedRows::page(int index)
+{
+    auto found = m_pages.find(index);
+    if (found != m_pages.end()) {
+        m_recent.remove(index);
+        m_recent.push_front(index);
+        return &found->second;
+    }
+    Page fresh;
+    if (!m_db || !fetch(index, fresh)) return nullptr;
+    while (static_cast<int>(m_recent.size()) >= kKeptPages) {
+        m_pages.erase(m_recent.back());
+        m_recent.pop_back();
+    }
+    m_recent.push_front(index);
+    return &m_pages.emplace(index, std::move(fresh)).first->second;
+}
+
+QVariantList PagedRows::row(int row)
+{
+    if (row < 0 || row >= m_count) return {};
+    Page* p = page(row / kPageSize);
+    const size_t offset = static_cast<size_t>(row % kPageSize);
+    if (!p || offset >= p->rows.size()) return {};
+    return p->rows[offset];
+}
+
+QVariant PagedRows::value(int row, int column)
+{
+    if (row < 0 || row >= m_count || column < 0) return {};
+    Page* p = page(row / kPageSize);
+    const size_t offset = static_cast<size_t>(row % kPageSize);
+    if (!p || offset >= p->rows.size() || column >= p->rows[offset].size()) return {};
+    return p->rows[offset].at(column);
+}
+
+qint64 PagedRows::rowid(int row)
+{
+    if (row < 0 || row >= m_count) return 0;
+    Page* p = page(row / kPageSize);
+    const size_t offset = static_cast<size_t>(row % kPageSize);
+    return p && offset < p->rowids.size() ? p->rowids[offset] : 0;
+}
+
+int PagedRows::positionOf(qint64 rowid)
+{
+    if (!m_db) return -1;
+    for (const auto& [index, p] : m_pages)
+        for (size_t i = 0; i < p.rowids.size(); ++i)
+            if (p.rowids[i] == rowid) return index * kPageSize + static_cast<int>(i);
+    if (!m_rowidOrder) return -1;
+    const QString where = whereWith(QStringLiteral("rowid < ?"));
+    QVariantList params = m_params;
+    params.append(rowid);
+    QString failure;
+    const QVariant before = m_db->scalar(QStringLiteral("SELECT count(*) FROM %1 %2").arg(quoteIdentifier(m_table), where), params, &failure);
+    if (!failure.isEmpty()) return -1;
+    const int position = before.toInt();
+    return this->rowid(position) == rowid ? position : -1;
+}
+
+bool PagedRows::setValue(int row, int column, const QVariant& value, QString* error)
+{
+    const qint64 id = rowid(row);
+    if (id == 0 || column < 0 || column >= m_columns.size()) {
+        m_error = QStringLiteral("沒有目前的資料列。");
+        if (error) *error = m_error;
+        return false;
+    }
+    const SqlResult result = m_db->execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                               .arg(quoteIdentifier(m_table), quoteIdentifier(m_columns.at(column))),
+                                           {value, id});
+    if (!result) {
+        m_error = result.error;
+        if (error) *error = m_error;
+        return false;
+    }
+    const int index = row / kPageSize;
+    m_pages.erase(index);
+    m_recent.remove(index);
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Read access by position to the rows of one table (or a filtered, ordered subset of it) that
+// may be far too many to hold: the rows are counted once, then fetched in pages of a few hundred
+// as they are asked for, and only a bounded number of pages is kept. Pages of a source in rowid
+// order are fetched by rowid after the page before them (no OFFSET scan when scrolling on).
+// A cell may be changed in place by the row's rowid; the changed page is read again.
+#include "platform/Database.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <list>
+#include <map>
+
+class PagedRows {
+public:
+    static constexpr int kPageSize = 256;
+    static constexpr int kKeptPages = 64;
+
+    // whereAndOrder is SQL text written by the program ("WHERE ... ORDER BY ...", either part
+    // may be left out); values go in params. Without an ORDER BY the rows come in rowid order.
+    bool open(Database& db, const QString& table, const QString& whereAndOrder = {},
+              const QVariantList& params = {}, QString* error = nullptr);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+
+    int count() const { return m_count; }
+    const QStringList& columnNames() const { return m_columns; }
+    int columnIndex(const QString& name) const;  // -1 when absent
+
+    QVariant value(int row, int column);  // Null outside the rows
+    QVariantList row(int row);
+    qint64 rowid(int row);                // 0 outside the rows
+    // Position of a rowid among the rows, or -1; cheap only for a source in rowid order.
+    int positionOf(qint64 rowid);
+
+    bool setValue(int row, int column, const QVariant& value, QString* error = nullptr);
+    QString error() const { return m_error; }
+
+private:
+    struct Page {
+        std::vector<qint64> rowids;
+        std::vector<QVariantList> rows;
+    };
+    Page* page(int index);
+    bool fetch(int index, Page& into);
+    QString whereWith(const QString& condition) const;
+
+    Database* m_db = nullptr;
+    QString m_table;
+    QString m_where;  // without the ORDER BY
+    QString m_order;
+    bool m_rowidOrder = true;
+    QVariantList m_params;
+    QStringList m_columns;
+    int m_count = 0;
+    QString m_error;
+    std::map<int, Page> m_pages;
+    std::list<int> m_recent;  // page indexes, most recently used first
+};

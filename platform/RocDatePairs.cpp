@@ -1,0 +1,116 @@
+#include "platform/RocDatePairs.h"
+
+#include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
+#include "platform/EnterToTab.h"
+#include "platform/MaskedField.h"
+#include "platform/RocDate.h"
+
+#include <QTimer>
+
+RocDatePairs::RocDatePairs(Variation variation, int* checkCode, QObject* parent)
+    : QObject(parent), m_variation(variation), m_checkCode(checkCode ? checkCode : &m_ownCheckCode)
+{
+}
+
+void RocDatePairs::addPair(int k, MaskedField* field, DatePicker* picker)
+{
+    m_pairs[k] = Pair{field, picker};
+    field->setMask(MaskedField::kRocDateMask);
+    picker->setButtonOnly(true);
+    connect(field, &MaskedField::Change, this, [this, k] { FieldChanged(k); });
+    connect(field, &MaskedField::LostFocus, this, [this, k] { FieldLeft(k); });
+    connect(field, &MaskedField::KeyDown, this, [this, k](int key, Qt::KeyboardModifiers) { FieldKeyDown(k, key); });
+    connect(field, &MaskedField::KeyPress, this, [this, k](QChar c) { FieldKeyPress(k, c); });
+    connect(picker, &DatePicker::Change, this, [this, k] { PickerChanged(k); });
+}
+
+MaskedField* RocDatePairs::field(int k) const
+{
+    const auto found = m_pairs.find(k);
+    return found == m_pairs.end() ? nullptr : found->second.field.data();
+}
+
+DatePicker* RocDatePairs::picker(int k) const
+{
+    const auto found = m_pairs.find(k);
+    return found == m_pairs.end() ? nullptr : found->second.picker.data();
+}
+
+QDate RocDatePairs::date(int k) const
+{
+    DatePicker* p = picker(k);
+    return p ? p->Value() : QDate();
+}
+
+void RocDatePairs::setDate(int k, const QDate& date)
+{
+    if (DatePicker* p = picker(k)) p->setValue(date);
+}
+
+void RocDatePairs::checkEntry(int k)
+{
+    MaskedField* f = field(k);
+    DatePicker* p = picker(k);
+    if (!f || !p) return;
+    *m_checkCode = 0;
+    const QString digits = f->Value();
+    if (digits.isEmpty() && m_variation == Variation::EmployeeDates) {
+        m_guard = 1;
+        p->setNull();
+        m_guard = 0;
+        return;
+    }
+    const QDate typed = RocDate::toDate(digits);
+    if (typed.isValid()) {
+        // The picker's own change handler runs inside setValue and sees the guard, so it does
+        // not write the field back while the user is typing in it.
+        m_guard = 1;
+        p->setValue(typed);
+        m_guard = 0;
+    } else {
+        *m_checkCode = k + base();
+    }
+}
+
+void RocDatePairs::FieldChanged(int k) { checkEntry(k); }
+
+void RocDatePairs::PickerChanged(int k)
+{
+    if (m_guard != 0) return;
+    MaskedField* f = field(k);
+    DatePicker* p = picker(k);
+    if (!f || !p) return;
+    if (!p->isNull())
+        f->setValue(RocDate::digitsOf(p->Value()));
+    else if (m_variation == Variation::EmployeeDates)
+        f->setValue(QString());
+}
+
+void RocDatePairs::FieldLeft(int k)
+{
+    const bool rejected = m_variation == Variation::DateDialog ? *m_checkCode > 0 : *m_checkCode == k + base();
+    if (!rejected) return;
+    MaskedField* f = field(k);
+    Dialogs::MsgBox(kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, f ? f->window() : nullptr);
+    if (f && m_variation != Variation::EmployeeDates) {
+        QPointer<MaskedField> back(f);
+        QTimer::singleShot(0, f, [back] {
+            if (back) back->setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
+void RocDatePairs::FieldKeyDown(int k, int key)
+{
+    if (m_variation == Variation::CalendarWindow) checkEntry(k);
+    if (EnterToTab::isEnter(key)) EnterToTab::sendTab(field(k));
+}
+
+void RocDatePairs::FieldKeyPress(int k, QChar character)
+{
+    // Typing the last digit of pair 0 in the calendar window moves on by itself.
+    if (m_variation != Variation::CalendarWindow || k != 0 || !character.isDigit()) return;
+    MaskedField* f = field(k);
+    if (f && f->Value().size() >= RocDate::kDigits - 1) EnterToTab::sendTab(f);
+}

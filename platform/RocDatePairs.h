@@ -1,0 +1,72 @@
+#pragma once
+// The ROC date pairs of one window: pair k is a masked field (the ROC date typed as YYYMMDD,
+// shown "999/99/99") and a date picker beside it; each follows the other and the window reads
+// the date from the picker. One object per window holds the window's DateSyncGuard and writes
+// its CheckCode.
+// What windows may rely on:
+// - A valid seven-digit entry sets the picker (0901031 -> 2001-10-31); anything else leaves the
+//   picker as it was and sets CheckCode to k + base (10 in working windows, 100 in the date
+//   dialog). Every change of any field of the window first sets CheckCode back to 0.
+// - A date set in the picker (by the calendar or by the window showing a record) writes the
+//   field as year - 1911 in three digits plus month and day: 2026-12-14 -> 115/12/14.
+// - Leaving a field that holds a rejected date warns "日期格式輸入錯誤,請重新輸入" ("警告訊息")
+//   through the dialogs seam, again on every leaving until the entry changes.
+// - The variation decides an empty field, an empty picker, when to warn and whether the focus
+//   returns to the field; Enter in a field sends a Tab (Enter-to-Tab).
+// - CheckCode is the window's own number (shared with its code check); pass its address.
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <map>
+
+class DatePicker;
+class MaskedField;
+
+class RocDatePairs : public QObject {
+    Q_OBJECT
+public:
+    enum class Variation {
+        DateDialog,     // empty field rejected; warn on any CheckCode; focus back; base 100
+        EmployeeDates,  // empty field empties the picker and vice versa; warn on own pair; base 10
+        CalendarWindow  // every key re-checks the entry; pair 0 moves on after its seventh digit
+    };
+
+    RocDatePairs(Variation variation, int* checkCode, QObject* parent = nullptr);
+
+    int base() const { return m_variation == Variation::DateDialog ? 100 : 10; }
+    Variation variation() const { return m_variation; }
+
+    // Wires the field's and the picker's events to the handlers below.
+    void addPair(int k, MaskedField* field, DatePicker* picker);
+    MaskedField* field(int k) const;
+    DatePicker* picker(int k) const;
+
+    QDate date(int k) const;                   // the picker's date; invalid when empty
+    void setDate(int k, const QDate& date);    // sets the picker, which writes the field
+
+    int DateSyncGuard() const { return m_guard; }
+    int CheckCode() const { return *m_checkCode; }
+
+    // The handlers; each receives the pair number.
+    void FieldChanged(int k);
+    void PickerChanged(int k);
+    void FieldLeft(int k);
+    void FieldKeyDown(int k, int key);
+    void FieldKeyPress(int k, QChar character);
+
+    static inline const QString kInvalidDateText = QStringLiteral("日期格式輸入錯誤,請重新輸入");
+    static inline const QString kWarningTitle = QStringLiteral("警告訊息");
+
+private:
+    struct Pair {
+        QPointer<MaskedField> field;
+        QPointer<DatePicker> picker;
+    };
+    void checkEntry(int k);
+
+    Variation m_variation;
+    int m_ownCheckCode = 0;
+    int* m_checkCode;
+    int m_guard = 0;
+    std::map<int, Pair> m_pairs;
+};

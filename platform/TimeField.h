@@ -1,0 +1,21 @@
+#pragma once
+// A time of day that may be empty (Null), typed as "hh:nn:ss" on a 24-hour clock.
+// What windows may rely on:
+// - Value() is the time, or an invalid QTime while the field is empty or holds an incomplete or
+//   impossible time (isNull() true, hasEntry() tells the two apart); setValue() with an invalid
+//   QTime empties the field.
+// - Change, KeyDown, KeyPress and LostFocus as the masked field's.
+#include "platform/MaskedField.h"
+
+#include <QTime>
+
+class TimeField : public MaskedField {
+    Q_OBJECT
+public:
+    explicit TimeField(QWidget* parent = nullptr);
+
+    QTime Value() const;
+    bool isNull() const { return !Value().isValid(); }
+    bool hasEntry() const { return !MaskedField::Value().isEmpty(); }
+    void setValue(const QTime& time);
+};

@@ -1,0 +1,119 @@
+#include "shell/MDI.h"
+
+#include "shell/Form0.h"
+#include "shell/Module1.h"
+#include "shell/ToolbarIcons.h"
+#include "shell/WindowGeometry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QScrollArea>
+#include <QToolBar>
+
+const QStringList& MDI::buttonCaptions()
+{
+    static const QStringList captions{
+        QStringLiteral("基本資料"), QStringLiteral("制度管理"), QStringLiteral("出勤管理"), QStringLiteral("差假管理"),
+        QStringLiteral("註銷管理"), QStringLiteral("加班管理"), QStringLiteral("報表列印"), QStringLiteral("系統管理")};
+    return captions;
+}
+
+MDI::MDI()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("MDI"));
+    setWindowTitle(kHomeTitle);
+    setFixedSize(WindowGeometry::kMainWindowSize);
+
+    m_tb = new QToolBar(this);
+    m_tb->setObjectName(QStringLiteral("Tb"));
+    m_tb->setMovable(false);
+    m_tb->setFloatable(false);
+    m_tb->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_tb->setIconSize(QSize(32, 32));
+    m_tb->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    for (int i = 0; i < buttonCaptions().size(); ++i) {
+        const int index = i + 1;
+        QAction* action = m_tb->addAction(ToolbarIcons::icon(index), buttonCaptions()[i]);
+        action->setObjectName(QStringLiteral("Tb%1").arg(index));
+        connect(action, &QAction::triggered, this, [this, index] { Tb_ButtonClick(index); });
+        m_buttons.append(action);
+    }
+    addToolBar(Qt::TopToolBarArea, m_tb);
+
+    // The client area is as large as a working window; the frame leaves it less room below the
+    // toolbar, so it scrolls up and down, as a frame window's client area does. Across it fits.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("ClientArea"));
+    m_client->setFixedSize(WindowGeometry::kWorkingWindowSize);
+    m_scroll->setWidget(m_client);
+    setCentralWidget(m_scroll);
+
+    m_backdrop = new Form0(m_client);
+}
+
+MDI::~MDI() = default;
+
+QAction* MDI::button(int index) const
+{
+    return index >= 1 && index <= m_buttons.size() ? m_buttons[index - 1] : nullptr;
+}
+
+QString MDI::buttonCaption(int index) const
+{
+    const QAction* action = button(index);
+    return action ? action->text() : QString();
+}
+
+void MDI::DrawMenuBar()
+{
+    setFrameFlag(Qt::WindowCloseButtonHint, m_systemMenu.contains(SystemMenu::kClose));
+}
+
+void MDI::setFrameFlag(Qt::WindowType flag, bool on)
+{
+    if (windowFlags().testFlag(flag) == on) return;
+    // Changing a top-level window's flags hides it; show it again where it stood.
+    const bool shown = isVisible();
+    const QPoint position = pos();
+    setWindowFlag(flag, on);
+    if (shown) {
+        move(position);
+        show();
+    }
+}
+
+void MDI::Tb_ButtonClick(int index)
+{
+    if (!m_toolbarEnabled) return;
+    const QAction* action = button(index);
+    if (!action || !action->isEnabled()) return;
+    Module1::OpenModule(index);
+}
+
+void MDI::closeEvent(QCloseEvent* event)
+{
+    if (!m_systemMenu.contains(SystemMenu::kClose)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MDI::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+void MDI::MDIForm_Resize()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+    if (size() != WindowGeometry::kMainWindowSize) resize(WindowGeometry::kMainWindowSize);
+}

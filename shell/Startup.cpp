@@ -1,0 +1,74 @@
+// Module1's start-up and end of the run.
+#include "platform/Dialogs.h"
+#include "shell/InstanceLock.h"
+#include "shell/MDI.h"
+#include "shell/Module1.h"
+#include "shell/WindowGeometry.h"
+#include "shell/frmLogin.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace Module1 {
+
+MDI* StartUp(const QString& programFolder)
+{
+    const QString dbFolder = DbPathFor(programFolder);
+    if (!InstanceLock::acquire(dbFolder)) {
+        Dialogs::MsgBox(kAlreadyRunningText, Dialogs::Buttons::Ok, Dialogs::Icon::Information, Dialogs::kAppTitle);
+        return nullptr;
+    }
+    DbPath = dbFolder;
+    CloseDb();
+    LoadFailed = false;
+
+    Mdi = new MDI;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        Mdi->move(WindowGeometry::mainWindowPosition(screen->availableGeometry()));
+
+    bool loggedIn = false;
+    {
+        frmLogin login;
+        Dialogs::ExecModal(login);
+        loggedIn = login.LoginSucceeded;
+    }
+    if (!loggedIn) {
+        ShutDown();
+        return nullptr;
+    }
+    CaptureSystemMenu();
+    return Mdi;
+}
+
+void CaptureSystemMenu()
+{
+    if (!Mdi) return;
+    SysMenu = &Mdi->systemMenu();
+    CloseMenuText = SysMenu->menuString(SystemMenu::kClose).section(QChar(u'\0'), 0, 0);
+    SysMenu->remove(SystemMenu::kMaximize);
+    DisableMaxButton(Mdi);
+}
+
+void ShutDown()
+{
+    UnloadModuleForms();
+    SysMenu = nullptr;
+    CloseMenuText.clear();
+    delete Mdi;
+    Mdi = nullptr;
+    CloseDb();
+    InstanceLock::release();
+}
+
+int Main()
+{
+    if (!StartUp(QCoreApplication::applicationDirPath())) {
+        ShutDown();
+        return 0;
+    }
+    const int code = QApplication::exec();
+    ShutDown();
+    return code;
+}
+
+}  // namespace Module1

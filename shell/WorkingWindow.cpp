@@ -1,0 +1,60 @@
+#include "shell/WorkingWindow.h"
+
+#include "shell/Module1.h"
+#include "shell/WindowGeometry.h"
+#include "shell/WindowJump.h"
+
+#include <QCloseEvent>
+
+WorkingWindow::WorkingWindow(int index, QWidget* parent)
+    : QWidget(parent), m_index(index)
+{
+    setGeometry(QRect(QPoint(0, 0), WindowGeometry::kWorkingWindowSize));
+    // The client area behind it is dark; a window paints its own window colour.
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void WorkingWindow::selectTab(int) {}
+
+WorkingWindow* WorkingWindow::jumpTo(int target, int tab)
+{
+    // A window that refuses to close (a row still pending) does not jump.
+    if (!close()) return nullptr;
+    WorkingWindow* opened = Module1::OpenModule(target);
+    if (opened && tab >= 0) opened->selectTab(tab);
+    return opened;
+}
+
+WorkingWindow* WorkingWindow::jump(const QString& command)
+{
+    const std::optional<WindowJump> found = findWindowJump(m_index, command);
+    if (!found) return nullptr;
+    return jumpTo(found->target, found->tab);
+}
+
+bool WorkingWindow::openSharedConnection()
+{
+    if (Module1::OpenDb()) return true;
+    Module1::ShowDbLoadFailure();
+    Module1::UnlockMainMenu();
+    return false;
+}
+
+void WorkingWindow::Form_Unload()
+{
+    if (m_index >= 1 && m_index <= 6) Module1::CloseDb();
+    Module1::UnlockMainMenu();
+}
+
+void WorkingWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    m_closed = true;
+    Form_Unload();
+    event->accept();
+}

@@ -1,0 +1,114 @@
+#include "platform/DataControl.h"
+#include "platform/Grid.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Punches of three employees, the first with two punches; Base06 names two of them.
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+        for (const char* emp : {"E1", "E2", "E1", "E9"})
+            ASSERT_TRUE(tdb.exec("INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) VALUES (?, '2026-12-14', '08:01:00', 'A', '1')", {emp}));
+        ASSERT_TRUE(tdb.exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('E1', '王小明'), ('E2', '李大華')"));
+        data.setDatabaseName(tdb.filePath());
+        data.setRecordSource("Atte01");
+        grid.addColumn("員工碼", "EmpNo");
+        grid.addColumn("姓名", "EmpNo");
+        grid.addColumn("打卡時間", "UseTime").setNumberFormat("Short Time");
+        grid.addColumn("機號", "ReaderID");
+        grid.setDataSource(&data);
+        ASSERT_TRUE(data.Refresh());
+        grid.resize(600, 300);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+    QString shown(int row, int column) { return grid.model()->index(row, column).data().toString(); }
+    void clickRow(int row, int column = 0)
+    {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, column)).center());
+    }
+
+    ScriptedDialogs dialogs;
+    TestDatabase tdb;
+    DataControl data;
+    Grid grid;
+};
+
+TEST_F(GridTest, ValueItemsShowTheNameWhileTheCellKeepsTheCode)
+{
+    EXPECT_EQ(shown(0, 1), "E1");  // before any value items the stored code shows
+    ValueItems& names = grid.Columns(1).valueItems();
+    names.Clear();
+    names.Add("E1", "王小明");
+    names.Add("E2", "李大華");
+    names.setTranslate(true);
+    EXPECT_EQ(shown(0, 1), "王小明");
+    EXPECT_EQ(shown(1, 1), "李大華");
+    EXPECT_EQ(shown(3, 1), "E9");  // no item: the code itself
+    EXPECT_EQ(shown(0, 0), "E1");  // the other column on the same field is not translated
+    EXPECT_EQ(grid.Columns(1).Value(), "E1");
+    EXPECT_EQ(grid.Columns(1).Text(), "王小明");
+    EXPECT_EQ(grid.model()->index(0, 1).data(Qt::EditRole).toString(), "E1");
+    EXPECT_EQ(shown(0, 2), "08:01");
+    EXPECT_EQ(tdb.scalar("SELECT group_concat(EmpNo) FROM (SELECT EmpNo FROM Atte01 ORDER BY rowid)").toString(), "E1,E2,E1,E9");
+}
+
+TEST_F(GridTest, AClickMakesTheRowCurrentAndTheGridFollowsTheControl)
+{
+    QSignalSpy repositions(&data, &DataControl::Reposition);
+    QSignalSpy clicks(&grid, &Grid::Click);
+    QSignalSpy cellMoves(&grid, &Grid::RowColChange);
+    clickRow(2, 3);
+    EXPECT_EQ(data.AbsolutePosition(), 2);
+    EXPECT_EQ(repositions.count(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_EQ(cellMoves.count(), 1);
+    EXPECT_EQ(cellMoves.first().at(0).toInt(), 0);  // the previous row
+    EXPECT_EQ(grid.Columns("EmpNo").Text(), "E1");
+
+    data.MoveLast();
+    EXPECT_EQ(grid.currentIndex().row(), 3);
+    EXPECT_EQ(cellMoves.count(), 2);
+    EXPECT_EQ(grid.Columns("員工碼").Text(), "E9");
+}
+
+TEST_F(GridTest, ACellChangedInPlaceIsStoredOrRefusedWithTheEnginesText)
+{
+    grid.setAllowUpdate(true);
+    EXPECT_TRUE(grid.model()->setData(grid.model()->index(1, 3), "7"));
+    EXPECT_EQ(tdb.scalar("SELECT ReaderID FROM Atte01 WHERE rowid = ?", {data.rowidAt(1)}).toString(), "7");
+    EXPECT_EQ(shown(1, 3), "7");
+
+    EXPECT_FALSE(grid.model()->setData(grid.model()->index(1, 3), "1234"));  // three characters at most
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().title, "錯誤訊息");
+    EXPECT_TRUE(dialogs.messages().front().text.contains("ReaderID"));
+    EXPECT_EQ(shown(1, 3), "7");
+}
+
+TEST(GridDefaults, AGridWithoutColumnsShowsEverySourceColumn)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok());
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T1', '課長')"));
+    DataControl data;
+    data.setDatabaseName(tdb.filePath());
+    data.setRecordSource("Base01");
+    Grid grid;
+    grid.setDataSource(&data);
+    ASSERT_TRUE(data.Refresh());
+    ASSERT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(grid.Columns(1).Caption(), "Title");
+    EXPECT_EQ(grid.Columns("TitleNo").Text(), "T1");
+    EXPECT_EQ(grid.Columns("NoSuchColumn").Text(), "");
+}
+
+}  // namespace

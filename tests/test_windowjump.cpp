@@ -1,0 +1,91 @@
+// Jumps between working windows: the caller closes, the target opens on the named tab.
+#include "shell/MDI.h"
+#include "shell/Module1.h"
+#include "shell/PlaceholderWindow.h"
+#include "support/ShellHarness.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct JumpCase {
+    int caller;
+    QString command;
+    int target;
+    int tab;  // the tab current in the target afterwards
+};
+
+QPushButton* commandButton(PlaceholderWindow* window, const QString& command)
+{
+    for (QPushButton* button : window->jumpButtons)
+        if (button->text() == command) return button;
+    return nullptr;
+}
+
+TEST(WindowJump, OpensTheTargetOnItsTab)
+{
+    const std::vector<JumpCase> cases{
+        {1, "列印", 7, 0},      {3, "假單管理", 4, 2}, {3, "註銷管理", 5, 1},   {3, "加班管理", 6, 0},
+        {3, "報表管理", 7, 2},  {3, "列印", 7, 2},     {4, "列印", 7, 3},       {4, "回異常處理", 3, 2},
+        {5, "回異常處理", 3, 2}, {5, "列印", 7, 4},    {6, "列印", 7, 5},       {6, "回異常處理", 3, 2},
+    };
+    ShellHarness shell;
+    for (const JumpCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.caller).arg(c.command).toStdString());
+        auto* caller = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(c.caller));
+        ASSERT_NE(caller, nullptr);
+        QPushButton* button = commandButton(caller, c.command);
+        ASSERT_NE(button, nullptr);
+        button->click();
+
+        auto* target = qobject_cast<PlaceholderWindow*>(Module1::CurrentWindow());
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->index(), c.target);
+        EXPECT_EQ(target->SSTab1->currentIndex(), c.tab);
+        EXPECT_EQ(shell.livingWindows(), QList<WorkingWindow*>{target});  // the caller is gone
+        EXPECT_EQ(shell.mdi().windowTitle(), shell.mdi().buttonCaption(c.target));
+        EXPECT_EQ(shell.enabledButtons(), QList<int>{c.target});
+        EXPECT_EQ(shell.mdi().systemMenu().count(SystemMenu::kClose), 0);
+        target->CmdExit->click();
+        EXPECT_EQ(shell.homeStateDifference(), "");
+    }
+    // The calendar, report and system-management windows jump nowhere.
+    for (int quiet : {2, 7}) {
+        auto* window = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(quiet));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->jumpButtons.isEmpty()) << quiet;
+        window->close();
+    }
+}
+
+TEST(WindowJump, ATargetWithoutItsRightEndsInTheHomeState)
+{
+    ShellHarness shell({true, true, true, true, true, true, false, true});  // no right to the reports
+    auto* caller = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(3));
+    ASSERT_NE(caller, nullptr);
+    EXPECT_EQ(caller->jump("報表管理"), nullptr);
+    EXPECT_TRUE(shell.livingWindows().isEmpty());  // neither the caller nor the target is left
+    EXPECT_EQ(shell.homeStateDifference(), "");
+    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_TRUE(shell.dialogs.messages().empty());
+}
+
+TEST(WindowJump, ATargetThatFailsToLoadEndsInTheHomeState)
+{
+    ShellHarness shell;
+    auto* caller = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(4));
+    ASSERT_NE(caller, nullptr);
+    // The connection was given back when the caller closed; the target cannot get it again.
+    Module1::DbPath = shell.tdb.programFolder() + "/missing/";
+    EXPECT_EQ(caller->jump("回異常處理"), nullptr);
+    ASSERT_EQ(shell.dialogs.messages().size(), 1u);
+    EXPECT_EQ(shell.dialogs.messages()[0].title, "異常警告");
+    EXPECT_TRUE(shell.livingWindows().isEmpty());
+    EXPECT_FALSE(Module1::LoadFailed);
+    EXPECT_EQ(shell.homeStateDifference(), "");
+}
+
+}  // namespace
