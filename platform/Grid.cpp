@@ -5,6 +5,7 @@
 #include "platform/GridModel.h"
 
 #include <QHeaderView>
+#include <QTimer>
 
 Grid::Grid(QWidget* parent) : QTableView(parent)
 {
@@ -125,9 +126,20 @@ void Grid::followSource()
 void Grid::cellMoved(const QModelIndex& current, const QModelIndex& previous)
 {
     DataControl* source = m_model->dataSource();
-    // The user chose another row: it becomes the control's current row.
-    if (!m_following && source && current.isValid() && current.row() != source->AbsolutePosition()
-        && source->EditMode() == 0)
-        source->SetAbsolutePosition(current.row());
+    if (!m_following && source && current.isValid() && current.row() != source->AbsolutePosition()) {
+        if (source->EditMode() == 0) {
+            // The user chose another row: it becomes the control's current row.
+            source->SetAbsolutePosition(current.row());
+        } else {
+            // A pending row stays the control's row: the grid goes back to where it was.
+            const QPersistentModelIndex back(previous);
+            QTimer::singleShot(0, this, [this, back] {
+                m_following = true;
+                setCurrentIndex(back);
+                m_following = false;
+            });
+            return;
+        }
+    }
     emit RowColChange(previous.row(), previous.column());
 }

@@ -4,7 +4,8 @@
 // - Columns(index) and Columns(name) (the DataField, else the caption) give a GridColumn; a
 //   grid given no columns shows every column of its source, captioned by the column name.
 // - The grid follows the control's current row; a click on a row makes it the control's current
-//   row (the control then emits Reposition).
+//   row (the control then emits Reposition); while the control has a row pending the grid
+//   stays on the control's row and the pending row is kept.
 // - Click after a mouse click on a cell; RowColChange(previous row, previous column) whenever
 //   the current cell moves, by the user or by the control moving.
 // - setAllowUpdate(true) lets the user change a cell in place; the control writes it at once and

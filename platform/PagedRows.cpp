@@ -1,11 +1,6 @@
 #include "platform/PagedRows.h"
 
-#include "platform/SqlError.h"
-
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 QString quoteIdentifier(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
@@ -24,22 +19,15 @@ bool PagedRows::open(Database& db, const QString& table, const QString& whereAnd
     m_table = table;
     m_params = params;
 
-    QSqlQuery q(db.connection());
-    q.setForwardOnly(true);
-    const QString countSql = QStringLiteral("SELECT count(*) FROM %1 %2").arg(quoteIdentifier(table), m_where);
-    if (!q.prepare(countSql)) {
-        m_error = SqlError::describe(q.lastError());
+    QString failure;
+    const QVariant count = db.scalar(QStringLiteral("SELECT count(*) FROM %1 %2").arg(quoteIdentifier(table), m_where),
+                                     params, &failure);
+    if (!failure.isEmpty()) {
+        m_error = failure;
         if (error) *error = m_error;
         return false;
     }
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
-    if (!q.exec() || !q.next()) {
-        m_error = SqlError::describe(q.lastError());
-        if (error) *error = m_error;
-        return false;
-    }
-    m_count = q.value(0).toInt();
-    q.finish();
+    m_count = count.toInt();
     m_columns = db.columnNames(table);
     m_db = &db;
     return true;
@@ -83,26 +71,16 @@ bool PagedRows::fetch(int index, Page& into)
         params.append(kPageSize);
         params.append(static_cast<qint64>(index) * kPageSize);
     }
-    QSqlQuery q(m_db->connection());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        m_error = SqlError::describe(q.lastError());
+    QString failure;
+    const SqlRows rows = m_db->query(sql, params, &failure);
+    if (!failure.isEmpty()) {
+        m_error = failure;
         return false;
     }
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
-    if (!q.exec()) {
-        m_error = SqlError::describe(q.lastError());
-        return false;
+    for (const QVariantList& row : rows) {
+        into.rowids.push_back(row.first().toLongLong());
+        into.rows.push_back(row.mid(1));
     }
-    const int columns = q.record().count();
-    while (q.next()) {
-        into.rowids.push_back(q.value(0).toLongLong());
-        QVariantList values;
-        values.reserve(columns - 1);
-        for (int c = 1; c < columns; ++c) values.append(q.value(c));
-        into.rows.push_back(std::move(values));
-    }
-    q.finish();
     return true;
 }
 

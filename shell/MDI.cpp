@@ -1,6 +1,7 @@
 #include "shell/MDI.h"
 
 #include "shell/Form0.h"
+#include "shell/FrameFlags.h"
 #include "shell/Module1.h"
 #include "shell/ToolbarIcons.h"
 #include "shell/WindowGeometry.h"
@@ -73,20 +74,7 @@ QString MDI::buttonCaption(int index) const
 
 void MDI::DrawMenuBar()
 {
-    setFrameFlag(Qt::WindowCloseButtonHint, m_systemMenu.contains(SystemMenu::kClose));
-}
-
-void MDI::setFrameFlag(Qt::WindowType flag, bool on)
-{
-    if (windowFlags().testFlag(flag) == on) return;
-    // Changing a top-level window's flags hides it; show it again where it stood.
-    const bool shown = isVisible();
-    const QPoint position = pos();
-    setWindowFlag(flag, on);
-    if (shown) {
-        move(position);
-        show();
-    }
+    SetFrameFlag(this, Qt::WindowCloseButtonHint, m_systemMenu.contains(SystemMenu::kClose));
 }
 
 void MDI::Tb_ButtonClick(int index)

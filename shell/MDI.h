@@ -35,8 +35,6 @@ public:
 
     // Brings the frame in line with the system menu: the close box is there exactly when Close is.
     void DrawMenuBar();
-    // Changes the frame's flags, keeping a shown window shown and where it stood.
-    void setFrameFlag(Qt::WindowType flag, bool on);
 
     void Tb_ButtonClick(int index);
 

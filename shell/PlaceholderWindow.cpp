@@ -28,9 +28,11 @@ PlaceholderWindow::PlaceholderWindow(int index, const QStringList& tabCaptions, 
     connect(CmdExit, &QPushButton::clicked, this, &QWidget::close);
     commands->addWidget(CmdExit);
 
+    // The commands go above the tabs: the main window's client area shows the top of a working
+    // window without scrolling.
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SSTab1);
     layout->addLayout(commands);
+    layout->addWidget(SSTab1);
 }
 
 void PlaceholderWindow::Form_Load()

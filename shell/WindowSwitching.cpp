@@ -1,6 +1,7 @@
 // Module1's window switching: opening a working window, the locked and home states of the main
 // window, and the recovery when a window fails to load.
 #include "shell/Form0.h"
+#include "shell/FrameFlags.h"
 #include "shell/MDI.h"
 #include "shell/Module1.h"
 #include "shell/WorkingWindow.h"
@@ -89,14 +90,6 @@ void UnloadModuleForms()
         if (WorkingWindow* window = OpenWindow(index)) window->close();
 }
 
-void DisableMaxButton(QWidget* window)
-{
-    if (auto* frame = qobject_cast<MDI*>(window)) {
-        frame->setFrameFlag(Qt::WindowMaximizeButtonHint, false);
-        return;
-    }
-    if (window && window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
-        window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-}
+void DisableMaxButton(QWidget* window) { SetFrameFlag(window, Qt::WindowMaximizeButtonHint, false); }
 
 }  // namespace Module1

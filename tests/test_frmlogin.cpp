@@ -188,3 +188,28 @@ TEST_F(LoginTest, EnterMovesOnAndEscapeCancels)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoginWithoutDatabase, ReportsTheFailureAndLetsNobodyIn)
+{
+    TestDatabase tdb;
+    ScriptedDialogs dialogs;
+    Module1::DbPath = tdb.programFolder() + "/missing/";
+    frmLogin dialog;
+    dialog.show();  // its load tries the connection
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "資料庫開啟異常,請洽程式設計師");
+    EXPECT_EQ(dialogs.messages()[0].title, "異常警告");
+    EXPECT_TRUE(Module1::LoadFailed);
+
+    dialog.txtUserName->setText(TestDatabase::kAccount);
+    dialog.txtPassword->setText(TestDatabase::kPassword);
+    dialog.CmdOk->click();  // tries the connection again, and fails again
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_FALSE(dialog.LoginSucceeded);
+    EXPECT_TRUE(dialog.isVisible());
+    Module1::LoadFailed = false;
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,6 +79,17 @@ TEST_F(GridTest, AClickMakesTheRowCurrentAndTheGridFollowsTheControl)
     EXPECT_EQ(grid.currentIndex().row(), 3);
     EXPECT_EQ(cellMoves.count(), 2);
     EXPECT_EQ(grid.Columns("員工碼").Text(), "E9");
+}
+
+TEST_F(GridTest, AClickWhileARowIsPendingKeepsThePendingRow)
+{
+    data.MoveNext();
+    ASSERT_TRUE(data.Edit());
+    clickRow(3);
+    QApplication::processEvents();
+    EXPECT_EQ(data.EditMode(), 1);
+    EXPECT_EQ(data.AbsolutePosition(), 1);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
 }
 
 TEST_F(GridTest, ACellChangedInPlaceIsStoredOrRefusedWithTheEnginesText)

@@ -1,0 +1,102 @@
+// Opens a grid over a punch table of N rows through a paged record source and prints how long
+// the opening, a jump to the middle and to the end, and reading on row by row take, with the
+// peak memory.   bench_paged_grid [--rows=2000000] [--snapshot=0]
+// --snapshot=1 also reads the whole table into a record set, for comparison.
+#include "BenchSupport.h"
+
+#include "platform/DataControl.h"
+#include "platform/Database.h"
+#include "platform/Grid.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+double secondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const long long rows = Bench::option(argc, argv, "rows", 2000000);
+    const bool snapshot = Bench::option(argc, argv, "snapshot", 0) != 0;
+    Bench::ScratchDatabase scratch;
+    if (!scratch.ok()) {
+        std::fprintf(stderr, "could not create the database: %s\n", qPrintable(scratch.error()));
+        return 1;
+    }
+    DataControl punches;
+    punches.setDatabaseName(scratch.filePath());
+    punches.setRecordSource(QStringLiteral("Atte01"));
+    punches.setPaged(true);
+    Grid grid;
+    grid.addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
+    grid.addColumn(QStringLiteral("打卡日期"), QStringLiteral("UseDate")).setNumberFormat(QStringLiteral("Short Date"));
+    grid.addColumn(QStringLiteral("打卡時間"), QStringLiteral("UseTime")).setNumberFormat(QStringLiteral("Short Time"));
+    grid.setDataSource(&punches);
+    // The control's own connection fills the table, so the figures below include no other.
+    if (!punches.Refresh()) {
+        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(punches.error()));
+        return 1;
+    }
+    const SqlResult filled = punches.database().execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
+        "INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) "
+        "SELECT CAST(10000 + i % 5000 AS TEXT), date('2020-01-01', '+' || (i / 20000) || ' days'), "
+        "time(25200 + i % 36000, 'unixepoch'), '255', '001' FROM n"), {rows});
+    if (!filled) {
+        std::fprintf(stderr, "could not fill the table: %s\n", qPrintable(filled.error));
+        return 1;
+    }
+    const double memoryBefore = Bench::peakMemoryMiB();
+    grid.resize(800, 450);
+    grid.show();
+
+    const double open = secondsOf([&] {
+        punches.Refresh();
+        grid.repaint();
+        QApplication::processEvents();
+    });
+    const double middle = secondsOf([&] {
+        punches.SetAbsolutePosition(static_cast<int>(rows / 2));
+        grid.repaint();
+        QApplication::processEvents();
+    });
+    const double last = secondsOf([&] {
+        punches.MoveLast();
+        grid.repaint();
+        QApplication::processEvents();
+    });
+    const int stepped = static_cast<int>(std::min<long long>(rows, 10000));
+    const double stepping = secondsOf([&] {
+        punches.MoveFirst();
+        for (int i = 1; i < stepped; ++i) punches.MoveNext();
+    });
+
+    std::printf("rows:                    %lld\n", rows);
+    std::printf("open seconds:            %.3f\n", open);
+    std::printf("jump to middle seconds:  %.3f\n", middle);
+    std::printf("jump to last seconds:    %.3f\n", last);
+    std::printf("rows stepped:            %d\n", stepped);
+    std::printf("stepping seconds:        %.3f\n", stepping);
+    std::printf("peak memory MiB before:  %.1f\n", memoryBefore);
+    std::printf("peak memory MiB:         %.1f\n", Bench::peakMemoryMiB());
+    if (snapshot) {
+        DataControl whole;
+        whole.setDatabaseName(scratch.filePath());
+        whole.setRecordSource(QStringLiteral("Atte01"));
+        const double read = secondsOf([&] { whole.Refresh(); });
+        std::printf("snapshot read seconds:   %.3f\n", read);
+        std::printf("snapshot peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
+    }
+    return 0;
+}
