@@ -145,7 +145,8 @@ void FrmPsw::UpdateCommandState()
     CtrlCmd[3]->setEnabled(pending);
     CtrlCmd[4]->setEnabled(pending);
     for (int i = 5; i <= 8; ++i) CtrlCmd[i]->setEnabled(!pending && hasRows);
-    CtrlCmd[9]->setEnabled(!pending);
+    // 離開 stays on while a row is pending; closing gives the row up.
+    CtrlCmd[9]->setEnabled(true);
     if (pending) Text1[0]->setFocus();
 }
 
