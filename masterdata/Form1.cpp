@@ -1,6 +1,5 @@
 #include "masterdata/Form1.h"
 
-#include "masterdata/LookupCall.h"
 #include "masterdata/RecordCommandBar.h"
 #include "masterdata/RecordCommandIcons.h"
 #include "masterdata/TimeSlotRules.h"
@@ -10,6 +9,7 @@
 #include "platform/Grid.h"
 #include "platform/TabControl.h"
 #include "platform/TimeField.h"
+#include "shell/LookupDialog.h"
 #include "shell/Module1.h"
 
 #include <QButtonGroup>
@@ -467,7 +467,8 @@ void Form1::Combo1_Click(int position)
 
 void Form1::Search_Click(int Index)
 {
-    ShowLookupDialog(QStringLiteral("QFrmTimeNo"), this);
+    // After a cancel the field still receives the variable: the code chosen last time.
+    LookupDialog::Show(Lookup::TimeNo, this);
     Text5[3 * Index + 2]->setText(Module1::SelTimeNo);
 }
 

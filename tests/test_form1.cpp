@@ -5,6 +5,7 @@
 #include "platform/Grid.h"
 #include "platform/TabControl.h"
 #include "platform/TimeField.h"
+#include "shell/LookupDialog.h"
 #include "shell/MDI.h"
 #include "shell/Module1.h"
 #include "shell/PlaceholderWindow.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -376,26 +378,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Form1Test, StageLookupsFillTheStageTimeSlot)
 {
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base04 (TimeNo, TimeName) VALUES ('2', '晚班')"));
+    Module1::SelTimeNo.clear();
     open(Form1::kShiftClassTab);
     click(4, Command::AddNew);
     form->Text5[0]->setText("A");
-    auto choose = [](const QString& code) {
-        return [code](QDialog&) {
-            Module1::SelTimeNo = code;
-            return int(QDialog::Accepted);
+    // The time-slot lookup, answered by choosing its row `row` in the grid.
+    auto chooseRow = [](int row) {
+        return [row](QDialog& d) {
+            auto& lookup = dynamic_cast<LookupDialog&>(d);
+            EXPECT_EQ(lookup.windowTitle(), "時段代碼查詢");
+            Grid* grid = lookup.DBGrid1;
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
+            lookup.CmdOk->click();
+            return lookup.result();
         };
     };
-    shell.dialogs.modal.push_back(choose("1"));
+    shell.dialogs.modal.push_back(chooseRow(0));
     form->Search[0]->click();
     EXPECT_EQ(form->Text5[2]->text(), "1");
 
-    shell.dialogs.modal.push_back(choose("2"));
+    shell.dialogs.modal.push_back(chooseRow(1));
     form->Search[2]->click();
     EXPECT_EQ(form->Text5[8]->text(), "2");
 
     // A cancelled lookup still writes the variable, which holds the earlier choice.
     form->Text5[14]->setText("9");
-    shell.dialogs.modal.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    shell.dialogs.modal.push_back([](QDialog& d) {
+        dynamic_cast<LookupDialog&>(d).CmdCancel->click();
+        return d.result();
+    });
     form->Search[4]->click();
     EXPECT_EQ(form->Text5[14]->text(), "2");
 
