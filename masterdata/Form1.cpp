@@ -376,6 +376,14 @@ void Form1::Form_Load()
     UpdateCommandState();
 }
 
+void Form1::Form_Unload()
+{
+    // The record sources hold connections of their own to the file; none outlives the window.
+    TabBound = false;
+    for (DataControl* data : Data1) data->Close();
+    WorkingWindow::Form_Unload();
+}
+
 void Form1::selectTab(int tab) { SSTab1->setTab(tab); }
 
 bool Form1::bindTab(int tab)

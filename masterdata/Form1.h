@@ -77,6 +77,9 @@ public:
     void Combo1_Click(int position);
     void Search_Click(int Index);
 
+protected:
+    void Form_Unload() override;
+
 private:
     QWidget* buildCodeListPage(int tab, std::array<QLineEdit*, 2>& fields, const QStringList& gridCaptions,
                                const QStringList& columns, const QStringList& labels, const std::array<int, 2>& lengths);
