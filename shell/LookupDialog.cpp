@@ -5,11 +5,11 @@
 #include "platform/EnterToTab.h"
 #include "platform/Grid.h"
 #include "platform/SqlValue.h"
+#include "shell/EnterPresses.h"
 #include "shell/Module1.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,9 +116,11 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
         setTabOrder(CodeSearch, NameSearch);
         setTabOrder(NameSearch, CmdOk);
         setTabOrder(CmdOk, CmdCancel);
-        CmdOk->installEventFilter(this);
-        CmdCancel->installEventFilter(this);
     }
+    // Installed after Enter-to-Tab, so it runs first: the button is pressed and the dialog has
+    // closed, where a Tab would move nothing.
+    EnterPresses::install(CmdOk);
+    EnterPresses::install(CmdCancel);
     connect(CmdOk, &QPushButton::clicked, this, &LookupDialog::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &LookupDialog::CmdCancel_Click);
 }
@@ -166,15 +168,6 @@ void LookupDialog::CmdCancel_Click()
 {
     m_confirmed = false;
     reject();
-}
-
-bool LookupDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    // Enter on a button presses it, as well as moving on (the Tab is queued and comes too late
-    // to matter once the dialog has closed).
-    if (event->type() == QEvent::KeyPress && EnterToTab::isEnter(static_cast<QKeyEvent*>(event)->key()))
-        if (auto* button = qobject_cast<QPushButton*>(watched)) button->click();
-    return QDialog::eventFilter(watched, event);
 }
 
 void LookupDialog::SearchPrefix(const QString& column, const QString& text)
