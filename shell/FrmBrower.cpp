@@ -1,6 +1,7 @@
 #include "shell/FrmBrower.h"
 
 #include "platform/Dialogs.h"
+#include "shell/EnterPresses.h"
 #include "shell/Module1.h"
 
 #include <QDir>
@@ -52,6 +53,10 @@ FrmBrower::FrmBrower(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
         if (current.isValid() && FolderView1->selectionModel()->isSelected(current))
             FolderView1_SelChange(m_folders->filePath(current));
     });
+    CmdOk->setAutoDefault(false);
+    CmdCancel->setAutoDefault(false);
+    EnterPresses::install(CmdOk);
+    EnterPresses::install(CmdCancel);
     connect(CmdOk, &QPushButton::clicked, this, &FrmBrower::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmBrower::CmdCancel_Click);
 }

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MaskedField.h"
 #include "platform/RocDatePairs.h"
+#include "shell/EnterPresses.h"
 #include "shell/Module1.h"
 
 #include <QHBoxLayout>
@@ -52,6 +53,8 @@ FrmI1Date::FrmI1Date(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
     setTabOrder(TDBMask1, CmdOk);
     setTabOrder(CmdOk, CmdCancel);
     TDBMask1->setFocus();
+    EnterPresses::install(CmdOk);
+    EnterPresses::install(CmdCancel);
     connect(CmdOk, &QPushButton::clicked, this, &FrmI1Date::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmI1Date::CmdCancel_Click);
 }

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "shell/FrmI1Date.h"
 #include "shell/LookupDialog.h"
+#include "shell/EnterPresses.h"
 #include "shell/Module1.h"
 
 #include <QButtonGroup>
@@ -38,6 +39,10 @@ IFrmQuery::IFrmQuery(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
 
     setTabOrder(Option1[0], CmdOk);
     setTabOrder(CmdOk, CmdCancel);
+    CmdOk->setAutoDefault(false);
+    CmdCancel->setAutoDefault(false);
+    EnterPresses::install(CmdOk);
+    EnterPresses::install(CmdCancel);
     connect(CmdOk, &QPushButton::clicked, this, &IFrmQuery::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &IFrmQuery::CmdCancel_Click);
 }

@@ -5,6 +5,7 @@
 #include "platform/EnterToTab.h"
 #include "platform/Grid.h"
 #include "platform/SqlValue.h"
+#include "shell/EnterPresses.h"
 #include "shell/Module1.h"
 
 #include <QGridLayout>
@@ -116,6 +117,10 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
         setTabOrder(NameSearch, CmdOk);
         setTabOrder(CmdOk, CmdCancel);
     }
+    // Installed after Enter-to-Tab, so it runs first: the button is pressed and the dialog has
+    // closed, where a Tab would move nothing.
+    EnterPresses::install(CmdOk);
+    EnterPresses::install(CmdCancel);
     connect(CmdOk, &QPushButton::clicked, this, &LookupDialog::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &LookupDialog::CmdCancel_Click);
 }
