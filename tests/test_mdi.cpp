@@ -188,7 +188,11 @@ TEST(WindowSwitching, ButtonsFollowTheRights)
 TEST(MainWindow, ScreenshotShowsTheCaptions)
 {
     ShellHarness shell;
-    shell.clickButton(3);
+    shell.clickButton(1);
+    // A whole working window fits below the toolbar: its command bar needs no scrolling.
+    const QWidget* client = shell.mdi().findChild<QWidget*>(QStringLiteral("ClientArea"));
+    ASSERT_NE(client, nullptr);
+    EXPECT_GE(client->parentWidget()->height(), client->height());
     const QImage shot = shell.mdi().grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(640, 450));
