@@ -1,4 +1,5 @@
 #include "masterdata/EmployeePage.h"
+#include "masterdata/Form1.h"
 #include "masterdata/RecordStatusBar.h"
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
@@ -422,6 +423,39 @@ TEST_F(EmployeePageTest, AFailedBatchNamesTheEmployeeAndChangesNothing)
     EXPECT_FALSE(Module1::LoadFailed);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(enabled(Cmd::AddNew));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EmployeePageInForm1, IsTheTabTheWindowOpensOnAndFollowsItsStateRefresh)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('E1', '甲'), ('E2', '乙')"));
+    ScriptedDialogs dialogs;
+    QWidget client;
+    auto* form = new Form1(&client);
+    form->Form_Load();
+
+    EmployeePage* page = form->Employees;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(form->SSTab1->Tab(), Form1::kEmployeeTab);
+    EXPECT_EQ(page->Text6[0]->text(), "E1");
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:1/2");
+
+    page->CtrlCmd5_Click(RecordCommand::AddNew);
+    EXPECT_EQ(form->StbTool->Panels(2)->Text(), "新增資料");
+    EXPECT_FALSE(form->SSTab1->TabEnabled(0));
+    EXPECT_TRUE(page->Frame1->isEnabled());
+    EXPECT_FALSE(page->CtrlCmd5->CtrlCmd(EmployeePage::kEntitlementCommand)->isEnabled());
+    page->CtrlCmd5_Click(RecordCommand::Cancel);
+    EXPECT_TRUE(form->SSTab1->TabEnabled(0));
+    EXPECT_EQ(page->Text6[0]->text(), "E1");
+    EXPECT_TRUE(page->CtrlCmd5->CtrlCmd(EmployeePage::kEntitlementCommand)->isEnabled());
+    form->close();
+    Module1::CloseDb();
 }
 
 }  // namespace
