@@ -110,8 +110,14 @@ EmployeePage::EmployeePage(DataControl* data, QWidget* parent) : QWidget(parent)
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
     SSTab2->addTab(buildGeneralTab(), QStringLiteral("一般"));
     SSTab2->addTab(buildLeaveTab(), QStringLiteral("請假"));
-    SSTab2->addTab(buildContactTab(), QStringLiteral("通訊"));
-    SSTab2->addTab(buildCareerTab(), QStringLiteral("考試經歷"));
+    SSTab2->addTab(buildFieldsTab({{u"電　　話：", 15, 10}, {u"地　　址：", 16, 60}, {u"備　　註：", 17, 20}}),
+                   QStringLiteral("通訊"));
+    SSTab2->addTab(buildFieldsTab({{u"資　　位：", 18, 20},
+                                   {u"薪　　點：", 19, 20},
+                                   {u"薪　　級：", 20, 20},
+                                   {u"考　　試：", 21, 20},
+                                   {u"學　　歷：", 22, 20}}),
+                   QStringLiteral("考試經歷"));
     SSTab2->addTab(buildWebTab(), QStringLiteral("網頁"));
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->setContentsMargins(4, 4, 4, 4);
@@ -164,6 +170,20 @@ QLineEdit* EmployeePage::addText6(int index, QWidget* parent, int maxLength)
 
 static QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
+QHBoxLayout* EmployeePage::addDatePair(int k, QWidget* parent)
+{
+    auto* pair = new QHBoxLayout;
+    TDBMask1[k] = new MaskedField(parent);
+    TDBMask1[k]->setObjectName(QStringLiteral("TDBMask1_%1").arg(k));
+    TDBDate1[k] = new DatePicker(parent);
+    TDBDate1[k]->setObjectName(QStringLiteral("TDBDate1_%1").arg(k));
+    TDBDate1[k]->setButtonOnly(true);
+    pair->addWidget(TDBMask1[k]);
+    pair->addWidget(TDBDate1[k]);
+    pair->addStretch();
+    return pair;
+}
+
 QWidget* EmployeePage::buildGeneralTab()
 {
     auto* tab = new QWidget;
@@ -177,16 +197,7 @@ QWidget* EmployeePage::buildGeneralTab()
     static const char16_t* const dateCaptions[3] = {u"出生日期：", u"到  職  日：", u"離  職  日："};
     for (int k = 0; k < 3; ++k) {
         grid->addWidget(caption(QString::fromUtf16(dateCaptions[k]), tab), 3 + k, 0);
-        auto* pair = new QHBoxLayout;
-        TDBMask1[k] = new MaskedField(tab);
-        TDBMask1[k]->setObjectName(QStringLiteral("TDBMask1_%1").arg(k));
-        TDBDate1[k] = new DatePicker(tab);
-        TDBDate1[k]->setObjectName(QStringLiteral("TDBDate1_%1").arg(k));
-        TDBDate1[k]->setButtonOnly(true);
-        pair->addWidget(TDBMask1[k]);
-        pair->addWidget(TDBDate1[k]);
-        pair->addStretch();
-        grid->addLayout(pair, 3 + k, 1);
+        grid->addLayout(addDatePair(k, tab), 3 + k, 1);
     }
     grid->addWidget(caption(QStringLiteral("性　　別："), tab), 6, 0);
     Check2 = new QCheckBox(QStringLiteral("男"), tab);
@@ -222,16 +233,7 @@ QWidget* EmployeePage::buildLeaveTab()
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
     grid->addWidget(caption(QStringLiteral("初任公職："), tab), 0, 0);
-    auto* pair = new QHBoxLayout;
-    TDBMask1[3] = new MaskedField(tab);
-    TDBMask1[3]->setObjectName(QStringLiteral("TDBMask1_3"));
-    TDBDate1[3] = new DatePicker(tab);
-    TDBDate1[3]->setObjectName(QStringLiteral("TDBDate1_3"));
-    TDBDate1[3]->setButtonOnly(true);
-    pair->addWidget(TDBMask1[3]);
-    pair->addWidget(TDBDate1[3]);
-    pair->addStretch();
-    grid->addLayout(pair, 0, 1, 1, 5);
+    grid->addLayout(addDatePair(3, tab), 0, 1, 1, 5);
 
     static const char16_t* const periodCaptions[2] = {u"中斷年資：", u"軍職年資："};
     for (int p = 0; p < 2; ++p) {
@@ -289,30 +291,15 @@ QWidget* EmployeePage::buildLeaveTab()
     return tab;
 }
 
-QWidget* EmployeePage::buildContactTab()
+QWidget* EmployeePage::buildFieldsTab(const std::vector<FieldRow>& rows)
 {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
-    static const char16_t* const captions[3] = {u"電　　話：", u"地　　址：", u"備　　註："};
-    static const int lengths[3] = {10, 60, 20};
-    for (int i = 0; i < 3; ++i) {
-        grid->addWidget(caption(QString::fromUtf16(captions[i]), tab), i, 0);
-        grid->addWidget(addText6(15 + i, tab, lengths[i]), i, 1);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        grid->addWidget(caption(QString::fromUtf16(rows[r].caption), tab), r, 0);
+        grid->addWidget(addText6(rows[r].index, tab, rows[r].maxLength), r, 1);
     }
-    grid->setRowStretch(3, 1);
-    return tab;
-}
-
-QWidget* EmployeePage::buildCareerTab()
-{
-    auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
-    static const char16_t* const captions[5] = {u"資　　位：", u"薪　　點：", u"薪　　級：", u"考　　試：", u"學　　歷："};
-    for (int i = 0; i < 5; ++i) {
-        grid->addWidget(caption(QString::fromUtf16(captions[i]), tab), i, 0);
-        grid->addWidget(addText6(18 + i, tab, 20), i, 1);
-    }
-    grid->setRowStretch(5, 1);
+    grid->setRowStretch(int(rows.size()), 1);
     return tab;
 }
 
@@ -398,7 +385,8 @@ void EmployeePage::Text6_Change(int Index)
 
 void EmployeePage::Text6_LostFocus(int Index)
 {
-    if (Index < 8 || Index > 11) return;
+    // Only typing changes the fields; a row shown must not have its counts rewritten.
+    if (Index < 8 || Index > 11 || Data1->EditMode() == 0) return;
     for (int p = 0; p < 2; ++p) {
         const int months = ServicePeriod::monthsOf(Text6[8 + 2 * p]->text(), Text6[9 + 2 * p]->text());
         MonthsGuard = true;
@@ -496,6 +484,9 @@ void EmployeePage::saveEmployee()
 {
     // An emptied date picker is stored as Null by its binding: no stand-in date is written.
     const bool adding = Data1->EditMode() == 2;
+    // The command buttons take no focus: a years or months field still being typed in is left now.
+    for (int i = 8; i <= 11; ++i)
+        if (QApplication::focusWidget() == Text6[i]) Text6_LostFocus(i);
     QString failure;
     if (!Data1->Update(&failure)) {
         Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);

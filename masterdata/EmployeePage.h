@@ -22,6 +22,7 @@ class Grid;
 class MaskedField;
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -82,8 +83,13 @@ protected:
 private:
     QWidget* buildGeneralTab();
     QWidget* buildLeaveTab();
-    QWidget* buildContactTab();
-    QWidget* buildCareerTab();
+    struct FieldRow {
+        const char16_t* caption;
+        int index;  // of Text6
+        int maxLength;
+    };
+    QWidget* buildFieldsTab(const std::vector<FieldRow>& rows);
+    QHBoxLayout* addDatePair(int k, QWidget* parent);
     QWidget* buildWebTab();
     QLineEdit* addText6(int index, QWidget* parent, int maxLength = 0);
     void bindFields();

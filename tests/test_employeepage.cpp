@@ -213,6 +213,12 @@ TEST_F(EmployeePageTest, YearsAndMonthsKeepTheMonthCountsInStep)
     click(Cmd::Store);
     EXPECT_EQ(stored("BreakY", "E1").toInt(), 0);
     EXPECT_EQ(stored("SoldierY", "E1").toInt(), 24);
+
+    click(Cmd::Edit);
+    type(page->Text6[9], "7");  // still in the field when "存檔" is clicked
+    click(Cmd::Store);
+    EXPECT_EQ(stored("BreakY", "E1").toInt(), 7);
+    EXPECT_EQ(page->Text6[9]->text(), "7");
 }
 
 TEST_F(EmployeePageTest, TypingAGrantedBalanceSetsItsRemainingAndLeavesTheTakenColumn)
