@@ -120,7 +120,7 @@ EmployeePage::EmployeePage(DataControl* data, QWidget* parent) : QWidget(parent)
                    QStringLiteral("考試經歷"));
     SSTab2->addTab(buildWebTab(), QStringLiteral("網頁"));
     auto* frameLayout = new QVBoxLayout(Frame1);
-    frameLayout->setContentsMargins(4, 4, 4, 4);
+    frameLayout->setContentsMargins(2, 2, 2, 2);
     frameLayout->addWidget(SSTab2);
 
     CtrlCmd5 = new RecordCommandBar(this, 2);
@@ -133,8 +133,9 @@ EmployeePage::EmployeePage(DataControl* data, QWidget* parent) : QWidget(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(TDBGrid1, 3);
-    layout->addWidget(Frame1, 4);
+    TDBGrid1->setMinimumHeight(110);
+    layout->addWidget(TDBGrid1, 2);
+    layout->addWidget(Frame1, 3);
     layout->addWidget(CtrlCmd5);
 
     for (int i = 0; i < int(Text6.size()); ++i) {
@@ -170,6 +171,15 @@ QLineEdit* EmployeePage::addText6(int index, QWidget* parent, int maxLength)
 
 static QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
+// The sub-tabs share the window's fixed height with the grid: rows sit close together.
+static QGridLayout* compactGrid(QWidget* tab)
+{
+    auto* grid = new QGridLayout(tab);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
+
 QHBoxLayout* EmployeePage::addDatePair(int k, QWidget* parent)
 {
     auto* pair = new QHBoxLayout;
@@ -187,7 +197,7 @@ QHBoxLayout* EmployeePage::addDatePair(int k, QWidget* parent)
 QWidget* EmployeePage::buildGeneralTab()
 {
     auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
+    auto* grid = compactGrid(tab);
     grid->addWidget(caption(QStringLiteral("員工代碼："), tab), 0, 0);
     grid->addWidget(addText6(0, tab, 10), 0, 1);
     grid->addWidget(caption(QStringLiteral("姓　　名："), tab), 1, 0);
@@ -231,7 +241,7 @@ QWidget* EmployeePage::buildGeneralTab()
 QWidget* EmployeePage::buildLeaveTab()
 {
     auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
+    auto* grid = compactGrid(tab);
     grid->addWidget(caption(QStringLiteral("初任公職："), tab), 0, 0);
     grid->addLayout(addDatePair(3, tab), 0, 1, 1, 5);
 
@@ -294,7 +304,7 @@ QWidget* EmployeePage::buildLeaveTab()
 QWidget* EmployeePage::buildFieldsTab(const std::vector<FieldRow>& rows)
 {
     auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
+    auto* grid = compactGrid(tab);
     for (int r = 0; r < int(rows.size()); ++r) {
         grid->addWidget(caption(QString::fromUtf16(rows[r].caption), tab), r, 0);
         grid->addWidget(addText6(rows[r].index, tab, rows[r].maxLength), r, 1);
@@ -306,7 +316,7 @@ QWidget* EmployeePage::buildFieldsTab(const std::vector<FieldRow>& rows)
 QWidget* EmployeePage::buildWebTab()
 {
     auto* tab = new QWidget;
-    auto* grid = new QGridLayout(tab);
+    auto* grid = compactGrid(tab);
     grid->addWidget(caption(QStringLiteral("密　　碼："), tab), 0, 0);
     grid->addWidget(addText6(23, tab), 0, 1);
     // One mask character per typed character; the field also refuses to copy its text.
