@@ -1,7 +1,6 @@
 #include "masterdata/Form1.h"
 
 #include "masterdata/EmployeePage.h"
-#include "masterdata/LookupCall.h"
 #include "masterdata/RecordCommandBar.h"
 #include "masterdata/RecordCommandIcons.h"
 #include "masterdata/TimeSlotRules.h"
@@ -11,6 +10,7 @@
 #include "platform/Grid.h"
 #include "platform/TabControl.h"
 #include "platform/TimeField.h"
+#include "shell/LookupDialog.h"
 #include "shell/Module1.h"
 
 #include <QButtonGroup>
@@ -140,15 +140,26 @@ QWidget* Form1::buildCodeListPage(int tab, std::array<QLineEdit*, 2>& fields, co
     return page;
 }
 
+QGroupBox* Form1::addEditFramePage(int tab, QWidget* page)
+{
+    auto* frame = new QGroupBox(page);
+    frame->setObjectName(QStringLiteral("Frame1_%1").arg(tab));
+    frame->setFlat(true);
+    Frame1[tab] = frame;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(frame);
+    layout->addStretch();
+    layout->addWidget(addCommandBar(tab, page));
+    return frame;
+}
+
 QWidget* Form1::buildTimeSlotPage()
 {
     constexpr int tab = kTimeSlotTab;
     DataControl* data = Data1[tab];
     auto* page = new QWidget;
-    auto* frame = new QGroupBox(page);
-    frame->setObjectName(QStringLiteral("Frame1_3"));
-    frame->setFlat(true);
-    Frame1[tab] = frame;
+    QGroupBox* frame = addEditFramePage(tab, page);
     for (int i = 0; i < 11; ++i) Text4[i] = lineEdit(frame, 0, 34, QStringLiteral("Text4_%1").arg(i));
     Text4[0]->setMaxLength(1);
     Text4[0]->setFixedWidth(26);
@@ -267,12 +278,6 @@ QWidget* Form1::buildTimeSlotPage()
     frameLayout->addWidget(cards);
     frameLayout->addLayout(punches);
     frameLayout->addLayout(lower);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(frame);
-    layout->addStretch();
-    layout->addWidget(addCommandBar(tab, page));
     return page;
 }
 
@@ -281,10 +286,7 @@ QWidget* Form1::buildShiftClassPage()
     constexpr int tab = kShiftClassTab;
     DataControl* data = Data1[tab];
     auto* page = new QWidget;
-    auto* frame = new QGroupBox(page);
-    frame->setObjectName(QStringLiteral("Frame1_4"));
-    frame->setFlat(true);
-    Frame1[tab] = frame;
+    QGroupBox* frame = addEditFramePage(tab, page);
     for (int i = 0; i < 20; ++i) Text5[i] = lineEdit(frame, 0, 40, QStringLiteral("Text5_%1").arg(i));
     Text5[0]->setMaxLength(3);
     Text5[1]->setMaxLength(14);
@@ -334,12 +336,6 @@ QWidget* Form1::buildShiftClassPage()
     frameLayout->setContentsMargins(8, 4, 8, 4);
     frameLayout->addLayout(head);
     frameLayout->addLayout(rows);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(frame);
-    layout->addStretch();
-    layout->addWidget(addCommandBar(tab, page));
     return page;
 }
 
@@ -360,6 +356,14 @@ void Form1::Form_Load()
     TabBound = false;
     CheckCode = 0;
     UpdateCommandState();
+}
+
+void Form1::Form_Unload()
+{
+    // The record sources hold connections of their own to the file; none outlives the window.
+    TabBound = false;
+    for (DataControl* data : Data1) data->Close();
+    WorkingWindow::Form_Unload();
 }
 
 void Form1::selectTab(int tab) { SSTab1->setTab(tab); }
@@ -454,7 +458,8 @@ void Form1::Combo1_Click(int position)
 
 void Form1::Search_Click(int Index)
 {
-    ShowLookupDialog(QStringLiteral("QFrmTimeNo"), this);
+    // After a cancel the field still receives the variable: the code chosen last time.
+    LookupDialog::Show(Lookup::TimeNo, this);
     Text5[3 * Index + 2]->setText(Module1::SelTimeNo);
 }
 

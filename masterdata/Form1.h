@@ -79,6 +79,9 @@ public:
     void Combo1_Click(int position);
     void Search_Click(int Index);
 
+protected:
+    void Form_Unload() override;
+
 private:
     QWidget* buildCodeListPage(int tab, std::array<QLineEdit*, 2>& fields, const QStringList& gridCaptions,
                                const QStringList& columns, const QStringList& labels, const std::array<int, 2>& lengths);
@@ -86,6 +89,8 @@ private:
     QWidget* buildShiftClassPage();
     QWidget* buildEmployeePage();
     RecordCommandBar* addCommandBar(int tab, QWidget* page);
+    // A page whose fields all lie in its edit frame, the command bar below; returns the frame.
+    QGroupBox* addEditFramePage(int tab, QWidget* page);
     RecordTab recordTab(int tab) const;
     bool bindTab(int tab);
     void runRecordCommand(int tab, int index);

@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,6 +190,22 @@ TEST_F(EmployeeSearch, EachChangeMakesTheFirstLiteralPrefixMatchCurrent)
     EXPECT_EQ(leftOn, "AB1");
     // Those who left are listed with their leaving date.
     EXPECT_EQ(firstLeavingDate, (QStringList{"離職", "2025/06/30"}));
+}
+
+TEST_F(EmployeeSearch, EnterInASearchBoxMovesOnAndOnAButtonPressesIt)
+{
+    bool openAfterEnterInBox = false;
+    dialogs.modal.push_back([&](QDialog& d) {
+        LookupDialog& lookup = asLookup(d);
+        lookup.CodeSearch->setText("AB");
+        QTest::keyClick(lookup.CodeSearch, Qt::Key_Return);
+        QApplication::processEvents();
+        openAfterEnterInBox = lookup.isVisible() && !lookup.confirmed();
+        QTest::keyClick(lookup.CmdOk, Qt::Key_Return);
+        return d.result();
+    });
+    EXPECT_EQ(LookupDialog::Show(Lookup::EmpNo), std::optional<QString>("AB1"));
+    EXPECT_TRUE(openAfterEnterInBox);
 }
 
 TEST(LookupLoadFailure, ShowsTheFailureAndReturnsTheEmptyCodeOnOk)
