@@ -1,6 +1,6 @@
 // Generates a year's schedule for employees in five shift classes with holidays, first into an
 // empty Rule03 and then again over the rows it wrote, and times the schedule query for one day
-// and every employee.   bench_schedule [--employees=1000] [--days=366] [--queries=20]
+// and every employee.   bench_schedule [--employees=1000] [--days=366] [--queries=20] [--rewrite=1]
 #include "BenchSupport.h"
 
 #include "masterdata/ScheduleGeneration.h"
@@ -12,6 +12,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -48,13 +49,15 @@ bool timedRun(Database& db, const ScheduleGenerationRequest& request, const char
 {
     QElapsedTimer clock;
     clock.start();
+    const std::clock_t cpuStart = std::clock();
     const ScheduleGenerationResult result = GenerateSchedule(db, request);
     const double seconds = clock.nsecsElapsed() / 1e9;
+    const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     if (!result.ok) {
         std::fprintf(stderr, "%s failed: %s\n", label, qPrintable(result.error));
         return false;
     }
-    std::printf("%-28s %.3f s wall (rows added %lld, rewritten %lld)\n", label, seconds,
+    std::printf("%-28s %.3f s wall, %.3f s processor (rows added %lld, rewritten %lld)\n", label, seconds, cpuSeconds,
                 static_cast<long long>(result.rowsAdded), static_cast<long long>(result.rowsRewritten));
     return true;
 }
@@ -81,8 +84,8 @@ int main(int argc, char** argv)
     }
     const ScheduleGenerationRequest request{"000000", "ZZZZZZ", "0000", "ZZZZ", start, start.addDays(days - 1)};
     std::printf("employees %lld in 5 classes, %lld days from %s\n", employees, days, qPrintable(start.toString(Qt::ISODate)));
-    if (!timedRun(db, request, "generation into empty Rule03") || !timedRun(db, request, "generation over its rows"))
-        return 1;
+    if (!timedRun(db, request, "generation into empty Rule03")) return 1;
+    if (Bench::option(argc, argv, "rewrite", 1) && !timedRun(db, request, "generation over its rows")) return 1;
 
     std::vector<double> millis;
     const ScheduleQueryRanges ranges{"000000", "ZZZZZZ", start.addDays(100), start.addDays(100), "", "Z"};

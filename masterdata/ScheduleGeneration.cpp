@@ -7,19 +7,32 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <map>
+#include <vector>
 
 namespace {
 
+// OR FAIL: a failing statement need not undo its own rows, since the whole run is rolled back;
+// without it every statement would first copy each page it touches to a statement journal.
 // The employees of a class are those of the employee range carrying the class, whether they
 // left or not: an existing row of a former employee is rewritten like any other.
 const QString kRewriteDay = QStringLiteral(
-    "UPDATE Rule03 SET TimeNo = ? WHERE YMD = ? AND EmpNo IN "
+    "UPDATE OR FAIL Rule03 SET TimeNo = ? WHERE YMD = ? AND EmpNo IN "
     "(SELECT EmpNo FROM Base06 WHERE ClsNo = ? AND EmpNo BETWEEN ? AND ?)");
 const QString kAddDay = QStringLiteral(
-    "INSERT INTO Rule03 (EmpNo, YMD, TimeNo) "
-    "SELECT DISTINCT b.EmpNo, ?, ? FROM Base06 b "
+    "INSERT OR FAIL INTO Rule03 (EmpNo, YMD, TimeNo) "
+    "SELECT b.EmpNo, ?, ? FROM Base06 b "
     "WHERE b.ClsNo = ? AND b.EmpNo BETWEEN ? AND ? AND (b.LeaveDate IS NULL OR b.LeaveDate >= ?) "
-    "AND NOT EXISTS (SELECT 1 FROM Rule03 r WHERE r.EmpNo = b.EmpNo AND r.YMD = ?)");
+    "AND NOT EXISTS (SELECT 1 FROM Rule03 r WHERE r.EmpNo = b.EmpNo AND r.YMD = ?) GROUP BY b.EmpNo");
+// A class none of whose employees has a row in the run's days needs neither the rewrite nor the
+// test for an existing row: the common first generation of a period.
+const QString kAddDayToEmptyDays = QStringLiteral(
+    "INSERT OR FAIL INTO Rule03 (EmpNo, YMD, TimeNo) "
+    "SELECT b.EmpNo, ?, ? FROM Base06 b "
+    "WHERE b.ClsNo = ? AND b.EmpNo BETWEEN ? AND ? AND (b.LeaveDate IS NULL OR b.LeaveDate >= ?) GROUP BY b.EmpNo");
+const QString kRowsOrTwins = QStringLiteral(
+    "SELECT (SELECT count(*) FROM Rule03 WHERE YMD BETWEEN ? AND ? AND EmpNo IN "
+    "(SELECT EmpNo FROM Base06 WHERE ClsNo BETWEEN ? AND ? AND EmpNo BETWEEN ? AND ?)) + "
+    "(SELECT count(EmpNo) - count(DISTINCT EmpNo) FROM Base06 WHERE EmpNo BETWEEN ? AND ?)");
 
 // What the run writes on one day for a class: the time slot ("" = day off), and whether a
 // missing row is added (rotation days) or only existing rows change (holidays beyond them).
@@ -29,28 +42,36 @@ struct PlannedDay {
 };
 
 // A year of a thousand employees touches far more index pages than the connection's usual
-// cache holds; without room for them the run spills pages to disk over and over.
-class LargerPageCache {
+// cache holds, and every statement's lookup lists would otherwise go to temporary files; the
+// connection's own settings come back when the run ends.
+class RunSettings {
 public:
-    explicit LargerPageCache(Database& db) : m_db(db), m_previous(db.scalar(QStringLiteral("PRAGMA cache_size")))
+    explicit RunSettings(Database& db) : m_db(db)
     {
+        for (const char* name : {"cache_size", "temp_store"}) {
+            const QVariant value = db.scalar(QStringLiteral("PRAGMA ") + QLatin1String(name));
+            if (value.isValid()) m_previous.append({QLatin1String(name), value.toLongLong()});
+        }
         m_db.execute(QStringLiteral("PRAGMA cache_size = -65536"));
+        m_db.execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
     }
-    ~LargerPageCache()
+    ~RunSettings()
     {
-        if (m_previous.isValid()) m_db.execute(QStringLiteral("PRAGMA cache_size = ") + QString::number(m_previous.toLongLong()));
+        for (const auto& [name, value] : m_previous)
+            m_db.execute(QStringLiteral("PRAGMA %1 = %2").arg(name).arg(value));
     }
 
 private:
     Database& m_db;
-    QVariant m_previous;
+    QList<QPair<QString, qint64>> m_previous;
 };
 
 class Run {
 public:
     Run(Database& db, const ScheduleGenerationRequest& request) : m_db(db), m_request(request) {}
 
-    bool generateClass(const QString& clsNo, ScheduleGenerationResult& result)
+    // Lays out the class's days; nothing is written yet.
+    bool planClass(const QString& clsNo)
     {
         const std::optional<ShiftRotation> rotation = ReadShiftRotation(m_db, clsNo, &m_error);
         if (!rotation) return false;
@@ -61,14 +82,38 @@ public:
             if (day.day > lastDay) lastDay = day.day;
         }
         if (rotation->holidaysOff && !markHolidays(plan, lastDay)) return false;
-        for (const auto& [day, planned] : plan)
-            if (!writeDay(clsNo, day, planned, result)) return false;
+        for (const auto& [day, planned] : plan) m_days[day].push_back({clsNo, planned});
+        return true;
+    }
+
+    // Day by day, so that the rows reach the indexes nearly in their order.
+    bool write(ScheduleGenerationResult& result)
+    {
+        if (m_days.empty()) return true;
+        if (!decideEmptyDays()) return false;
+        for (const auto& [day, classes] : m_days)
+            for (const auto& [clsNo, planned] : classes)
+                if (!writeDay(clsNo, day, planned, result)) return false;
         return true;
     }
 
     QString error() const { return m_error; }
 
 private:
+    // Whether the run may add rows without looking for existing ones: no employee of the ranges
+    // has a row in the run's days, and no employee code stands on two employee rows.
+    bool decideEmptyDays()
+    {
+        const QVariant found = m_db.scalar(kRowsOrTwins,
+            {SqlValue::fromDate(m_days.begin()->first), SqlValue::fromDate(m_days.rbegin()->first),
+             SqlValue::fromText(m_request.clsFrom), SqlValue::fromText(m_request.clsTo),
+             SqlValue::fromText(m_request.empFrom), SqlValue::fromText(m_request.empTo),
+             SqlValue::fromText(m_request.empFrom), SqlValue::fromText(m_request.empTo)},
+            &m_error);
+        m_emptyDays = m_error.isEmpty() && SqlValue::toWhole(found) == 0;
+        return m_error.isEmpty();
+    }
+
     bool markHolidays(std::map<QDate, PlannedDay>& plan, const QDate& lastDay)
     {
         const SqlRows holidays = m_db.query(QStringLiteral("SELECT DISTINCT hymd FROM Rule01 WHERE hymd BETWEEN ? AND ?"),
@@ -94,6 +139,14 @@ private:
         const QVariant from = SqlValue::fromText(m_request.empFrom);
         const QVariant to = SqlValue::fromText(m_request.empTo);
 
+        if (m_emptyDays) {
+            if (!planned.addMissing) return true;
+            QSqlQuery& add = m_db.prepared(kAddDayToEmptyDays);
+            bindAll(add, {date, timeNo, cls, from, to, date});
+            if (!exec(add)) return false;
+            result.rowsAdded += add.numRowsAffected();
+            return true;
+        }
         QSqlQuery& rewrite = m_db.prepared(kRewriteDay);
         bindAll(rewrite, {timeNo, date, cls, from, to});
         if (!exec(rewrite)) return false;
@@ -122,6 +175,8 @@ private:
     Database& m_db;
     const ScheduleGenerationRequest& m_request;
     QString m_error;
+    std::map<QDate, std::vector<std::pair<QString, PlannedDay>>> m_days;  // day -> class and what it gets
+    bool m_emptyDays = false;
 };
 
 }  // namespace
@@ -137,7 +192,7 @@ ScheduleGenerationResult GenerateSchedule(Database& db, const ScheduleGeneration
     };
     if (!request.start.isValid() || !request.end.isValid()) return fail(QStringLiteral("日期輸入錯誤"));
 
-    LargerPageCache cache(db);
+    RunSettings settings(db);
     Transaction transaction(db);
     if (!transaction.ok()) return fail(transaction.error());
     QString error;
@@ -150,9 +205,10 @@ ScheduleGenerationResult GenerateSchedule(Database& db, const ScheduleGeneration
 
     Run run(db, request);
     for (const QVariantList& row : classes) {
-        if (!run.generateClass(SqlValue::toText(row.first()), result)) return fail(run.error());
+        if (!run.planClass(SqlValue::toText(row.first()))) return fail(run.error());
         ++result.classes;
     }
+    if (!run.write(result)) return fail(run.error());
     if (!transaction.commit()) return fail(transaction.error());
     return result;
 }
