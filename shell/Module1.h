@@ -9,6 +9,7 @@
 #include <QTime>
 
 class MDI;
+class QWidget;
 class SystemMenu;
 class WorkingWindow;
 
