@@ -72,6 +72,15 @@ bool DataControl::Refresh(QString* error)
     return ok;
 }
 
+void DataControl::Close()
+{
+    m_rs = Recordset();
+    m_pages.close();
+    m_db.close();
+    emit RowsReset();
+    reposition();
+}
+
 bool DataControl::isOpen() const { return m_paged ? m_pages.isOpen() : m_rs.isOpen(); }
 
 bool DataControl::Eof() const

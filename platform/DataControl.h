@@ -42,6 +42,8 @@ public:
     bool paged() const { return m_paged; }
 
     bool Refresh(QString* error = nullptr);
+    // Drops the rows (a pending row included) and closes the control's connection.
+    void Close();
     bool isOpen() const;
     QString error() const { return m_error; }
     // The record set of a source that is not paged, for reads and for what the control does

@@ -91,14 +91,15 @@ void RocDatePairs::FieldLeft(int k)
 {
     const bool rejected = m_variation == Variation::DateDialog ? *m_checkCode > 0 : *m_checkCode == k + base();
     if (!rejected) return;
-    MaskedField* f = field(k);
-    Dialogs::MsgBox(kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, f ? f->window() : nullptr);
-    if (f && m_variation != Variation::EmployeeDates) {
-        QPointer<MaskedField> back(f);
-        QTimer::singleShot(0, f, [back] {
-            if (back) back->setFocus(Qt::OtherFocusReason);
-        });
-    }
+    // The warning waits until the focus change has finished, so that a modal message box does
+    // not open in the middle of it.
+    QPointer<MaskedField> f(field(k));
+    const bool focusBack = m_variation != Variation::EmployeeDates;
+    QTimer::singleShot(0, this, [f, focusBack] {
+        if (!f || !f->isVisible()) return;
+        Dialogs::MsgBox(kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, f->window());
+        if (focusBack && f) f->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void RocDatePairs::FieldKeyDown(int k, int key)
