@@ -1,8 +1,9 @@
 #include "masterdata/Form2.h"
 
-#include "masterdata/CodeNameItems.h"
+#include "masterdata/CodeNameChooser.h"
 #include "masterdata/EmployeePickerLists.h"
 #include "masterdata/HolidayCalendar.h"
+#include "masterdata/RecordStatusBar.h"
 #include "masterdata/ScheduleDayChange.h"
 #include "masterdata/ScheduleGeneration.h"
 #include "masterdata/ScheduleQuery.h"
@@ -15,7 +16,6 @@
 #include "platform/RocDate.h"
 #include "platform/RocDatePairs.h"
 #include "platform/SqlValue.h"
-#include "platform/StatusBar.h"
 #include "platform/TabControl.h"
 #include "shell/Module1.h"
 
@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int kExitPanel = 8;
-const QString kCounterText = QStringLiteral("資料錄:%1/%2");
 
 // The hourglass for as long as a command runs, whichever way it ends.
 class Hourglass {
@@ -53,7 +51,7 @@ Form2::Form2(QWidget* parent) : WorkingWindow(2, parent)
     for (int i = 0; i < static_cast<int>(Combo2.size()); ++i) {
         Combo2[i] = new QComboBox(this);
         Combo2[i]->setObjectName(QStringLiteral("Combo2_%1").arg(i));
-        CodeNameItems::setUp(Combo2[i], {});
+        CodeNameChooser::attach(Combo2[i]);
     }
     // The range texts a user starts from; filling the lists keeps them.
     const std::pair<int, QString> defaults[] = {{0, "000000"}, {1, "ZZZZZZ"}, {2, "0000"}, {3, "ZZZZ"},
@@ -66,15 +64,8 @@ Form2::Form2(QWidget* parent) : WorkingWindow(2, parent)
     SSTab1->addTab(buildScheduleTab(), QStringLiteral("排班作業"));
     SSTab1->addTab(buildDayChangeTab(), QStringLiteral("修改班表"));
 
-    StbTool = new StatusBar(this);
-    StbTool->addPanel(kCounterText.arg(0).arg(0), 110);
-    StbTool->addPanel(QString(), 60);
-    StbTool->addPanel(QStringLiteral("CAPS"), 40);
-    StbTool->addPanel(QStringLiteral("NUM"), 40);
-    StbTool->addPanel(QStringLiteral("INS"), 34);
-    StbTool->addPanel(QString(), 44, StatusPanel::TimeStyle);
-    StbTool->addPanel(QString(), 74, StatusPanel::DateStyle);
-    StbTool->addPanel(QStringLiteral("離開"), 0)->setBevel(StatusPanel::Raised);
+    // Nothing in this window lowers the exit panel: no row is ever pending here.
+    StbTool = new RecordStatusBar(this);
     connect(StbTool, &StatusBar::PanelClick, this, &Form2::StbTool_PanelClick);
 
     auto* layout = new QVBoxLayout(this);
@@ -317,19 +308,19 @@ bool Form2::loadLists()
         if (!error.isEmpty()) return false;
         QList<QPair<QString, QString>> items;
         for (const QVariantList& row : rows) items.append({SqlValue::toText(row[0]), SqlValue::toText(row[1])});
-        for (int box : source.boxes) CodeNameItems::setUp(Combo2[box], items);
+        for (int box : source.boxes) CodeNameChooser::fill(Combo2[box], items);
     }
     return true;
 }
 
 void Form2::StbTool_PanelClick(StatusPanel* panel)
 {
-    if (panel && panel->Index() == kExitPanel && panel->Bevel() == StatusPanel::Raised) close();
+    if (panel && panel->Index() == RecordStatusBar::kExitPanel && panel->Bevel() == StatusPanel::Raised) close();
 }
 
 void Form2::Data1_Reposition()
 {
-    StbTool->Panels(1)->setText(kCounterText.arg(Data1->AbsolutePosition() + 1).arg(Data1->RecordCount()));
+    StbTool->showCounter(Data1->AbsolutePosition(), Data1->RecordCount());
 }
 
 void Form2::warn(const QString& text)

@@ -20,7 +20,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class RocDatePairs;
-class StatusBar;
+class RecordStatusBar;
 class StatusPanel;
 class TabControl;
 
@@ -59,7 +59,7 @@ public:
     std::array<QRadioButton*, 2> Option1{};
     QLabel* Lb1_5 = nullptr;
     QPushButton* Command3 = nullptr;
-    StatusBar* StbTool = nullptr;
+    RecordStatusBar* StbTool = nullptr;
     EmployeePickerLists* Pickers = nullptr;
     RocDatePairs* DatePairs = nullptr;
 

@@ -6,7 +6,7 @@
 #include "platform/MaskedField.h"
 #include "platform/MonthCalendar.h"
 #include "platform/RocDatePairs.h"
-#include "platform/StatusBar.h"
+#include "masterdata/RecordStatusBar.h"
 #include "platform/TabControl.h"
 #include "shell/Module1.h"
 #include "support/ShellHarness.h"

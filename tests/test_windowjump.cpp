@@ -28,7 +28,7 @@ QPushButton* commandButton(PlaceholderWindow* window, const QString& command)
 TEST(WindowJump, OpensTheTargetOnItsTab)
 {
     const std::vector<JumpCase> cases{
-        {1, "列印", 7, 0},      {3, "假單管理", 4, 2}, {3, "註銷管理", 5, 1},   {3, "加班管理", 6, 0},
+        /* 1 "列印": test_form1.cpp */ {3, "假單管理", 4, 2}, {3, "註銷管理", 5, 1},   {3, "加班管理", 6, 0},
         {3, "報表管理", 7, 2},  {3, "列印", 7, 2},     {4, "列印", 7, 3},       {4, "回異常處理", 3, 2},
         {5, "回異常處理", 3, 2}, {5, "列印", 7, 4},    {6, "列印", 7, 5},       {6, "回異常處理", 3, 2},
     };
