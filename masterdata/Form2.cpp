@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -78,6 +79,7 @@ Form2::Form2(QWidget* parent) : WorkingWindow(2, parent)
 void Form2::addDatePair(int k, QWidget* parent)
 {
     Mk2[k] = new MaskedField(parent);
+    Mk2[k]->setFixedWidth(78);
     Mk2[k]->setObjectName(QStringLiteral("Mk2_%1").arg(k));
     TDBD2[k] = new DatePicker(parent);
     TDBD2[k]->setObjectName(QStringLiteral("TDBD2_%1").arg(k));
@@ -96,48 +98,46 @@ QWidget* Form2::buildCalendarTab()
     return page;
 }
 
+QGroupBox* Form2::buildRangeFrame(const QString& title, const RangeFrame& ranges, QWidget* page)
+{
+    auto* frame = new QGroupBox(title, page);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(1);
+    for (int box : ranges.boxes) Combo2[box]->setParent(frame);
+    addDatePair(ranges.firstPair, frame);
+    addDatePair(ranges.firstPair + 1, frame);
+    const int pair = ranges.firstPair;
+    const std::pair<QString, std::array<QList<QWidget*>, 2>> rows[] = {
+        {QStringLiteral("員工代號："), {QList<QWidget*>{Combo2[ranges.boxes[0]]}, QList<QWidget*>{Combo2[ranges.boxes[1]]}}},
+        {QStringLiteral("日    期："), {QList<QWidget*>{Mk2[pair], TDBD2[pair]}, QList<QWidget*>{Mk2[pair + 1], TDBD2[pair + 1]}}},
+        {ranges.lastCaption, {QList<QWidget*>{Combo2[ranges.boxes[2]]}, QList<QWidget*>{Combo2[ranges.boxes[3]]}}},
+    };
+    int row = 0;
+    for (const auto& [text, bounds] : rows) {
+        grid->addWidget(caption(text, frame), row, 0);
+        for (int side = 0; side < 2; ++side) {
+            auto* bound = new QHBoxLayout;
+            for (QWidget* w : bounds[side]) bound->addWidget(w);
+            grid->addLayout(bound, row, 1 + 2 * side);
+        }
+        grid->addWidget(new QLabel(QStringLiteral("～"), frame), row, 2);
+        ++row;
+    }
+    grid->addWidget(ranges.command, 0, 4, 3, 1);
+    ranges.command->setParent(frame);
+    return frame;
+}
+
 QWidget* Form2::buildScheduleTab()
 {
     auto* page = new QWidget;
-    // A range row: label, from box or date pair, "～", to box or date pair.
-    auto rangeRow = [](QGridLayout* grid, int row, QWidget* label, QList<QWidget*> from, QList<QWidget*> to) {
-        grid->addWidget(label, row, 0);
-        auto* fromBox = new QHBoxLayout;
-        for (QWidget* w : from) fromBox->addWidget(w);
-        auto* toBox = new QHBoxLayout;
-        for (QWidget* w : to) toBox->addWidget(w);
-        grid->addLayout(fromBox, row, 1);
-        grid->addWidget(new QLabel(QStringLiteral("～"), label->parentWidget()), row, 2);
-        grid->addLayout(toBox, row, 3);
-    };
-
-    auto* generation = new QGroupBox(QStringLiteral("排班條件設定"), page);
-    auto* g = new QGridLayout(generation);
-    g->setContentsMargins(4, 2, 4, 2);
-    g->setVerticalSpacing(1);
-    for (int i : {0, 1, 2, 3}) Combo2[i]->setParent(generation);
-    addDatePair(0, generation);
-    addDatePair(1, generation);
-    rangeRow(g, 0, caption(QStringLiteral("員工代號："), generation), {Combo2[0]}, {Combo2[1]});
-    rangeRow(g, 1, caption(QStringLiteral("日    期："), generation), {Mk2[0], TDBD2[0]}, {Mk2[1], TDBD2[1]});
-    rangeRow(g, 2, caption(QStringLiteral("班    別："), generation), {Combo2[2]}, {Combo2[3]});
-    CmdCal = new QPushButton(QStringLiteral("產生班別表"), generation);
-    g->addWidget(CmdCal, 0, 4, 3, 1);
+    CmdCal = new QPushButton(QStringLiteral("產生班別表"));
     connect(CmdCal, &QPushButton::clicked, this, &Form2::CmdCal_Click);
-
-    auto* query = new QGroupBox(QStringLiteral("查詢班表條件設定"), page);
-    auto* q = new QGridLayout(query);
-    q->setContentsMargins(4, 2, 4, 2);
-    q->setVerticalSpacing(1);
-    for (int i : {4, 5, 6, 7}) Combo2[i]->setParent(query);
-    addDatePair(2, query);
-    addDatePair(3, query);
-    rangeRow(q, 0, caption(QStringLiteral("員工代號："), query), {Combo2[4]}, {Combo2[5]});
-    rangeRow(q, 1, caption(QStringLiteral("日    期："), query), {Mk2[2], TDBD2[2]}, {Mk2[3], TDBD2[3]});
-    rangeRow(q, 2, caption(QStringLiteral("時    段："), query), {Combo2[6]}, {Combo2[7]});
-    CmdQuery = new QPushButton(QStringLiteral("開始查詢"), query);
-    q->addWidget(CmdQuery, 0, 4, 3, 1);
+    QGroupBox* generation = buildRangeFrame(QStringLiteral("排班條件設定"), {{0, 1, 2, 3}, 0, QStringLiteral("班    別："), CmdCal}, page);
+    CmdQuery = new QPushButton(QStringLiteral("開始查詢"));
     connect(CmdQuery, &QPushButton::clicked, this, &Form2::CmdQuery_Click);
+    QGroupBox* query = buildRangeFrame(QStringLiteral("查詢班表條件設定"), {{4, 5, 6, 7}, 2, QStringLiteral("時    段："), CmdQuery}, page);
 
     Data1 = new DataControl(this);
     Data1->setPaged(true);  // the whole schedule runs to hundreds of thousands of rows
@@ -148,6 +148,8 @@ QWidget* Form2::buildScheduleTab()
     TDBG1->addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
     TDBG1->addColumn(QStringLiteral("時段"), QStringLiteral("TimeNo"));
     TDBG1->setDataSource(Data1);
+    TDBG1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TDBG1->verticalHeader()->hide();
 
     auto* left = new QVBoxLayout;
     left->addWidget(generation);

@@ -15,6 +15,7 @@ class Grid;
 class MaskedField;
 class MonthCalendar;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -75,6 +76,14 @@ public:
 
 private:
     QWidget* buildCalendarTab();
+    // A frame of three ranges (employees, dates, classes or time slots) beside its command.
+    struct RangeFrame {
+        std::array<int, 4> boxes;  // Combo2 indexes: employee from, to; third range from, to
+        int firstPair;             // the date pair of the from date; the to date is the next
+        QString lastCaption;
+        QPushButton* command;
+    };
+    QGroupBox* buildRangeFrame(const QString& title, const RangeFrame& ranges, QWidget* page);
     QWidget* buildScheduleTab();
     QWidget* buildDayChangeTab();
     void addDatePair(int k, QWidget* parent);
