@@ -57,8 +57,10 @@ bool timedRun(Database& db, const ScheduleGenerationRequest& request, const char
         std::fprintf(stderr, "%s failed: %s\n", label, qPrintable(result.error));
         return false;
     }
-    std::printf("%-28s %.3f s wall, %.3f s processor (rows added %lld, rewritten %lld)\n", label, seconds, cpuSeconds,
-                static_cast<long long>(result.rowsAdded), static_cast<long long>(result.rowsRewritten));
+    std::printf("%-14s wall seconds:      %.3f\n", label, seconds);
+    std::printf("%-14s processor seconds: %.3f\n", label, cpuSeconds);
+    std::printf("%-14s rows added:        %lld\n", label, static_cast<long long>(result.rowsAdded));
+    std::printf("%-14s rows rewritten:    %lld\n", label, static_cast<long long>(result.rowsRewritten));
     return true;
 }
 
@@ -83,9 +85,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const ScheduleGenerationRequest request{"000000", "ZZZZZZ", "0000", "ZZZZ", start, start.addDays(days - 1)};
-    std::printf("employees %lld in 5 classes, %lld days from %s\n", employees, days, qPrintable(start.toString(Qt::ISODate)));
-    if (!timedRun(db, request, "generation into empty Rule03")) return 1;
-    if (Bench::option(argc, argv, "rewrite", 1) && !timedRun(db, request, "generation over its rows")) return 1;
+    std::printf("employees:                        %lld in 5 classes\n", employees);
+    std::printf("days:                             %lld from %s\n", days, qPrintable(start.toString(Qt::ISODate)));
+    if (!timedRun(db, request, "empty schedule")) return 1;
+    if (Bench::option(argc, argv, "rewrite", 1) && !timedRun(db, request, "rewrite")) return 1;
 
     std::vector<double> millis;
     const ScheduleQueryRanges ranges{"000000", "ZZZZZZ", start.addDays(100), start.addDays(100), "", "Z"};
@@ -101,8 +104,10 @@ int main(int argc, char** argv)
         }
     }
     std::sort(millis.begin(), millis.end());
-    std::printf("query of one day: %d rows, median %.2f ms, worst %.2f ms\n", rows, millis[millis.size() / 2], millis.back());
-    std::printf("Rule03 rows: %lld\n", SqlValue::toWhole(db.scalar(QStringLiteral("SELECT count(*) FROM Rule03"))));
-    std::printf("peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
+    std::printf("query rows of one day:            %d\n", rows);
+    std::printf("query median ms:                  %.2f\n", millis[millis.size() / 2]);
+    std::printf("query worst ms:                   %.2f\n", millis.back());
+    std::printf("Rule03 rows:                      %lld\n", SqlValue::toWhole(db.scalar(QStringLiteral("SELECT count(*) FROM Rule03"))));
+    std::printf("peak memory MiB:                  %.1f\n", Bench::peakMemoryMiB());
     return 0;
 }
