@@ -267,6 +267,13 @@ void Form2::Form_Load()
     }
 }
 
+void Form2::Form_Unload()
+{
+    // The schedule grid's source holds a connection of its own to the file; it goes with the window.
+    Data1->Close();
+    WorkingWindow::Form_Unload();
+}
+
 void Form2::selectTab(int tab) { SSTab1->setTab(tab); }
 
 void Form2::dressHolidayGroup()

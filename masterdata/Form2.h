@@ -83,6 +83,7 @@ private:
         QString lastCaption;
         QPushButton* command;
     };
+    void Form_Unload() override;
     QGroupBox* buildRangeFrame(const QString& title, const RangeFrame& ranges, QWidget* page);
     QWidget* buildScheduleTab();
     QWidget* buildDayChangeTab();
