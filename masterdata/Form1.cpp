@@ -139,15 +139,26 @@ QWidget* Form1::buildCodeListPage(int tab, std::array<QLineEdit*, 2>& fields, co
     return page;
 }
 
+QGroupBox* Form1::addEditFramePage(int tab, QWidget* page)
+{
+    auto* frame = new QGroupBox(page);
+    frame->setObjectName(QStringLiteral("Frame1_%1").arg(tab));
+    frame->setFlat(true);
+    Frame1[tab] = frame;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(frame);
+    layout->addStretch();
+    layout->addWidget(addCommandBar(tab, page));
+    return frame;
+}
+
 QWidget* Form1::buildTimeSlotPage()
 {
     constexpr int tab = kTimeSlotTab;
     DataControl* data = Data1[tab];
     auto* page = new QWidget;
-    auto* frame = new QGroupBox(page);
-    frame->setObjectName(QStringLiteral("Frame1_3"));
-    frame->setFlat(true);
-    Frame1[tab] = frame;
+    QGroupBox* frame = addEditFramePage(tab, page);
     for (int i = 0; i < 11; ++i) Text4[i] = lineEdit(frame, 0, 34, QStringLiteral("Text4_%1").arg(i));
     Text4[0]->setMaxLength(1);
     Text4[0]->setFixedWidth(26);
@@ -266,12 +277,6 @@ QWidget* Form1::buildTimeSlotPage()
     frameLayout->addWidget(cards);
     frameLayout->addLayout(punches);
     frameLayout->addLayout(lower);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(frame);
-    layout->addStretch();
-    layout->addWidget(addCommandBar(tab, page));
     return page;
 }
 
@@ -280,10 +285,7 @@ QWidget* Form1::buildShiftClassPage()
     constexpr int tab = kShiftClassTab;
     DataControl* data = Data1[tab];
     auto* page = new QWidget;
-    auto* frame = new QGroupBox(page);
-    frame->setObjectName(QStringLiteral("Frame1_4"));
-    frame->setFlat(true);
-    Frame1[tab] = frame;
+    QGroupBox* frame = addEditFramePage(tab, page);
     for (int i = 0; i < 20; ++i) Text5[i] = lineEdit(frame, 0, 40, QStringLiteral("Text5_%1").arg(i));
     Text5[0]->setMaxLength(3);
     Text5[1]->setMaxLength(14);
@@ -333,12 +335,6 @@ QWidget* Form1::buildShiftClassPage()
     frameLayout->setContentsMargins(8, 4, 8, 4);
     frameLayout->addLayout(head);
     frameLayout->addLayout(rows);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(frame);
-    layout->addStretch();
-    layout->addWidget(addCommandBar(tab, page));
     return page;
 }
 

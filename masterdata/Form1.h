@@ -87,6 +87,8 @@ private:
     QWidget* buildShiftClassPage();
     QWidget* buildEmployeePage();
     RecordCommandBar* addCommandBar(int tab, QWidget* page);
+    // A page whose fields all lie in its edit frame, the command bar below; returns the frame.
+    QGroupBox* addEditFramePage(int tab, QWidget* page);
     RecordTab recordTab(int tab) const;
     bool bindTab(int tab);
     void runRecordCommand(int tab, int index);

@@ -1,6 +1,7 @@
 #include "shell/FrmBrower.h"
 
 #include "platform/Dialogs.h"
+#include "shell/OkCancelButtons.h"
 #include "shell/Module1.h"
 
 #include <QDir>
@@ -29,10 +30,9 @@ FrmBrower::FrmBrower(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
     FolderView1->header()->hide();
     FolderPath = new QLineEdit(this);
     FolderPath->setObjectName(QStringLiteral("FolderPath"));
-    CmdOk = new QPushButton(QStringLiteral("確定"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdCancel = new QPushButton(QStringLiteral("取消"), this);
-    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    const OkCancelButtons okCancel = makeOkCancelButtons(this);
+    CmdOk = okCancel.ok;
+    CmdCancel = okCancel.cancel;
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

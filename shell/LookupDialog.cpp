@@ -5,11 +5,11 @@
 #include "platform/EnterToTab.h"
 #include "platform/Grid.h"
 #include "platform/SqlValue.h"
+#include "shell/OkCancelButtons.h"
 #include "shell/Module1.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,17 +81,10 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
     heading->addWidget(NameShown, 1, shownColumn);
     heading->setColumnStretch(shownColumn, 1);
 
-    CmdOk = new QPushButton(u"確定"_s, this);
-    CmdOk->setObjectName(u"CmdOk"_s);
-    CmdCancel = new QPushButton(u"取消"_s, this);
-    CmdCancel->setObjectName(u"CmdCancel"_s);
-    // Enter in the search boxes moves on; it must not press a button by itself.
-    CmdOk->setAutoDefault(false);
-    CmdCancel->setAutoDefault(false);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(CmdOk);
-    buttons->addWidget(CmdCancel);
-    buttons->addStretch();
+    const OkCancelButtons okCancel = makeOkCancelButtons(this);
+    CmdOk = okCancel.ok;
+    CmdCancel = okCancel.cancel;
+    QVBoxLayout* buttons = okCancel.column();
 
     auto* top = new QHBoxLayout;
     top->addLayout(heading, 1);
@@ -116,8 +109,6 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
         setTabOrder(CodeSearch, NameSearch);
         setTabOrder(NameSearch, CmdOk);
         setTabOrder(CmdOk, CmdCancel);
-        CmdOk->installEventFilter(this);
-        CmdCancel->installEventFilter(this);
     }
     connect(CmdOk, &QPushButton::clicked, this, &LookupDialog::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &LookupDialog::CmdCancel_Click);
@@ -166,15 +157,6 @@ void LookupDialog::CmdCancel_Click()
 {
     m_confirmed = false;
     reject();
-}
-
-bool LookupDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    // Enter on a button presses it, as well as moving on (the Tab is queued and comes too late
-    // to matter once the dialog has closed).
-    if (event->type() == QEvent::KeyPress && EnterToTab::isEnter(static_cast<QKeyEvent*>(event)->key()))
-        if (auto* button = qobject_cast<QPushButton*>(watched)) button->click();
-    return QDialog::eventFilter(watched, event);
 }
 
 void LookupDialog::SearchPrefix(const QString& column, const QString& text)

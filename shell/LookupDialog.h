@@ -63,9 +63,6 @@ public:
     bool confirmed() const { return m_confirmed; }
     QString chosenCode() const { return m_chosen; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     const LookupSpec& m_spec;
     bool m_confirmed = false;

@@ -92,6 +92,7 @@ TEST_F(FrmPswTest, TheSamePasswordStoredTwiceGivesTwoHashesNeitherHoldingIt)
     click(Change);
     EXPECT_EQ(window->Text1[1]->text(), "");
     window->Text1[1]->setText(secret);
+    EXPECT_EQ(window->Text1[1]->displayText(), QString(secret.size(), '*'));
     click(Store);
     const QString second = tdb.scalar("SELECT password FROM syst02 WHERE account = 'clerk'").toString();
 

@@ -162,6 +162,26 @@ TEST_F(IFrmQueryTest, ACancelAtAnyStepChangesNothing)
     }
 }
 
+TEST_F(IFrmQueryTest, EnterOnOkPressesItOnce)
+{
+    dialogs.modal.push_back([](QDialog& d) {
+        auto& query = dynamic_cast<IFrmQuery&>(d);
+        query.Option1[1]->click();
+        QTest::keyClick(query.CmdOk, Qt::Key_Return);
+        return d.result();
+    });
+    dialogs.modal.push_back([](QDialog& d) {
+        auto& dialog = dynamic_cast<FrmI1Date&>(d);
+        QTest::keyClicks(dialog.TDBMask1, "0901031");
+        QTest::keyClick(dialog.CmdOk, Qt::Key_Enter);  // the keypad's Enter
+        return d.result();
+    });
+    const std::optional<QueryChoice> choice = IFrmQuery::Show();
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->date, QDate(2001, 10, 31));
+    EXPECT_EQ(titlesShown(), (QStringList{"查詢選項", "輸入日期"}));
+}
+
 // The way a list uses the dialog: its rows change only for a confirmed choice.
 TEST_F(IFrmQueryTest, TheListFollowsAConfirmedChoiceAndStaysOnACancel)
 {

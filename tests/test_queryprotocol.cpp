@@ -83,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(QueryProtocolTest, APagedListIsFilteredAndOrderedAlike)
+{
+    list.setPaged(true);
+    ASSERT_TRUE(QueryProtocol::Apply(list, QueryTargets::Exceptions, {4, kDay, {}, "U1"}));
+    EXPECT_EQ(shownRows(), (QStringList{"2", "5", "4"}));
+    ASSERT_TRUE(list.Refresh());
+    EXPECT_EQ(list.RecordCount(), 5);
+}
+
 TEST_F(QueryProtocolTest, RefusesATargetThatIsNotAPlainName)
 {
     QString error;
