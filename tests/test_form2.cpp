@@ -170,6 +170,18 @@ TEST_F(Form2Test, GeneratesFromTheTypedRangesAndRefusesInvalidDates)
                                        "10001|2026-12-24|'1'", "10001|2026-12-25|''", "10001|2026-12-26|''",
                                        "10001|2026-12-27|''"}));
     EXPECT_EQ(panel(w, 1), "資料錄:1/7");
+
+    // A run that fails leaves nothing of itself and says so.
+    ASSERT_TRUE(shell.tdb.exec("CREATE TRIGGER refuse BEFORE INSERT ON Rule03 WHEN NEW.YMD = '2026-12-29' "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    w->Mk2[0]->setValue("1151228");
+    w->Mk2[1]->setValue("1151228");
+    shell.dialogs.clear();
+    w->CmdCal->click();
+    ASSERT_EQ(shell.dialogs.messages().size(), 1u);
+    EXPECT_TRUE(shell.dialogs.messages()[0].text.contains("disk full")) << shell.dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
+    EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 7);
 }
 
 TEST_F(Form2Test, QueriesTheScheduleAndTellsNothingFoundFromAFailure)
