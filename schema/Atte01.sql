@@ -8,4 +8,10 @@ CREATE TABLE Atte01 (
     ReaderID TEXT CONSTRAINT "ReaderID:text(3)" CHECK (length(ReaderID) <= 3)
 );
 CREATE INDEX Atte01_UseDate_EmpNo ON Atte01 (UseDate, EmpNo);
-CREATE INDEX Atte01_EmpNo ON Atte01 (EmpNo);
+-- One employee's punches are found through the (UseDate, EmpNo) index by skipping from day to
+-- day. An index on EmpNo alone would make each day's import touch thousands of scattered pages
+-- of a large punch table. The planner skips only when it knows that a day holds many rows, so
+-- the file starts with the statistics of a typical punch table.
+ANALYZE Atte01;
+DELETE FROM sqlite_stat1 WHERE tbl = 'Atte01';
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('Atte01', 'Atte01_UseDate_EmpNo', '1000000 5000 4');

@@ -324,3 +324,21 @@ TEST(Schema, StoredValuesKeepTheirForms)
         if (!result.ok) EXPECT_TRUE(result.error.contains(c.column)) << result.error.toStdString();
     }
 }
+
+namespace {
+
+// A day's import must not touch an index per employee; one employee's punches are still found
+// through the day index, by skipping from day to day, and never by reading the whole table.
+TEST(SchemaIndexes, OneEmployeesPunchesAreSearchedThroughTheDayIndex)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    QStringList plan;
+    for (const QVariantList& row : tdb.db().query(
+             "EXPLAIN QUERY PLAN SELECT * FROM Atte01 WHERE EmpNo = ? ORDER BY UseDate DESC, UseTime", {"10001"}))
+        plan.append(row.last().toString());
+    EXPECT_TRUE(plan.join('\n').contains("SEARCH Atte01 USING INDEX Atte01_UseDate_EmpNo")) << plan.join('\n').toStdString();
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Atte01' AND sql LIKE '%(EmpNo)%'").toInt(), 0);
+}
+
+}  // namespace
