@@ -6,6 +6,22 @@ namespace {
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// The stored form 'HH:mm:ss' read directly: the evaluation reads tens of thousands of punch times
+// and the general format parser costs microseconds each. Anything else takes the parser's way.
+bool readStoredTime(QStringView text, QTime* time)
+{
+    if (text.size() != 8 || text[2] != u':' || text[5] != u':') return false;
+    int parts[3];
+    for (int p = 0; p < 3; ++p) {
+        const int tens = text[p * 3].digitValue();
+        const int ones = text[p * 3 + 1].digitValue();
+        if (tens < 0 || ones < 0) return false;
+        parts[p] = tens * 10 + ones;
+    }
+    *time = QTime(parts[0], parts[1], parts[2]);
+    return true;
+}
 }  // namespace
 
 QString dateText(const QDate& date) { return date.isValid() ? date.toString(kDateFormat) : QString(); }
@@ -43,6 +59,8 @@ QTime toTime(const QVariant& value)
     const QString text = value.toString();
     // A date-time text carries its time after the blank.
     const QString timePart = text.size() == 19 ? text.mid(11) : text;
+    QTime time;
+    if (readStoredTime(timePart, &time)) return time;  // invalid when a part is out of range
     return QTime::fromString(timePart, kTimeFormat);
 }
 

@@ -46,4 +46,3 @@ CREATE TABLE Atte02 (
     Absent INTEGER DEFAULT 0 CONSTRAINT "Absent:integer" CHECK (typeof(Absent) IN ('integer','null'))
 );
 CREATE INDEX Atte02_UseDate_EmpNo ON Atte02 (UseDate, EmpNo);
-CREATE INDEX Atte02_EmpNo ON Atte02 (EmpNo);

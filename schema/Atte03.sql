@@ -45,4 +45,4 @@ CREATE TABLE Atte03 (
     T12 TEXT CONSTRAINT "T12:time" CHECK (T12 IS NULL OR (length(T12) = 8 AND time(T12, '+0 seconds') IS T12))
 );
 CREATE INDEX Atte03_UseDate_TimeNo ON Atte03 (UseDate, TimeNo);
-CREATE INDEX Atte03_EmpNo ON Atte03 (EmpNo);
+CREATE INDEX Atte03_UseDate_EmpNo ON Atte03 (UseDate, EmpNo);

@@ -1,24 +1,12 @@
 #include "shell/Form8.h"
 
+#include "shell/FrmPsw.h"
+#include "shell/FrmSysSet.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// Stands in for the settings and accounts windows until they are built.
-QWidget* companionPlaceholder(QWidget* owner, const QString& caption)
-{
-    auto* window = new QWidget(owner, Qt::Window);
-    window->setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(new QLabel(caption, window));
-    window->resize(320, 200);
-    return window;
-}
-
-}  // namespace
 
 Form8::Form8(QWidget* parent) : WorkingWindow(8, parent)
 {
@@ -61,8 +49,19 @@ void Form8::showCompanion(QPointer<QWidget>& slot, QWidget* (Form8::*build)())
     slot->activateWindow();
 }
 
-QWidget* Form8::openSettings() { return companionPlaceholder(this, QStringLiteral("系統設定")); }
-QWidget* Form8::openAccounts() { return companionPlaceholder(this, QStringLiteral("權限管理")); }
+QWidget* Form8::openSettings()
+{
+    auto* window = new FrmSysSet(this);
+    window->Form_Load();
+    return window;
+}
+
+QWidget* Form8::openAccounts()
+{
+    auto* window = new FrmPsw(this);
+    window->Form_Load();
+    return window;
+}
 
 void Form8::Form_Unload()
 {

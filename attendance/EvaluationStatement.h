@@ -1,0 +1,37 @@
+#pragma once
+// Statements of the day evaluation: a failure anywhere ends the evaluation with the description
+// the user is shown, so statements throw it and the evaluation catches it once, at its transaction.
+#include "platform/Database.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+struct EvaluationFailure {
+    QString message;
+};
+
+// A forward-only prepared statement; preparing or running it throws EvaluationFailure.
+class EvaluationStatement {
+public:
+    EvaluationStatement(Database& db, const QString& sql);
+    QSqlQuery& query() { return m_query; }
+    QSqlQuery& run(const QVariantList& params);
+    QSqlQuery& run();
+
+private:
+    QSqlQuery m_query;
+};
+
+// Rows copied between tables of identical columns and constraints passed those constraints when
+// they were first written; checking them again only costs time on the day's largest writes.
+class CopyWithoutRecheck {
+public:
+    explicit CopyWithoutRecheck(Database& db);
+    ~CopyWithoutRecheck();
+    CopyWithoutRecheck(const CopyWithoutRecheck&) = delete;
+    CopyWithoutRecheck& operator=(const CopyWithoutRecheck&) = delete;
+
+private:
+    Database& m_db;
+};

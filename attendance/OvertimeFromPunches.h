@@ -1,0 +1,40 @@
+#pragma once
+// Turns each employee's function-key-1 punches (class "081") of the staged day into overtime
+// rows: two punches to a row with the whole hours between them, a lone punch as a row of its own.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <functional>
+
+class Database;
+
+struct OvertimeRow {
+    QString empNo;
+    QTime begTime;
+    QTime endTime;  // invalid for a lone punch
+    int overHours = 0;
+
+    bool operator==(const OvertimeRow&) const = default;
+};
+
+struct OvertimeOutcome {
+    bool ok = true;
+    QString error;
+    int employees = 0;
+    int rows = 0;
+};
+
+class OvertimeFromPunches {
+public:
+    explicit OvertimeFromPunches(Database& db);
+
+    // The rows of one employee's distinct punch times, ascending.
+    static QList<OvertimeRow> PairPunches(const QString& empNo, const QList<QTime>& times);
+
+    // Reads AtteTemp, writes Over01; employeeDone is called once per employee handled.
+    OvertimeOutcome ImportOvertime(const QDate& day, const std::function<void()>& employeeDone = {});
+
+private:
+    Database& m_db;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// A day's punch file as a whole: the day its name gives (yyyymmdd.txt) and every card punch of
+// it, read and checked before anything is written.
+#include "attendance/PunchRow.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+struct PunchFileContent {
+    bool ok = false;
+    QString error;        // the first failure: the file cannot be read, or a line names a bad date or time
+    int lines = 0;        // lines of the file, the empty ones included
+    QList<PunchRow> punches;  // one per card-punch line, in file order
+};
+
+namespace PunchFile {
+
+// The day of a file named after it (yyyymmdd.txt): the last twelve characters of the name begin
+// with eight digits of year, month and day. Invalid QDate when they do not.
+QDate DayFromFileName(const QString& filePath);
+// The day as the success message shows it: yyyy/MM/dd.
+QString DayText(const QDate& day);
+
+// Splits the content into lines (CRLF or LF, a byte-order mark and trailing end-of-file
+// characters dropped) and reads them in order.
+PunchFileContent Parse(const QByteArray& content, int lenEmpNo, int intervalSec);
+PunchFileContent Read(const QString& filePath, int lenEmpNo, int intervalSec);
+
+}  // namespace PunchFile

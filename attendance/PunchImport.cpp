@@ -1,0 +1,189 @@
+#include "attendance/PunchImport.h"
+
+#include "attendance/OvertimeFromPunches.h"
+#include "attendance/PunchFile.h"
+#include "attendance/PunchSettings.h"
+#include "platform/Database.h"
+#include "platform/SqlError.h"
+#include "platform/SqlValue.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// The bar's share of each step, as the window has always shown it.
+constexpr int kAfterReading = 12;
+constexpr int kAfterStaging = 2;
+constexpr int kAfterOvertime = 2;
+constexpr int kPerEvaluatedEmployee = 2;
+constexpr int kPerOvertimeEmployee = 1;
+constexpr int kEmployeeStepsBelow = 100;
+
+// The bar as the steps move it; employees move it only while it is below 100.
+class ProgressBarValue {
+public:
+    explicit ProgressBarValue(const PunchImport::Progress& report) : m_report(report) {}
+    void set(int value)
+    {
+        m_value = value;
+        if (m_report) m_report(m_value);
+    }
+    void add(int step) { set(m_value + step); }
+    void addForEmployee(int step)
+    {
+        if (m_value < kEmployeeStepsBelow) add(step);
+    }
+
+private:
+    const PunchImport::Progress& m_report;
+    int m_value = 0;
+};
+
+PunchImportOutcome failed(PunchImportOutcome outcome, const QString& error)
+{
+    outcome.result = PunchImportOutcome::Result::Failed;
+    outcome.error = error;
+    return outcome;
+}
+
+// Many rows to a statement: running a statement costs about as much as the row it writes.
+constexpr int kRowsPerInsert = 200;
+
+QString insertStatement(int rows)
+{
+    QString sql = QStringLiteral("INSERT INTO AtteTemp (EmpNo, UseDate, UseTime, class, ReaderID) VALUES ");
+    for (int i = 0; i < rows; ++i) sql += i == 0 ? QStringLiteral("(?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?)");
+    return sql;
+}
+
+QString stagePunches(Database& db, const QList<PunchRow>& punches)
+{
+    for (qsizetype first = 0; first < punches.size();) {
+        // Whole batches, then the rest one by one, so that only two statements are ever kept.
+        const int rows = punches.size() - first >= kRowsPerInsert ? kRowsPerInsert : 1;
+        QSqlQuery& insert = db.prepared(insertStatement(rows));
+        int position = 0;
+        for (const PunchRow& punch : punches.sliced(first, rows)) {
+            insert.bindValue(position++, SqlValue::fromText(punch.empNo));
+            insert.bindValue(position++, SqlValue::fromDate(punch.useDate));
+            insert.bindValue(position++, SqlValue::fromTime(punch.useTime));
+            insert.bindValue(position++, SqlValue::fromText(punch.punchClass));
+            insert.bindValue(position++, SqlValue::fromText(punch.readerId));
+        }
+        first += rows;
+        const bool ok = insert.exec();
+        const QString error = ok ? QString() : SqlError::describe(insert.lastError());
+        insert.finish();
+        if (!ok) return error;
+    }
+    return {};
+}
+
+// Empties the staging tables, and when a day is given deletes what an earlier import of it left:
+// its punches, attendance, exceptions, punch views and overtime, hand-entered overtime included.
+QString emptyStaging(Database& db, const QVariant& replacedDay)
+{
+    static const char* const kStaging[] = {"DELETE FROM AtteTemp", "DELETE FROM AtteTemp1"};
+    for (const char* statement : kStaging) {
+        const SqlResult result = db.execute(QString::fromLatin1(statement));
+        if (!result) return result.error;
+    }
+    if (replacedDay.isNull()) return {};
+    static const char* const kDayRows[] = {
+        "DELETE FROM Atte01 WHERE UseDate = ?", "DELETE FROM Atte02 WHERE UseDate = ?",
+        "DELETE FROM Atte03 WHERE UseDate = ?", "DELETE FROM View02 WHERE UseDate = ?",
+        "DELETE FROM Over01 WHERE OverDate = ?"};
+    for (const char* statement : kDayRows) {
+        const SqlResult result = db.execute(QString::fromLatin1(statement), {replacedDay});
+        if (!result) return result.error;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString PunchImportOutcome::SuccessMessage() const
+{
+    return PunchFile::DayText(day) + QStringLiteral("資料已轉入成功!!");
+}
+
+PunchImport::PunchImport(Database& db)
+    : PunchImport(db, [&db](const QDate& day, const EvaluationProgress& progress) {
+          return DayEvaluator(db).EvaluateDay(day, progress);
+      })
+{
+}
+
+PunchImport::PunchImport(Database& db, Evaluation evaluate) : m_db(db), m_evaluate(std::move(evaluate)) {}
+
+PunchImportOutcome PunchImport::Run(const QString& filePath, const ReplaceQuestion& askReplace, const Progress& progress)
+{
+    PunchImportOutcome outcome;
+    const PunchSettings settings = PunchSettings::Read(m_db);
+    if (!settings.ok) return failed(outcome, settings.error);
+
+    outcome.day = PunchFile::DayFromFileName(filePath);
+    if (!outcome.day.isValid())
+        return failed(outcome, QStringLiteral("檔名 '%1' 不是打卡日期 (yyyymmdd.txt)。").arg(filePath));
+
+    // The whole file is checked before the question, so a bad file changes nothing and asks nothing.
+    const PunchFileContent content = PunchFile::Read(filePath, settings.lenEmpNo, settings.intervalSec);
+    outcome.lines = content.lines;
+    if (!content.ok) return failed(outcome, content.error);
+
+    const QVariant day = SqlValue::fromDate(outcome.day);
+    QString error;
+    // Attendance rows count too: a day whose punches were cleared is still in, and importing it
+    // again must replace its attendance rather than add a second set.
+    const QVariant alreadyIn = m_db.scalar(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM Atte01 WHERE UseDate = ?) "
+                       "OR EXISTS (SELECT 1 FROM Atte02 WHERE UseDate = ?)"),
+        {day, day}, &error);
+    if (!error.isEmpty()) return failed(outcome, error);
+    if (SqlValue::toWhole(alreadyIn) != 0) {
+        if (!askReplace || !askReplace()) {
+            outcome.result = PunchImportOutcome::Result::Declined;
+            return outcome;
+        }
+        outcome.replaced = true;
+    }
+
+    Transaction transaction(m_db);
+    if (!transaction.ok()) return failed(outcome, transaction.error());
+
+    error = emptyStaging(m_db, outcome.replaced ? day : QVariant());
+    if (!error.isEmpty()) return failed(outcome, error);
+
+    ProgressBarValue bar(progress);
+    bar.set(0);
+    error = stagePunches(m_db, content.punches);
+    if (!error.isEmpty()) return failed(outcome, error);
+    outcome.punches = static_cast<int>(content.punches.size());
+    bar.add(kAfterReading);
+
+    const SqlResult kept = m_db.execute(
+        QStringLiteral("INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) "
+                       "SELECT EmpNo, UseDate, UseTime, class, ReaderID FROM AtteTemp ORDER BY rowid"));
+    if (!kept) return failed(outcome, kept.error);
+    bar.add(kAfterStaging);
+
+    const OvertimeOutcome overtime = OvertimeFromPunches(m_db).ImportOvertime(
+        outcome.day, [&bar] { bar.addForEmployee(kPerOvertimeEmployee); });
+    if (!overtime.ok) return failed(outcome, overtime.error);
+    outcome.overtimeRows = overtime.rows;
+    bar.add(kAfterOvertime);
+
+    int evaluatedSoFar = 0;
+    const EvaluationOutcome evaluation =
+        m_evaluate(outcome.day, [&bar, &evaluatedSoFar](int done, int /*total*/) {
+            for (; evaluatedSoFar < done; ++evaluatedSoFar) bar.addForEmployee(kPerEvaluatedEmployee);
+        });
+    if (!evaluation.ok) return failed(outcome, evaluation.error);
+    outcome.employees = evaluation.employees;
+    outcome.exceptions = evaluation.exceptions;
+
+    if (!transaction.commit()) return failed(outcome, transaction.error());
+    bar.set(kProgressMax);
+    outcome.result = PunchImportOutcome::Result::Imported;
+    return outcome;
+}

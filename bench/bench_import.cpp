@@ -1,0 +1,241 @@
+// Times the whole import of one day's punch file as the attendance window runs it: read and
+// check the file, stage and keep the punches, derive the overtime, evaluate the day, commit; then
+// the same file again, replacing the day.
+//   bench_import [--employees=5000] [--history=0] [--overtime=50]   a synthetic day
+//   bench_import ... --save=FOLDER                                   build the synthetic day and keep it
+//   bench_import DATABASE PUNCHFILE                                  a real day, on a copy of the database
+// The replace question is answered Yes. --evaluate=0 leaves the day's evaluation out, to time the
+// rest of the import alone.
+#include "BenchSupport.h"
+
+#include "attendance/PunchImport.h"
+#include "platform/Database.h"
+#include "platform/SqlValue.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+const QDate kDay(2026, 12, 14);
+bool evaluate = true;
+
+PunchImport importFor(Database& db)
+{
+    if (evaluate) return PunchImport(db);
+    return PunchImport(db, [](const QDate&, const EvaluationProgress&) { return EvaluationOutcome{}; });
+}
+
+bool open(Database& db, const QString& file)
+{
+    QString error;
+    if (db.open(file, &error)) return true;
+    std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
+    return false;
+}
+
+bool run(Database& db, const QString& sql, const QVariantList& params = {})
+{
+    const SqlResult result = db.execute(sql, params);
+    if (!result) std::fprintf(stderr, "%s\n  in: %s\n", qPrintable(result.error), qPrintable(sql));
+    return result.ok;
+}
+
+// Employees 10000.. on time slot 1 every day from `history` days back to the day itself, and the
+// attendance of the past days: four punches each, an attendance and a punch-view row, an
+// exception for one in twenty, overtime for one in a hundred.
+bool buildOrganisation(Database& db, int employees, int history)
+{
+    Transaction tx(db);
+    const QString counters = QStringLiteral(
+        "WITH RECURSIVE e(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM e WHERE i < ? - 1), "
+        "d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < ?) ");
+    const QVariantList sizes{employees, history};
+    const QVariant day = SqlValue::fromDate(kDay);
+    const bool ok =
+        run(db,
+            QStringLiteral("INSERT INTO Base06 (EmpNo, EmpName, ClsNo, ArriveDate, SuitNo) "
+                           "WITH RECURSIVE e(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM e WHERE i < ? - 1) "
+                           "SELECT 10000 + i, '員工' || i, '1', '2000-01-01', '1' FROM e"),
+            {employees}) &&
+        run(db,
+            QStringLiteral("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) ") + counters +
+                QStringLiteral("SELECT 10000 + i, date(?, '-' || n || ' days'), '1' FROM d, e ORDER BY n DESC, i"),
+            sizes + QVariantList{day}) &&
+        run(db,
+            QStringLiteral("INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) ") + counters +
+                QStringLiteral(", p(t) AS (VALUES ('07:55:00'), ('12:01:00'), ('13:25:00'), ('17:35:00')) "
+                               "SELECT 10000 + i, date(?, '-' || n || ' days'), t, '255', '001' FROM d, e, p "
+                               "WHERE n > 0 ORDER BY n DESC, i, t"),
+            sizes + QVariantList{day}) &&
+        run(db,
+            QStringLiteral("INSERT INTO Atte02 (EmpNo, TimeNo, UseDate, Time1, Time2, Time3, Time4, FT1, FT2, FT3, FT4) ") +
+                counters +
+                QStringLiteral("SELECT 10000 + i, '1', date(?, '-' || n || ' days'), '07:55:00', '12:01:00', "
+                               "'13:25:00', '17:35:00', 1, 1, 1, 1 FROM d, e WHERE n > 0 ORDER BY n DESC, i"),
+            sizes + QVariantList{day}) &&
+        run(db,
+            QStringLiteral("INSERT INTO View02 (EmpNo, UseDate, T1, T2, T3, T4) ") + counters +
+                QStringLiteral("SELECT 10000 + i, date(?, '-' || n || ' days'), '07:55:00', '12:01:00', "
+                               "'13:25:00', '17:35:00' FROM d, e WHERE n > 0 ORDER BY n DESC, i"),
+            sizes + QVariantList{day}) &&
+        run(db,
+            QStringLiteral("INSERT INTO Atte03 (EmpNo, TimeNo, UseDate, Time1, FT1, F2, Expt) ") + counters +
+                QStringLiteral("SELECT 10000 + i, '1', date(?, '-' || n || ' days'), '07:55:00', 1, 1, 1 "
+                               "FROM d, e WHERE n > 0 AND i % 20 = 0 ORDER BY n DESC, i"),
+            sizes + QVariantList{day}) &&
+        run(db,
+            QStringLiteral("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours) ") + counters +
+                QStringLiteral("SELECT 10000 + i, date(?, '-' || n || ' days'), '18:00:00', '21:00:00', 3 "
+                               "FROM d, e WHERE n > 0 AND i % 100 = 0 ORDER BY n DESC, i"),
+            sizes + QVariantList{day});
+    return ok && tx.commit();
+}
+
+QByteArray punchLine(int card, const char* time, const char* cls, const char* code)
+{
+    return QByteArray::number(card).rightJustified(12, '0') + kDay.toString("yyyyMMdd").toLatin1() + time + cls + code +
+           "001\r\n";
+}
+
+// Four punches per employee, in time order as a clock writes them: arrivals from 07:40 to 08:09,
+// so that some are late, and one employee in fifty without the last punch; the first `overtime`
+// employees add a function-key-1 pair in the evening.
+QByteArray punchFile(int employees, int overtime)
+{
+    QByteArray content;
+    content.reserve((employees * 4 + overtime * 4) * 36);
+    for (int minute = 40; minute < 70; ++minute)
+        for (int i = minute - 40; i < employees; i += 30) {
+            const QByteArray time = QTime(7, 0).addSecs(minute * 60 + i % 60).toString("HHmmss").toLatin1();
+            content += punchLine(10000 + i, time.constData(), "255", "07");
+        }
+    for (int i = 0; i < employees; ++i) content += punchLine(10000 + i, "120105", "255", "07");
+    for (int i = 0; i < employees; ++i) content += punchLine(10000 + i, "132533", "000", "07");
+    for (int i = 0; i < employees; ++i)
+        if (i % 50 != 49) content += punchLine(10000 + i, "173502", "255", "07");
+    for (int i = 0; i < overtime && i < employees; ++i) {
+        content += punchLine(1, "180000", "000", "42");
+        content += punchLine(10000 + i, "180003", "255", "07");
+        content += punchLine(1, "210500", "000", "42");
+        content += punchLine(10000 + i, "210504", "255", "07");
+    }
+    return content;
+}
+
+bool timeImport(Database& db, const QString& file, const char* label)
+{
+    int questions = 0;
+    QElapsedTimer clock;
+    clock.start();
+    const PunchImportOutcome outcome = importFor(db).Run(file, [&] {
+        ++questions;
+        return true;
+    });
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    if (outcome.result != PunchImportOutcome::Result::Imported) {
+        std::printf("%s failed:     %s\n", label, qPrintable(outcome.error));
+        return false;
+    }
+    // staged and kept punches, overtime, and per employee an evaluation, attendance and punch-view row
+    const long long rows = 2LL * outcome.punches + outcome.overtimeRows + 3LL * outcome.employees + outcome.exceptions;
+    std::printf("%s day:        %s%s\n", label, qPrintable(outcome.day.toString(Qt::ISODate)),
+                outcome.replaced ? " (replaced)" : "");
+    std::printf("%s lines:      %d\n", label, outcome.lines);
+    std::printf("%s punches:    %d\n", label, outcome.punches);
+    std::printf("%s overtime:   %d\n", label, outcome.overtimeRows);
+    std::printf("%s employees:  %d\n", label, outcome.employees);
+    std::printf("%s exceptions: %d\n", label, outcome.exceptions);
+    std::printf("%s rows written: %lld\n", label, rows);
+    std::printf("%s wall seconds: %.3f\n", label, seconds);
+    return true;
+}
+
+// Keeps the generated organisation and punch file, so that a large history is built once and then
+// timed as often as needed with the DATABASE PUNCHFILE form.
+int saveDay(Database& db, const QString& databaseFile, const QString& punchFile, const QString& folder)
+{
+    db.close();  // folds the write-ahead log into the file
+    const QString savedDb = QDir(folder).filePath(QFileInfo(databaseFile).fileName());
+    const QString savedFile = QDir(folder).filePath(QFileInfo(punchFile).fileName());
+    if (!QFile::copy(databaseFile, savedDb) || !QFile::copy(punchFile, savedFile)) {
+        std::fprintf(stderr, "could not save into %s (the files must not exist yet)\n", qPrintable(folder));
+        return 1;
+    }
+    std::printf("saved:           %s %s\n", qPrintable(savedDb), qPrintable(savedFile));
+    return 0;
+}
+
+int realDay(const QString& databaseFile, const QString& punchFile)
+{
+    // A copy, so that timing a real organisation's day leaves its database as it was.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QFileInfo(databaseFile).fileName());
+    for (const char* suffix : {"", "-wal"}) {
+        const QString from = databaseFile + suffix;
+        if (QFileInfo::exists(from) && !QFile::copy(from, copy + suffix)) {
+            std::fprintf(stderr, "could not copy %s\n", qPrintable(from));
+            return 1;
+        }
+    }
+    Database db;
+    if (!open(db, copy)) return 1;
+    const bool ok = timeImport(db, punchFile, "import") && timeImport(db, punchFile, "re-import");
+    std::printf("peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    evaluate = Bench::option(argc, argv, "evaluate", 1) != 0;
+    std::printf("evaluation:      %s\n", evaluate ? "included" : "left out");
+    QStringList files;
+    for (const QString& argument : app.arguments().mid(1))
+        if (!argument.startsWith("--")) files << argument;
+    if (files.size() == 2) return realDay(files.at(0), files.at(1));
+    if (!files.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_import [--employees=N] [--history=DAYS] [--overtime=N] | DATABASE PUNCHFILE\n");
+        return 2;
+    }
+
+    const int employees = static_cast<int>(Bench::option(argc, argv, "employees", 5000));
+    const int history = static_cast<int>(Bench::option(argc, argv, "history", 0));
+    const int overtime = static_cast<int>(Bench::option(argc, argv, "overtime", 50));
+    Bench::ScratchDatabase scratch;
+    if (!scratch.ok()) {
+        std::fprintf(stderr, "could not create the database: %s\n", qPrintable(scratch.error()));
+        return 1;
+    }
+    Database db;
+    if (!open(db, scratch.filePath())) return 1;
+    QElapsedTimer setup;
+    setup.start();
+    if (!buildOrganisation(db, employees, history)) return 1;
+    const QString file = QDir(scratch.programFolder()).filePath(kDay.toString("yyyyMMdd") + ".txt");
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(punchFile(employees, overtime)) < 0) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        return 1;
+    }
+    out.close();
+    const QString saveFolder = Bench::textOption(argc, argv, "save");
+    if (!saveFolder.isEmpty()) return saveDay(db, scratch.filePath(), file, saveFolder);
+    std::printf("employees:       %d\n", employees);
+    std::printf("history days:    %d\n", history);
+    std::printf("punches before:  %lld\n", db.scalar("SELECT count(*) FROM Atte01").toLongLong());
+    std::printf("setup seconds:   %.1f\n", setup.nsecsElapsed() / 1e9);
+
+    const bool ok = timeImport(db, file, "import") && timeImport(db, file, "re-import");
+    std::printf("peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
+    db.close();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,240 @@
+#include "shell/FrmPsw.h"
+
+#include "platform/DataControl.h"
+#include "platform/Dialogs.h"
+#include "platform/EnterToTab.h"
+#include "platform/PasswordHash.h"
+#include "shell/CommandPictures.h"
+#include "shell/Module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("錯誤訊息");
+
+// Every character of the password shows as "*", whatever the platform's own mask character.
+class AsteriskEcho : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        return hint == SH_LineEdit_PasswordCharacter ? '*' : QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+FrmPsw::FrmPsw(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("FrmPsw"));
+    setWindowTitle(QStringLiteral("權限管理"));
+    Data1 = new DataControl(this);
+
+    static const char16_t* const tips[] = {u"新增資料", u"修改", u"刪除", u"取消",  u"存檔",
+                                           u"首筆",     u"上一筆", u"下一筆", u"末筆", u"離開"};
+    auto* bar = new QHBoxLayout;
+    for (int i = 0; i < 10; ++i) {
+        CtrlCmd[i] = CommandPictures::makeButton(this, QString::fromUtf16(tips[i]), QStringLiteral("CtrlCmd"), i);
+        bar->addWidget(CtrlCmd[i]);
+        if (i == 2 || i == 4 || i == 8) bar->addSpacing(12);
+        connect(CtrlCmd[i], &QToolButton::clicked, this, [this, i] { CtrlCmd_Click(i); });
+    }
+    bar->addStretch();
+
+    for (int i = 0; i < 2; ++i) {
+        Text1[i] = new QLineEdit(this);
+        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        EnterToTab::install(Text1[i]);
+    }
+    Text1[1]->setEchoMode(QLineEdit::Password);
+    auto* asterisks = new AsteriskEcho;
+    asterisks->setParent(Text1[1]);
+    Text1[1]->setStyle(asterisks);
+    Text1[1]->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Data1->bind(Text1[0], QStringLiteral("account"));
+
+    static const char16_t* const rights[] = {u"基本設定", u"制度管理", u"出勤管理", u"差假管理",
+                                             u"註銷管理", u"加班管理", u"報表列印", u"系統管理"};
+    Frame1 = new QGroupBox(QStringLiteral("權限設定"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* boxes = new QGridLayout(Frame1);
+    for (int i = 0; i < 8; ++i) {
+        Check1[i] = new QCheckBox(QString::fromUtf16(rights[i]), Frame1);
+        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        boxes->addWidget(Check1[i], i / 4, i % 4);
+        Data1->bind(Check1[i], QStringLiteral("f%1").arg(i + 1));
+    }
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("使用者名稱:"), this), 0, 0);
+    fields->addWidget(Text1[0], 0, 1);
+    fields->addWidget(new QLabel(QStringLiteral("密碼:"), this), 1, 0);
+    fields->addWidget(Text1[1], 1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addLayout(fields);
+    layout->addWidget(Frame1);
+    layout->addStretch();
+    resize(460, 260);
+
+    setTabOrder(Text1[0], Text1[1]);
+    // The stored value is never shown; whatever row becomes current, the field starts empty.
+    connect(Data1, &DataControl::Reposition, Text1[1], &QLineEdit::clear);
+    UpdateCommandState();
+}
+
+void FrmPsw::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placed) return;
+    m_placed = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void FrmPsw::Form_Load()
+{
+    if (!Module1::OpenDb()) {
+        Module1::ShowDbLoadFailure();
+        UpdateCommandState();
+        return;
+    }
+    Data1->setDatabaseName(Module1::DbFile());
+    Data1->setRecordSource(QStringLiteral("syst02"));
+    if (!Data1->Refresh()) {
+        Module1::ShowDbLoadFailure();
+        UpdateCommandState();
+        return;
+    }
+    if (Data1->RecordCount() > 0) {
+        Data1->MoveLast();
+        Data1->MoveFirst();
+    }
+    UpdateCommandState();
+}
+
+void FrmPsw::UpdateCommandState()
+{
+    const bool pending = Data1->EditMode() != 0;
+    // Commands on a row need a current one, not merely rows in the table.
+    const bool hasRow = Data1->isOpen() && Data1->AbsolutePosition() >= 0;
+    const bool hasRows = Data1->isOpen() && Data1->RecordCount() > 0;
+    Text1[0]->setEnabled(pending);
+    Text1[1]->setEnabled(pending);
+    Frame1->setEnabled(pending);
+    CtrlCmd[0]->setEnabled(!pending && Data1->isOpen());
+    CtrlCmd[1]->setEnabled(!pending && hasRow);
+    CtrlCmd[2]->setEnabled(!pending && hasRow);
+    CtrlCmd[3]->setEnabled(pending);
+    CtrlCmd[4]->setEnabled(pending);
+    for (int i = 5; i <= 8; ++i) CtrlCmd[i]->setEnabled(!pending && hasRows);
+    CtrlCmd[9]->setEnabled(!pending);
+    if (pending) Text1[0]->setFocus();
+}
+
+void FrmPsw::CtrlCmd_Click(int index)
+{
+    switch (index) {
+    case 0: Data1->AddNew(); break;
+    case 1: Data1->Edit(); break;
+    case 2: Delete(); return;
+    case 3: Data1->CancelUpdate(); break;
+    case 4: Save(); return;
+    case 5: Data1->MoveFirst(); break;
+    case 6:
+        Data1->MovePrevious();
+        if (Data1->Bof()) Data1->MoveFirst();
+        break;
+    case 7:
+        Data1->MoveNext();
+        if (Data1->Eof()) Data1->MoveLast();
+        break;
+    case 8: Data1->MoveLast(); break;
+    case 9: close(); return;
+    default: return;
+    }
+    UpdateCommandState();
+}
+
+void FrmPsw::Save()
+{
+    const bool adding = Data1->EditMode() == 2;
+    const QString typed = Text1[1]->text();
+    QString problem;
+    if (Text1[0]->text().trimmed().isEmpty())
+        problem = kEmptyNameText;
+    else if (adding && typed.isEmpty())
+        problem = kEmptyPasswordText;
+    if (!problem.isEmpty()) {
+        Dialogs::MsgBox(problem, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        return;
+    }
+    // An empty field on a changed row keeps the stored hash.
+    if (!typed.isEmpty()) {
+        const QString hashed = PasswordHash::hash(typed);
+        if (hashed.isEmpty()) {
+            Dialogs::MsgBox(QStringLiteral("無法加密密碼,資料未存檔。"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning,
+                            kErrorTitle, this);
+            return;
+        }
+        Data1->recordset().SetField(QStringLiteral("password"), hashed);
+    }
+    QString error;
+    if (!Data1->Update(&error)) {
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        return;
+    }
+    Data1->SetBookmark(Data1->LastModified());
+    UpdateCommandState();
+}
+
+void FrmPsw::Delete()
+{
+    if (Dialogs::MsgBox(QStringLiteral("確定刪除這筆資料?"), Dialogs::Buttons::YesNo, Dialogs::Icon::Question,
+                        QStringLiteral("確認刪除"), this)
+        != Dialogs::Answer::Yes) {
+        UpdateCommandState();
+        return;
+    }
+    QApplication::beep();
+    if (!Data1->Delete()) {
+        QApplication::beep();
+        Dialogs::MsgBox(QStringLiteral("無法刪除資料!"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        return;
+    }
+    if (Data1->RecordCount() == 0)
+        Data1->Refresh();
+    else
+        Data1->MoveLast();
+    UpdateCommandState();
+}
+
+void FrmPsw::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void FrmPsw::Form_Unload()
+{
+    // A row not stored by "存檔" is given up with the window.
+    if (Data1->EditMode() != 0) Data1->CancelUpdate();
+    Module1::CloseDb();
+}
