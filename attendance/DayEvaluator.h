@@ -23,7 +23,8 @@ public:
 
     // Import mode: evaluates every employee scheduled on `day` from the punches staged in AtteTemp,
     // writing AtteTemp1, Atte02, Atte03 and View02. AtteTemp1 is expected empty (the import
-    // empties it with the staging table before it stages the punches).
+    // empties it with the staging table); rows already there are neither changed nor copied.
+    // `progress` is told of each employee as the rows are written.
     EvaluationOutcome EvaluateDay(const QDate& day, const EvaluationProgress& progress = {});
 
     // Re-evaluation mode (the "重新計算" command): recomputes that day's exception rows from

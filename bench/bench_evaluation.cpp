@@ -1,6 +1,6 @@
 // Evaluates one day of a synthetic organisation exactly as the punch import does and prints the
 // wall time (including the commit) and the peak memory.
-//   bench_evaluation [--employees=5000] [--history=0]
+//   bench_evaluation [--employees=5000] [--history=0] [--save=FILE] [--load=FILE]
 // E employees on two time slots, four punches each with scatter (late, early, missing, extra),
 // leave for 3% and cancellations for 2%; --history=H adds H days already imported and evaluated.
 #include "BenchSupport.h"
@@ -219,6 +219,7 @@ int main(int argc, char** argv)
     if (punches < 0) punches = db.scalar(QStringLiteral("SELECT count(*) FROM AtteTemp")).toLongLong();
     const long long before = count(db, "AtteTemp1") + count(db, "Atte02") + count(db, "Atte03") + count(db, "View02");
     QElapsedTimer clock;
+    const double memoryBefore = Bench::peakMemoryMiB();
     const double cpuBefore = cpuSeconds();
     clock.start();
     const EvaluationOutcome outcome = DayEvaluator(db).EvaluateDay(day);
@@ -235,6 +236,20 @@ int main(int argc, char** argv)
     std::printf("rows written:    %lld\n", after - before);
     std::printf("wall seconds:    %.3f\n", seconds);
     std::printf("cpu seconds:     %.3f (user and system; the wall time includes waiting for the disk)\n", cpu);
-    std::printf("peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
+    // Creating the scratch database hashes its account's password, which alone takes most of the peak.
+    std::printf("peak memory MiB: %.1f (%.1f before the evaluation)\n", Bench::peakMemoryMiB(), memoryBefore);
+
+    // The "重新計算" of the same day, after a cancellation for every fifth exception.
+    run(db, QStringLiteral("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4) "
+                           "SELECT EmpNo, UseDate, '01', '01', '01', '01' FROM Atte03 WHERE UseDate = ? AND rowid % 5 = 0"),
+        {SqlValue::fromDate(day)});
+    clock.restart();
+    const EvaluationOutcome again = DayEvaluator(db).ReevaluateDay(day);
+    if (!again.ok) {
+        std::fprintf(stderr, "re-evaluation failed: %s\n", qPrintable(again.error));
+        return 1;
+    }
+    std::printf("re-evaluated:    %d employees, %d still exceptions, %.3f wall seconds\n", again.employees,
+                again.exceptions, clock.nsecsElapsed() / 1e9);
     return 0;
 }

@@ -203,7 +203,7 @@ int main(int argc, char** argv)
         if (!argument.startsWith("--")) files << argument;
     if (files.size() == 2) return realDay(files.at(0), files.at(1));
     if (!files.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_import [--employees=N] [--history=DAYS] [--overtime=N] | DATABASE PUNCHFILE\n");
+        std::fprintf(stderr, "usage: bench_import [--employees=N] [--history=DAYS] [--overtime=N] [--save=FOLDER] [--evaluate=0] | [--evaluate=0] DATABASE PUNCHFILE\n");
         return 2;
     }
 

@@ -1,7 +1,508 @@
 #include "masterdata/Form1.h"
 
-Form1::Form1(QWidget* parent)
-    : PlaceholderWindow(1, {QStringLiteral("職稱設定"), QStringLiteral("單位設定"), QStringLiteral("聘僱類別"), QStringLiteral("時段設定"), QStringLiteral("班別設定"), QStringLiteral("員工資料")}, parent)
+#include "masterdata/RecordCommandBar.h"
+#include "masterdata/RecordCommandIcons.h"
+#include "masterdata/TimeSlotRules.h"
+#include "platform/DataControl.h"
+#include "platform/Dialogs.h"
+#include "platform/EnterToTab.h"
+#include "platform/Grid.h"
+#include "platform/TabControl.h"
+#include "platform/TimeField.h"
+#include "shell/LookupDialog.h"
+#include "shell/Module1.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* label(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLineEdit* lineEdit(QWidget* parent, int maxLength, int width, const QString& name)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    if (maxLength > 0) field->setMaxLength(maxLength);
+    if (width > 0) field->setFixedWidth(width);
+    return field;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : WorkingWindow(1, parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    for (int k = 0; k < kTabs; ++k) {
+        Data1[k] = new DataControl(this);
+        Data1[k]->setObjectName(QStringLiteral("Data1_%1").arg(k));
+        connect(Data1[k], &DataControl::Reposition, this, [this, k] { Data1_Reposition(k); });
+    }
+
+    SSTab1 = new TabControl(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(buildCodeListPage(0, Text1, {QStringLiteral("職稱代碼"), QStringLiteral("職稱")},
+                                     {QStringLiteral("TitleNo"), QStringLiteral("Title")},
+                                     {QStringLiteral("職稱代碼："), QStringLiteral("職稱：")}, {4, 20}),
+                   QStringLiteral("職稱設定"));
+    SSTab1->addTab(buildCodeListPage(1, Text2, {QStringLiteral("單位代碼"), QStringLiteral("單位名稱")},
+                                     {QStringLiteral("UnitNo"), QStringLiteral("Unit")},
+                                     {QStringLiteral("單位代碼："), QStringLiteral("單位名稱：")}, {4, 30}),
+                   QStringLiteral("單位設定"));
+    SSTab1->addTab(buildCodeListPage(2, Text3, {QStringLiteral("聘雇代碼"), QStringLiteral("聘雇類別")},
+                                     {QStringLiteral("WorkNo"), QStringLiteral("WorkType")},
+                                     {QStringLiteral("聘雇別代碼："), QStringLiteral("聘雇類別：")}, {4, 14}),
+                   QStringLiteral("聘僱類別"));
+    SSTab1->addTab(buildTimeSlotPage(), QStringLiteral("時段設定"));
+    SSTab1->addTab(buildShiftClassPage(), QStringLiteral("班別設定"));
+    SSTab1->addTab(buildEmployeePage(), QStringLiteral("員工資料"));
+    // The window opens on the employee tab; the click handler is connected only afterwards.
+    SSTab1->setTab(kEmployeeTab);
+    connect(SSTab1, &TabControl::Click, this, &Form1::SSTab1_Click);
+
+    StbTool = new RecordStatusBar(this);
+    connect(StbTool, &RecordStatusBar::exitClicked, this, &Form1::StbTool_PanelClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(SSTab1, 1);
+    layout->addWidget(StbTool);
+}
+
+RecordCommandBar* Form1::addCommandBar(int tab, QWidget* page)
+{
+    auto* bar = new RecordCommandBar(page);
+    bar->setObjectName(QStringLiteral("CtrlCmd%1").arg(tab));
+    CtrlCmd[tab] = bar;
+    connect(bar, &RecordCommandBar::Click, this, [this, tab](int index) {
+        switch (tab) {
+        case 0: CtrlCmd0_Click(index); break;
+        case 1: CtrlCmd1_Click(index); break;
+        case 2: CtrlCmd2_Click(index); break;
+        case 3: CtrlCmd3_Click(index); break;
+        default: CtrlCmd4_Click(index); break;
+        }
+    });
+    return bar;
+}
+
+QWidget* Form1::buildCodeListPage(int tab, std::array<QLineEdit*, 2>& fields, const QStringList& gridCaptions,
+                                  const QStringList& columns, const QStringList& labels,
+                                  const std::array<int, 2>& lengths)
+{
+    auto* page = new QWidget;
+    auto* grid = new Grid(page);
+    grid->setObjectName(QStringLiteral("TDBGrid2_%1").arg(tab));
+    grid->addColumn(gridCaptions.at(0), columns.at(0));
+    grid->addColumn(gridCaptions.at(1), columns.at(1));
+    grid->setColumnWidth(0, 110);
+    grid->setColumnWidth(1, 300);
+    grid->setDataSource(Data1[tab]);
+    TDBGrid2[tab] = grid;
+
+    auto* frame = new QGroupBox(QStringLiteral("編輯區"), page);
+    frame->setObjectName(QStringLiteral("Frame1_%1").arg(tab));
+    Frame1[tab] = frame;
+    auto* form = new QGridLayout(frame);
+    const QString arrayName = QStringLiteral("Text%1").arg(tab + 1);
+    for (int i = 0; i < 2; ++i) {
+        // Room for the longest name the column takes, at most the frame's width.
+        const int width = i == 0 ? 60 : qMin(420, 14 * lengths[i] + 12);
+        fields[i] = lineEdit(frame, lengths[i], width, QStringLiteral("%1_%2").arg(arrayName).arg(i));
+        form->addWidget(label(labels.at(i), frame), i, 0);
+        form->addWidget(fields[i], i, 1, Qt::AlignLeft);
+        Data1[tab]->bind(fields[i], columns.at(i));
+        EnterToTab::install(fields[i]);
+    }
+    form->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(grid, 1);
+    layout->addWidget(frame);
+    layout->addWidget(addCommandBar(tab, page));
+    return page;
+}
+
+QGroupBox* Form1::addEditFramePage(int tab, QWidget* page)
+{
+    auto* frame = new QGroupBox(page);
+    frame->setObjectName(QStringLiteral("Frame1_%1").arg(tab));
+    frame->setFlat(true);
+    Frame1[tab] = frame;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(frame);
+    layout->addStretch();
+    layout->addWidget(addCommandBar(tab, page));
+    return frame;
+}
+
+QWidget* Form1::buildTimeSlotPage()
+{
+    constexpr int tab = kTimeSlotTab;
+    DataControl* data = Data1[tab];
+    auto* page = new QWidget;
+    QGroupBox* frame = addEditFramePage(tab, page);
+    for (int i = 0; i < 11; ++i) Text4[i] = lineEdit(frame, 0, 34, QStringLiteral("Text4_%1").arg(i));
+    Text4[0]->setMaxLength(1);
+    Text4[0]->setFixedWidth(26);
+    Text4[1]->setFixedWidth(150);
+    // The hidden fields only carry the option group's and the combo box's choice to their columns.
+    Text4[6]->hide();
+    Text4[7]->hide();
+    static const char* const textColumns[11] = {"TimeNo",  "TimeName", "ElstMin", "Cushion", "Delay",   "Earlier",
+                                                "ElstType", "CardType", "Earlier1", "Delay1",  "Cushion1"};
+    for (int i = 0; i < 11; ++i) data->bind(Text4[i], QString::fromLatin1(textColumns[i]));
+
+    CheckRest = new QCheckBox(QStringLiteral("中途休息"), frame);
+    CheckRest->setObjectName(QStringLiteral("CheckRest"));
+    data->bind(CheckRest, QStringLiteral("Rest"));
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("時段："), frame));
+    head->addWidget(Text4[0]);
+    head->addWidget(Text4[1]);
+    head->addSpacing(16);
+    head->addWidget(CheckRest);
+    head->addStretch();
+
+    auto* cards = new QGroupBox(QStringLiteral("  打卡次數"), frame);
+    auto* cardRow = new QHBoxLayout(cards);
+    cardRow->setContentsMargins(6, 2, 6, 2);
+    auto* cardGroup = new QButtonGroup(this);
+    static const char16_t* const cardCaptions[5] = {u"免刷卡", u"1卡", u"2卡", u"3卡", u"4卡"};
+    for (int i = 0; i < 5; ++i) {
+        OptCT[i] = new QRadioButton(QString::fromUtf16(cardCaptions[i]), cards);
+        OptCT[i]->setObjectName(QStringLiteral("OptCT_%1").arg(i));
+        cardGroup->addButton(OptCT[i], i);
+        cardRow->addWidget(OptCT[i]);
+        connect(OptCT[i], &QRadioButton::clicked, this, [this, i] { OptCT_Click(i); });
+    }
+    cardRow->addStretch();
+
+    // The four punch frames share their rows: punch slots 1 to 4.
+    auto punchFrame = [frame](const QString& caption) {
+        auto* box = new QGroupBox(caption, frame);
+        auto* rows = new QGridLayout(box);
+        rows->setContentsMargins(6, 2, 6, 2);
+        rows->setVerticalSpacing(2);
+        for (int r = 0; r < 4; ++r) rows->setRowMinimumHeight(r, 22);
+        return std::pair{box, rows};
+    };
+    auto [checks, checkRows] = punchFrame(QStringLiteral("  打卡設定"));
+    static const char16_t* const punchCaptions[4] = {u"上午上班", u"上午下班", u"下午上班", u"下午下班"};
+    for (int i = 0; i < 4; ++i) {
+        CheckT[i] = new QCheckBox(QString::fromUtf16(punchCaptions[i]), checks);
+        CheckT[i]->setObjectName(QStringLiteral("CheckT_%1").arg(i));
+        checkRows->addWidget(CheckT[i], i, 0);
+        data->bind(CheckT[i], QStringLiteral("StdC%1").arg(i + 1));
+    }
+    auto [starts, startRows] = punchFrame(QStringLiteral("  起始時間"));
+    auto [standards, standardRows] = punchFrame(QStringLiteral("  標準時間"));
+    auto [ends, endRows] = punchFrame(QStringLiteral("  終止時間"));
+    static const char* const timeColumns[8] = {"StrIn1", "StrIn3", "StdT1",   "StdT2",
+                                               "StdT3",  "StdT4",  "EndOut2", "EndOut4"};
+    // Which frame and row each time field stands in.
+    const std::array<std::pair<QGroupBox*, int>, 8> places{
+        std::pair{starts, 0}, {starts, 2}, {standards, 0}, {standards, 1}, {standards, 2}, {standards, 3}, {ends, 1}, {ends, 3}};
+    for (int i = 0; i < 8; ++i) {
+        auto* field = new TimeField(places[i].first);
+        field->setObjectName(QStringLiteral("TDBTime1_%1").arg(i));
+        field->setFixedWidth(72);
+        TDBTime1[i] = field;
+        static_cast<QGridLayout*>(places[i].first->layout())->addWidget(field, places[i].second, 0);
+        data->bind(field, QString::fromLatin1(timeColumns[i]));
+    }
+    auto* punches = new QHBoxLayout;
+    punches->addWidget(checks);
+    punches->addWidget(starts);
+    punches->addWidget(standards);
+    punches->addWidget(ends);
+    punches->addStretch();
+
+    auto* flexible = new QGroupBox(QStringLiteral("  彈性上班"), frame);
+    auto* flexRows = new QGridLayout(flexible);
+    flexRows->setContentsMargins(6, 2, 6, 2);
+    Combo1 = new QComboBox(flexible);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems({QStringLiteral("無彈性"), QStringLiteral("至少8小時"), QStringLiteral("上午4小時"),
+                      QStringLiteral("下午4小時"), QStringLiteral("上午4 小時,下午4小時")});
+    Combo1->setCurrentIndex(-1);
+    connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
+    flexRows->addWidget(label(QStringLiteral("彈性："), flexible), 0, 0);
+    flexRows->addWidget(Text4[2], 0, 1);
+    flexRows->addWidget(new QLabel(QStringLiteral("分"), flexible), 0, 2);
+    flexRows->addWidget(label(QStringLiteral("彈性類別："), flexible), 1, 0);
+    flexRows->addWidget(Combo1, 1, 1, 1, 3);
+
+    auto* rules = new QGroupBox(QStringLiteral("  打卡規定"), frame);
+    auto* ruleRows = new QGridLayout(rules);
+    ruleRows->setContentsMargins(6, 2, 6, 2);
+    ruleRows->setHorizontalSpacing(3);
+    const std::array<std::array<QLineEdit*, 3>, 2> ruleFields{{{Text4[3], Text4[4], Text4[5]}, {Text4[10], Text4[9], Text4[8]}}};
+    static const char16_t* const ruleCaptions[3] = {u"緩衝：", u"遲到：", u"早退："};
+    for (int r = 0; r < 2; ++r) {
+        ruleRows->addWidget(new QLabel(r == 0 ? QStringLiteral("上午") : QStringLiteral("下午"), rules), r, 0);
+        for (int c = 0; c < 3; ++c) {
+            ruleRows->addWidget(label(QString::fromUtf16(ruleCaptions[c]), rules), r, 1 + 3 * c);
+            ruleRows->addWidget(ruleFields[r][c], r, 2 + 3 * c);
+            ruleRows->addWidget(new QLabel(QStringLiteral("分"), rules), r, 3 + 3 * c);
+        }
+    }
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(flexible);
+    lower->addWidget(rules);
+    lower->addStretch();
+
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->setSpacing(3);
+    frameLayout->addLayout(head);
+    frameLayout->addWidget(cards);
+    frameLayout->addLayout(punches);
+    frameLayout->addLayout(lower);
+    return page;
+}
+
+QWidget* Form1::buildShiftClassPage()
+{
+    constexpr int tab = kShiftClassTab;
+    DataControl* data = Data1[tab];
+    auto* page = new QWidget;
+    QGroupBox* frame = addEditFramePage(tab, page);
+    for (int i = 0; i < 20; ++i) Text5[i] = lineEdit(frame, 0, 40, QStringLiteral("Text5_%1").arg(i));
+    Text5[0]->setMaxLength(3);
+    Text5[1]->setMaxLength(14);
+    Text5[1]->setFixedWidth(200);
+    data->bind(Text5[0], QStringLiteral("ClsNo"));
+    data->bind(Text5[1], QStringLiteral("ClassName"));
+    Check1 = new QCheckBox(QStringLiteral("國定假日休假"), frame);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    data->bind(Check1, QStringLiteral("ChkHoli"));
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(label(QStringLiteral("班　　別："), frame));
+    head->addWidget(Text5[0]);
+    head->addWidget(Text5[1]);
+    head->addSpacing(16);
+    head->addWidget(Check1);
+    head->addStretch();
+    auto* rows = new QGridLayout;
+    rows->setVerticalSpacing(4);
+    for (int stage = 1; stage <= 6; ++stage) {
+        const int row = stage - 1;
+        QLineEdit* slot = Text5[3 * stage - 1];
+        QLineEdit* days = Text5[3 * stage];
+        QLineEdit* rest = Text5[3 * stage + 1];
+        data->bind(slot, QStringLiteral("TimeNo%1").arg(stage));
+        data->bind(days, QStringLiteral("TimeDay%1").arg(stage));
+        data->bind(rest, QStringLiteral("TimeRest%1").arg(stage));
+        auto* search = new QToolButton(frame);
+        search->setObjectName(QStringLiteral("Search_%1").arg(stage - 1));
+        search->setIcon(RecordCommandIcons::icon(RecordCommand::Query));
+        search->setToolTip(QStringLiteral("時段代碼查詢"));
+        search->setFixedSize(22, 22);
+        Search[stage - 1] = search;
+        connect(search, &QToolButton::clicked, this, [this, stage] { Search_Click(stage - 1); });
+        rows->addWidget(label(QStringLiteral("時　　段："), frame), row, 0);
+        rows->addWidget(slot, row, 1);
+        rows->addWidget(search, row, 2);
+        rows->addWidget(new QLabel(QStringLiteral("×"), frame), row, 3);
+        rows->addWidget(days, row, 4);
+        rows->addWidget(new QLabel(QStringLiteral("天，"), frame), row, 5);
+        rows->addWidget(label(QStringLiteral("休息："), frame), row, 6);
+        rows->addWidget(rest, row, 7);
+        rows->addWidget(new QLabel(QStringLiteral("天"), frame), row, 8);
+    }
+    rows->setColumnStretch(9, 1);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(8, 4, 8, 4);
+    frameLayout->addLayout(head);
+    frameLayout->addLayout(rows);
+    return page;
+}
+
+QWidget* Form1::buildEmployeePage()
+{
+    auto* page = new QWidget;
+    TDBGrid1 = new Grid(page);
+    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    static const char* const columns[][2] = {
+        {"員工代碼", "EmpNo"},       {"員工姓名", "EmpName"},      {"身份證號", "Idno"},         {"性別", "Sex"},
+        {"生日", "Birth"},           {"職稱代碼", "TitleNo"},      {"單位代碼", "UnitNo"},       {"聘僱別碼", "WorkNo"},
+        {"班別代碼", "ClsNo"},       {"到職日", "ArriveDate"},     {"離職日", "LeaveDate"},      {"初職公職日", "IniArrDate"},
+        {"適用辦法", "SuitNo"},      {"軍職年資", "SoldierY"},     {"中斷年資", "BreakY"},       {"休假年資", "HoliExper"},
+        {"本年可休", "ThisYearHD"},  {"本年已休", "ThisYearUse"},  {"本年剩餘", "ThisYearLeft"}, {"去年保留", "LastYearHD"},
+        {"去年已休", "LastYearUse"}, {"去年剩餘", "LastYearLeft"}, {"電話", "Telephone"},        {"地址", "Address"},
+        {"備註", "Memo"},            {"資位", "ExperLevel"},       {"薪點", "SalaryPoint"},      {"薪級", "SalaryLevel"},
+        {"考試", "Exam"},            {"學歷", "BackGround"},       {"查詢權限", "WebNo"},        {"查詢密碼", "WebPsw"}};
+    for (const auto& column : columns) {
+        GridColumn& added = TDBGrid1->addColumn(QString::fromUtf8(column[0]), QString::fromLatin1(column[1]));
+        if (added.DataField() == QLatin1String("WebPsw")) added.setMasked(true);
+    }
+    TDBGrid1->setDataSource(Data1[kEmployeeTab]);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(TDBGrid1);
+    return page;
+}
+
+void Form1::Form_Load()
+{
+    DateSyncGuard = 0;
+    MonthsGuard = false;
+    TabBound = false;
+    CheckCode = 0;
+    UpdateCommandState();
+}
+
+void Form1::Form_Unload()
+{
+    // The record sources hold connections of their own to the file; none outlives the window.
+    TabBound = false;
+    for (DataControl* data : Data1) data->Close();
+    WorkingWindow::Form_Unload();
+}
+
+void Form1::selectTab(int tab) { SSTab1->setTab(tab); }
+
+bool Form1::bindTab(int tab)
+{
+    if (!Module1::OpenDb()) return false;
+    DataControl* data = Data1[tab];
+    data->setDatabaseName(Module1::DbFile());
+    data->setRecordSource(QStringLiteral("Base0%1").arg(tab + 1));
+    if (!data->Refresh()) return false;
+    if (data->RecordCount() > 0) {
+        data->MoveLast();
+        data->MoveFirst();
+    }
+    return true;
+}
+
+RecordTab Form1::recordTab(int tab) const
+{
+    RecordTab record;
+    record.data = Data1[tab];
+    if (tab < kEmployeeTab) {
+        record.commands = CtrlCmd[tab];
+        record.editFrame = Frame1[tab];
+        const std::array<QWidget*, 5> firstFields{Text1[0], Text2[0], Text3[0], Text4[0], Text5[0]};
+        record.firstField = firstFields[tab];
+    }
+    return record;
+}
+
+void Form1::UpdateCommandState()
+{
+    const int tab = SSTab1->Tab();
+    if (!TabBound) {
+        if (!bindTab(tab)) {
+            Module1::ShowDbLoadFailure();
+            Module1::UnlockMainMenu();
+            return;
+        }
+        TabBound = true;
+    }
+    showTimeSlotChoices();
+    ShowRecordState(recordTab(tab), tab, SSTab1, StbTool);
+}
+
+void Form1::runRecordCommand(int tab, int index)
+{
+    const RecordCommandResult result = RunRecordCommand(index, *Data1[tab], this);
+    if (result == RecordCommandResult::RefreshState) {
+        UpdateCommandState();
+    } else if (result == RecordCommandResult::WindowCommand) {
+        if (index == RecordCommand::Print) jump(QStringLiteral("列印"));
+        if (index == RecordCommand::Exit) close();
+    }
+}
+
+void Form1::CtrlCmd0_Click(int Index) { runRecordCommand(0, Index); }
+void Form1::CtrlCmd1_Click(int Index) { runRecordCommand(1, Index); }
+void Form1::CtrlCmd2_Click(int Index) { runRecordCommand(2, Index); }
+
+void Form1::CtrlCmd3_Click(int Index)
+{
+    if (Index == RecordCommand::Store && !timeSlotMayBeStored()) return;
+    runRecordCommand(kTimeSlotTab, Index);
+}
+
+void Form1::CtrlCmd4_Click(int Index) { runRecordCommand(kShiftClassTab, Index); }
+
+void Form1::Data1_Reposition(int Index)
+{
+    if (!TabBound || Index != SSTab1->Tab()) return;
+    StbTool->showCounter(Data1[Index]->AbsolutePosition(), Data1[Index]->RecordCount());
+    if (Index == kTimeSlotTab) showTimeSlotChoices();
+}
+
+void Form1::SSTab1_Click(int)
+{
+    TabBound = false;
+    UpdateCommandState();
+}
+
+void Form1::StbTool_PanelClick() { close(); }
+
+void Form1::OptCT_Click(int Index) { Text4[7]->setText(QString::number(Index)); }
+
+void Form1::Combo1_Click(int position)
+{
+    if (position >= 0) Text4[6]->setText(QString::number(position));
+}
+
+void Form1::Search_Click(int Index)
+{
+    // After a cancel the field still receives the variable: the code chosen last time.
+    LookupDialog::Show(Lookup::TimeNo, this);
+    Text5[3 * Index + 2]->setText(Module1::SelTimeNo);
+}
+
+void Form1::showTimeSlotChoices()
+{
+    // The options and the list show what the row holds, nothing when it holds nothing, so that a
+    // new slot is never stored with a choice it only appeared to have.
+    const int card = TimeSlotRules::choiceIndex(Text4[7]->text(), TimeSlotRules::kCardTypes);
+    QButtonGroup* group = OptCT[0]->group();
+    if (card >= 0) {
+        OptCT[card]->setChecked(true);
+    } else if (QAbstractButton* checked = group->checkedButton()) {
+        group->setExclusive(false);
+        checked->setChecked(false);
+        group->setExclusive(true);
+    }
+    Combo1->setCurrentIndex(TimeSlotRules::choiceIndex(Text4[6]->text(), TimeSlotRules::kFlexibleTypes));
+}
+
+bool Form1::timeSlotMayBeStored()
+{
+    TimeSlotRules::Entry entry;
+    entry.timeNo = Text4[0]->text();
+    entry.cardType = Text4[7]->text();
+    entry.elstType = Text4[6]->text();
+    const std::array<QLineEdit*, 7> minutes{Text4[2], Text4[3], Text4[4], Text4[5], Text4[10], Text4[9], Text4[8]};
+    for (std::size_t i = 0; i < minutes.size(); ++i) entry.minutes[i] = minutes[i]->text();
+    for (std::size_t i = 0; i < TDBTime1.size(); ++i) entry.timeGiven[i] = !TDBTime1[i]->isNull();
+    const std::optional<QString> refusal = TimeSlotRules::refusal(entry);
+    if (!refusal) return true;
+    Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+    return false;
 }

@@ -13,9 +13,10 @@ bool readStoredTime(QStringView text, QTime* time)
 {
     if (text.size() != 8 || text[2] != u':' || text[5] != u':') return false;
     int parts[3];
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; };
     for (int p = 0; p < 3; ++p) {
-        const int tens = text[p * 3].digitValue();
-        const int ones = text[p * 3 + 1].digitValue();
+        const int tens = digit(text[p * 3]);
+        const int ones = digit(text[p * 3 + 1]);
         if (tens < 0 || ones < 0) return false;
         parts[p] = tens * 10 + ones;
     }

@@ -1,6 +1,7 @@
 #include "shell/FrmBrower.h"
 
 #include "platform/Dialogs.h"
+#include "shell/OkCancelButtons.h"
 #include "shell/Module1.h"
 
 #include <QDir>
@@ -29,10 +30,9 @@ FrmBrower::FrmBrower(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
     FolderView1->header()->hide();
     FolderPath = new QLineEdit(this);
     FolderPath->setObjectName(QStringLiteral("FolderPath"));
-    CmdOk = new QPushButton(QStringLiteral("確定"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdCancel = new QPushButton(QStringLiteral("取消"), this);
-    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    const OkCancelButtons okCancel = makeOkCancelButtons(this);
+    CmdOk = okCancel.ok;
+    CmdCancel = okCancel.cancel;
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -45,10 +45,13 @@ FrmBrower::FrmBrower(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
     layout->addLayout(buttons);
     resize(360, 420);
 
-    connect(FolderView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid()) FolderView1_SelChange(m_folders->filePath(current));
-            });
+    // A choice is a selection: the tree also makes a folder current by itself when it first
+    // takes the focus, which must not replace the path the chooser was opened with.
+    connect(FolderView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndex current = FolderView1->currentIndex();
+        if (current.isValid() && FolderView1->selectionModel()->isSelected(current))
+            FolderView1_SelChange(m_folders->filePath(current));
+    });
     connect(CmdOk, &QPushButton::clicked, this, &FrmBrower::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmBrower::CmdCancel_Click);
 }

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MaskedField.h"
 #include "platform/RocDatePairs.h"
+#include "shell/OkCancelButtons.h"
 #include "shell/Module1.h"
 
 #include <QHBoxLayout>
@@ -25,16 +26,13 @@ FrmI1Date::FrmI1Date(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
     Pairs = new RocDatePairs(RocDatePairs::Variation::DateDialog, &CheckCode, this);
     Pairs->addPair(0, TDBMask1, TDBDate1);
 
-    CmdOk = new QPushButton(QStringLiteral("確定"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdCancel = new QPushButton(QStringLiteral("取消"), this);
-    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
-    // Enter in the field moves the focus on rather than pressing a button; a click on a button
-    // leaves the focus in the field, so an invalid entry is warned about once, by "確定".
-    for (QPushButton* button : {CmdOk, CmdCancel}) {
-        button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::TabFocus);
-    }
+    const OkCancelButtons okCancel = makeOkCancelButtons(this);
+    CmdOk = okCancel.ok;
+    CmdCancel = okCancel.cancel;
+    // A click on a button leaves the focus in the field, so an invalid entry is warned about
+    // once, by "確定", not also by the field being left.
+    CmdOk->setFocusPolicy(Qt::TabFocus);
+    CmdCancel->setFocusPolicy(Qt::TabFocus);
 
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(Label1);

@@ -5,19 +5,15 @@
 #include "platform/EnterToTab.h"
 #include "platform/PasswordHash.h"
 #include "shell/CommandPictures.h"
-#include "shell/Module1.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,11 +33,10 @@ public:
 
 }  // namespace
 
-FrmPsw::FrmPsw(QWidget* owner) : QWidget(owner, Qt::Window)
+FrmPsw::FrmPsw(QWidget* owner) : CompanionWindow(owner, QStringLiteral("syst02"), Placement::OnScreen)
 {
     setObjectName(QStringLiteral("FrmPsw"));
     setWindowTitle(QStringLiteral("權限管理"));
-    Data1 = new DataControl(this);
 
     static const char16_t* const tips[] = {u"新增資料", u"修改", u"刪除", u"取消",  u"存檔",
                                            u"首筆",     u"上一筆", u"下一筆", u"末筆", u"離開"};
@@ -97,44 +92,11 @@ FrmPsw::FrmPsw(QWidget* owner) : QWidget(owner, Qt::Window)
     UpdateCommandState();
 }
 
-void FrmPsw::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_placed) return;
-    m_placed = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-}
-
-void FrmPsw::Form_Load()
-{
-    if (!Module1::OpenDb()) {
-        Module1::ShowDbLoadFailure();
-        UpdateCommandState();
-        return;
-    }
-    Data1->setDatabaseName(Module1::DbFile());
-    Data1->setRecordSource(QStringLiteral("syst02"));
-    if (!Data1->Refresh()) {
-        Module1::ShowDbLoadFailure();
-        UpdateCommandState();
-        return;
-    }
-    if (Data1->RecordCount() > 0) {
-        Data1->MoveLast();
-        Data1->MoveFirst();
-    }
-    UpdateCommandState();
-}
-
 void FrmPsw::UpdateCommandState()
 {
     const bool pending = Data1->EditMode() != 0;
     // Commands on a row need a current one, not merely rows in the table.
-    const bool hasRow = Data1->isOpen() && Data1->AbsolutePosition() >= 0;
+    const bool hasRow = hasCurrentRow();
     const bool hasRows = Data1->isOpen() && Data1->RecordCount() > 0;
     Text1[0]->setEnabled(pending);
     Text1[1]->setEnabled(pending);
@@ -145,7 +107,8 @@ void FrmPsw::UpdateCommandState()
     CtrlCmd[3]->setEnabled(pending);
     CtrlCmd[4]->setEnabled(pending);
     for (int i = 5; i <= 8; ++i) CtrlCmd[i]->setEnabled(!pending && hasRows);
-    CtrlCmd[9]->setEnabled(!pending);
+    // 離開 stays on while a row is pending; closing gives the row up.
+    CtrlCmd[9]->setEnabled(true);
     if (pending) Text1[0]->setFocus();
 }
 
@@ -224,17 +187,4 @@ void FrmPsw::Delete()
     else
         Data1->MoveLast();
     UpdateCommandState();
-}
-
-void FrmPsw::closeEvent(QCloseEvent* event)
-{
-    Form_Unload();
-    event->accept();
-}
-
-void FrmPsw::Form_Unload()
-{
-    // A row not stored by "存檔" is given up with the window.
-    if (Data1->EditMode() != 0) Data1->CancelUpdate();
-    Module1::CloseDb();
 }

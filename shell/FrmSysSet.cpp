@@ -7,7 +7,6 @@
 #include "shell/Module1.h"
 #include "shell/SettingsCheck.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,11 +42,10 @@ const QString kErrorTitle = QStringLiteral("錯誤訊息");
 
 }  // namespace
 
-FrmSysSet::FrmSysSet(QWidget* owner) : QWidget(owner, Qt::Window)
+FrmSysSet::FrmSysSet(QWidget* owner) : CompanionWindow(owner, QStringLiteral("Syst01"), Placement::OnOwner)
 {
     setObjectName(QStringLiteral("FrmSysSet"));
     setWindowTitle(QStringLiteral("系統設定"));
-    Data1 = new DataControl(this);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -86,44 +84,11 @@ FrmSysSet::FrmSysSet(QWidget* owner) : QWidget(owner, Qt::Window)
     UpdateCommandState();
 }
 
-void FrmSysSet::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_placed) return;
-    m_placed = true;
-    if (QWidget* owner = parentWidget()) {
-        QRect frame = geometry();
-        frame.moveCenter(owner->mapToGlobal(owner->rect().center()));
-        move(frame.topLeft());
-    }
-}
-
-void FrmSysSet::Form_Load()
-{
-    if (!Module1::OpenDb()) {
-        Module1::ShowDbLoadFailure();
-        UpdateCommandState();
-        return;
-    }
-    Data1->setDatabaseName(Module1::DbFile());
-    Data1->setRecordSource(QStringLiteral("Syst01"));
-    if (!Data1->Refresh()) {
-        Module1::ShowDbLoadFailure();
-        UpdateCommandState();
-        return;
-    }
-    if (Data1->RecordCount() > 0) {
-        Data1->MoveLast();
-        Data1->MoveFirst();
-    }
-    UpdateCommandState();
-}
-
 void FrmSysSet::UpdateCommandState()
 {
     const bool editing = Data1->EditMode() != 0;
     // "修改" needs the row: without one (an empty table, a failed load) it stays off.
-    const bool hasRow = Data1->isOpen() && Data1->AbsolutePosition() >= 0;
+    const bool hasRow = hasCurrentRow();
     Frame1->setEnabled(editing);
     CtrlCmd[0]->setEnabled(!editing && hasRow);
     CtrlCmd[1]->setEnabled(editing);
@@ -168,17 +133,4 @@ void FrmSysSet::Save()
 void FrmSysSet::CmdBrow_Click()
 {
     if (FrmBrower::Show(this, Text1[0]->text())) Text1[0]->setText(Module1::HandPath);
-}
-
-void FrmSysSet::closeEvent(QCloseEvent* event)
-{
-    Form_Unload();
-    event->accept();
-}
-
-void FrmSysSet::Form_Unload()
-{
-    // A change not stored by "存檔" is given up with the window.
-    if (Data1->EditMode() != 0) Data1->CancelUpdate();
-    Module1::CloseDb();
 }

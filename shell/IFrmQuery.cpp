@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "shell/FrmI1Date.h"
 #include "shell/LookupDialog.h"
+#include "shell/OkCancelButtons.h"
 #include "shell/Module1.h"
 
 #include <QButtonGroup>
@@ -24,14 +25,10 @@ IFrmQuery::IFrmQuery(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
         m_group->addButton(Option1[i], i);
         options->addWidget(Option1[i]);
     }
-    CmdOk = new QPushButton(QStringLiteral("確定"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdCancel = new QPushButton(QStringLiteral("取消"), this);
-    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(CmdOk);
-    buttons->addWidget(CmdCancel);
-    buttons->addStretch();
+    const OkCancelButtons okCancel = makeOkCancelButtons(this);
+    CmdOk = okCancel.ok;
+    CmdCancel = okCancel.cancel;
+    QVBoxLayout* buttons = okCancel.column();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(options, 1);
     layout->addLayout(buttons);

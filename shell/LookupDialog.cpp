@@ -5,6 +5,7 @@
 #include "platform/EnterToTab.h"
 #include "platform/Grid.h"
 #include "platform/SqlValue.h"
+#include "shell/OkCancelButtons.h"
 #include "shell/Module1.h"
 
 #include <QGridLayout>
@@ -80,17 +81,10 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
     heading->addWidget(NameShown, 1, shownColumn);
     heading->setColumnStretch(shownColumn, 1);
 
-    CmdOk = new QPushButton(u"確定"_s, this);
-    CmdOk->setObjectName(u"CmdOk"_s);
-    CmdCancel = new QPushButton(u"取消"_s, this);
-    CmdCancel->setObjectName(u"CmdCancel"_s);
-    // Enter in the search boxes moves on; it must not press a button by itself.
-    CmdOk->setAutoDefault(false);
-    CmdCancel->setAutoDefault(false);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(CmdOk);
-    buttons->addWidget(CmdCancel);
-    buttons->addStretch();
+    const OkCancelButtons okCancel = makeOkCancelButtons(this);
+    CmdOk = okCancel.ok;
+    CmdCancel = okCancel.cancel;
+    QVBoxLayout* buttons = okCancel.column();
 
     auto* top = new QHBoxLayout;
     top->addLayout(heading, 1);

@@ -123,6 +123,8 @@ TEST_F(DayEvaluatorTest, ImportWritesEveryScheduledEmployeesRows)
     EXPECT_EQ(outcome.exceptions, 2);
     ASSERT_EQ(progress.size(), 6u);
     EXPECT_EQ(progress.back(), std::make_pair(6, 6));
+    // The copies skip the checks their rows already passed; every later write is checked again.
+    EXPECT_EQ(t.scalar("PRAGMA ignore_check_constraints").toInt(), 0);
 
     const QString e01 = row(1, "E01", "A", {"07:55:00", "12:02:00", "13:00:00", "17:05:00"}, "1111", "0000", "0000",
                             "0000", 0, 0, kNoMinutes, {"17:40:00"});

@@ -115,7 +115,7 @@ struct WindowCase {
 TEST(WindowSwitching, EveryButtonOpensItsWindowAndItsExitReturnsHome)
 {
     const std::vector<WindowCase> cases{
-        {1, {"職稱設定", "單位設定", "聘僱類別", "時段設定", "班別設定", "員工資料"}},
+        // The master-data window (button 1) is no placeholder any more: test_form1.cpp.
         {2, {"行事曆", "排班作業", "修改班表"}},
         {3, {"讀取記錄", "記錄查詢", "異常處理", "勤惰查詢"}},
         {4, {"假別設定", "給假規定", "輸入假單", "假單批次", "瀏覽", "假時查詢"}},

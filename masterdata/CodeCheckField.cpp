@@ -1,0 +1,50 @@
+#include "masterdata/CodeCheckField.h"
+
+#include "platform/Dialogs.h"
+#include "shell/Module1.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+CodeCheckField::CodeCheckField(QLineEdit* field, QLabel* nameLabel, CodeTable table, int number,
+                               const QString& warning, int* checkCode)
+    : QObject(field), m_field(field), m_nameLabel(nameLabel), m_table(table), m_number(number), m_warning(warning),
+      m_checkCode(checkCode)
+{
+    connect(field, &QLineEdit::textChanged, this, &CodeCheckField::Change);
+    field->installEventFilter(this);
+}
+
+void CodeCheckField::Change()
+{
+    if (!m_field) return;
+    *m_checkCode = 0;
+    std::optional<QString> name;
+    if (Module1::OpenDb()) name = CodeCheck::nameOf(Module1::Db, m_table, m_field->text());
+    if (!name) {
+        *m_checkCode = m_number;
+        return;
+    }
+    if (m_nameLabel) m_nameLabel->setText(*name);
+}
+
+void CodeCheckField::LostFocus()
+{
+    // A box that was disabled meanwhile (its row stored or cancelled) can no longer be corrected.
+    if (!m_field || !m_field->isEnabled() || *m_checkCode != m_number) return;
+    Dialogs::MsgBox(m_warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, QStringLiteral("警告訊息"), m_field);
+    m_field->setFocus(Qt::OtherFocusReason);
+}
+
+bool CodeCheckField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_field && event->type() == QEvent::FocusOut) {
+        // Another window or a popup becoming active is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, &CodeCheckField::LostFocus);
+    }
+    return false;
+}

@@ -1,0 +1,52 @@
+// The checks a settings row passes before it is stored.
+#include "shell/SettingsCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CheckCase {
+    const char* name;
+    SettingsCheck::Entry entry;
+    const char* problemStart;  // "" when the entry may be stored
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsCheckCases : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(SettingsCheckCases, RefusesWhatTheImportOrTheBalancesCannotUse)
+{
+    const CheckCase& c = GetParam();
+    const QString problem = SettingsCheck::problem(c.entry);
+    if (*c.problemStart == '\0')
+        EXPECT_EQ(problem, "");
+    else
+        EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.problemStart))) << problem.toStdString();
+}
+
+const QStringList kCodes{"01", "02", "03", "04"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsCheckCases,
+    ::testing::Values(CheckCase{"delivered", {"5", "10", kCodes}, ""},
+                      CheckCase{"lowest", {"1", "0", {"", "", "", ""}}, ""},
+                      CheckCase{"highest", {"12", "255", {"ab", "cd", "ef", "gh"}}, ""},
+                      CheckCase{"length 0", {"0", "10", kCodes}, "員工代碼長度"},
+                      CheckCase{"length 13", {"13", "10", kCodes}, "員工代碼長度"},
+                      CheckCase{"length empty", {"", "10", kCodes}, "員工代碼長度"},
+                      CheckCase{"length not a number", {"5a", "10", kCodes}, "員工代碼長度"},
+                      CheckCase{"length negative", {"-5", "10", kCodes}, "員工代碼長度"},
+                      CheckCase{"interval 256", {"5", "256", kCodes}, "間隔秒數"},
+                      CheckCase{"interval negative", {"5", "-1", kCodes}, "間隔秒數"},
+                      CheckCase{"interval empty", {"5", "", kCodes}, "間隔秒數"},
+                      CheckCase{"annual leave code of three", {"5", "10", {"001", "02", "03", "04"}}, "休假"},
+                      CheckCase{"sick leave code of three", {"5", "10", {"01", "02", "03", "病假三"}}, "病假"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+}  // namespace
