@@ -63,31 +63,29 @@ bool buildHistory(const QString& file, int employees, int days)
     const QVariantList sizes{employees, days, SqlValue::fromDate(kFirstDay)};
     const QString empNo = QStringLiteral("CAST(10000 + e.i AS TEXT)");
     const QString useDate = QStringLiteral("date(?, '+' || d.n || ' days')");
+    const QString statements[] = {
+        QStringLiteral("INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) "
+                       "SELECT %1, %2, time(p.t + e.i % 300, 'unixepoch'), '255', '001' FROM d, e, "
+                       "(SELECT 28500 AS t UNION ALL SELECT 43300 UNION ALL SELECT 46900 UNION ALL SELECT 61300) p "
+                       "ORDER BY d.n, e.i, p.t"),
+        QStringLiteral("INSERT INTO Atte02 (EmpNo, TimeNo, UseDate, Time1, Time2, Time3, Time4, FT1, FT2, FT3, FT4) "
+                       "SELECT %1, '1', %2, '07:55:00', '12:01:00', '13:01:00', '17:01:00', 1, 1, 1, 1 "
+                       "FROM d, e ORDER BY d.n, e.i"),
+        QStringLiteral("INSERT INTO Atte03 (EmpNo, TimeNo, UseDate, Time1, Time2, Time3, Time4, FT1, FT2, FT3, "
+                       "F1, Expt, DelayF, Delay1) SELECT %1, '1', %2, '08:09:00', '12:01:00', '13:01:00', NULL, "
+                       "1, 1, 1, 1, 1, 1, 9 FROM d, e WHERE e.i % 20 = d.n % 20 ORDER BY d.n, e.i"),
+        QStringLiteral("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
+                       "SELECT 'B' || d.n || '-' || e.i, %1, '01', %2, '08:00:00', '12:00:00', 4, '1' "
+                       "FROM d, e WHERE e.i % 100 = d.n % 100"),
+        QStringLiteral("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) SELECT %1, %2, '01' "
+                       "FROM d, e WHERE e.i % 100 = (d.n + 50) % 100"),
+    };
     Transaction tx(db);
-    const bool filled =
-        run(db, counters + QStringLiteral("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, ArriveDate) "
-                                          "SELECT CAST(10000 + i AS TEXT), '員工' || i, CAST(i % 20 AS TEXT), '2020-01-01' FROM e"),
-            {employees, 1}) &&
-        run(db, counters + QStringLiteral("INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) "
-                                          "SELECT %1, %2, time(p.t + e.i % 300, 'unixepoch'), '255', '001' FROM d, e, "
-                                          "(SELECT 28500 AS t UNION ALL SELECT 43300 UNION ALL SELECT 46900 UNION ALL SELECT 61300) p "
-                                          "ORDER BY d.n, e.i, p.t").arg(empNo, useDate),
-            sizes) &&
-        run(db, counters + QStringLiteral("INSERT INTO Atte02 (EmpNo, TimeNo, UseDate, Time1, Time2, Time3, Time4, FT1, FT2, FT3, FT4) "
-                                          "SELECT %1, '1', %2, '07:55:00', '12:01:00', '13:01:00', '17:01:00', 1, 1, 1, 1 "
-                                          "FROM d, e ORDER BY d.n, e.i").arg(empNo, useDate),
-            sizes) &&
-        run(db, counters + QStringLiteral("INSERT INTO Atte03 (EmpNo, TimeNo, UseDate, Time1, Time2, Time3, Time4, FT1, FT2, FT3, "
-                                          "F1, Expt, DelayF, Delay1) SELECT %1, '1', %2, '08:09:00', '12:01:00', '13:01:00', NULL, "
-                                          "1, 1, 1, 1, 1, 1, 9 FROM d, e WHERE e.i % 20 = d.n % 20 ORDER BY d.n, e.i").arg(empNo, useDate),
-            sizes) &&
-        run(db, counters + QStringLiteral("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
-                                          "SELECT 'B' || d.n || '-' || e.i, %1, '01', %2, '08:00:00', '12:00:00', 4, '1' "
-                                          "FROM d, e WHERE e.i % 100 = d.n % 100").arg(empNo, useDate),
-            sizes) &&
-        run(db, counters + QStringLiteral("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) SELECT %1, %2, '01' "
-                                          "FROM d, e WHERE e.i % 100 = (d.n + 50) % 100").arg(empNo, useDate),
-            sizes);
+    bool filled = run(db, counters + QStringLiteral("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, ArriveDate) "
+                                                    "SELECT CAST(10000 + i AS TEXT), '員工' || i, CAST(i % 20 AS TEXT), "
+                                                    "'2020-01-01' FROM e"),
+                      {employees, 1});
+    for (const QString& statement : statements) filled = filled && run(db, counters + statement.arg(empNo, useDate), sizes);
     if (!filled || !tx.commit()) return false;
     for (const QString& index : indexes)
         if (!run(db, index)) return false;

@@ -12,6 +12,7 @@
 #include "shell/IFrmQuery.h"
 #include "shell/LookupDialog.h"
 #include "shell/Module1.h"
+#include "support/DialogScripts.h"
 #include "support/ShellHarness.h"
 
 #include <QApplication>
@@ -28,7 +29,9 @@
 
 namespace {
 
-using Script = std::function<int(QDialog&)>;
+using DialogScripts::Script;
+using DialogScripts::chooseCode;
+using DialogScripts::typeDate;
 
 QByteArray punch(const char* empNo, const char* time, const char* code = "07")
 {
@@ -40,16 +43,6 @@ const QByteArray kDayFile = punch("10001", "075500") + punch("10001", "120100") 
                             punch("10001", "173500") + punch("10002", "082000") + punch("10002", "120100") +
                             punch("10002", "130100") + punch("10002", "173100");
 
-Script typeDate(const char* digits, QString* label = nullptr)
-{
-    return [digits, label](QDialog& d) {
-        auto& dialog = dynamic_cast<FrmI1Date&>(d);
-        if (label) *label = dialog.Label1->text();
-        QTest::keyClicks(dialog.TDBMask1, digits);
-        dialog.CmdOk->click();
-        return d.result();
-    };
-}
 Script cancel()
 {
     return [](QDialog& d) {
@@ -66,18 +59,6 @@ Script chooseOption(int option)
         return d.result();
     };
 }
-Script chooseCode(const char* code)
-{
-    return [code](QDialog& d) {
-        auto& lookup = dynamic_cast<LookupDialog&>(d);
-        for (int i = 0; i < lookup.Data1->RecordCount(); ++i)
-            if (lookup.Data1->valueAt(i, lookup.Data1->columnIndex(lookup.spec().codeColumn)).toString() == code)
-                lookup.Data1->SetAbsolutePosition(i);
-        lookup.CmdOk->click();
-        return d.result();
-    };
-}
-
 class Form3Test : public ::testing::Test {
 protected:
     void SetUp() override
