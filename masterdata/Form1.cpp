@@ -1,5 +1,6 @@
 #include "masterdata/Form1.h"
 
+#include "masterdata/EmployeePage.h"
 #include "masterdata/RecordCommandBar.h"
 #include "masterdata/RecordCommandIcons.h"
 #include "masterdata/TimeSlotRules.h"
@@ -340,27 +341,12 @@ QWidget* Form1::buildShiftClassPage()
 
 QWidget* Form1::buildEmployeePage()
 {
-    auto* page = new QWidget;
-    TDBGrid1 = new Grid(page);
-    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    static const char* const columns[][2] = {
-        {"員工代碼", "EmpNo"},       {"員工姓名", "EmpName"},      {"身份證號", "Idno"},         {"性別", "Sex"},
-        {"生日", "Birth"},           {"職稱代碼", "TitleNo"},      {"單位代碼", "UnitNo"},       {"聘僱別碼", "WorkNo"},
-        {"班別代碼", "ClsNo"},       {"到職日", "ArriveDate"},     {"離職日", "LeaveDate"},      {"初職公職日", "IniArrDate"},
-        {"適用辦法", "SuitNo"},      {"軍職年資", "SoldierY"},     {"中斷年資", "BreakY"},       {"休假年資", "HoliExper"},
-        {"本年可休", "ThisYearHD"},  {"本年已休", "ThisYearUse"},  {"本年剩餘", "ThisYearLeft"}, {"去年保留", "LastYearHD"},
-        {"去年已休", "LastYearUse"}, {"去年剩餘", "LastYearLeft"}, {"電話", "Telephone"},        {"地址", "Address"},
-        {"備註", "Memo"},            {"資位", "ExperLevel"},       {"薪點", "SalaryPoint"},      {"薪級", "SalaryLevel"},
-        {"考試", "Exam"},            {"學歷", "BackGround"},       {"查詢權限", "WebNo"},        {"查詢密碼", "WebPsw"}};
-    for (const auto& column : columns) {
-        GridColumn& added = TDBGrid1->addColumn(QString::fromUtf8(column[0]), QString::fromLatin1(column[1]));
-        if (added.DataField() == QLatin1String("WebPsw")) added.setMasked(true);
-    }
-    TDBGrid1->setDataSource(Data1[kEmployeeTab]);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(TDBGrid1);
-    return page;
+    Employees = new EmployeePage(Data1[kEmployeeTab]);
+    TDBGrid1 = Employees->TDBGrid1;
+    connect(Employees, &EmployeePage::UpdateCommandState, this, &Form1::UpdateCommandState);
+    connect(Employees, &EmployeePage::Print, this, [this] { jump(QStringLiteral("列印")); });
+    connect(Employees, &EmployeePage::Exit, this, &Form1::close);
+    return Employees;
 }
 
 void Form1::Form_Load()
@@ -399,6 +385,7 @@ bool Form1::bindTab(int tab)
 RecordTab Form1::recordTab(int tab) const
 {
     RecordTab record;
+    if (tab == kEmployeeTab) return Employees->recordTab();
     record.data = Data1[tab];
     if (tab < kEmployeeTab) {
         record.commands = CtrlCmd[tab];

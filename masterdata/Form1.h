@@ -7,6 +7,7 @@
 #include <array>
 
 class DataControl;
+class EmployeePage;
 class Grid;
 class QCheckBox;
 class QComboBox;
@@ -37,6 +38,7 @@ public:
     std::array<QGroupBox*, 5> Frame1{};
     std::array<Grid*, 3> TDBGrid2{};  // titles, units, employment types
     Grid* TDBGrid1 = nullptr;         // employees
+    EmployeePage* Employees = nullptr;  // tab 5, with its own command bar
     RecordStatusBar* StbTool = nullptr;
 
     std::array<QLineEdit*, 2> Text1{}, Text2{}, Text3{};  // code and name of tabs 0 to 2

@@ -62,6 +62,12 @@ bool Database::open(const QString& filePath, QString* error)
         const SqlResult sync = execute(QStringLiteral("PRAGMA synchronous=FULL"));
         if (!sync) failure = sync.error;
     }
+    // A statement that rewrites many pages inside a long transaction keeps its undo journal in
+    // memory rather than in a temporary file created and removed for each statement.
+    if (failure.isEmpty()) {
+        const SqlResult temp = execute(QStringLiteral("PRAGMA temp_store=MEMORY"));
+        if (!temp) failure = temp.error;
+    }
     if (!failure.isEmpty()) {
         setError(error, QStringLiteral("無法開啟資料庫檔案 '%1': %2").arg(filePath, failure));
         close();

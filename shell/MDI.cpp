@@ -31,8 +31,11 @@ MDI::MDI()
     m_tb->setObjectName(QStringLiteral("Tb"));
     m_tb->setMovable(false);
     m_tb->setFloatable(false);
-    m_tb->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_tb->setIconSize(QSize(32, 32));
+    // Captions beside small icons keep the toolbar low, so that a whole working window fits
+    // below it inside the fixed main window without scrolling.
+    m_tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_tb->setIconSize(QSize(16, 16));
+    m_tb->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 0px; } QToolButton { padding: 0px; margin: 0px; font-size: 8pt; }"));
     m_tb->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     for (int i = 0; i < buttonCaptions().size(); ++i) {
@@ -44,8 +47,8 @@ MDI::MDI()
     }
     addToolBar(Qt::TopToolBarArea, m_tb);
 
-    // The client area is as large as a working window; the frame leaves it less room below the
-    // toolbar, so it scrolls up and down, as a frame window's client area does. Across it fits.
+    // The client area is as large as a working window and fits below the low toolbar; should a
+    // larger system font make the toolbar taller, the area scrolls rather than cutting it off.
     m_scroll = new QScrollArea(this);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setFrameShape(QFrame::NoFrame);

@@ -116,7 +116,7 @@ TEST(WindowSwitching, EveryButtonOpensItsWindowAndItsExitReturnsHome)
 {
     const std::vector<WindowCase> cases{
         // The master-data window (button 1) is no placeholder any more: test_form1.cpp.
-        {2, {"行事曆", "排班作業", "修改班表"}},
+        // The calendar window (button 2) neither: test_form2.cpp.
         {3, {"讀取記錄", "記錄查詢", "異常處理", "勤惰查詢"}},
         {4, {"假別設定", "給假規定", "輸入假單", "假單批次", "瀏覽", "假時查詢"}},
         {5, {"註銷原因", "註銷批次", "註銷明細", "註銷查詢"}},
@@ -190,7 +190,11 @@ TEST(WindowSwitching, ButtonsFollowTheRights)
 TEST(MainWindow, ScreenshotShowsTheCaptions)
 {
     ShellHarness shell;
-    shell.clickButton(3);
+    shell.clickButton(1);
+    // A whole working window fits below the toolbar: its command bar needs no scrolling.
+    const QWidget* client = shell.mdi().findChild<QWidget*>(QStringLiteral("ClientArea"));
+    ASSERT_NE(client, nullptr);
+    EXPECT_GE(client->parentWidget()->height(), client->height());
     const QImage shot = shell.mdi().grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(640, 450));

@@ -60,8 +60,8 @@ TEST(WindowJump, OpensTheTargetOnItsTab)
         target->close();
         EXPECT_EQ(shell.homeStateDifference(), "");
     }
-    // The calendar, report and system-management windows jump nowhere.
-    for (int quiet : {2, 7}) {
+    // The report window jumps nowhere (the calendar window has no jump buttons: test_form2).
+    for (int quiet : {7}) {
         auto* window = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(quiet));
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->jumpButtons.isEmpty()) << quiet;

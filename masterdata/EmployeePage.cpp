@@ -1,0 +1,558 @@
+#include "masterdata/EmployeePage.h"
+
+#include "masterdata/CodeCheck.h"
+#include "masterdata/CodeCheckField.h"
+#include "masterdata/EmployeeReferences.h"
+#include "masterdata/EntitlementBatch.h"
+#include "masterdata/RecordCommandState.h"
+#include "masterdata/SeniorityBatch.h"
+#include "masterdata/ServicePeriod.h"
+#include "platform/DataControl.h"
+#include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
+#include "platform/EnterToTab.h"
+#include "platform/Grid.h"
+#include "platform/MaskedField.h"
+#include "platform/RocDatePairs.h"
+#include "platform/SqlValue.h"
+#include "platform/TabControl.h"
+#include "shell/FrmI1Date.h"
+#include "shell/LookupDialog.h"
+#include "shell/Module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("錯誤訊息");
+
+struct CodeFieldSpec {
+    int index;
+    CodeTable table;
+    int checkNumber;
+    const char16_t* warning;
+    Lookup lookup;
+};
+// Text6(3) to Text6(7), their lookup buttons Search(6) to Search(10)
+const std::array<CodeFieldSpec, 5> kCodeFields{{
+    {3, CodeTable::Unit, 1, u"無此【單位代碼】,請重新輸入", Lookup::UnitNo},
+    {4, CodeTable::ShiftClass, 2, u"無此【班別代碼】,請重新輸入", Lookup::ClsNo},
+    {5, CodeTable::Title, 3, u"無此【職稱代碼】,請重新輸入", Lookup::TitleNo},
+    {6, CodeTable::EmploymentType, 4, u"無此【聘雇類別代碼】,請重新輸入", Lookup::WorkNo},
+    {7, CodeTable::RuleSet, 5, u"無此【適用辦法代碼】,請重新輸入", Lookup::SuitNo},
+}};
+
+// Granted field (Text6) -> remaining label (Label25)
+const std::array<std::pair<int, int>, 4> kBalanceCopies{{{13, 0}, {14, 1}, {25, 4}, {26, 5}}};
+
+const std::array<const char*, 4> kDateColumns{"Birth", "ArriveDate", "LeaveDate", "IniArrDate"};
+
+// A number typed into a numeric column goes in as a number; an empty one as the column's starting
+// value 0 (the batches cannot work with an empty month count, seniority or balance); anything
+// else as typed, for the database to refuse with its own description.
+QVariant numberOrText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return 0;
+    bool ok = false;
+    const qlonglong whole = trimmed.toLongLong(&ok);
+    if (ok) return whole;
+    const double number = trimmed.toDouble(&ok);
+    if (ok) return number;
+    return text;
+}
+
+}  // namespace
+
+EmployeePage::EmployeePage(DataControl* data, QWidget* parent) : QWidget(parent), Data1(data)
+{
+    setObjectName(QStringLiteral("EmployeePage"));
+    DatePairs = new RocDatePairs(RocDatePairs::Variation::EmployeeDates, &CheckCode, this);
+
+    TDBGrid1 = new Grid(this);
+    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    static const char* const columns[][2] = {
+        {"員工代碼", "EmpNo"},       {"員工姓名", "EmpName"},      {"身份證號", "Idno"},         {"性別", "Sex"},
+        {"生日", "Birth"},           {"職稱代碼", "TitleNo"},      {"單位代碼", "UnitNo"},       {"聘僱別碼", "WorkNo"},
+        {"班別代碼", "ClsNo"},       {"到職日", "ArriveDate"},     {"離職日", "LeaveDate"},      {"初職公職日", "IniArrDate"},
+        {"適用辦法", "SuitNo"},      {"軍職年資", "SoldierY"},     {"中斷年資", "BreakY"},       {"休假年資", "HoliExper"},
+        {"本年可休", "ThisYearHD"},  {"本年已休", "ThisYearUse"},  {"本年剩餘", "ThisYearLeft"}, {"去年保留", "LastYearHD"},
+        {"去年已休", "LastYearUse"}, {"去年剩餘", "LastYearLeft"}, {"電話", "Telephone"},        {"地址", "Address"},
+        {"備註", "Memo"},            {"資位", "ExperLevel"},       {"薪點", "SalaryPoint"},      {"薪級", "SalaryLevel"},
+        {"考試", "Exam"},            {"學歷", "BackGround"},       {"查詢權限", "WebNo"},        {"查詢密碼", "WebPsw"}};
+    for (const auto& column : columns) {
+        GridColumn& added = TDBGrid1->addColumn(QString::fromUtf8(column[0]), QString::fromLatin1(column[1]));
+        const QString field = added.DataField();
+        if (field == QLatin1String("WebPsw")) added.setMasked(true);
+        if (field == QLatin1String("Sex")) {
+            added.valueItems().Add(1, QStringLiteral("男"));
+            added.valueItems().Add(0, QStringLiteral("女"));
+            added.valueItems().setTranslate(true);
+        }
+        if (field.endsWith(QLatin1String("Date")) || field == QLatin1String("Birth"))
+            added.setNumberFormat(QStringLiteral("Short Date"));
+    }
+    TDBGrid1->setDataSource(Data1);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1_5"));
+    SSTab2 = new TabControl(Frame1);
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    SSTab2->addTab(buildGeneralTab(), QStringLiteral("一般"));
+    SSTab2->addTab(buildLeaveTab(), QStringLiteral("請假"));
+    SSTab2->addTab(buildFieldsTab({{u"電　　話：", 15, 10}, {u"地　　址：", 16, 60}, {u"備　　註：", 17, 20}}),
+                   QStringLiteral("通訊"));
+    SSTab2->addTab(buildFieldsTab({{u"資　　位：", 18, 20},
+                                   {u"薪　　點：", 19, 20},
+                                   {u"薪　　級：", 20, 20},
+                                   {u"考　　試：", 21, 20},
+                                   {u"學　　歷：", 22, 20}}),
+                   QStringLiteral("考試經歷"));
+    SSTab2->addTab(buildWebTab(), QStringLiteral("網頁"));
+    auto* frameLayout = new QVBoxLayout(Frame1);
+    frameLayout->setContentsMargins(2, 2, 2, 2);
+    frameLayout->addWidget(SSTab2);
+
+    CtrlCmd5 = new RecordCommandBar(this, 2);
+    CtrlCmd5->setObjectName(QStringLiteral("CtrlCmd5"));
+    CtrlCmd5->CtrlCmd(kSeniorityCommand)->setToolTip(QStringLiteral("計算休假年資"));
+    CtrlCmd5->CtrlCmd(kSeniorityCommand)->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    CtrlCmd5->CtrlCmd(kEntitlementCommand)->setToolTip(QStringLiteral("計算可休天數"));
+    CtrlCmd5->CtrlCmd(kEntitlementCommand)->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    connect(CtrlCmd5, &RecordCommandBar::Click, this, &EmployeePage::CtrlCmd5_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    TDBGrid1->setMinimumHeight(110);
+    layout->addWidget(TDBGrid1, 2);
+    layout->addWidget(Frame1, 3);
+    layout->addWidget(CtrlCmd5);
+
+    for (int i = 0; i < int(Text6.size()); ++i) {
+        connect(Text6[i], &QLineEdit::textChanged, this, [this, i] { Text6_Change(i); });
+        EnterToTab::install(Text6[i]);
+    }
+    EnterToTab::install(Check2);
+    for (const CodeFieldSpec& spec : kCodeFields) {
+        const std::array<QLabel*, 5> labels{Label12, Label13, Label14, Label15, Label4_0};
+        m_codeChecks.push_back(new CodeCheckField(Text6[spec.index], labels[spec.index - 3], spec.table,
+                                                  spec.checkNumber, QString::fromUtf16(spec.warning), &CheckCode));
+    }
+    for (int i = 8; i <= 11; ++i) Text6[i]->installEventFilter(this);
+    for (int i = 0; i < 2; ++i) connect(Text7[i], &QLineEdit::textChanged, this, [this, i] { Text7_Change(i); });
+    for (int k = 0; k < 4; ++k) DatePairs->addPair(k, TDBMask1[k], TDBDate1[k]);
+    for (int i = 6; i <= 10; ++i) connect(Search[i], &QToolButton::clicked, this, [this, i] { Search_Click(i); });
+
+    bindFields();
+    Frame1->setEnabled(false);
+    for (int i = 0; i < 4; ++i) Text6[8 + i]->setText(QStringLiteral("0"));
+}
+
+EmployeePage::~EmployeePage() = default;
+
+QLineEdit* EmployeePage::addText6(int index, QWidget* parent, int maxLength)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QStringLiteral("Text6_%1").arg(index));
+    if (maxLength > 0) field->setMaxLength(maxLength);
+    Text6[index] = field;
+    return field;
+}
+
+static QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+
+// The sub-tabs share the window's fixed height with the grid: rows sit close together.
+static QGridLayout* compactGrid(QWidget* tab)
+{
+    auto* grid = new QGridLayout(tab);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
+
+QHBoxLayout* EmployeePage::addDatePair(int k, QWidget* parent)
+{
+    auto* pair = new QHBoxLayout;
+    TDBMask1[k] = new MaskedField(parent);
+    TDBMask1[k]->setObjectName(QStringLiteral("TDBMask1_%1").arg(k));
+    TDBDate1[k] = new DatePicker(parent);
+    TDBDate1[k]->setObjectName(QStringLiteral("TDBDate1_%1").arg(k));
+    TDBDate1[k]->setButtonOnly(true);
+    pair->addWidget(TDBMask1[k]);
+    pair->addWidget(TDBDate1[k]);
+    pair->addStretch();
+    return pair;
+}
+
+QWidget* EmployeePage::buildGeneralTab()
+{
+    auto* tab = new QWidget;
+    auto* grid = compactGrid(tab);
+    grid->addWidget(caption(QStringLiteral("員工代碼："), tab), 0, 0);
+    grid->addWidget(addText6(0, tab, 10), 0, 1);
+    grid->addWidget(caption(QStringLiteral("姓　　名："), tab), 1, 0);
+    grid->addWidget(addText6(1, tab, 12), 1, 1);
+    grid->addWidget(caption(QStringLiteral("身分證號："), tab), 2, 0);
+    grid->addWidget(addText6(2, tab, 10), 2, 1);
+    static const char16_t* const dateCaptions[3] = {u"出生日期：", u"到  職  日：", u"離  職  日："};
+    for (int k = 0; k < 3; ++k) {
+        grid->addWidget(caption(QString::fromUtf16(dateCaptions[k]), tab), 3 + k, 0);
+        grid->addLayout(addDatePair(k, tab), 3 + k, 1);
+    }
+    grid->addWidget(caption(QStringLiteral("性　　別："), tab), 6, 0);
+    Check2 = new QCheckBox(QStringLiteral("男"), tab);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    grid->addWidget(Check2, 6, 1);
+
+    static const char16_t* const codeCaptions[5] = {u"單　　位：", u"班　　別：", u"職　　稱：", u"聘僱類別：",
+                                                    u"適用辦法："};
+    static const int codeLengths[5] = {4, 3, 4, 4, 1};
+    std::array<QLabel**, 5> names{&Label12, &Label13, &Label14, &Label15, &Label4_0};
+    static const char* const nameObjects[5] = {"Label12", "Label13", "Label14", "Label15", "Label4_0"};
+    for (int i = 0; i < 5; ++i) {
+        grid->addWidget(caption(QString::fromUtf16(codeCaptions[i]), tab), i, 2);
+        auto* row = new QHBoxLayout;
+        row->addWidget(addText6(3 + i, tab, codeLengths[i]));
+        Text6[3 + i]->setFixedWidth(60);
+        Search[6 + i] = new QToolButton(tab);
+        Search[6 + i]->setObjectName(QStringLiteral("Search_%1").arg(6 + i));
+        Search[6 + i]->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        row->addWidget(Search[6 + i]);
+        *names[i] = new QLabel(tab);
+        (*names[i])->setObjectName(QString::fromLatin1(nameObjects[i]));
+        (*names[i])->setMinimumWidth(120);
+        row->addWidget(*names[i], 1);
+        grid->addLayout(row, i, 3);
+    }
+    grid->setRowStretch(7, 1);
+    return tab;
+}
+
+QWidget* EmployeePage::buildLeaveTab()
+{
+    auto* tab = new QWidget;
+    auto* grid = compactGrid(tab);
+    grid->addWidget(caption(QStringLiteral("初任公職："), tab), 0, 0);
+    grid->addLayout(addDatePair(3, tab), 0, 1, 1, 5);
+
+    static const char16_t* const periodCaptions[2] = {u"中斷年資：", u"軍職年資："};
+    for (int p = 0; p < 2; ++p) {
+        grid->addWidget(caption(QString::fromUtf16(periodCaptions[p]), tab), 1 + p, 0);
+        auto* row = new QHBoxLayout;
+        row->addWidget(addText6(8 + 2 * p, tab));
+        row->addWidget(caption(QStringLiteral("年"), tab));
+        row->addWidget(addText6(9 + 2 * p, tab));
+        row->addWidget(caption(QStringLiteral("月"), tab));
+        Text7[p] = new QLineEdit(tab);
+        Text7[p]->setObjectName(QStringLiteral("Text7_%1").arg(p));
+        row->addWidget(Text7[p]);
+        for (QLineEdit* f : {Text6[8 + 2 * p], Text6[9 + 2 * p], Text7[p]}) f->setFixedWidth(50);
+        row->addStretch();
+        grid->addLayout(row, 1 + p, 1, 1, 5);
+    }
+    grid->addWidget(caption(QStringLiteral("休假年資："), tab), 3, 0);
+    auto* seniority = new QHBoxLayout;
+    seniority->addWidget(addText6(12, tab));
+    Text6[12]->setFixedWidth(50);
+    seniority->addWidget(caption(QStringLiteral("年"), tab));
+    seniority->addStretch();
+    grid->addLayout(seniority, 3, 1, 1, 5);
+
+    struct BalanceRow {
+        const char16_t* caption;
+        int granted;
+        int taken;
+        int remaining;
+        const char16_t* takenCaption;
+    };
+    static const BalanceRow rows[4] = {{u"本年可休：", 13, 2, 0, u"已休"},
+                                       {u"去年保休：", 14, 3, 1, u"已休"},
+                                       {u"事       假：", 25, 6, 4, u"已請"},
+                                       {u"病       假：", 26, 7, 5, u"已請"}};
+    for (int r = 0; r < 4; ++r) {
+        const BalanceRow& b = rows[r];
+        grid->addWidget(caption(QString::fromUtf16(b.caption), tab), 4 + r, 0);
+        grid->addWidget(addText6(b.granted, tab), 4 + r, 1);
+        Text6[b.granted]->setFixedWidth(60);
+        grid->addWidget(caption(QString::fromUtf16(b.takenCaption), tab), 4 + r, 2);
+        for (int label : {b.taken, b.remaining}) {
+            Label25[label] = new QLabel(tab);
+            Label25[label]->setObjectName(QStringLiteral("Label25_%1").arg(label));
+            Label25[label]->setFrameShape(QFrame::Panel);
+            Label25[label]->setFrameShadow(QFrame::Sunken);
+            Label25[label]->setMinimumWidth(50);
+        }
+        grid->addWidget(Label25[b.taken], 4 + r, 3);
+        grid->addWidget(caption(QStringLiteral("剩餘"), tab), 4 + r, 4);
+        grid->addWidget(Label25[b.remaining], 4 + r, 5);
+    }
+    grid->setColumnStretch(6, 1);
+    grid->setRowStretch(8, 1);
+    return tab;
+}
+
+QWidget* EmployeePage::buildFieldsTab(const std::vector<FieldRow>& rows)
+{
+    auto* tab = new QWidget;
+    auto* grid = compactGrid(tab);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        grid->addWidget(caption(QString::fromUtf16(rows[r].caption), tab), r, 0);
+        grid->addWidget(addText6(rows[r].index, tab, rows[r].maxLength), r, 1);
+    }
+    grid->setRowStretch(int(rows.size()), 1);
+    return tab;
+}
+
+QWidget* EmployeePage::buildWebTab()
+{
+    auto* tab = new QWidget;
+    auto* grid = compactGrid(tab);
+    grid->addWidget(caption(QStringLiteral("密　　碼："), tab), 0, 0);
+    grid->addWidget(addText6(23, tab), 0, 1);
+    // One mask character per typed character; the field also refuses to copy its text.
+    Text6[23]->setEchoMode(QLineEdit::Password);
+    grid->addWidget(caption(QStringLiteral("查詢權限："), tab), 1, 0);
+    grid->addWidget(addText6(24, tab), 1, 1);
+    grid->setRowStretch(2, 1);
+    return tab;
+}
+
+void EmployeePage::bindFields()
+{
+    static const std::pair<int, const char*> textColumns[] = {
+        {0, "EmpNo"},        {1, "EmpName"},      {2, "Idno"},         {3, "UnitNo"},    {4, "ClsNo"},
+        {5, "TitleNo"},      {6, "WorkNo"},       {7, "SuitNo"},       {15, "Telephone"}, {16, "Address"},
+        {17, "Memo"},        {18, "ExperLevel"},  {19, "SalaryPoint"}, {20, "SalaryLevel"}, {21, "Exam"},
+        {22, "BackGround"},  {23, "WebPsw"},      {24, "WebNo"}};
+    for (const auto& [index, column] : textColumns) Data1->bind(Text6[index], QString::fromLatin1(column));
+    Data1->bind(Check2, QStringLiteral("Sex"));
+    for (int k = 0; k < 4; ++k) Data1->bind(TDBDate1[k], QString::fromLatin1(kDateColumns[k]));
+
+    auto bindNumber = [this](QLineEdit* field, const QString& column) {
+        QPointer<QLineEdit> f(field);
+        Data1->bindField(
+            column, [f](const QVariant& v) { if (f) f->setText(SqlValue::toText(v)); },
+            [f]() -> QVariant { return f ? numberOrText(f->text()) : QVariant(0); });
+    };
+    bindNumber(Text7[0], QStringLiteral("BreakY"));
+    bindNumber(Text7[1], QStringLiteral("SoldierY"));
+    bindNumber(Text6[12], QStringLiteral("HoliExper"));
+    bindNumber(Text6[13], QStringLiteral("ThisYearHD"));
+    bindNumber(Text6[14], QStringLiteral("LastYearHD"));
+    bindNumber(Text6[25], QStringLiteral("LeaveHD"));
+    bindNumber(Text6[26], QStringLiteral("SickHD"));
+    // The remaining balances are bound after the granted ones: a row shown shows its stored
+    // remaining values, and only later typing in a granted field copies it.
+    static const std::pair<int, const char*> remaining[] = {
+        {0, "ThisYearLeft"}, {1, "LastYearLeft"}, {4, "LeaveLeft"}, {5, "SickLeft"}};
+    for (const auto& [label, column] : remaining) {
+        QPointer<QLabel> l(Label25[label]);
+        Data1->bindField(
+            QString::fromLatin1(column), [l](const QVariant& v) { if (l) l->setText(SqlValue::toText(v)); },
+            [l]() -> QVariant { return l ? numberOrText(l->text()) : QVariant(0); });
+    }
+    static const std::pair<int, const char*> taken[] = {
+        {2, "ThisYearUse"}, {3, "LastYearUse"}, {6, "LeaveUse"}, {7, "SickUse"}};
+    for (const auto& [label, column] : taken) Data1->bindDisplay(Label25[label], QString::fromLatin1(column));
+}
+
+RecordTab EmployeePage::recordTab() const
+{
+    RecordTab tab;
+    tab.data = Data1;
+    tab.commands = CtrlCmd5;
+    tab.editFrame = Frame1;
+    tab.firstField = Text6[0];
+    tab.queryOffered = true;
+    return tab;
+}
+
+bool EmployeePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        for (int i = 8; i <= 11; ++i)
+            if (watched == Text6[i]) Text6_LostFocus(i);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EmployeePage::Text6_Change(int Index)
+{
+    CheckCode = 0;
+    for (const auto& [granted, remaining] : kBalanceCopies)
+        if (Index == granted) Label25[remaining]->setText(Text6[granted]->text());
+}
+
+void EmployeePage::Text6_LostFocus(int Index)
+{
+    // Only typing changes the fields; a row shown must not have its counts rewritten.
+    if (Index < 8 || Index > 11 || Data1->EditMode() == 0) return;
+    for (int p = 0; p < 2; ++p) {
+        const int months = ServicePeriod::monthsOf(Text6[8 + 2 * p]->text(), Text6[9 + 2 * p]->text());
+        MonthsGuard = true;
+        Text7[p]->setText(QString::number(months));
+        MonthsGuard = false;
+    }
+}
+
+void EmployeePage::Text7_Change(int)
+{
+    for (int p = 0; p < 2; ++p) {
+        const QString count = Text7[p]->text();
+        if (!ServicePeriod::showsZero(count) && MonthsGuard) continue;
+        const ServicePeriod::YearsAndMonths shown = ServicePeriod::split(count);
+        Text6[8 + 2 * p]->setText(shown.years);
+        Text6[9 + 2 * p]->setText(shown.months);
+    }
+}
+
+void EmployeePage::Search_Click(int Index)
+{
+    if (Index < 6 || Index > 10) return;
+    const CodeFieldSpec& spec = kCodeFields[Index - 6];
+    // After a cancel the field receives the code the selection variable held before.
+    LookupDialog::Show(spec.lookup, this);
+    Text6[spec.index]->setText(*lookupSpec(spec.lookup).selection);
+}
+
+void EmployeePage::refreshState()
+{
+    emit UpdateCommandState();
+    showBatchCommands();
+}
+
+void EmployeePage::showBatchCommands()
+{
+    // Run while a row is pending, a later "存檔" would write the page's stale seniority and
+    // balances over what the batch computed.
+    const bool browsing = Data1->EditMode() == 0;
+    CtrlCmd5->CtrlCmd(kSeniorityCommand)->setEnabled(browsing);
+    CtrlCmd5->CtrlCmd(kEntitlementCommand)->setEnabled(browsing);
+}
+
+void EmployeePage::CtrlCmd5_Click(int Index)
+{
+    switch (Index) {
+    case RecordCommand::AddNew: addNewEmployee(); return;
+    case RecordCommand::Delete: deleteEmployee(); return;
+    case RecordCommand::Store: saveEmployee(); return;
+    case RecordCommand::Query: findEmployee(); return;
+    case RecordCommand::Print: emit Print(); return;
+    case RecordCommand::Exit: emit Exit(); return;
+    case kSeniorityCommand: runSeniorityBatch(); return;
+    case kEntitlementCommand: runEntitlementBatch(); return;
+    default: break;
+    }
+    if (Index < 0 || Index >= RecordCommand::kCount) return;
+    if (RunRecordCommand(Index, *Data1, this) == RecordCommandResult::RefreshState) refreshState();
+}
+
+void EmployeePage::addNewEmployee()
+{
+    m_rowBeforeAdd = Data1->Bookmark();
+    Data1->AddNew();
+    for (MaskedField* field : TDBMask1) field->setValue(QString());
+    for (QLabel* name : {Label12, Label13, Label14, Label15, Label4_0}) name->clear();
+    refreshState();
+}
+
+void EmployeePage::deleteEmployee()
+{
+    const Dialogs::Answer answer = Dialogs::MsgBox(QStringLiteral("確定刪除這筆資料?"), Dialogs::Buttons::YesNo,
+                                                   Dialogs::Icon::Question, QStringLiteral("確認刪除"), this);
+    if (answer != Dialogs::Answer::Yes) {
+        refreshState();
+        return;
+    }
+    QApplication::beep();
+    std::optional<bool> referenced;
+    if (Module1::OpenDb()) referenced = EmployeeReferences::hasOvertimeOrLeave(Module1::Db, Data1->Text("EmpNo"));
+    if (!referenced || *referenced || !Data1->Delete()) {
+        QApplication::beep();
+        Dialogs::MsgBox(QStringLiteral("此員工已有加班/請假資料,無法刪除!"), Dialogs::Buttons::Ok,
+                        Dialogs::Icon::Warning, kErrorTitle, this);
+        return;
+    }
+    if (!Data1->Refresh()) {
+        Module1::ShowDbLoadFailure();
+        return;
+    }
+    refreshState();
+}
+
+void EmployeePage::saveEmployee()
+{
+    // An emptied date picker is stored as Null by its binding: no stand-in date is written.
+    const bool adding = Data1->EditMode() == 2;
+    // The command buttons take no focus: a years or months field still being typed in is left now.
+    for (int i = 8; i <= 11; ++i)
+        if (QApplication::focusWidget() == Text6[i]) Text6_LostFocus(i);
+    QString failure;
+    if (!Data1->Update(&failure)) {
+        Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        return;
+    }
+    // A changed employee stays current, shown as stored; after an addition the row that was
+    // current before "新增資料" comes back (the first employee of an empty table stays shown).
+    const qint64 current = adding && m_rowBeforeAdd != 0 ? m_rowBeforeAdd : Data1->LastModified();
+    Data1->SetBookmark(current);
+    SSTab2->setTab(0);
+    refreshState();
+}
+
+void EmployeePage::findEmployee()
+{
+    // A cancel leaves the code chosen last in any employee lookup, which is then looked for.
+    LookupDialog::Show(Lookup::EmpNo, this);
+    const int column = Data1->columnIndex(QStringLiteral("EmpNo"));
+    for (int position = 0; position < Data1->RecordCount(); ++position) {
+        if (SqlValue::toText(Data1->valueAt(position, column)) == Module1::SelEmpNo) {
+            Data1->SetAbsolutePosition(position);
+            break;
+        }
+    }
+    refreshState();
+}
+
+void EmployeePage::rereadKeepingCurrentRow()
+{
+    // The batches changed rows under the page: read them again, so that a later "修改" starts from
+    // the stored values and cannot write the old ones back.
+    const qint64 current = Data1->Bookmark();
+    if (!Data1->Refresh()) return;
+    if (current != 0) Data1->SetBookmark(current);
+}
+
+void EmployeePage::runSeniorityBatch()
+{
+    if (Data1->EditMode() != 0) return;
+    const std::optional<QDate> cutoff = FrmI1Date::Show(this);
+    if (!cutoff) return;
+    BatchOutcome outcome = BatchOutcome::failure(Module1::kDbFailureText);
+    if (Module1::OpenDb()) outcome = SeniorityBatch::Run(Module1::Db, *cutoff);
+    if (!outcome) Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    else rereadKeepingCurrentRow();
+    refreshState();
+}
+
+void EmployeePage::runEntitlementBatch()
+{
+    if (Data1->EditMode() != 0) return;
+    BatchOutcome outcome = BatchOutcome::failure(Module1::kDbFailureText);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (Module1::OpenDb()) outcome = EntitlementBatch::Run(Module1::Db);
+    QApplication::restoreOverrideCursor();
+    if (!outcome) Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    else rereadKeepingCurrentRow();
+    refreshState();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A shift class's rotation (up to six stages of a time slot, working days and rest days) and the
+// days it lays out from a start date: every class begins its rotation on the start date, and a
+// cycle once begun is completed even past the end date.
+#include "platform/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct RotationStage {
+    QString timeNo;  // the time slot worked on the stage's working days
+    int workDays = 0;
+    int restDays = 0;
+};
+
+struct ShiftRotation {
+    std::vector<RotationStage> stages;  // only the stages that name a time slot
+    bool holidaysOff = false;           // the class's holiday flag, false without any stage
+};
+
+// One scheduled day: the time slot, or "" for a day off.
+struct RotationDay {
+    QDate day;
+    QString timeNo;
+};
+
+// The days the rotation writes: whole cycles from start while a cycle begins on or before end.
+// Empty when start is after end or a cycle would advance no day.
+std::vector<RotationDay> rotationDays(const ShiftRotation& rotation, const QDate& start, const QDate& end);
+
+// The rotation of class clsNo from its first Base05 row; a class without a row has no stage.
+// nullopt on a database failure, described in *error.
+std::optional<ShiftRotation> ReadShiftRotation(Database& db, const QString& clsNo, QString* error);
