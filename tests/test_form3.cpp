@@ -337,6 +337,18 @@ TEST_F(Form3Test, ReevaluationAfterACancellationRemovesTheDaysException)
     EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10003", "10004"}));
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Atte03 WHERE EmpNo = '10002'").toInt(), 0);
     EXPECT_EQ(shell.tdb.scalar("SELECT FC1 FROM Atte02 WHERE EmpNo = '10002'").toInt(), 1);
+
+    // A leave day without times cannot be placed: the failure is shown and no row changes.
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate) VALUES ('B1', '10003', '01', '2026-12-14')"));
+    const QStringList before = dayTables();
+    shell.dialogs.clear();
+    shell.dialogs.modal.push_back(typeDate("1151214"));
+    form->CMDCTRL[5]->click();
+    ASSERT_EQ(shell.dialogs.messages().size(), 1u);
+    EXPECT_EQ(shell.dialogs.messages()[0].title, "Quorin");
+    EXPECT_FALSE(form->RecalcMode);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(dayTables(), before);
 }
 
 TEST_F(Form3Test, ClearingRemovesThePunchesUpToTheDay)
