@@ -116,6 +116,7 @@ void Grid::followSource()
     if (!source) return;
     const int row = source->AbsolutePosition();
     if (row < 0 || row == currentIndex().row()) return;
+    m_model->showRow(row);
     m_following = true;
     const int column = qMax(0, currentIndex().column());
     setCurrentIndex(m_model->index(row, column));

@@ -4,6 +4,10 @@
 #include "platform/GridColumn.h"
 #include "platform/SqlValue.h"
 
+namespace {
+constexpr int kRowsAddedAtOnce = 512;
+}  // namespace
+
 GridModel::GridModel(const std::vector<std::unique_ptr<GridColumn>>& columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(columns)
 {
@@ -17,12 +21,15 @@ void GridModel::setDataSource(DataControl* source)
     if (source) {
         connect(source, &DataControl::RowsReset, this, [this] {
             beginResetModel();
+            m_shownRows = 0;
             endResetModel();
         });
         connect(source, &DataControl::RowChanged, this, [this](int position) {
-            if (position >= 0) emit dataChanged(index(position, 0), index(position, columnCount() - 1));
+            if (position >= 0 && position < rowCount())
+                emit dataChanged(index(position, 0), index(position, columnCount() - 1));
         });
     }
+    m_shownRows = 0;
     endResetModel();
 }
 
@@ -46,7 +53,31 @@ int GridModel::sourceColumn(int column) const
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_source ? 0 : m_source->rowCount();
+    if (parent.isValid() || !m_source) return 0;
+    const int rows = m_source->rowCount();
+    if (!m_source->paged()) return rows;
+    return qMin(rows, qMax(m_shownRows, kRowsAddedAtOnce));
+}
+
+bool GridModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_source && rowCount() < m_source->rowCount();
+}
+
+void GridModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent)) showRow(rowCount() + kRowsAddedAtOnce - 1);
+}
+
+void GridModel::showRow(int row)
+{
+    const int shown = rowCount();
+    if (!m_source || row < shown) return;
+    const int last = qMin(row, m_source->rowCount() - 1);
+    if (last < shown) return;
+    beginInsertRows({}, shown, last);
+    m_shownRows = last + 1;
+    endInsertRows();
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const

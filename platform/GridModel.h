@@ -2,6 +2,9 @@
 // The table model between a Grid and its DataControl: rows are the control's rows by position
 // (read on demand, so a paged source is fetched only where the view looks), columns are the
 // grid's columns. A cell edited in place goes to the control at once.
+// Of a paged source only the rows up to the furthest one looked at are shown to the view, and
+// more are added as it scrolls to the end: a view keeps a header section per row, which for
+// millions of rows would cost more than reading them.
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <memory>
@@ -23,6 +26,8 @@ public:
     void columnLookChanged(int column);
     // The control's column index behind a grid column, or -1.
     int sourceColumn(int column) const;
+    // Makes sure the view has the row, adding the rows up to it when the source is paged.
+    void showRow(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,6 +35,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
 signals:
     // A cell edit the database refused, with the engine's description.
@@ -39,4 +46,5 @@ private:
     const std::vector<std::unique_ptr<GridColumn>>& m_columns;
     QPointer<DataControl> m_source;
     bool m_allowUpdate = false;
+    int m_shownRows = 0;  // rows the view has, of a paged source
 };

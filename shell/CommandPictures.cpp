@@ -18,6 +18,9 @@ QStyle::StandardPixmap pictureOf(const QString& toolTip)
         {u"存檔", QStyle::SP_DialogSaveButton},      {u"首筆", QStyle::SP_MediaSkipBackward},
         {u"上一筆", QStyle::SP_MediaSeekBackward},   {u"下一筆", QStyle::SP_MediaSeekForward},
         {u"末筆", QStyle::SP_MediaSkipForward},      {u"離開", QStyle::SP_DialogCloseButton},
+        {u"讀取記錄", QStyle::SP_DialogOpenButton},  {u"查詢", QStyle::SP_FileDialogDetailedView},
+        {u"清除打卡記錄", QStyle::SP_DialogResetButton}, {u"更新", QStyle::SP_BrowserReload},
+        {u"列印", QStyle::SP_ComputerIcon},
     };
     for (const auto& p : pictures)
         if (toolTip == QString::fromUtf16(p.tip)) return p.picture;

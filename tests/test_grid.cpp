@@ -124,3 +124,37 @@ TEST(GridDefaults, AGridWithoutColumnsShowsEverySourceColumn)
 }
 
 }  // namespace
+
+namespace {
+
+// A paged source of thousands of rows: the view is given the rows up to the furthest one looked
+// at, and more as it scrolls to the end or the control moves further.
+TEST(PagedGrid, ShowsRowsUpToTheFurthestLookedAt)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    ASSERT_TRUE(tdb.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
+                         "INSERT INTO Atte01 (EmpNo, UseDate) SELECT CAST(i AS TEXT), '2026-12-14' FROM n"));
+    DataControl data;
+    data.setDatabaseName(tdb.filePath());
+    data.setRecordSource("Atte01");
+    data.setPaged(true);
+    Grid grid;
+    grid.addColumn("員工碼", "EmpNo");
+    grid.setDataSource(&data);
+    ASSERT_TRUE(data.Refresh());
+    EXPECT_EQ(data.RecordCount(), 3000);
+    const int first = grid.model()->rowCount();
+    EXPECT_LT(first, 3000);
+    EXPECT_TRUE(grid.model()->canFetchMore({}));
+    grid.model()->fetchMore({});
+    EXPECT_GT(grid.model()->rowCount(), first);
+    data.MoveLast();
+    EXPECT_EQ(grid.model()->rowCount(), 3000);
+    EXPECT_EQ(grid.currentIndex().row(), 2999);
+    EXPECT_EQ(grid.Columns(0).Value(), "2999");
+    ASSERT_TRUE(data.Refresh());  // read again: back to the first rows
+    EXPECT_EQ(grid.model()->rowCount(), first);
+}
+
+}  // namespace

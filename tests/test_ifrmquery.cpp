@@ -7,6 +7,7 @@
 #include "shell/IFrmQuery.h"
 #include "shell/LookupDialog.h"
 #include "shell/Module1.h"
+#include "support/DialogScripts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -18,7 +19,9 @@
 
 namespace {
 
-using Script = std::function<int(QDialog&)>;
+using DialogScripts::Script;
+using DialogScripts::chooseCode;
+using DialogScripts::typeDate;
 
 Script chooseOption(int option)
 {
@@ -38,31 +41,10 @@ Script cancelQuery()
         return d.result();
     };
 }
-Script typeDate(const char* digits)
-{
-    return [digits](QDialog& d) {
-        auto& dialog = dynamic_cast<FrmI1Date&>(d);
-        QTest::keyClicks(dialog.TDBMask1, digits);
-        dialog.CmdOk->click();
-        return d.result();
-    };
-}
 Script cancelDate()
 {
     return [](QDialog& d) {
         dynamic_cast<FrmI1Date&>(d).CmdCancel->click();
-        return d.result();
-    };
-}
-// Chooses the row of the lookup whose code is given.
-Script chooseCode(const char* code)
-{
-    return [code](QDialog& d) {
-        auto& lookup = dynamic_cast<LookupDialog&>(d);
-        for (int i = 0; i < lookup.Data1->RecordCount(); ++i)
-            if (lookup.Data1->valueAt(i, lookup.Data1->columnIndex(lookup.spec().codeColumn)).toString() == code)
-                lookup.Data1->SetAbsolutePosition(i);
-        lookup.CmdOk->click();
         return d.result();
     };
 }

@@ -70,7 +70,7 @@ TEST(WindowSwitching, LocksWhileOpenAndReturnsHomeWithOneClose)
     ASSERT_EQ(shell.homeStateDifference(), "");
     for (int cycle = 0; cycle < 3; ++cycle) {
         shell.clickButton(3);
-        auto* window = qobject_cast<PlaceholderWindow*>(Module1::CurrentWindow());
+        WorkingWindow* window = Module1::CurrentWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->index(), 3);
         EXPECT_EQ(shell.mdi().windowTitle(), "出勤管理");
@@ -88,7 +88,7 @@ TEST(WindowSwitching, LocksWhileOpenAndReturnsHomeWithOneClose)
         EXPECT_FALSE(shell.mdi().close());
         EXPECT_TRUE(shell.mdi().isVisible());
 
-        window->CmdExit->click();
+        window->close();
         EXPECT_EQ(shell.homeStateDifference(), "") << "cycle " << cycle;
         EXPECT_TRUE(shell.mdi().windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(Module1::DbOpen);
@@ -126,18 +126,20 @@ TEST(WindowSwitching, EveryButtonOpensItsWindowAndItsExitReturnsHome)
     ShellHarness shell;
     for (const WindowCase& c : cases) {
         shell.clickButton(c.button);
-        auto* window = qobject_cast<PlaceholderWindow*>(Module1::OpenWindow(c.button));
+        WorkingWindow* window = Module1::OpenWindow(c.button);
         ASSERT_NE(window, nullptr) << c.button;
+        auto* tabControl = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        ASSERT_NE(tabControl, nullptr) << c.button;
         EXPECT_EQ(window->objectName(), QStringLiteral("Form%1").arg(c.button));
         EXPECT_EQ(window->geometry(), QRect(0, 0, 575, 419));
         EXPECT_TRUE(window->isVisible());
         QStringList tabs;
-        for (int t = 0; t < window->SSTab1->count(); ++t) tabs.append(window->SSTab1->tabText(t));
+        for (int t = 0; t < tabControl->count(); ++t) tabs.append(tabControl->tabText(t));
         EXPECT_EQ(tabs, c.tabs) << c.button;
-        EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+        EXPECT_EQ(tabControl->currentIndex(), 0);
         // The report window gives the connection back as soon as its lists are filled.
         EXPECT_EQ(Module1::DbOpen, c.button != 7) << c.button;
-        window->CmdExit->click();
+        window->close();
         EXPECT_EQ(shell.homeStateDifference(), "") << c.button;
         EXPECT_FALSE(Module1::DbOpen) << c.button;
     }

@@ -5,6 +5,7 @@
 #include "support/ShellHarness.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -18,11 +19,18 @@ struct JumpCase {
     int tab;  // the tab current in the target afterwards
 };
 
-QPushButton* commandButton(PlaceholderWindow* window, const QString& command)
+// The button of a command: a captioned button, or a picture button known by its tool tip.
+QAbstractButton* commandButton(WorkingWindow* window, const QString& command)
 {
-    for (QPushButton* button : window->jumpButtons)
-        if (button->text() == command) return button;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->text() == command || (button->text().isEmpty() && button->toolTip() == command)) return button;
     return nullptr;
+}
+
+int currentTab(WorkingWindow* window)
+{
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    return tabs ? tabs->currentIndex() : -1;
 }
 
 TEST(WindowJump, OpensTheTargetOnItsTab)
@@ -35,21 +43,21 @@ TEST(WindowJump, OpensTheTargetOnItsTab)
     ShellHarness shell;
     for (const JumpCase& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.caller).arg(c.command).toStdString());
-        auto* caller = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(c.caller));
+        WorkingWindow* caller = Module1::OpenModule(c.caller);
         ASSERT_NE(caller, nullptr);
-        QPushButton* button = commandButton(caller, c.command);
+        QAbstractButton* button = commandButton(caller, c.command);
         ASSERT_NE(button, nullptr);
         button->click();
 
-        auto* target = qobject_cast<PlaceholderWindow*>(Module1::CurrentWindow());
+        WorkingWindow* target = Module1::CurrentWindow();
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(target->index(), c.target);
-        EXPECT_EQ(target->SSTab1->currentIndex(), c.tab);
+        EXPECT_EQ(currentTab(target), c.tab);
         EXPECT_EQ(shell.livingWindows(), QList<WorkingWindow*>{target});  // the caller is gone
         EXPECT_EQ(shell.mdi().windowTitle(), shell.mdi().buttonCaption(c.target));
         EXPECT_EQ(shell.enabledButtons(), QList<int>{c.target});
         EXPECT_EQ(shell.mdi().systemMenu().count(SystemMenu::kClose), 0);
-        target->CmdExit->click();
+        target->close();
         EXPECT_EQ(shell.homeStateDifference(), "");
     }
     // The report window jumps nowhere (the calendar window has no jump buttons: test_form2).
@@ -64,7 +72,7 @@ TEST(WindowJump, OpensTheTargetOnItsTab)
 TEST(WindowJump, ATargetWithoutItsRightEndsInTheHomeState)
 {
     ShellHarness shell({true, true, true, true, true, true, false, true});  // no right to the reports
-    auto* caller = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(3));
+    WorkingWindow* caller = Module1::OpenModule(3);
     ASSERT_NE(caller, nullptr);
     EXPECT_EQ(caller->jump("報表管理"), nullptr);
     EXPECT_TRUE(shell.livingWindows().isEmpty());  // neither the caller nor the target is left

@@ -1,0 +1,44 @@
+#include "attendance/CodeNames.h"
+
+#include "platform/Database.h"
+#include "platform/SqlValue.h"
+
+namespace CodeNames {
+
+namespace {
+
+QString selectionOf(List list)
+{
+    switch (list) {
+    case List::Employees: return QStringLiteral("SELECT EmpNo, EmpName FROM Base06 ORDER BY rowid");
+    case List::LeaveTypes: return QStringLiteral("SELECT HoliNo, HoliType FROM Holi01 ORDER BY rowid");
+    case List::CancelReasons: return QStringLiteral("SELECT CnlNo, CnlName FROM Canc01 ORDER BY rowid");
+    }
+    return {};
+}
+
+QList<CodeName> codeNamesOf(const SqlRows& rows)
+{
+    QList<CodeName> result;
+    result.reserve(rows.size());
+    for (const QVariantList& row : rows) result.append({SqlValue::toText(row.at(0)), SqlValue::toText(row.at(1))});
+    return result;
+}
+
+}  // namespace
+
+QList<CodeName> Read(Database& db, List list, QString* error)
+{
+    return codeNamesOf(db.query(selectionOf(list), {}, error));
+}
+
+std::optional<CodeName> Employee(Database& db, const QString& empNo, QString* error)
+{
+    const QList<CodeName> found = codeNamesOf(db.query(
+        QStringLiteral("SELECT EmpNo, EmpName FROM Base06 WHERE EmpNo = ? ORDER BY rowid LIMIT 1"),
+        {SqlValue::fromText(empNo)}, error));
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
+}
+
+}  // namespace CodeNames

@@ -1,0 +1,24 @@
+#pragma once
+// The code-to-name lists the attendance window's grids translate their code columns with:
+// employees (Base06), leave types (Holi01) and cancellation reasons (Canc01), in table order.
+#include <QList>
+#include <QString>
+#include <optional>
+
+class Database;
+
+struct CodeName {
+    QString code;
+    QString name;
+};
+
+namespace CodeNames {
+
+enum class List { Employees, LeaveTypes, CancelReasons };
+
+// Every code with its name; *error is set (and the list empty) when the table cannot be read.
+QList<CodeName> Read(Database& db, List list, QString* error = nullptr);
+// The first employee with exactly this code, or nullopt when there is none.
+std::optional<CodeName> Employee(Database& db, const QString& empNo, QString* error = nullptr);
+
+}  // namespace CodeNames

@@ -1,0 +1,201 @@
+// Times the attendance window on a year of history: from the toolbar click to the window shown
+// with its record counter, then the change to each of its tabs and back to the first.
+//   bench_form3_open [--employees=5000] [--days=365] [--runs=3]
+//   bench_form3_open ... --save=FOLDER      build the history and keep the database in FOLDER/DB
+//   bench_form3_open --folder=FOLDER        time on a database kept by --save
+// Each employee punches four times a day; every day has an attendance row per employee, an
+// exception for one in twenty, a leave day and a cancellation for one in a hundred.
+#include "BenchSupport.h"
+
+#include "attendance/Form3.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/SqlValue.h"
+#include "platform/StatusBar.h"
+#include "platform/TabControl.h"
+#include "shell/MDI.h"
+#include "shell/Module1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+const QDate kFirstDay(2025, 12, 15);
+const char* const kHistoryTables[] = {"Atte01", "Atte02", "Atte03", "Holi04", "Canc02", "Base06"};
+
+bool run(Database& db, const QString& sql, const QVariantList& params = {})
+{
+    const SqlResult result = db.execute(sql, params);
+    if (!result) std::fprintf(stderr, "%s\n  in: %s\n", qPrintable(result.error), qPrintable(sql));
+    return result.ok;
+}
+
+// Fills the history with the indexes dropped and built again at the end: sorting once is far
+// cheaper than keeping an index in step with millions of rows.
+bool buildHistory(const QString& file, int employees, int days)
+{
+    Database db;
+    QString error;
+    if (!db.open(file, &error)) {
+        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
+        return false;
+    }
+    run(db, QStringLiteral("PRAGMA synchronous=OFF"));
+    run(db, QStringLiteral("PRAGMA cache_size=-262144"));
+    QStringList indexes;
+    for (const char* table : kHistoryTables) {
+        const SqlRows rows = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"),
+                                      {QString::fromLatin1(table)});
+        for (const QVariantList& row : rows) {
+            indexes.append(row.at(1).toString());
+            if (!run(db, QStringLiteral("DROP INDEX \"%1\"").arg(row.at(0).toString()))) return false;
+        }
+    }
+    const QString counters = QStringLiteral(
+        "WITH RECURSIVE e(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM e WHERE i < ? - 1), "
+        "d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < ? - 1) ");
+    const QVariantList sizes{employees, days, SqlValue::fromDate(kFirstDay)};
+    const QString empNo = QStringLiteral("CAST(10000 + e.i AS TEXT)");
+    const QString useDate = QStringLiteral("date(?, '+' || d.n || ' days')");
+    const QString statements[] = {
+        QStringLiteral("INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) "
+                       "SELECT %1, %2, time(p.t + e.i % 300, 'unixepoch'), '255', '001' FROM d, e, "
+                       "(SELECT 28500 AS t UNION ALL SELECT 43300 UNION ALL SELECT 46900 UNION ALL SELECT 61300) p "
+                       "ORDER BY d.n, e.i, p.t"),
+        QStringLiteral("INSERT INTO Atte02 (EmpNo, TimeNo, UseDate, Time1, Time2, Time3, Time4, FT1, FT2, FT3, FT4) "
+                       "SELECT %1, '1', %2, '07:55:00', '12:01:00', '13:01:00', '17:01:00', 1, 1, 1, 1 "
+                       "FROM d, e ORDER BY d.n, e.i"),
+        QStringLiteral("INSERT INTO Atte03 (EmpNo, TimeNo, UseDate, Time1, Time2, Time3, Time4, FT1, FT2, FT3, "
+                       "F1, Expt, DelayF, Delay1) SELECT %1, '1', %2, '08:09:00', '12:01:00', '13:01:00', NULL, "
+                       "1, 1, 1, 1, 1, 1, 9 FROM d, e WHERE e.i % 20 = d.n % 20 ORDER BY d.n, e.i"),
+        QStringLiteral("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
+                       "SELECT 'B' || d.n || '-' || e.i, %1, '01', %2, '08:00:00', '12:00:00', 4, '1' "
+                       "FROM d, e WHERE e.i % 100 = d.n % 100"),
+        QStringLiteral("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) SELECT %1, %2, '01' "
+                       "FROM d, e WHERE e.i % 100 = (d.n + 50) % 100"),
+    };
+    Transaction tx(db);
+    bool filled = run(db, counters + QStringLiteral("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, ArriveDate) "
+                                                    "SELECT CAST(10000 + i AS TEXT), '員工' || i, CAST(i % 20 AS TEXT), "
+                                                    "'2020-01-01' FROM e"),
+                      {employees, 1});
+    for (const QString& statement : statements) filled = filled && run(db, counters + statement.arg(empNo, useDate), sizes);
+    if (!filled || !tx.commit()) return false;
+    for (const QString& index : indexes)
+        if (!run(db, index)) return false;
+    run(db, QStringLiteral("ANALYZE"));
+    db.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return true;
+}
+
+// Nothing may wait for an answer here: a message is printed and answered at once.
+class PrintedDialogs : public Dialogs::Seam {
+public:
+    PrintedDialogs() { Dialogs::setSeam(this); }
+    ~PrintedDialogs() override { Dialogs::setSeam(nullptr); }
+    Dialogs::Answer message(const Dialogs::Message& m, QWidget*) override
+    {
+        std::fprintf(stderr, "message: %s (%s)\n", qPrintable(m.text), qPrintable(m.title));
+        return Dialogs::Answer::Ok;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
+    std::optional<QString> openFile(const Dialogs::FileRequest&, QWidget*) override { return {}; }
+    std::optional<QString> chooseFolder(const QString&, const QString&, QWidget*) override { return {}; }
+    int execModal(QDialog&) override { return 0; }
+};
+
+double millisecondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int employees = static_cast<int>(Bench::option(argc, argv, "employees", 5000));
+    const int days = static_cast<int>(Bench::option(argc, argv, "days", 365));
+    const int runs = static_cast<int>(Bench::option(argc, argv, "runs", 3));
+    const QString save = Bench::textOption(argc, argv, "save");
+    const QString folder = Bench::textOption(argc, argv, "folder");
+
+    Bench::ScratchDatabase scratch;
+    QString file;
+    if (!folder.isEmpty()) {
+        Module1::DbPath = Module1::DbPathFor(folder);
+        file = Module1::DbFile();
+    } else {
+        if (!scratch.ok()) {
+            std::fprintf(stderr, "could not create the database: %s\n", qPrintable(scratch.error()));
+            return 1;
+        }
+        file = scratch.filePath();
+        const double built = millisecondsOf([&] {
+            if (!buildHistory(file, employees, days)) std::exit(1);
+        });
+        std::printf("history built seconds:        %.1f\n", built / 1000);
+        if (!save.isEmpty()) {
+            QDir().mkpath(Module1::DbPathFor(save));
+            QFile::remove(Module1::DbPathFor(save) + Module1::kDbFileName);
+            if (!QFile::copy(file, Module1::DbPathFor(save) + Module1::kDbFileName)) {
+                std::fprintf(stderr, "could not keep the database in %s\n", qPrintable(save));
+                return 1;
+            }
+            std::printf("kept in:                      %s\n", qPrintable(Module1::DbPathFor(save)));
+        }
+    }
+    {
+        Database db;
+        db.open(file);
+        std::printf("punch rows:                   %lld\n", db.scalar(QStringLiteral("SELECT count(*) FROM Atte01")).toLongLong());
+        std::printf("attendance rows:              %lld\n", db.scalar(QStringLiteral("SELECT count(*) FROM Atte02")).toLongLong());
+        std::printf("exception rows:               %lld\n", db.scalar(QStringLiteral("SELECT count(*) FROM Atte03")).toLongLong());
+    }
+
+    PrintedDialogs dialogs;
+    Module1::SetRight(3, true);
+    Module1::Mdi = new MDI;
+    Module1::UnlockMainMenu();
+    const char* const tabNames[] = {"tab 0 讀取記錄", "tab 1 記錄查詢", "tab 2 異常處理", "tab 3 勤惰查詢"};
+    for (int r = 1; r <= runs; ++r) {
+        Form3* window = nullptr;
+        QString counter;
+        const double opened = millisecondsOf([&] {
+            Module1::Mdi->button(3)->trigger();
+            window = qobject_cast<Form3*>(Module1::CurrentWindow());
+            if (window) window->repaint();
+            QApplication::processEvents();
+        });
+        if (!window) {
+            std::fprintf(stderr, "the attendance window did not open\n");
+            return 1;
+        }
+        counter = window->StbTool->Panels(1)->Text();
+        std::printf("run %d open ms:                %.1f   (%s)\n", r, opened, qPrintable(counter));
+        for (int tab : {1, 2, 3, 0}) {
+            const double switched = millisecondsOf([&] {
+                window->SSTab1->setTab(tab);
+                window->repaint();
+                QApplication::processEvents();
+            });
+            std::printf("run %d %s ms:       %.1f   (%s)\n", r, tabNames[tab], switched,
+                        qPrintable(window->StbTool->Panels(1)->Text()));
+        }
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf("peak memory MiB:              %.1f\n", Bench::peakMemoryMiB());
+    Module1::ShutDown();
+    return 0;
+}

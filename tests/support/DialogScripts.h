@@ -1,0 +1,43 @@
+#pragma once
+// Scripts for ScriptedDialogs::modal that drive the shared dialogs through their real widgets:
+// a date typed into the date dialog, a code chosen in a lookup.
+#include "platform/DataControl.h"
+#include "platform/MaskedField.h"
+#include "shell/FrmI1Date.h"
+#include "shell/LookupDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+namespace DialogScripts {
+
+using Script = std::function<int(QDialog&)>;
+
+// Types the digits into the date dialog and confirms; *label receives the label it showed.
+inline Script typeDate(const char* digits, QString* label = nullptr)
+{
+    return [digits, label](QDialog& d) {
+        auto& dialog = dynamic_cast<FrmI1Date&>(d);
+        if (label) *label = dialog.Label1->text();
+        QTest::keyClicks(dialog.TDBMask1, digits);
+        dialog.CmdOk->click();
+        return d.result();
+    };
+}
+
+// Chooses the row of the lookup whose code is given and confirms.
+inline Script chooseCode(const char* code)
+{
+    return [code](QDialog& d) {
+        auto& lookup = dynamic_cast<LookupDialog&>(d);
+        for (int i = 0; i < lookup.Data1->RecordCount(); ++i)
+            if (lookup.Data1->valueAt(i, lookup.Data1->columnIndex(lookup.spec().codeColumn)).toString() == code)
+                lookup.Data1->SetAbsolutePosition(i);
+        lookup.CmdOk->click();
+        return d.result();
+    };
+}
+
+}  // namespace DialogScripts
