@@ -62,16 +62,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const long long employees = Bench::option(argc, argv, "employees", 5000);
     Bench::ScratchDatabase scratch;
-    if (!scratch.ok()) {
-        std::fprintf(stderr, "could not create the database: %s\n", qPrintable(scratch.error()));
-        return 1;
-    }
     Database db;
-    QString error;
-    if (!db.open(scratch.filePath(), &error)) {
-        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
-        return 1;
-    }
+    if (!scratch.connect(db)) return 1;
     if (!fill(db, employees)) {
         std::fprintf(stderr, "could not fill the tables\n");
         return 1;

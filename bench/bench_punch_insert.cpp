@@ -15,16 +15,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const long long rows = Bench::option(argc, argv, "rows", 100000);
     Bench::ScratchDatabase scratch;
-    if (!scratch.ok()) {
-        std::fprintf(stderr, "could not create the database: %s\n", qPrintable(scratch.error()));
-        return 1;
-    }
     Database db;
-    QString error;
-    if (!db.open(scratch.filePath(), &error)) {
-        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
-        return 1;
-    }
+    if (!scratch.connect(db)) return 1;
 
     const QDate day(2026, 12, 14);
     QElapsedTimer clock;

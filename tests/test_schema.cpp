@@ -327,18 +327,34 @@ TEST(Schema, StoredValuesKeepTheirForms)
 
 namespace {
 
-// A day's import must not touch an index per employee; one employee's punches are still found
-// through the day index, by skipping from day to day, and never by reading the whole table.
-TEST(SchemaIndexes, OneEmployeesPunchesAreSearchedThroughTheDayIndex)
+// A day's import or a year's schedule must not keep an index per employee; one employee's rows
+// are still found through the day index, by skipping from day to day, never by reading the whole
+// table.
+TEST(SchemaIndexes, OneEmployeesRowsAreSearchedThroughTheDayIndex)
 {
     TestDatabase tdb;
     ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
-    QStringList plan;
-    for (const QVariantList& row : tdb.db().query(
-             "EXPLAIN QUERY PLAN SELECT * FROM Atte01 WHERE EmpNo = ? ORDER BY UseDate DESC, UseTime", {"10001"}))
-        plan.append(row.last().toString());
-    EXPECT_TRUE(plan.join('\n').contains("SEARCH Atte01 USING INDEX Atte01_UseDate_EmpNo")) << plan.join('\n').toStdString();
-    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Atte01' AND sql LIKE '%(EmpNo)%'").toInt(), 0);
+    struct Case {
+        const char* table;
+        const char* lookup;
+        const char* index;
+    };
+    const std::vector<Case> cases{
+        {"Atte01", "SELECT * FROM Atte01 WHERE EmpNo = ? ORDER BY UseDate DESC, UseTime", "Atte01_UseDate_EmpNo"},
+        {"Rule03", "SELECT * FROM Rule03 WHERE EmpNo = ? ORDER BY YMD", "Rule03_YMD_EmpNo"},
+    };
+    for (const Case& c : cases) {
+        QStringList plan;
+        for (const QVariantList& row : tdb.db().query(QString("EXPLAIN QUERY PLAN ") + c.lookup, {"10001"}))
+            plan.append(row.last().toString());
+        EXPECT_TRUE(plan.join('\n').contains(QString("SEARCH %1 USING INDEX %2").arg(c.table, c.index)))
+            << c.table << ": " << plan.join('\n').toStdString();
+        EXPECT_EQ(tdb.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql LIKE '%(EmpNo%'",
+                             {c.table})
+                      .toInt(),
+                  0)
+            << c.table;
+    }
 }
 
 }  // namespace

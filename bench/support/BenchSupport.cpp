@@ -3,6 +3,7 @@
 #include "platform/SchemaInstaller.h"
 #include "shell/Module1.h"
 
+#include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
 
@@ -12,6 +13,20 @@ ScratchDatabase::ScratchDatabase()
 {
     Module1::DbPath = Module1::DbPathFor(m_dir.path());
     m_ok = SchemaInstaller::createDatabase(filePath(), {QStringLiteral("admin"), QStringLiteral("bench")}, &m_error);
+}
+
+bool ScratchDatabase::connect(Database& db) const
+{
+    if (!m_ok) {
+        std::fprintf(stderr, "could not create the database: %s\n", qPrintable(m_error));
+        return false;
+    }
+    QString error;
+    if (!db.open(filePath(), &error)) {
+        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
+        return false;
+    }
+    return true;
 }
 
 QString ScratchDatabase::filePath() const { return Module1::DbPathFor(m_dir.path()) + Module1::kDbFileName; }

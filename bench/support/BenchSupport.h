@@ -19,6 +19,8 @@ public:
     QString error() const { return m_error; }
     QString filePath() const;
     QString programFolder() const { return m_dir.path(); }
+    // Opens a connection to the scratch file; on failure says why on stderr and returns false.
+    bool connect(Database& db) const;
 
 private:
     QTemporaryDir m_dir;
