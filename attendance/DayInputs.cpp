@@ -22,10 +22,11 @@ std::vector<TimeSlotSettings> ReadTimeSlots(Database& db)
         QVariantList row;
         for (int c = 0; c < columns; ++c) row.append(q.value(c));
         const QString code = SqlValue::toText(row.first());
-        if (code.isEmpty() || seen.contains(code)) continue;
+        if (code.isEmpty()) continue;
         TimeSlotSettings settings;
         QString error;
         if (!TimeSlotSettings::Read(row, &settings, &error)) throw EvaluationFailure{error};
+        if (seen.contains(code)) continue;
         seen.insert(code);
         timeSlots.push_back(settings);
     }

@@ -164,6 +164,17 @@ TEST_F(DayEvaluatorTest, UnreadableTimeSlotStopsTheDayBeforeAnyWrite)
     EXPECT_EQ(tables(), (QStringList{"AtteTemp1", "Atte02", "Atte03", "View02"}));
 }
 
+TEST_F(DayEvaluatorTest, UnreadableTimeSlotRepeatingACodeStillStopsTheDay)
+{
+    // The repeated row adds no employees, but it is a time slot the day reaches all the same.
+    exec("INSERT INTO Base04 (TimeNo, CardType, ElstMin, ElstType, Cushion, Delay, Earlier, Cushion1, Delay1, Earlier1) "
+         "VALUES ('A', 4, 0, 0, 5, 10, 15, 5, 70, 15)");
+    const EvaluationOutcome outcome = DayEvaluator(t.db()).EvaluateDay(kDay);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.contains("Delay1")) << qPrintable(outcome.error);
+    EXPECT_EQ(tables(), (QStringList{"AtteTemp1", "Atte02", "Atte03", "View02"}));
+}
+
 TEST_F(DayEvaluatorTest, UnreadableTimeSlotStopsTheReevaluationBeforeTheClearing)
 {
     ASSERT_TRUE(DayEvaluator(t.db()).EvaluateDay(kDay).ok);
