@@ -121,7 +121,7 @@ QGroupBox* Form2::buildRangeFrame(const QString& title, const RangeFrame& ranges
             for (QWidget* w : bounds[side]) bound->addWidget(w);
             grid->addLayout(bound, row, 1 + 2 * side);
         }
-        grid->addWidget(new QLabel(QStringLiteral("～"), frame), row, 2);
+        grid->addWidget(new QLabel(QStringLiteral("～   "), frame), row, 2);
         ++row;
     }
     grid->addWidget(ranges.command, 0, 4, 3, 1);

@@ -12,6 +12,7 @@
 #include "support/ShellHarness.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -82,6 +83,16 @@ TEST_F(Form2Test, OpensWithItsListsAndClosesByTheRaisedExitPanel)
     EXPECT_EQ(itemsOf(w->Combo2[0]), (QStringList{"10001-王小明", "1000123-陳長碼"}));
     EXPECT_EQ(itemsOf(w->Combo2[3]), QStringList{"A-行政"});
     EXPECT_EQ(itemsOf(w->Combo2[10]), QStringList{"1-正常班"});
+    // Every upper bound of the two range frames carries its own caption.
+    for (const QString& frameTitle : {QStringLiteral("排班條件設定"), QStringLiteral("查詢班表條件設定")}) {
+        QWidget* frame = nullptr;
+        for (QGroupBox* box : w->findChildren<QGroupBox*>())
+            if (box->title() == frameTitle) frame = box;
+        ASSERT_NE(frame, nullptr) << frameTitle.toStdString();
+        int upperCaptions = 0;
+        for (QLabel* label : frame->findChildren<QLabel*>()) upperCaptions += label->text() == QStringLiteral("～   ");
+        EXPECT_EQ(upperCaptions, 3) << frameTitle.toStdString();
+    }
     const QStringList texts{"000000", "ZZZZZZ", "0000", "ZZZZ", "000000", "ZZZZZZ", "", "Z", "", "Z", ""};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(w->Combo2[i]->currentText(), texts[i]) << "Combo2 " << i;
     choose(w->Combo2[4], 1);
