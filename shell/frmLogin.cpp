@@ -77,6 +77,8 @@ frmLogin::frmLogin(QWidget* parent)
     setTabOrder(CmdOk, CmdCancel);
     txtUserName->installEventFilter(this);
     txtPassword->installEventFilter(this);
+    CmdOk->installEventFilter(this);
+    CmdCancel->installEventFilter(this);
 
     connect(CmdOk, &QPushButton::clicked, this, &frmLogin::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &frmLogin::CmdCancel_Click);
@@ -148,7 +150,11 @@ bool frmLogin::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
+            // Enter moves on from the boxes to 確定, where the next Enter must press it.
+            if (auto* button = qobject_cast<QPushButton*>(watched))
+                button->click();
+            else
+                focusNextChild();
             return true;
         }
     }

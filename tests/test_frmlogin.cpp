@@ -187,6 +187,32 @@ TEST_F(LoginTest, EnterMovesOnAndEscapeCancels)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
+TEST_F(LoginTest, EnterOnTheFocusedButtonPressesIt)
+{
+    addAccount({"Chen", hashed("s3cret"), "11111111"});
+    {
+        frmLogin dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QTest::keyClicks(dialog.txtUserName, "Chen");
+        QTest::keyClick(dialog.txtUserName, Qt::Key_Return);
+        QTest::keyClicks(dialog.txtPassword, "s3cret");
+        QTest::keyClick(dialog.txtPassword, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), dialog.CmdOk);
+        QTest::keyClick(dialog.CmdOk, Qt::Key_Return);
+        EXPECT_TRUE(dialog.LoginSucceeded);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    frmLogin dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.CmdCancel->setFocus();
+    QTest::keyClick(dialog.CmdCancel, Qt::Key_Enter);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.LoginSucceeded);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
 }  // namespace
 
 namespace {
