@@ -3,6 +3,7 @@
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
+#include "platform/PasswordField.h"
 #include "platform/PasswordHash.h"
 #include "shell/CommandPictures.h"
 
@@ -13,23 +14,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kErrorTitle = QStringLiteral("錯誤訊息");
-
-// Every character of the password shows as "*", whatever the platform's own mask character.
-class AsteriskEcho : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        return hint == SH_LineEdit_PasswordCharacter ? '*' : QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 }  // namespace
 
@@ -54,11 +44,7 @@ FrmPsw::FrmPsw(QWidget* owner) : CompanionWindow(owner, QStringLiteral("syst02")
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         EnterToTab::install(Text1[i]);
     }
-    Text1[1]->setEchoMode(QLineEdit::Password);
-    auto* asterisks = new AsteriskEcho;
-    asterisks->setParent(Text1[1]);
-    Text1[1]->setStyle(asterisks);
-    Text1[1]->setAttribute(Qt::WA_InputMethodEnabled, false);
+    ShowAsAsterisks(Text1[1]);
     Data1->bind(Text1[0], QStringLiteral("account"));
 
     static const char16_t* const rights[] = {u"基本設定", u"制度管理", u"出勤管理", u"差假管理",

@@ -1,6 +1,7 @@
 #include "shell/frmLogin.h"
 
 #include "platform/Dialogs.h"
+#include "platform/PasswordField.h"
 #include "shell/LoginCheck.h"
 #include "shell/Module1.h"
 
@@ -10,24 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-
-// Shows every character of the password as "*", whatever the platform's own mask character.
-class AsteriskStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_LineEdit_PasswordCharacter) return '*';
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-}  // namespace
 
 frmLogin::frmLogin(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -42,11 +27,7 @@ frmLogin::frmLogin(QWidget* parent)
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    auto* asterisks = new AsteriskStyle;
-    asterisks->setParent(txtPassword);
-    txtPassword->setStyle(asterisks);
-    txtPassword->setAttribute(Qt::WA_InputMethodEnabled, false);
+    ShowAsAsterisks(txtPassword);
     nameLabel->setBuddy(txtUserName);
     passwordLabel->setBuddy(txtPassword);
 
