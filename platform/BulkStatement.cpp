@@ -92,3 +92,40 @@ bool BulkStatement::run()
     sqlite3_reset(m_statement);
     return false;
 }
+
+bool BulkStatement::next()
+{
+    if (!m_statement) return false;
+    const int stepped = sqlite3_step(m_statement);
+    if (stepped == SQLITE_ROW) return true;
+    if (stepped != SQLITE_DONE) m_error = SqlError::describe(QString::fromUtf8(sqlite3_errmsg(m_handle)));
+    sqlite3_reset(m_statement);
+    return false;
+}
+
+bool BulkStatement::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
+
+QString BulkStatement::text(int column) const
+{
+    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
+    if (!text) return QStringLiteral("");
+    return QString::fromUtf16(text, sqlite3_column_bytes16(m_statement, column) / static_cast<int>(sizeof(char16_t)));
+}
+
+int BulkStatement::seconds(int column) const
+{
+    if (isNull(column)) return -1;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const int length = sqlite3_column_bytes(m_statement, column);
+    // The stored form HH:mm:ss is read here; anything else as SqlValue reads it.
+    const auto digit = [text](int at) { return text[at] >= '0' && text[at] <= '9'; };
+    if (length == 8 && text[2] == ':' && text[5] == ':' && digit(0) && digit(1) && digit(3) && digit(4) && digit(6) && digit(7)) {
+        const int hours = (text[0] - '0') * 10 + (text[1] - '0');
+        const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+        const int seconds = (text[6] - '0') * 10 + (text[7] - '0');
+        if (hours > 23 || minutes > 59 || seconds > 59) return -1;
+        return hours * 3600 + minutes * 60 + seconds;
+    }
+    const QTime time = SqlValue::toTime(QVariant(QString::fromUtf8(text, length)));
+    return time.isValid() ? time.msecsSinceStartOfDay() / 1000 : -1;
+}

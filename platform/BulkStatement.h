@@ -1,7 +1,8 @@
 #pragma once
 // A statement run for many rows, on SQLite's own interface: prepared once on the connection the
-// Database holds, each row's values bound straight from memory, stepped and reset. It runs in
-// whatever transaction the connection is in. Values are stored in the same forms SqlValue gives
+// Database holds, each row's values bound straight from memory, stepped and reset; or a SELECT
+// whose many rows are read without a QVariant per value. It runs in whatever transaction the
+// connection is in. Values are stored in the same forms SqlValue gives
 // them (text as typed, dates 'yyyy-MM-dd', times 'HH:mm:ss', Yes/No 0/1), and a failure carries
 // the description the user is shown.
 #include <QDate>
@@ -33,6 +34,13 @@ public:
     // Runs the statement with the values bound, then readies it for the next row. False, with
     // error() set, when the engine refuses the row.
     bool run();
+
+    // For a SELECT, after binding: steps to the next row. False at the end, or on a failure with
+    // error() set; the statement is then readied to run again.
+    bool next();
+    bool isNull(int column) const;
+    QString text(int column) const;  // Null reads as ""
+    int seconds(int column) const;   // a stored time as seconds of the day; -1 for Null or not a time
 
 private:
     void bindAscii(int position, const char* text, int length);
