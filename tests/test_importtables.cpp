@@ -65,12 +65,12 @@ protected:
         return file;
     }
 
-    // Every table, each value quoted as stored so that a type change shows too.
+    // Every table but the kept row counts, each value quoted as stored so that a type change shows too.
     QStringList tables()
     {
         QStringList all;
         for (const QVariantList& table : t.db().query("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                                       "AND name NOT LIKE 'sqlite%' ORDER BY name")) {
+                                                       "AND name NOT LIKE 'sqlite%' AND name <> 'RowCount' ORDER BY name")) {
             const QString name = table.first().toString();
             QStringList quoted{"rowid"};
             for (const QString& column : t.db().columnNames(name)) quoted << QStringLiteral("quote(\"%1\")").arg(column);
@@ -106,6 +106,10 @@ TEST_F(ImportTablesTest, EveryTableHoldsTheRowsOfTheStatementByStatementImport)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
         out.write((actual.join('\n') + '\n').toUtf8());
     }
+    for (const char* table : {"Atte01", "Atte02", "Atte03"})
+        EXPECT_EQ(t.scalar("SELECT Rows FROM RowCount WHERE TableName = ?", {table}),
+                  t.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)))
+            << table;
     ASSERT_EQ(actual.size(), expected.size());
     for (int i = 0; i < actual.size(); ++i) EXPECT_EQ(actual.at(i).toStdString(), expected.at(i).toStdString()) << "line " << i + 1;
 }
