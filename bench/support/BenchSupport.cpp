@@ -1,8 +1,8 @@
 #include "BenchSupport.h"
 
-#include "platform/SchemaInstaller.h"
 #include "shell/Module1.h"
 
+#include <QProcess>
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
@@ -12,7 +12,16 @@ namespace Bench {
 ScratchDatabase::ScratchDatabase()
 {
     Module1::DbPath = Module1::DbPathFor(m_dir.path());
-    m_ok = SchemaInstaller::createDatabase(filePath(), {QStringLiteral("admin"), QStringLiteral("bench")}, &m_error);
+    // Made by the program's own tool in a process of its own, so that hashing the first account's
+    // password takes neither time nor memory of the process that does the timed work.
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORIN_ADMIN_ACCOUNT"), QStringLiteral("admin"));
+    environment.insert(QStringLiteral("QUORIN_ADMIN_PASSWORD"), QStringLiteral("bench"));
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(QUORIN_CREATEDB), {filePath()});
+    m_ok = tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    if (!m_ok) m_error = QStringLiteral("%1 %2").arg(tool.errorString(), QString::fromLocal8Bit(tool.readAllStandardError()));
 }
 
 bool ScratchDatabase::connect(Database& db) const

@@ -10,8 +10,8 @@
 
 namespace Bench {
 
-// A database file created from the schema in a temporary program folder, with Module1::DbPath
-// pointed at it; removed with the object.
+// A database file created from the schema in a temporary program folder by quorin_createdb, with
+// Module1::DbPath pointed at it; removed with the object.
 class ScratchDatabase {
 public:
     ScratchDatabase();
