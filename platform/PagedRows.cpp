@@ -32,7 +32,8 @@ bool PagedRows::readCount(Database& db, QString* failure)
     m_count = counted.toInt();
     if (!m_rowidOrder || m_count == 0) return true;
     // As many rows as rowids from the first to the last: every rowid between them is a row.
-    const SqlRows ends = db.query(QStringLiteral("SELECT min(rowid), max(rowid) FROM %1").arg(table), {}, failure);
+    // Each end on its own: min and max together in one select would read the whole table.
+    const SqlRows ends = db.query(QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)").arg(table), {}, failure);
     if (!failure->isEmpty()) return false;
     const qint64 first = ends.value(0).value(0).toLongLong();
     const qint64 last = ends.value(0).value(1).toLongLong();

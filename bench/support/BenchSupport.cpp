@@ -40,6 +40,24 @@ bool ScratchDatabase::connect(Database& db) const
 
 QString ScratchDatabase::filePath() const { return Module1::DbPathFor(m_dir.path()) + Module1::kDbFileName; }
 
+bool fillUncounted(Database& db, const std::function<bool()>& fill)
+{
+    QString error;
+    const SqlRows triggers = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' "
+                                                     "AND name LIKE '%\\_RowCount\\_%' ESCAPE '\\'"),
+                                      {}, &error);
+    for (const QVariantList& trigger : triggers)
+        if (!db.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(trigger.at(0).toString()))) return false;
+    bool ok = error.isEmpty() && fill();
+    for (const QVariantList& trigger : triggers) ok = db.execute(trigger.at(1).toString()).ok && ok;
+    if (!triggers.isEmpty())
+        ok = ok && db.execute(QStringLiteral("UPDATE RowCount SET Rows = CASE TableName WHEN 'Atte01' THEN (SELECT count(*) FROM Atte01) "
+                                             "WHEN 'Atte02' THEN (SELECT count(*) FROM Atte02) "
+                                             "WHEN 'Atte03' THEN (SELECT count(*) FROM Atte03) ELSE Rows END")).ok;
+    if (!error.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(error));
+    return ok;
+}
+
 double peakMemoryMiB()
 {
     rusage usage{};

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace Bench {
@@ -27,6 +28,10 @@ private:
     bool m_ok = false;
     QString m_error;
 };
+
+// Runs `fill` (a bulk fill of history) with the row-count triggers set aside, then puts them back
+// and sets the kept counts to the tables' rows: counting once is far cheaper than a trigger per row.
+bool fillUncounted(Database& db, const std::function<bool()>& fill);
 
 double peakMemoryMiB();
 // A number from the command line option "--name=value", or the default.
