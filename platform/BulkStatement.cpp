@@ -52,6 +52,11 @@ void BulkStatement::bindText(int position, const QString& text)
                         static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
 }
 
+void BulkStatement::bindUtf8(int position, const QByteArray& text)
+{
+    sqlite3_bind_text(m_statement, position + 1, text.isNull() ? "" : text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 void BulkStatement::bindAscii(int position, const char* text, int length)
 {
     sqlite3_bind_text(m_statement, position + 1, text, length, SQLITE_TRANSIENT);

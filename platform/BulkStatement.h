@@ -5,6 +5,7 @@
 // connection is in. Values are stored in the same forms SqlValue gives
 // them (text as typed, dates 'yyyy-MM-dd', times 'HH:mm:ss', Yes/No 0/1), and a failure carries
 // the description the user is shown.
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -28,6 +29,8 @@ public:
     void bindWhole(int position, qint64 value);
     void bindYesNo(int position, bool value) { bindWhole(position, value ? 1 : 0); }
     void bindText(int position, const QString& text);  // a null string is stored as ""
+    // Text already in UTF-8, for a value bound to many rows: encoded once rather than per row.
+    void bindUtf8(int position, const QByteArray& text);
     void bindDate(int position, const QDate& date);    // Null when invalid
     void bindSeconds(int position, int secondsOfDay);  // a time of day; Null when negative
 
