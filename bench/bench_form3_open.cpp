@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 
 #include "attendance/Form3.h"
+#include "platform/DataControl.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/SqlValue.h"
@@ -187,6 +188,21 @@ int main(int argc, char** argv)
         }
         counter = window->StbTool->Panels(1)->Text();
         std::printf("run %d open ms:                %.1f   (%s)\n", r, opened, qPrintable(counter));
+        // The punch grid as a clerk moves in it: to the middle, to the last row, one row back.
+        DataControl& punches = *window->Data1[0];
+        const std::pair<const char*, std::function<void()>> moves[] = {
+            {"jump to middle", [&] { punches.SetAbsolutePosition(punches.RecordCount() / 2); }},
+            {"jump to last  ", [&] { punches.MoveLast(); }},
+            {"one step back ", [&] { punches.MovePrevious(); }},
+        };
+        for (const auto& [name, move] : moves) {
+            const double moved = millisecondsOf([&] {
+                move();
+                window->repaint();
+                QApplication::processEvents();
+            });
+            std::printf("run %d %s ms:       %.1f   (%s)\n", r, name, moved, qPrintable(window->StbTool->Panels(1)->Text()));
+        }
         for (int tab : {1, 2, 3, 0}) {
             const double switched = millisecondsOf([&] {
                 window->SSTab1->setTab(tab);

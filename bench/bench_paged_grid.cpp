@@ -95,11 +95,28 @@ int main(int argc, char** argv)
             punches.MoveFirst();
             for (int i = 1; i < stepped; ++i) punches.MoveNext();
         });
+        // The same jumps on a control without a grid: the reading of the rows alone, without the
+        // view's header section per row shown.
+        DataControl bare;
+        bare.setDatabaseName(scratch.filePath());
+        bare.setRecordSource(QStringLiteral("Atte01"));
+        bare.setPaged(true);
+        const double bareOpen = secondsOf([&] { bare.Refresh(); });
+        const double bareMiddle = secondsOf([&] {
+            bare.SetAbsolutePosition(static_cast<int>(rows / 2));
+            bare.Field(QStringLiteral("EmpNo"));
+        });
+        const double bareLast = secondsOf([&] {
+            bare.MoveLast();
+            bare.Field(QStringLiteral("EmpNo"));
+        });
         std::printf("run %d open ms:            %.1f   (%d rows)\n", run, open * 1000, punches.RecordCount());
         std::printf("run %d jump to middle ms:  %.1f\n", run, middle * 1000);
         std::printf("run %d jump to last ms:    %.1f\n", run, last * 1000);
         std::printf("run %d one step back ms:   %.1f\n", run, step * 1000);
         std::printf("run %d %d rows stepped ms: %.1f\n", run, stepped, stepping * 1000);
+        std::printf("run %d rows only: open %.1f ms, middle %.1f ms, last %.1f ms\n", run, bareOpen * 1000,
+                    bareMiddle * 1000, bareLast * 1000);
     }
     std::printf("peak memory MiB before:  %.1f\n", memoryBefore);
     std::printf("peak memory MiB:         %.1f\n", Bench::peakMemoryMiB());
