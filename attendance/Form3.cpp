@@ -368,9 +368,9 @@ void Form3::Text1_KeyDown(int key)
 
 void Form3::Search_Click()
 {
-    LookupDialog::Show(Lookup::EmpNo, this);
-    // A cancelled lookup leaves the code chosen last, in this window or any other.
-    Text1->setText(Module1::SelEmpNo);
+    const std::optional<QString> empNo = LookupDialog::Show(Lookup::EmpNo, this);
+    if (!empNo) return;
+    Text1->setText(*empNo);
     Text1->setFocus();
     Text1_KeyDown(Qt::Key_Return);
 }

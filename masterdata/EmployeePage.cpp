@@ -420,9 +420,7 @@ void EmployeePage::Search_Click(int Index)
 {
     if (Index < 6 || Index > 10) return;
     const CodeFieldSpec& spec = kCodeFields[Index - 6];
-    // After a cancel the field receives the code the selection variable held before.
-    LookupDialog::Show(spec.lookup, this);
-    Text6[spec.index]->setText(*lookupSpec(spec.lookup).selection);
+    if (const std::optional<QString> code = LookupDialog::Show(spec.lookup, this)) Text6[spec.index]->setText(*code);
 }
 
 void EmployeePage::refreshState()
@@ -512,11 +510,11 @@ void EmployeePage::saveEmployee()
 
 void EmployeePage::findEmployee()
 {
-    // A cancel leaves the code chosen last in any employee lookup, which is then looked for.
-    LookupDialog::Show(Lookup::EmpNo, this);
+    const std::optional<QString> empNo = LookupDialog::Show(Lookup::EmpNo, this);
+    if (!empNo) return;
     const int column = Data1->columnIndex(QStringLiteral("EmpNo"));
     for (int position = 0; position < Data1->RecordCount(); ++position) {
-        if (SqlValue::toText(Data1->valueAt(position, column)) == Module1::SelEmpNo) {
+        if (SqlValue::toText(Data1->valueAt(position, column)) == *empNo) {
             Data1->SetAbsolutePosition(position);
             break;
         }

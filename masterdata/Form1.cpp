@@ -458,9 +458,8 @@ void Form1::Combo1_Click(int position)
 
 void Form1::Search_Click(int Index)
 {
-    // After a cancel the field still receives the variable: the code chosen last time.
-    LookupDialog::Show(Lookup::TimeNo, this);
-    Text5[3 * Index + 2]->setText(Module1::SelTimeNo);
+    if (const std::optional<QString> code = LookupDialog::Show(Lookup::TimeNo, this))
+        Text5[3 * Index + 2]->setText(*code);
 }
 
 void Form1::showTimeSlotChoices()

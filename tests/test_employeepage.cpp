@@ -318,7 +318,7 @@ TEST_F(EmployeePageTest, FindMovesToTheChosenCodeOrStays)
     click(Cmd::Query);
     EXPECT_EQ(page->Text6[0]->text(), "E'1");
 
-    Module1::SelEmpNo = "E9";  // cancelled: the last code chosen is looked for, not found
+    Module1::SelEmpNo = "E0";  // a cancel moves nowhere, though an earlier choice is remembered
     dialogs.modal.push_back([](QDialog& d) {
         d.reject();
         return d.result();
@@ -347,8 +347,8 @@ TEST_F(EmployeePageTest, ALookupWritesItsSelectionIntoTheCodeField)
         return d.result();
     });
     page->Search[10]->click();
-    EXPECT_EQ(page->Text6[7]->text(), "2");  // the previous selection
-    EXPECT_EQ(page->Label4_0->text(), "約聘僱人員休假規定");
+    EXPECT_EQ(page->Text6[7]->text(), "");  // a cancel writes nothing, not the earlier selection
+    EXPECT_EQ(page->Label4_0->text(), "");
 }
 
 TEST_F(EmployeePageTest, AnUnknownCodeWarnsWhenTheFieldIsLeft)

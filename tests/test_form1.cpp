@@ -402,14 +402,15 @@ TEST_F(Form1Test, StageLookupsFillTheStageTimeSlot)
     form->Search[2]->click();
     EXPECT_EQ(form->Text5[8]->text(), "2");
 
-    // A cancelled lookup still writes the variable, which holds the earlier choice.
+    // A cancelled lookup leaves the field as it was, though the variable holds an earlier choice.
     form->Text5[14]->setText("9");
     shell.dialogs.modal.push_back([](QDialog& d) {
         dynamic_cast<LookupDialog&>(d).CmdCancel->click();
         return d.result();
     });
     form->Search[4]->click();
-    EXPECT_EQ(form->Text5[14]->text(), "2");
+    EXPECT_EQ(form->Text5[14]->text(), "9");
+    form->Text5[14]->setText("2");
 
     click(4, Command::Store);
     EXPECT_EQ(shell.tdb.dump("SELECT ClsNo, TimeNo1, TimeNo3, TimeNo5 FROM Base05"), QStringList{"A|1|2|2"});

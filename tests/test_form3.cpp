@@ -280,6 +280,13 @@ TEST_F(Form3Test, EmployeeBoxWarnsOfAnUnknownNumberAndListsAnEmployeesPunches)
     EXPECT_EQ(column(form->TDBG2, 1), (QStringList{"李小華", "李小華", "李小華", "李小華"}));
     EXPECT_EQ(column(form->TDBG2, 3), (QStringList{"08:20", "12:01", "13:01", "17:31"}));
     EXPECT_EQ(shell.dialogs.messages().size(), 1u);
+
+    // A cancelled lookup leaves the box and the list as they were, whatever was chosen before.
+    Module1::SelEmpNo = "10001";
+    shell.dialogs.modal.push_back(cancel());
+    form->Search->click();
+    EXPECT_EQ(form->Text1->text(), "10002");
+    EXPECT_EQ(counter(), "資料錄:1/4");
 }
 
 TEST_F(Form3Test, QueryOptionFourShowsTheDaysExceptionsOfAUnit)
