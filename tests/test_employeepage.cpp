@@ -132,6 +132,23 @@ TEST_F(EmployeePageTest, ShowsARowWithItsNamesDatesPeriodsAndBalances)
     EXPECT_EQ(page->TDBGrid1->model()->index(0, passwordColumn).data().toString(), "******");
 }
 
+TEST_F(EmployeePageTest, AnEmployeeWithoutCodesShowsNoNamesOfThePreviousOne)
+{
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室')"));
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T1', '科員')"));
+    addEmployee("E1", "甲", "UnitNo, TitleNo", {"U1", "T1"});
+    addEmployee("E2", "乙");
+    open();
+    EXPECT_EQ(page->Label12->text(), "人事室");
+    EXPECT_EQ(page->Label14->text(), "科員");
+    click(Cmd::Next);
+    EXPECT_EQ(page->Text6[0]->text(), "E2");
+    EXPECT_EQ(page->Label12->text(), "");
+    EXPECT_EQ(page->Label14->text(), "");
+    click(Cmd::Previous);
+    EXPECT_EQ(page->Label12->text(), "人事室");
+}
+
 TEST_F(EmployeePageTest, NewEmployeeStartsEmptyAndTheSaveReturnsToTheRowCurrentBefore)
 {
     addEmployee("E1", "甲");
