@@ -3,6 +3,7 @@
 #include "attendance/CodeNames.h"
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
+#include "platform/FieldButton.h"
 #include "platform/Grid.h"
 #include "platform/SqlValue.h"
 #include "platform/StatusBar.h"
@@ -136,6 +137,7 @@ void Form3::buildPunchQueryTab(QWidget* page)
     Search->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     Search->setToolTip(QStringLiteral("員工代碼查詢"));
     Search->setFixedSize(25, 25);
+    FieldButton::attach(Search, Text1);
     connect(Search, &QToolButton::clicked, this, &Form3::Search_Click);
 
     auto* employeeBox = new QHBoxLayout;

@@ -11,6 +11,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
+#include "platform/FieldButton.h"
 #include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/RocDatePairs.h"
@@ -227,6 +228,7 @@ QWidget* EmployeePage::buildGeneralTab()
         Search[6 + i] = new QToolButton(tab);
         Search[6 + i]->setObjectName(QStringLiteral("Search_%1").arg(6 + i));
         Search[6 + i]->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        FieldButton::attach(Search[6 + i], Text6[3 + i]);
         row->addWidget(Search[6 + i]);
         *names[i] = new QLabel(tab);
         (*names[i])->setObjectName(QString::fromLatin1(nameObjects[i]));
@@ -495,6 +497,8 @@ void EmployeePage::saveEmployee()
     // The command buttons take no focus: a years or months field still being typed in is left now.
     for (int i = 8; i <= 11; ++i)
         if (QApplication::focusWidget() == Text6[i]) Text6_LostFocus(i);
+    // An invalid or incomplete date would otherwise be stored as no date at all.
+    if (!DatePairs->AcceptDates(this)) return;
     QString failure;
     if (!Data1->Update(&failure)) {
         Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);

@@ -7,6 +7,7 @@
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
+#include "platform/FieldButton.h"
 #include "platform/Grid.h"
 #include "platform/TabControl.h"
 #include "platform/TimeField.h"
@@ -320,6 +321,7 @@ QWidget* Form1::buildShiftClassPage()
         search->setToolTip(QStringLiteral("時段代碼查詢"));
         search->setFixedSize(22, 22);
         Search[stage - 1] = search;
+        FieldButton::attach(search, slot);
         connect(search, &QToolButton::clicked, this, [this, stage] { Search_Click(stage - 1); });
         rows->addWidget(label(QStringLiteral("時　　段："), frame), row, 0);
         rows->addWidget(slot, row, 1);

@@ -366,17 +366,9 @@ void Form2::TDBC1_DblClick()
 
 bool Form2::datesAccepted(std::initializer_list<int> pairs, const QString& warning)
 {
-    for (int k : pairs) {
-        // A field whose text is not the picker's date would let the command run on the picker's
-        // last valid date, which the user no longer sees.
-        const bool marked = CheckCode == k + DatePairs->base();
-        if (marked || RocDate::toDate(Mk2[k]->Value()) != TDBD2[k]->Value()) {
-            warn(warning);
-            Mk2[k]->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    return true;
+    // A field whose text is not the picker's date would let the command run on the picker's
+    // last valid date, which the user no longer sees.
+    return DatePairs->AcceptDates(this, warning, pairs);
 }
 
 void Form2::CmdCal_Click()
