@@ -126,6 +126,12 @@ QGroupBox* Form2::buildRangeFrame(const QString& title, const RangeFrame& ranges
     }
     grid->addWidget(ranges.command, 0, 4, 3, 1);
     ranges.command->setParent(frame);
+    // Row by row, from bound to bound, then the command: the boxes were made before the frame, so
+    // the order they were made in is not the order they are read in.
+    QWidget* const order[] = {Combo2[ranges.boxes[0]], Combo2[ranges.boxes[1]], Mk2[pair], Mk2[pair + 1],
+                              Combo2[ranges.boxes[2]], Combo2[ranges.boxes[3]], ranges.command};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     return frame;
 }
 

@@ -195,6 +195,38 @@ TEST_F(Form2Test, GeneratesFromTheTypedRangesAndRefusesInvalidDates)
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 7);
 }
 
+TEST_F(Form2Test, DatesTypedWithTheKeyboardGoFromFieldToField)
+{
+    Form2* w = open();
+    ASSERT_NE(w, nullptr);
+    w->SSTab1->setTab(1);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto typeAndEnter = [&](QWidget* expected, const QString& digits) {
+        ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+        QTest::keyClicks(expected, digits);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    // The generation range: the start moves on with its seventh digit, the Enter typed after it
+    // confirms it; the end moves on with Enter, past the date buttons.
+    w->Mk2[0]->setFocus(Qt::TabFocusReason);
+    typeAndEnter(w->Mk2[0], "1151221");
+    typeAndEnter(w->Mk2[1], "1151227");
+    EXPECT_EQ(w->TDBD2[0]->Value(), QDate(2026, 12, 21));
+    EXPECT_EQ(w->TDBD2[1]->Value(), QDate(2026, 12, 27));
+    EXPECT_EQ(QApplication::focusWidget(), w->Combo2[2]);
+    EXPECT_TRUE(shell.dialogs.shown.empty());
+
+    // The query range: neither moves on by itself.
+    w->Mk2[2]->setFocus(Qt::TabFocusReason);
+    typeAndEnter(w->Mk2[2], "1151201");
+    typeAndEnter(w->Mk2[3], "1151231");
+    EXPECT_EQ(w->TDBD2[2]->Value(), QDate(2026, 12, 1));
+    EXPECT_EQ(w->TDBD2[3]->Value(), QDate(2026, 12, 31));
+    EXPECT_EQ(QApplication::focusWidget(), w->Combo2[6]);
+}
+
 TEST_F(Form2Test, QueriesTheScheduleAndTellsNothingFoundFromAFailure)
 {
     ASSERT_TRUE(shell.tdb.exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES ('10001', '2026-12-02', '1'), "
