@@ -488,7 +488,10 @@ bool Form1::timeSlotMayBeStored()
     entry.elstType = Text4[6]->text();
     const std::array<QLineEdit*, 7> minutes{Text4[2], Text4[3], Text4[4], Text4[5], Text4[10], Text4[9], Text4[8]};
     for (std::size_t i = 0; i < minutes.size(); ++i) entry.minutes[i] = minutes[i]->text();
-    for (std::size_t i = 0; i < TDBTime1.size(); ++i) entry.timeGiven[i] = !TDBTime1[i]->isNull();
+    for (std::size_t i = 0; i < TDBTime1.size(); ++i) {
+        entry.timeGiven[i] = !TDBTime1[i]->isNull();
+        entry.timeTyped[i] = TDBTime1[i]->hasEntry();
+    }
     const std::optional<QString> refusal = TimeSlotRules::refusal(entry);
     if (!refusal) return true;
     Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);

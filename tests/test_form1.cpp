@@ -369,9 +369,21 @@ INSTANTIATE_TEST_SUITE_P(
         IncompleteSlot{"EmptyMinutes", [](Form1& f) { f.Text4[9]->clear(); }, "下午遲到"},
         IncompleteSlot{"SixtyMinutes", [](Form1& f) { f.Text4[3]->setText("60"); }, "上午緩衝"},
         IncompleteSlot{"NegativeMinutes", [](Form1& f) { f.Text4[2]->setText("-1"); }, "彈性"},
-        IncompleteSlot{"EmptyTime", [](Form1& f) { f.TDBTime1[5]->setValue(QTime()); }, "下午下班標準時間"},
-        IncompleteSlot{"HalfTypedTime", [](Form1& f) { f.TDBTime1[0]->setValue(QTime()); QTest::keyClicks(f.TDBTime1[0], "08"); },
-                       "上午上班起始時間"}),
+        IncompleteSlot{"EmptyTime", [](Form1& f) { f.TDBTime1[5]->setValue(QTime()); }, "【下午下班標準時間】不可空白"},
+        IncompleteSlot{"HalfTypedTime",
+                       [](Form1& f) {
+                           f.TDBTime1[0]->setFocus();
+                           f.TDBTime1[0]->selectAll();
+                           QTest::keyClicks(f.TDBTime1[0], "08");
+                       },
+                       "【上午上班起始時間】時間輸入錯誤"},
+        IncompleteSlot{"ImpossibleTime",
+                       [](Form1& f) {
+                           f.TDBTime1[2]->setFocus();
+                           f.TDBTime1[2]->selectAll();
+                           QTest::keyClicks(f.TDBTime1[2], "256100");
+                       },
+                       "【上午上班標準時間】時間輸入錯誤"}),
     [](const ::testing::TestParamInfo<IncompleteSlot>& info) { return std::string(info.param.name); });
 
 // --- shift classes ------------------------------------------------------------------------
