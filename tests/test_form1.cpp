@@ -9,6 +9,7 @@
 #include "shell/MDI.h"
 #include "shell/Module1.h"
 #include "shell/PlaceholderWindow.h"
+#include "support/GridReadability.h"
 #include "support/ShellHarness.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +87,21 @@ TEST_F(Form1Test, OpensOnTheEmployeeTab)
     EXPECT_EQ(panel(1), "資料錄:1/2");
     EXPECT_EQ(form->TDBGrid1->Columns("員工代碼").Text(), "E0001");
     EXPECT_TRUE(form->StbTool->exitRaised());
+}
+
+TEST_F(Form1Test, EveryTabsGridShowsItsValuesWhole)
+{
+    titles({"T1", "T2"});
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U001', '人事行政管理室')"));
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base05 (ClsNo, ClassName, TimeNo1, TimeDay1, TimeRest1) VALUES ('A01', '行政班', '1', 5, 2)"));
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, Birth, ArriveDate, LeaveDate, IniArrDate) "
+                               "VALUES ('1000000001', '歐陽長名字', 'U001', '1980-12-31', '2020-01-01', '2026-12-31', '2020-01-01')"));
+    open(Form1::kEmployeeTab);
+    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
+        form->SSTab1->setTab(tab);
+        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form1_tab%1.png").arg(tab))));
+    }
 }
 
 TEST_F(Form1Test, CounterAndCommandsFollowAnEmptyTableAnAdditionAndItsStore)

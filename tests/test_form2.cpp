@@ -3,12 +3,14 @@
 #include "masterdata/Form2.h"
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
+#include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/MonthCalendar.h"
 #include "platform/RocDatePairs.h"
 #include "masterdata/RecordStatusBar.h"
 #include "platform/TabControl.h"
 #include "shell/Module1.h"
+#include "support/GridReadability.h"
 #include "support/ShellHarness.h"
 
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,6 +196,20 @@ TEST_F(Form2Test, GeneratesFromTheTypedRangesAndRefusesInvalidDates)
     EXPECT_TRUE(shell.dialogs.messages()[0].text.contains("disk full")) << shell.dialogs.messages()[0].text.toStdString();
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 7);
+}
+
+TEST_F(Form2Test, TheScheduleGridShowsItsValuesWhole)
+{
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES ('1000123', '2026-12-01', '1'), "
+                               "('10001', '2026-12-31', '')"));
+    Form2* w = open();
+    ASSERT_NE(w, nullptr);
+    for (int tab = 0; tab < w->SSTab1->Tabs(); ++tab) {
+        w->SSTab1->setTab(tab);
+        EXPECT_EQ(cutShortCellsOfWindow(w), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(w->grab().save(QDir::current().filePath(QString("quorin_form2_tab%1.png").arg(tab))));
+    }
+    EXPECT_EQ(w->TDBG1->model()->index(0, 0).data().toString(), "2026/12/01");
 }
 
 TEST_F(Form2Test, DatesTypedWithTheKeyboardGoFromFieldToField)

@@ -13,6 +13,7 @@
 #include "shell/LookupDialog.h"
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
+#include "support/GridReadability.h"
 #include "support/ShellHarness.h"
 
 #include <QApplication>
@@ -167,6 +168,16 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
     const QImage shot = form->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QDir::current().filePath("quorin_form3.png")));
+}
+
+TEST_F(Form3Test, EveryTabsGridsShowTheirValuesWhole)
+{
+    importFile(writeFile("20261214.txt", kDayFile));
+    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
+        form->SSTab1->setTab(tab);
+        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form3_tab%1.png").arg(tab))));
+    }
 }
 
 TEST_F(Form3Test, ReplaceQuestionAnsweredNoChangesNothing)
