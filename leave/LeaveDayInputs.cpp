@@ -24,10 +24,8 @@ StandardTimesReader::StandardTimesReader(Database& db) : m_db(db), m_schedule(db
         m_slots.push_back(std::move(slot));
     }
     m_schedule.setForwardOnly(true);
-    // The first schedule row of the day whose time slot exists, in the table's order.
-    if (!m_schedule.prepare(QStringLiteral(
-            "SELECT r.TimeNo FROM Rule03 r WHERE r.YMD = ? AND r.EmpNo = ? AND r.TimeNo <> '' "
-            "AND r.TimeNo IN (SELECT b.TimeNo FROM Base04 b) ORDER BY r.rowid LIMIT 1")))
+    // The day's schedule rows in the table's order; the first whose time slot exists is taken.
+    if (!m_schedule.prepare(QStringLiteral("SELECT TimeNo FROM Rule03 WHERE YMD = ? AND EmpNo = ? ORDER BY rowid")))
         m_error = SqlError::describe(m_schedule.lastError());
 }
 
@@ -67,12 +65,16 @@ std::optional<DayStandardTimes> StandardTimesReader::Day(const QString& empNo, c
     }
     const Slot* slot = m_slots.empty() ? nullptr : &m_slots.front();
     bool scheduled = false;
-    if (m_schedule.next()) {
+    while (!scheduled && m_schedule.next()) {
         const auto found = m_slotByCode.constFind(SqlValue::toText(m_schedule.value(0)));
         if (found != m_slotByCode.cend()) {
             slot = &m_slots[*found];
             scheduled = true;
         }
+    }
+    if (m_schedule.lastError().isValid()) {
+        *error = SqlError::describe(m_schedule.lastError());
+        return std::nullopt;
     }
     m_schedule.finish();
     return timesOf(slot, scheduled, day, error);
