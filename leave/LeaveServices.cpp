@@ -90,13 +90,6 @@ Outcome inTransaction(Database& db, Work work)
     return outcome;
 }
 
-ApplicationRow rowOf(const LeaveApplication& a, int hours)
-{
-    return {a.EmpNo,        a.HoliNo,   a.HoliBegDate, a.HoliBegTime, a.HoliEndDate, a.HoliEndTime, hours,
-            SqlValue::fromText(a.HoliDesc), SqlValue::fromText(a.RepEmpNo), a.money, a.Account, a.TransDate};
-}
-
-
 // One employee of a batch: a new number, the leave day, the balance when the code has one, and
 // the application row. Runs in the batch's transaction.
 class BatchBooking {
@@ -123,10 +116,15 @@ public:
         } else {
             m_writer.InsertDays(busNo, empNo, m_batch.HoliNo, days.rows);
         }
-        ApplicationRow row{empNo, m_batch.HoliNo, m_batch.Day, withoutSeconds(m_batch.BegTime), m_batch.Day,
-                           withoutSeconds(m_batch.EndTime), days.hours, QVariant(), QVariant(), false,
-                           m_batch.Account, m_batch.Stamp};
-        m_writer.InsertApplication(busNo, row);
+        LeaveApplication application;
+        application.EmpNo = empNo;
+        application.HoliNo = m_batch.HoliNo;
+        application.HoliBegDate = application.HoliEndDate = m_batch.Day;
+        application.HoliBegTime = withoutSeconds(m_batch.BegTime);
+        application.HoliEndTime = withoutSeconds(m_batch.EndTime);
+        application.Account = m_batch.Account;
+        application.TransDate = m_batch.Stamp;
+        m_writer.InsertApplication(busNo, application, days.hours);
         return days.hours;
     }
 
@@ -170,12 +168,11 @@ LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application, 
         LeaveOutcome outcome;
         outcome.hours = days.hours;
         outcome.days = days.rows;
-        const ApplicationRow row = rowOf(application, days.hours);
         if (application.rowid != 0) {
             const QString busNo = writer.NumberOf(application.rowid);  // the stored number stays
             writer.DeleteDays(busNo);
             writer.InsertDays(busNo, application.EmpNo, application.HoliNo, days.rows);
-            writer.UpdateApplication(application.rowid, row);
+            writer.UpdateApplication(application.rowid, application, days.hours);
             outcome.BusNo = busNo;
             outcome.rowid = application.rowid;
         } else {
@@ -187,7 +184,7 @@ LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application, 
                 busNo = *next;
             }
             writer.InsertDays(busNo, application.EmpNo, application.HoliNo, days.rows);
-            outcome.rowid = writer.InsertApplication(busNo, row);
+            outcome.rowid = writer.InsertApplication(busNo, application, days.hours);
             outcome.BusNo = busNo;
         }
         return outcome;

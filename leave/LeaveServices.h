@@ -16,6 +16,7 @@
 //   LeaveOutcome saved = LeaveServices::SaveApplication(Module1::Db, app);
 //   if (!saved) { show saved.message; stay in editing; }
 //   else show DaysHours::textOf(saved.hours), requery, go to row saved.rowid, Module1::BusNo = saved.BusNo
+#include "leave/LeaveApplication.h"
 #include "leave/LeaveBalances.h"
 #include "leave/LeaveDaySplit.h"
 
@@ -27,23 +28,6 @@
 #include <QStringList>
 #include <QTime>
 #include <vector>
-
-// One application (a Holi03 row) as the entry tab holds it.
-struct LeaveApplication {
-    qint64 rowid = 0;   // the Holi03 row being edited; 0 while adding
-    QString BusNo;      // the number drawn by 新增資料; ignored when editing (the stored one stays)
-    QString EmpNo;
-    QString HoliNo;
-    QDate HoliBegDate;
-    QTime HoliBegTime;
-    QDate HoliEndDate;
-    QTime HoliEndTime;
-    QString HoliDesc;
-    QString RepEmpNo;
-    bool money = false;
-    QString Account;     // the operator, Module1::LoginAccount
-    QDateTime TransDate; // the entry stores today's date (time 00:00:00)
-};
 
 inline const QString kLeaveErrorTitle = QStringLiteral("錯誤訊息");
 

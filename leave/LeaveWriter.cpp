@@ -10,14 +10,16 @@ const QString kApplicationColumns = QStringLiteral(
     "EmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, HoliHours, HoliDesc, RepEmpNo, money, "
     "Account, TransDate, TransType");
 
-void bindApplication(QSqlQuery& q, int first, const ApplicationRow& row)
+QVariant textOrNull(const QString& text) { return text.isNull() ? SqlValue::null() : SqlValue::fromText(text); }
+
+void bindApplication(QSqlQuery& q, int first, const LeaveApplication& a, int hours)
 {
-    const QVariantList values{SqlValue::fromText(row.EmpNo),       SqlValue::fromText(row.HoliNo),
-                              SqlValue::fromDate(row.HoliBegDate), SqlValue::fromTime(row.HoliBegTime),
-                              SqlValue::fromDate(row.HoliEndDate), SqlValue::fromTime(row.HoliEndTime),
-                              DaysHours::fromHours(row.hours),     row.HoliDesc,
-                              row.RepEmpNo,                        SqlValue::fromYesNo(row.money),
-                              SqlValue::fromText(row.Account),     SqlValue::fromDateTime(row.TransDate),
+    const QVariantList values{SqlValue::fromText(a.EmpNo),       SqlValue::fromText(a.HoliNo),
+                              SqlValue::fromDate(a.HoliBegDate), SqlValue::fromTime(a.HoliBegTime),
+                              SqlValue::fromDate(a.HoliEndDate), SqlValue::fromTime(a.HoliEndTime),
+                              DaysHours::fromHours(hours),       textOrNull(a.HoliDesc),
+                              textOrNull(a.RepEmpNo), SqlValue::fromYesNo(a.money),
+                              SqlValue::fromText(a.Account),     SqlValue::fromDateTime(a.TransDate),
                               SqlValue::fromYesNo(true)};
     for (int i = 0; i < values.size(); ++i) q.bindValue(first + i, values[i]);
 }
@@ -69,20 +71,20 @@ void LeaveWriter::DeleteDays(const QString& busNo)
     run(q);
 }
 
-qint64 LeaveWriter::InsertApplication(const QString& busNo, const ApplicationRow& row)
+qint64 LeaveWriter::InsertApplication(const QString& busNo, const LeaveApplication& application, int hours)
 {
     QSqlQuery& q = statement(QStringLiteral("INSERT INTO Holi03 (BusNo, %1) VALUES (?%2)")
                                  .arg(kApplicationColumns, QStringLiteral(", ?").repeated(13)));
     q.bindValue(0, SqlValue::fromText(busNo));
-    bindApplication(q, 1, row);
+    bindApplication(q, 1, application, hours);
     return run(q).lastInsertId().toLongLong();
 }
 
-void LeaveWriter::UpdateApplication(qint64 rowid, const ApplicationRow& row)
+void LeaveWriter::UpdateApplication(qint64 rowid, const LeaveApplication& application, int hours)
 {
     QSqlQuery& q = statement(QStringLiteral("UPDATE Holi03 SET (%1) = (?%2) WHERE rowid = ?")
                                  .arg(kApplicationColumns, QStringLiteral(", ?").repeated(12)));
-    bindApplication(q, 0, row);
+    bindApplication(q, 0, application, hours);
     q.bindValue(13, rowid);
     if (run(q).numRowsAffected() != 1) throw LeaveFailure{kApplicationGone};
 }

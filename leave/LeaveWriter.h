@@ -2,6 +2,7 @@
 // The statements that write leave: leave-day rows (Holi04), application rows (Holi03) and balance
 // bookings (Base06), prepared once and run for each application or employee. They run in the
 // caller's transaction; a failing statement throws LeaveFailure with the text the user is shown.
+#include "leave/LeaveApplication.h"
 #include "leave/LeaveBalances.h"
 #include "leave/LeaveDaySplit.h"
 
@@ -17,22 +18,6 @@ struct LeaveFailure {
     QString message;
 };
 
-// The columns of an application row apart from its number.
-struct ApplicationRow {
-    QString EmpNo;
-    QString HoliNo;
-    QDate HoliBegDate;
-    QTime HoliBegTime;
-    QDate HoliEndDate;
-    QTime HoliEndTime;
-    int hours = 0;  // stored in days.hours
-    QVariant HoliDesc;   // Null when not written
-    QVariant RepEmpNo;
-    bool money = false;
-    QString Account;
-    QDateTime TransDate;
-};
-
 class LeaveWriter {
 public:
     explicit LeaveWriter(Database& db);
@@ -41,10 +26,11 @@ public:
     void InsertDays(const QString& busNo, const QString& empNo, const QString& holiNo,
                     const std::vector<LeaveDayRow>& days);
     void DeleteDays(const QString& busNo);
-    // Returns the new row's rowid.
-    qint64 InsertApplication(const QString& busNo, const ApplicationRow& row);
-    // Rewrites the row's columns, keeping its number; throws when the row is gone.
-    void UpdateApplication(qint64 rowid, const ApplicationRow& row);
+    // Writes the application's columns with HoliHours as the days.hours of `hours` and TransType
+    // set; returns the new row's rowid.
+    qint64 InsertApplication(const QString& busNo, const LeaveApplication& application, int hours);
+    // Rewrites row `rowid` the same way, keeping its number; throws when the row is gone.
+    void UpdateApplication(qint64 rowid, const LeaveApplication& application, int hours);
     // The number of an application row; throws when the row is gone.
     QString NumberOf(qint64 rowid);
     // Deletes the row and returns the number it carried; throws when the row is gone.

@@ -27,6 +27,7 @@ protected:
         a.HoliEndDate = kMonday.addDays(2);
         a.HoliEndTime = at(12);
         a.HoliDesc = "家事";
+        a.RepEmpNo = "";  // typed empty: stored empty (a null text would leave Null)
         a.Account = "clerk";
         a.TransDate = QDateTime(kToday, QTime(0, 0));
         return a;
