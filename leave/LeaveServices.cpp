@@ -5,15 +5,13 @@
 #include "leave/LeaveDayInputs.h"
 #include "leave/LeaveWriter.h"
 
-#include "platform/SqlValue.h"
-
 #include <optional>
 
 namespace LeaveServices {
 
 namespace {
 
-// The leave days of one employee's leave, or the refusal that stops the command.
+// The leave days of one leave with their total.
 struct LeaveDays {
     std::vector<LeaveDayRow> rows;
     int hours = 0;
@@ -105,17 +103,15 @@ public:
     {
         const LeaveDays days = daysOf(m_reader, m_deducts, empNo, m_batch.Day, m_batch.Day, m_batch.BegTime,
                                       m_batch.EndTime);
+        qint64 balanceRow = 0;
+        LeaveBalances::Amounts balance;
         if (m_triple) {
-            qint64 rowid = 0;
-            LeaveBalances::Amounts balance;
-            if (!m_writer.ReadBalance(*m_triple, empNo, &rowid, &balance))
+            if (!m_writer.ReadBalance(*m_triple, empNo, &balanceRow, &balance))
                 throw LeaveFailure{QStringLiteral("無此【員工代碼】%1,無法核對假別餘額。").arg(empNo)};
             if (!LeaveBalances::Fits(balance, days.hours)) throw LeaveFailure{LeaveBalances::kBalanceExceeded};
-            m_writer.InsertDays(busNo, empNo, m_batch.HoliNo, days.rows);
-            m_writer.WriteBalance(*m_triple, rowid, LeaveBalances::Booked(balance, days.hours));
-        } else {
-            m_writer.InsertDays(busNo, empNo, m_batch.HoliNo, days.rows);
         }
+        m_writer.InsertDays(busNo, empNo, m_batch.HoliNo, days.rows);
+        if (m_triple) m_writer.WriteBalance(*m_triple, balanceRow, LeaveBalances::Booked(balance, days.hours));
         LeaveApplication application;
         application.EmpNo = empNo;
         application.HoliNo = m_batch.HoliNo;
@@ -214,10 +210,12 @@ LeaveBatchOutcome RunBatch(Database& db, const LeaveBatch& batch, const QDate& t
         BatchBooking booking(db, batch, deductsOf(db, batch.HoliNo));
         QString error;
         std::optional<QString> busNo = ApplicationNumbers::Next(db, today, &error);
+        if (!busNo && error != ApplicationNumbers::kSequenceUsedUp) throw LeaveFailure{error};
         for (current = 0; current < batch.EmpNos.size(); ++current) {
-            // Numbers follow one another within the run, which holds the only connection that writes.
+            // Numbers follow one another within the run, which holds the only connection that writes;
+            // the employee who would take the 10,000th number stops it.
             if (current > 0 && busNo) busNo = ApplicationNumbers::After(*busNo);
-            if (!busNo) throw LeaveFailure{error.isEmpty() ? ApplicationNumbers::kSequenceUsedUp : error};
+            if (!busNo) throw LeaveFailure{ApplicationNumbers::kSequenceUsedUp};
             booked.hours.push_back(booking.Book(batch.EmpNos[current], *busNo));
             booked.BusNos.append(*busNo);
         }
