@@ -2,6 +2,7 @@
 // under LANG=C and LC_ALL=C): message-box buttons, the file dialog, the calendar.
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
@@ -17,6 +18,13 @@ TEST(ChineseLocale, MessageBoxButtonsReadInChinese)
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("是(Y)"));
     EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("否(N)"));
+
+    // A picture of the box to look at, as the program shows its messages.
+    box.setWindowTitle(QStringLiteral("警告訊息"));
+    box.setText(QStringLiteral("資料已轉入成功!!"));
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.show();
+    EXPECT_TRUE(box.grab().save(QDir::current().filePath(QStringLiteral("quorin_messagebox.png"))));
 }
 
 TEST(ChineseLocale, FileDialogReadsInChinese)
@@ -31,6 +39,8 @@ TEST(ChineseLocale, FileDialogReadsInChinese)
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
     EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("開啟(O)"));
+    dialog.show();
+    EXPECT_TRUE(dialog.grab().save(QDir::current().filePath(QStringLiteral("quorin_filedialog.png"))));
 }
 
 TEST(ChineseLocale, CalendarShowsChineseMonthsAndWeeksFromSunday)
