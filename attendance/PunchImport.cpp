@@ -7,7 +7,6 @@
 #include "platform/Database.h"
 #include "platform/SqlValue.h"
 
-
 namespace {
 
 // The bar's share of each step, as the window has always shown it.
