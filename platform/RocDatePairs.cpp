@@ -23,6 +23,9 @@ void RocDatePairs::addPair(int k, MaskedField* field, DatePicker* picker)
     connect(field, &MaskedField::KeyDown, this, [this, k](int key, Qt::KeyboardModifiers) { FieldKeyDown(k, key); });
     connect(field, &MaskedField::KeyPress, this, [this, k](QChar c) { FieldKeyPress(k, c); });
     connect(picker, &DatePicker::Change, this, [this, k] { PickerChanged(k); });
+    connect(picker, &DatePicker::LostFocus, this, [this, k] {
+        if (DatePicker* p = this->picker(k); p && !p->isNull()) emit PickerLeftWithDate(k);
+    });
 }
 
 MaskedField* RocDatePairs::field(int k) const
@@ -68,6 +71,7 @@ void RocDatePairs::checkEntry(int k)
         m_guard = 1;
         p->setValue(typed);
         m_guard = 0;
+        emit DateTaken(k);
     } else {
         *m_checkCode = k + base();
     }
@@ -90,7 +94,10 @@ void RocDatePairs::PickerChanged(int k)
 void RocDatePairs::FieldLeft(int k)
 {
     const bool rejected = m_variation == Variation::DateDialog ? *m_checkCode > 0 : *m_checkCode == k + base();
-    if (!rejected) return;
+    if (!rejected) {
+        if (MaskedField* f = field(k); f && RocDate::toDate(f->Value()).isValid()) emit FieldLeftWithDate(k);
+        return;
+    }
     // The warning waits until the focus change has finished, so that a modal message box does
     // not open in the middle of it.
     QPointer<MaskedField> f(field(k));
@@ -104,14 +111,14 @@ void RocDatePairs::FieldLeft(int k)
 
 void RocDatePairs::FieldKeyDown(int k, int key)
 {
-    if (m_variation == Variation::CalendarWindow) checkEntry(k);
+    if (rechecksEveryKey()) checkEntry(k);
     if (EnterToTab::isEnter(key)) EnterToTab::sendTab(field(k));
 }
 
 void RocDatePairs::FieldKeyPress(int k, QChar character)
 {
     // Typing the last digit of pair 0 in the calendar window moves on by itself.
-    if (m_variation != Variation::CalendarWindow || k != 0 || !character.isDigit()) return;
+    if (!rechecksEveryKey() || k != 0 || !character.isDigit()) return;
     MaskedField* f = field(k);
     if (f && f->Value().size() >= RocDate::kDigits - 1) EnterToTab::sendTab(f);
 }

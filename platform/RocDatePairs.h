@@ -14,6 +14,10 @@
 // - The variation decides an empty field, an empty picker, when to warn and whether the focus
 //   returns to the field; Enter in a field sends a Tab (Enter-to-Tab).
 // - CheckCode is the window's own number (shared with its code check); pass its address.
+// - DateTaken(k) fires each time field k's entry has been checked and found a valid date (the
+//   picker already holds it): after a change of the field and, where every key re-checks, at
+//   every key. FieldLeftWithDate(k) and PickerLeftWithDate(k) fire when field or picker k is left
+//   holding a valid date, for what a window does next (default times, a query).
 #include <QDate>
 #include <QObject>
 #include <QPointer>
@@ -28,7 +32,8 @@ public:
     enum class Variation {
         DateDialog,     // empty field rejected; warn on any CheckCode; focus back; base 100
         EmployeeDates,  // empty field empties the picker and vice versa; warn on own pair; base 10
-        CalendarWindow  // every key re-checks the entry; pair 0 moves on after its seventh digit
+        CalendarWindow, // every key re-checks the entry; pair 0 moves on after its seventh digit
+        LeaveWindow     // as the calendar window
     };
 
     RocDatePairs(Variation variation, int* checkCode, QObject* parent = nullptr);
@@ -54,6 +59,12 @@ public:
     void FieldKeyDown(int k, int key);
     void FieldKeyPress(int k, QChar character);
 
+signals:
+    void DateTaken(int k);
+    void FieldLeftWithDate(int k);
+    void PickerLeftWithDate(int k);
+
+public:
     static inline const QString kInvalidDateText = QStringLiteral("日期格式輸入錯誤,請重新輸入");
     static inline const QString kWarningTitle = QStringLiteral("警告訊息");
 
@@ -63,6 +74,10 @@ private:
         QPointer<DatePicker> picker;
     };
     void checkEntry(int k);
+    bool rechecksEveryKey() const
+    {
+        return m_variation == Variation::CalendarWindow || m_variation == Variation::LeaveWindow;
+    }
 
     Variation m_variation;
     int m_ownCheckCode = 0;
