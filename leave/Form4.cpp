@@ -82,6 +82,8 @@ QToolButton* Form4::addSearchButton(int index, const QString& toolTip, QWidget* 
     button->setIcon(RecordCommandIcons::icon(RecordCommand::Query));
     button->setToolTip(toolTip);
     button->setFixedSize(22, 22);
+    // Enter and Tab go from field to field; the lookup is a click away.
+    button->setFocusPolicy(Qt::ClickFocus);
     Search[index] = button;
     connect(button, &QToolButton::clicked, this, [this, index] { Search_Click(index); });
     return button;
@@ -166,10 +168,7 @@ void Form4::Form_Load()
     CmdBat[1]->setEnabled(false);
     CmdBat[2]->setEnabled(true);
     LenEmpNo = settings.lenEmpNo;
-    // The tab change below must not run the state routine twice.
-    SSTab1->blockSignals(true);
     SSTab1->setTab(kApplicationTab);
-    SSTab1->blockSignals(false);
     for (QLineEdit* employee : {Text3[0], Text3[1], Text5, Text4}) employee->setMaxLength(qMax(1, LenEmpNo));
     translateLeaveCodes(*TDBGrid1[2]);
     translateLeaveCodes(*TDBGrid1[3]);
