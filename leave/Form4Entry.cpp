@@ -87,6 +87,7 @@ QWidget* Form4::buildApplicationTab()
         line->addStretch();
         form->addLayout(line, r, 1);
     };
+    Label4[0]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("115121400001")) + 8);
     row(0, QStringLiteral("假單單號："), {Label4[0], caption(QStringLiteral("登錄人員："), frame), Label4[1]});
     row(1, QStringLiteral("員工代碼："), {Text3[0], addSearchButton(2, QStringLiteral("員工代碼查詢"), frame), Label4[2]});
     row(2, QStringLiteral("職　　稱："), {Label4[3], caption(QStringLiteral("班　　別："), frame), Label4[4]});
@@ -114,8 +115,8 @@ QWidget* Form4::buildApplicationTab()
     days->addColumn(QStringLiteral("假單編號"), QStringLiteral("BusNo"));
     days->setDataSource(Data2);
     days->verticalHeader()->hide();
-    const int widths2[8] = {40, 72, 22, 40, 40, 34, 34, 90};
-    for (int c = 0; c < 8; ++c) days->setColumnWidth(c, widths2[c]);
+    days->fitColumns({QStringLiteral("特別休假"), QStringLiteral("2026/12/14"), QStringLiteral("日"), QStringLiteral("17:30"),
+                      QStringLiteral("17:30"), QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("115121400001")});
     connect(days, &Grid::RowColChange, this, [this] { TDBGrid1_RowColChange(2); });
     auto* inside = new QVBoxLayout(Frame2);
     inside->setContentsMargins(2, 2, 2, 2);

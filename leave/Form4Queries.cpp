@@ -59,9 +59,7 @@ QWidget* Form4::buildBrowseTab()
     frame->setObjectName(QStringLiteral("Frame1_4"));
     Grid* grid = TDBGrid1[3] = new Grid(frame);
     grid->setObjectName(QStringLiteral("TDBGrid1_3"));
-    grid->addColumn(QStringLiteral("請領"), QStringLiteral("money")).setFormat([](const QVariant& stored) {
-        return SqlValue::toYesNo(stored) ? QStringLiteral("是") : QStringLiteral("否");
-    });
+    grid->addColumn(QStringLiteral("請領"), QStringLiteral("money")).setNumberFormat(QStringLiteral("Yes/No"));
     grid->addColumn(QStringLiteral("假單編號"), QStringLiteral("BusNo"));
     grid->addColumn(QStringLiteral("假別"), QStringLiteral("HoliNo"));
     grid->addColumn(QStringLiteral("請假開始"), QStringLiteral("HoliBegDate")).setNumberFormat(QStringLiteral("Short Date"));
@@ -72,15 +70,19 @@ QWidget* Form4::buildBrowseTab()
     grid->addColumn(QStringLiteral("說明"), QStringLiteral("HoliDesc"));
     grid->setDataSource(Data1[kBrowseTab]);
     grid->verticalHeader()->hide();
-    const int widths[9] = {36, 96, 64, 76, 44, 76, 44, 40, 100};
-    for (int c = 0; c < 9; ++c) grid->setColumnWidth(c, widths[c]);
+    grid->fitColumns({QStringLiteral("否"), QStringLiteral("115121400001"), QStringLiteral("特別休假"),
+                      QStringLiteral("2026/12/14"), QStringLiteral("17:30"), QStringLiteral("2026/12/14"),
+                      QStringLiteral("17:30"), QStringLiteral("10.7")});
+    // The remark takes what is left of the width.
+    grid->horizontalHeader()->setMinimumSectionSize(24);
+    grid->horizontalHeader()->setStretchLastSection(true);
     connect(grid, &Grid::RowColChange, this, [this] { TDBGrid1_RowColChange(3); });
     auto* inside = new QVBoxLayout(frame);
-    inside->setContentsMargins(2, 2, 2, 2);
+    inside->setContentsMargins(0, 0, 0, 0);
     inside->addWidget(grid);
 
     auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(employeeRow(page, Text5, search, name));
     layout->addWidget(frame, 1);
     return page;
@@ -116,8 +118,7 @@ QWidget* Form4::buildHoursTab()
     amount.setFormat([](const QVariant& hours) { return LeaveBrowsing::amountText(SqlValue::toWhole(hours)); });
     TDBGrid2->setDataSource(Data1[kHoursTab]);
     TDBGrid2->verticalHeader()->hide();
-    TDBGrid2->setColumnWidth(0, 60);
-    TDBGrid2->setColumnWidth(1, 160);
+    TDBGrid2->fitColumns({QStringLiteral("假別"), QStringLiteral("特別休假一二三四五六")});
     TDBGrid2->horizontalHeader()->setStretchLastSection(true);
     auto* inside = new QVBoxLayout(frame);
     inside->setContentsMargins(2, 2, 2, 2);

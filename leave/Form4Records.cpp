@@ -57,7 +57,7 @@ QWidget* Form4::buildLeaveTypeTab()
     grid->setObjectName(QStringLiteral("TDBGrid1_0"));
     grid->addColumn(QStringLiteral("假別代碼"), QStringLiteral("HoliNo"));
     grid->addColumn(QStringLiteral("假別"), QStringLiteral("HoliType"));
-    grid->addColumn(QStringLiteral("是否扣除假日"), QStringLiteral("HoliDeduct"));
+    grid->addColumn(QStringLiteral("是否扣除假日"), QStringLiteral("HoliDeduct")).setNumberFormat(QStringLiteral("Yes/No"));
     grid->addColumn(QStringLiteral("備註"), QStringLiteral("Memo"));
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->setDataSource(data);
@@ -106,7 +106,10 @@ QWidget* Form4::buildRulesTab()
     grid->addColumn(QStringLiteral("休假年資(起)"), QStringLiteral("HoliYearBeg"));
     grid->addColumn(QStringLiteral("休假年資(迄)"), QStringLiteral("HoliYearEnd"));
     grid->addColumn(QStringLiteral("可休日數"), QStringLiteral("HoliDays"));
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The rule set shows its name once the grid translates it.
+    grid->fitColumns({QStringLiteral("約聘僱人員休假規定"), QStringLiteral("01"), QStringLiteral("99"),
+                      QStringLiteral("99"), QStringLiteral("99")});
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setDataSource(data);
     connect(grid, &Grid::RowColChange, this, [this] { TDBGrid1_RowColChange(1); });
 

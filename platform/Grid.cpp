@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTimer>
 
@@ -103,6 +104,17 @@ GridColumn& Grid::Columns(const QString& name)
 }
 
 void Grid::setAllowUpdate(bool allow) { m_model->setAllowUpdate(allow); }
+
+void Grid::fitColumns(const QStringList& samples)
+{
+    constexpr int kPadding = 10;  // the cell's margins and grid line
+    const QFontMetrics cells = fontMetrics();
+    const QFontMetrics captions = horizontalHeader()->fontMetrics();
+    for (int i = 0; i < samples.size() && i < columnCount(); ++i) {
+        const int width = qMax(cells.horizontalAdvance(samples.at(i)), captions.horizontalAdvance(Columns(i).Caption()));
+        setColumnWidth(i, width + kPadding);
+    }
+}
 
 int Grid::Row() const
 {

@@ -36,6 +36,9 @@ public:
     GridColumn& Columns(int index);
     GridColumn& Columns(const QString& name);  // a missing name yields an empty column
     void setAllowUpdate(bool allow);
+    // Makes column i wide enough for samples[i] (the longest value it is meant to show) and for
+    // its caption, in the grid's own fonts.
+    void fitColumns(const QStringList& samples);
 
     int Row() const;  // the control's current position, -1 without one
     int Col() const { return currentIndex().column(); }

@@ -8,7 +8,7 @@
 // - Text() is the current row's cell as shown, Value() the stored value as text; both "" when
 //   there is no current row.
 // - setNumberFormat("Short Date") shows a stored date as yyyy/MM/dd, "Short Time" a stored time
-//   as HH:mm; setMasked(true) shows one '*' per character (passwords).
+//   as HH:mm, "Yes/No" a stored Yes/No as "是" or "否"; setMasked(true) shows one '*' per character (passwords).
 // - setFormat(f) shows f(stored) for a stored value that no value item translates (a leave
 //   amount in days.hours, a weekday beside a date); Null still shows "".
 #include <QHash>

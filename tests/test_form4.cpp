@@ -66,6 +66,15 @@ protected:
         for (int r = 0; r < grid->model()->rowCount(); ++r) shown.append(grid->model()->index(r, c).data().toString());
         return shown;
     }
+    // The Tab that Enter sends is queued: wait for the focus to move.
+    bool focusComesTo(QWidget* field)
+    {
+        return QTest::qWaitFor([&] { return form->focusWidget() == field; }, 2000);
+    }
+    bool focusLeaves(QWidget* field)
+    {
+        return QTest::qWaitFor([&] { return form->focusWidget() != field; }, 2000);
+    }
     // Leaves a field the way the user does, and lets the deferred warnings run.
     static void leave(QWidget* field)
     {
@@ -126,22 +135,24 @@ TEST_F(Form4Test, AddingALeaveTypeLocksTheOtherTabsUntilItIsStored)
     EXPECT_EQ(Module1::CurrentWindow(), form);
 
     // Enter goes from field to field, in the frame's order.
+    form->Text1[0]->setFocus();  // the click on the panel took the focus to the main window
     QTest::keyClicks(form->Text1[0], "011");  // a third character is not taken
     QTest::keyClick(form->Text1[0], Qt::Key_Return);
-    QTRY_COMPARE(form->focusWidget(), form->Text1[1]);
-    QTest::keyClicks(form->Text1[1], "特別休假");
+    EXPECT_TRUE(focusComesTo(form->Text1[1]));
+    form->Text1[1]->insert("特別休假");
     QTest::keyClick(form->Text1[1], Qt::Key_Return);
-    QTRY_COMPARE(form->focusWidget(), form->Text1[2]);
+    EXPECT_TRUE(focusComesTo(form->Text1[2]));
     QTest::keyClick(form->Text1[2], Qt::Key_Return);
-    QTRY_COMPARE(form->focusWidget(), form->Check1);
+    EXPECT_TRUE(focusComesTo(form->Check1));
     form->Check1->setChecked(true);
     click(0, Command::Store);
-    EXPECT_EQ(shell.tdb.dump("SELECT HoliNo, HoliType, HoliDeduct, Memo FROM Holi01"), QStringList{"01|特別休假|1|"});
+    EXPECT_EQ(shell.tdb.dump("SELECT HoliNo, HoliType, HoliDeduct, Memo FROM Holi01"), QStringList{"01|特別休假|1|<null>"});
     EXPECT_EQ(panel(1), "資料錄:1/1");
     EXPECT_EQ(panel(2), "");
     EXPECT_EQ(enabledCommands(0), (QList<int>{0, 1, 2, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(enabledTabs(), kAllTabs);
     EXPECT_EQ(form->TDBGrid1[0]->Columns("假別").Text(), "特別休假");
+    EXPECT_EQ(form->TDBGrid1[0]->Columns("是否扣除假日").Text(), "是");
 
     QTest::mouseClick(form->StbTool->Panels(8), Qt::LeftButton);  // raised: the window closes
     EXPECT_EQ(shell.homeStateDifference(), "");
@@ -296,7 +307,7 @@ TEST_F(Form4Test, PairZeroEchoesTheDateAndMovesOnAtTheSeventhDigit)
     QTest::keyClicks(form->TDBMask1[0], "5");
     EXPECT_EQ(form->TDBDate1[0]->Value(), QDate(2026, 1, 15));
     EXPECT_EQ(form->CheckCode, 0);
-    QTRY_VERIFY(form->focusWidget() != form->TDBMask1[0]);
+    EXPECT_TRUE(focusLeaves(form->TDBMask1[0]));
     EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 
@@ -309,7 +320,7 @@ TEST_F(Form4Test, AnInvalidPeriodDateWarnsAndKeepsTheFocus)
     EXPECT_EQ(form->TDBDate1[3]->Value(), QDate(2026, 1, 1));
     EXPECT_EQ(form->focusWidget(), form->TDBMask1[3]);  // only pair 0 moves on by itself
     QTest::keyClick(form->TDBMask1[3], Qt::Key_Return);
-    QTRY_VERIFY(form->focusWidget() != form->TDBMask1[3]);
+    EXPECT_TRUE(focusLeaves(form->TDBMask1[3]));
 
     // 30 February of ROC year 115.
     form->TDBMask1[4]->setFocus();
@@ -370,10 +381,10 @@ TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
     form->Text4->setFocus();
     QTest::keyClicks(form->Text4, "E0001");
     QTest::keyClick(form->Text4, Qt::Key_Return);
-    QTRY_COMPARE(form->focusWidget(), form->TDBMask1[3]);
+    EXPECT_TRUE(focusComesTo(form->TDBMask1[3]));
     QTest::keyClicks(form->TDBMask1[3], "1150301");
     QTest::keyClick(form->TDBMask1[3], Qt::Key_Return);
-    QTRY_VERIFY(form->focusWidget() != form->TDBMask1[3]);
+    EXPECT_TRUE(focusLeaves(form->TDBMask1[3]));
     form->TDBMask1[4]->setFocus();
     QTest::keyClicks(form->TDBMask1[4], "115033");
     // Not a date yet: the grid still shows the leave types it was bound to, without amounts.
@@ -406,7 +417,7 @@ TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
     form->Text4->clear();
     form->Search[7]->click();
     EXPECT_EQ(form->Text4->text(), "E0001");
-    QTRY_COMPARE(form->focusWidget(), form->TDBMask1[3]);
+    EXPECT_TRUE(focusComesTo(form->TDBMask1[3]));
 }
 
 }  // namespace
