@@ -4,6 +4,7 @@
 
 #include "attendance/CodeNames.h"
 #include "leave/LeaveBrowsing.h"
+#include "masterdata/DaysHours.h"
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
@@ -66,7 +67,9 @@ QWidget* Form4::buildBrowseTab()
     grid->addColumn(QString(), QStringLiteral("HoliBegTime")).setNumberFormat(QStringLiteral("Short Time"));
     grid->addColumn(QStringLiteral("請假結束"), QStringLiteral("HoliEndDate")).setNumberFormat(QStringLiteral("Short Date"));
     grid->addColumn(QString(), QStringLiteral("HoliEndTime")).setNumberFormat(QStringLiteral("Short Time"));
-    grid->addColumn(QStringLiteral("天數"), QStringLiteral("HoliHours"));
+    grid->addColumn(QStringLiteral("天數"), QStringLiteral("HoliHours")).setFormat([](const QVariant& amount) {
+        return DaysHours::textOf(DaysHours::toHours(amount));
+    });
     grid->addColumn(QStringLiteral("說明"), QStringLiteral("HoliDesc"));
     grid->setDataSource(Data1[kBrowseTab]);
     grid->verticalHeader()->hide();
@@ -115,7 +118,7 @@ QWidget* Form4::buildHoursTab()
     TDBGrid2->addColumn(QStringLiteral("假別"), QStringLiteral("HNo"));
     TDBGrid2->addColumn(QStringLiteral("假別名稱"), QStringLiteral("HoliType"));
     GridColumn& amount = TDBGrid2->addColumn(QStringLiteral("請假總日數"), QStringLiteral("hh"));
-    amount.setFormat([](const QVariant& hours) { return LeaveBrowsing::amountText(SqlValue::toWhole(hours)); });
+    amount.setFormat([](const QVariant& hours) { return DaysHours::textOf(SqlValue::toWhole(hours)); });
     TDBGrid2->setDataSource(Data1[kHoursTab]);
     TDBGrid2->verticalHeader()->hide();
     TDBGrid2->fitColumns({QStringLiteral("假別"), QStringLiteral("特別休假一二三四五六")});

@@ -1,6 +1,5 @@
 #include "leave/LeaveBrowsing.h"
 
-#include "masterdata/DaysHours.h"
 #include "platform/Database.h"
 #include "platform/SqlValue.h"
 
@@ -40,8 +39,6 @@ std::optional<QList<HoursRow>> hoursPerType(Database& db, const QString& empNo, 
         result.append({SqlValue::toText(row.at(0)), SqlValue::toText(row.at(1)), SqlValue::toWhole(row.at(2))});
     return result;
 }
-
-QString amountText(long long hours) { return QString::number(DaysHours::fromHours(hours), 'f', 1); }
 
 QString weekdayText(const QDate& date)
 {

@@ -37,8 +37,6 @@ struct HoursRow {
 std::optional<QList<HoursRow>> hoursPerType(Database& db, const QString& empNo, const QDate& from, const QDate& to,
                                             QString* error = nullptr);
 
-// A number of hours as days.hours with one decimal (20 -> "2.4", 16 -> "2.0").
-QString amountText(long long hours);
 // The weekday of a date as the day grid shows it: "日", "一" ... "六"; "" for no date.
 QString weekdayText(const QDate& date);
 

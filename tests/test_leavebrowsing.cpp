@@ -1,5 +1,6 @@
 // One employee's applications, latest first, and leave hours per leave type over a period.
 #include "leave/LeaveBrowsing.h"
+#include "masterdata/DaysHours.h"
 #include "platform/Recordset.h"
 #include "support/TestDatabase.h"
 
@@ -27,7 +28,7 @@ protected:
         EXPECT_TRUE(rows.has_value()) << error.toStdString();
         QStringList shown;
         for (const LeaveBrowsing::HoursRow& row : rows.value_or(QList<LeaveBrowsing::HoursRow>{}))
-            shown.append(row.holiNo + '|' + row.holiType + '|' + LeaveBrowsing::amountText(row.hours));
+            shown.append(row.holiNo + '|' + row.holiType + '|' + DaysHours::textOf(row.hours));
         return shown;
     }
 };
@@ -52,7 +53,7 @@ TEST_F(LeaveBrowsingTest, EmptyWhenNothingMatches)
 {
     leaveType("01", "特休");
     leaveDay("E0001", "01", "2026-03-01", 16);
-    EXPECT_EQ(hours("E0001", {2026, 3, 1}, {2026, 3, 1}), QStringList{"01|特休|2.0"});
+    EXPECT_EQ(hours("E0001", {2026, 3, 1}, {2026, 3, 1}), QStringList{"01|特休|2"});
     EXPECT_TRUE(hours("E0001", {2026, 3, 2}, {2026, 3, 1}).isEmpty());  // the end before the start
     EXPECT_TRUE(hours("X'; DROP TABLE Holi04; --", {2026, 1, 1}, {2026, 12, 31}).isEmpty());
     EXPECT_EQ(tdb.scalar("SELECT COUNT(*) FROM Holi04").toInt(), 1);
@@ -73,10 +74,8 @@ TEST_F(LeaveBrowsingTest, ApplicationsLatestFirstThenByLeaveCode)
     EXPECT_EQ(order, (QStringList{"A3", "A4", "A2", "A1"}));
 }
 
-TEST(LeaveBrowsingTexts, AmountsInDaysHoursAndWeekdays)
+TEST(LeaveBrowsingTexts, Weekdays)
 {
-    EXPECT_EQ(LeaveBrowsing::amountText(20), "2.4");
-    EXPECT_EQ(LeaveBrowsing::amountText(0), "0.0");
     EXPECT_EQ(LeaveBrowsing::weekdayText(QDate(2026, 12, 13)), "日");  // a Sunday
     EXPECT_EQ(LeaveBrowsing::weekdayText(QDate(2026, 12, 19)), "六");
     EXPECT_EQ(LeaveBrowsing::weekdayText(QDate()), "");
