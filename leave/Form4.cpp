@@ -20,7 +20,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +108,27 @@ QLabel* Form4::addLabel4(int index, QWidget* parent, int width)
     if (width > 0) label->setMinimumWidth(width);
     Label4[index] = label;
     return label;
+}
+
+QLineEdit* Form4::newTextField(QWidget* parent, const QString& name, int maxLength, int width)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    if (maxLength > 0) field->setMaxLength(maxLength);
+    field->setFixedWidth(width);
+    return field;
+}
+
+void Form4::addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets)
+{
+    QWidget* frame = form->parentWidget();
+    auto* label = new QLabel(caption, frame);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->addWidget(label, row, 0);
+    auto* line = new QHBoxLayout;
+    for (QWidget* w : widgets) line->addWidget(w);
+    line->addStretch();
+    form->addLayout(line, row, 1);
 }
 
 // --- Loading and unloading ------------------------------------------------------------------

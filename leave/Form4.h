@@ -7,12 +7,15 @@
 #include "shell/WorkingWindow.h"
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 class DataControl;
 class DatePicker;
 class Grid;
 class MaskedField;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -135,6 +138,13 @@ private:
     QToolButton* addSearchButton(int index, const QString& toolTip, QWidget* parent);
     void addDatePair(int k, QWidget* parent);
     QLabel* addLabel4(int index, QWidget* parent, int width = 0);
+    // A text field of the given name, at most maxLength characters (0: no limit), fixed width.
+    static QLineEdit* newTextField(QWidget* parent, const QString& name, int maxLength, int width);
+    // One row of a frame: its caption, then the widgets side by side.
+    static void addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets);
+    // Tabs 0 and 1: the grid above, the edit frame "編輯區" below it, the command bar at the foot.
+    Grid* addRecordGrid(int tab, QWidget* page, std::initializer_list<std::pair<const char16_t*, const char*>> columns);
+    QGroupBox* addEditFrame(int tab, QWidget* page);
 
     bool bindTable(DataControl& data, const QString& table, bool completeCount, QString* error);
     void failLoad(const QString& description);

@@ -30,15 +30,6 @@ namespace {
 
 QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
-QLineEdit* entryField(QWidget* parent, const QString& name, int maxLength, int width)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    if (maxLength > 0) field->setMaxLength(maxLength);
-    field->setFixedWidth(width);
-    return field;
-}
-
 TimeField* timeField(QWidget* parent, int index)
 {
     auto* field = new TimeField(parent);
@@ -61,7 +52,7 @@ QWidget* Form4::buildApplicationTab()
     const int widths[5] = {70, 70, 30, 44, 200};
     const char* const columns[5] = {"EmpNo", "RepEmpNo", "HoliNo", "HoliHours", "HoliDesc"};
     for (int i = 0; i < 5; ++i) {
-        Text3[i] = entryField(frame, QStringLiteral("Text3_%1").arg(i), lengths[i], widths[i]);
+        Text3[i] = newTextField(frame, QStringLiteral("Text3_%1").arg(i), lengths[i], widths[i]);
         data->bind(Text3[i], QString::fromLatin1(columns[i]));
     }
     Check2 = new QCheckBox(frame);
@@ -80,13 +71,7 @@ QWidget* Form4::buildApplicationTab()
     auto* form = new QGridLayout(frame);
     form->setContentsMargins(6, 2, 6, 2);
     form->setVerticalSpacing(2);
-    auto row = [&](int r, const QString& text, std::initializer_list<QWidget*> widgets) {
-        form->addWidget(caption(text, frame), r, 0);
-        auto* line = new QHBoxLayout;
-        for (QWidget* w : widgets) line->addWidget(w);
-        line->addStretch();
-        form->addLayout(line, r, 1);
-    };
+    auto row = [form](int r, const QString& text, std::initializer_list<QWidget*> widgets) { addFieldRow(form, r, text, widgets); };
     Label4[0]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("115121400001")) + 8);
     row(0, QStringLiteral("假單單號："), {Label4[0], caption(QStringLiteral("登錄人員："), frame), Label4[1]});
     row(1, QStringLiteral("員工代碼："), {Text3[0], addSearchButton(2, QStringLiteral("員工代碼查詢"), frame), Label4[2]});
@@ -191,8 +176,8 @@ QWidget* Form4::buildBatchTab()
     lists->addLayout(moves);
     lists->addLayout(listColumn(List2, QStringLiteral("選取人數："), Label3[1]), 1);
 
-    Text8[0] = entryField(frame, QStringLiteral("Text8_0"), 2, 30);
-    Text8[1] = entryField(frame, QStringLiteral("Text8_1"), 0, 50);
+    Text8[0] = newTextField(frame, QStringLiteral("Text8_0"), 2, 30);
+    Text8[1] = newTextField(frame, QStringLiteral("Text8_1"), 0, 50);
     Text8[1]->setReadOnly(true);
     Label40 = new QLabel(frame);
     Label40->setObjectName(QStringLiteral("Label40"));
@@ -207,13 +192,7 @@ QWidget* Form4::buildBatchTab()
 
     auto* fields = new QGridLayout;
     fields->setVerticalSpacing(2);
-    auto row = [&](int r, const QString& text, std::initializer_list<QWidget*> widgets) {
-        fields->addWidget(caption(text, frame), r, 0);
-        auto* line = new QHBoxLayout;
-        for (QWidget* w : widgets) line->addWidget(w);
-        line->addStretch();
-        fields->addLayout(line, r, 1);
-    };
+    auto row = [fields](int r, const QString& text, std::initializer_list<QWidget*> widgets) { addFieldRow(fields, r, text, widgets); };
     row(0, QStringLiteral("假別："), {Text8[0], addSearchButton(5, QStringLiteral("假別代碼查詢"), frame), Label40});
     row(1, QStringLiteral("日  　  期："), {TDBMask1[2], TDBDate1[2]});
     row(2, QStringLiteral("開始時間："), {TDBTime1[2]});

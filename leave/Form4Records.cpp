@@ -20,77 +20,58 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* caption(const QString& text, QWidget* parent)
+Grid* Form4::addRecordGrid(int tab, QWidget* page, std::initializer_list<std::pair<const char16_t*, const char*>> columns)
 {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
+    Grid* grid = TDBGrid1[tab] = new Grid(page);
+    grid->setObjectName(QStringLiteral("TDBGrid1_%1").arg(tab));
+    for (const auto& [caption, field] : columns) grid->addColumn(QString::fromUtf16(caption), QString::fromLatin1(field));
+    grid->setDataSource(Data1[tab]);
+    connect(grid, &Grid::RowColChange, this, [this, tab] { TDBGrid1_RowColChange(tab); });
+    return grid;
 }
 
-QLineEdit* textField(QWidget* parent, const QString& name, int maxLength, int width)
+QGroupBox* Form4::addEditFrame(int tab, QWidget* page)
 {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    if (maxLength > 0) field->setMaxLength(maxLength);
-    field->setFixedWidth(width);
-    EnterToTab::install(field);
-    return field;
-}
-
-QGroupBox* editFrame(int tab, QWidget* parent)
-{
-    auto* frame = new QGroupBox(QStringLiteral("編輯區"), parent);
+    auto* frame = Frame1[tab] = new QGroupBox(QStringLiteral("編輯區"), page);
     frame->setObjectName(QStringLiteral("Frame1_%1").arg(tab));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(TDBGrid1[tab], 1);
+    layout->addWidget(frame);
+    layout->addWidget(addCommandBar(tab, page));
     return frame;
 }
-
-}  // namespace
 
 QWidget* Form4::buildLeaveTypeTab()
 {
     constexpr int tab = kLeaveTypeTab;
     DataControl* data = Data1[tab];
     auto* page = new QWidget;
-    Grid* grid = TDBGrid1[0] = new Grid(page);
-    grid->setObjectName(QStringLiteral("TDBGrid1_0"));
-    grid->addColumn(QStringLiteral("假別代碼"), QStringLiteral("HoliNo"));
-    grid->addColumn(QStringLiteral("假別"), QStringLiteral("HoliType"));
-    grid->addColumn(QStringLiteral("是否扣除假日"), QStringLiteral("HoliDeduct")).setNumberFormat(QStringLiteral("Yes/No"));
-    grid->addColumn(QStringLiteral("備註"), QStringLiteral("Memo"));
+    Grid* grid = addRecordGrid(tab, page, {{u"假別代碼", "HoliNo"}, {u"假別", "HoliType"}, {u"是否扣除假日", "HoliDeduct"}, {u"備註", "Memo"}});
+    grid->Columns(2).setNumberFormat(QStringLiteral("Yes/No"));
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid->setDataSource(data);
-    connect(grid, &Grid::RowColChange, this, [this] { TDBGrid1_RowColChange(0); });
 
-    QGroupBox* frame = Frame1[tab] = editFrame(tab, page);
-    Text1[0] = textField(frame, QStringLiteral("Text1_0"), 2, 40);
-    Text1[1] = textField(frame, QStringLiteral("Text1_1"), 10, 150);
-    Text1[2] = textField(frame, QStringLiteral("Text1_2"), 20, 290);
+    QGroupBox* frame = addEditFrame(tab, page);
+    const int lengths[3] = {2, 10, 20};
+    const int widths[3] = {40, 150, 290};
+    const char* const columns[3] = {"HoliNo", "HoliType", "Memo"};
+    for (int i = 0; i < 3; ++i) {
+        Text1[i] = newTextField(frame, QStringLiteral("Text1_%1").arg(i), lengths[i], widths[i]);
+        EnterToTab::install(Text1[i]);
+        data->bind(Text1[i], QString::fromLatin1(columns[i]));
+    }
     Check1 = new QCheckBox(QStringLiteral("是"), frame);
     Check1->setObjectName(QStringLiteral("Check1"));
     EnterToTab::install(Check1);
-    const char* const columns[3] = {"HoliNo", "HoliType", "Memo"};
-    for (int i = 0; i < 3; ++i) data->bind(Text1[i], QString::fromLatin1(columns[i]));
     data->bind(Check1, QStringLiteral("HoliDeduct"));
 
     auto* form = new QGridLayout(frame);
     form->setContentsMargins(8, 2, 8, 2);
     form->setVerticalSpacing(2);
-    const QString captions[4] = {QStringLiteral("假別代碼："), QStringLiteral("假    別："), QStringLiteral("備    註："),
-                                 QStringLiteral("扣除假日：")};
-    const std::array<QWidget*, 4> fields{Text1[0], Text1[1], Text1[2], Check1};
-    for (int i = 0; i < 4; ++i) {
-        form->addWidget(caption(captions[i], frame), i, 0);
-        form->addWidget(fields[i], i, 1, Qt::AlignLeft);
-    }
-    form->setColumnStretch(1, 1);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(grid, 1);
-    layout->addWidget(frame);
-    layout->addWidget(addCommandBar(tab, page));
+    addFieldRow(form, 0, QStringLiteral("假別代碼："), {Text1[0]});
+    addFieldRow(form, 1, QStringLiteral("假    別："), {Text1[1]});
+    addFieldRow(form, 2, QStringLiteral("備    註："), {Text1[2]});
+    addFieldRow(form, 3, QStringLiteral("扣除假日："), {Check1});
     return page;
 }
 
@@ -99,26 +80,19 @@ QWidget* Form4::buildRulesTab()
     constexpr int tab = kRulesTab;
     DataControl* data = Data1[tab];
     auto* page = new QWidget;
-    Grid* grid = TDBGrid1[1] = new Grid(page);
-    grid->setObjectName(QStringLiteral("TDBGrid1_1"));
-    grid->addColumn(QStringLiteral("適用辦法"), QStringLiteral("SuitNo"));
-    grid->addColumn(QStringLiteral("假別"), QStringLiteral("HoliNo"));
-    grid->addColumn(QStringLiteral("休假年資(起)"), QStringLiteral("HoliYearBeg"));
-    grid->addColumn(QStringLiteral("休假年資(迄)"), QStringLiteral("HoliYearEnd"));
-    grid->addColumn(QStringLiteral("可休日數"), QStringLiteral("HoliDays"));
+    Grid* grid = addRecordGrid(tab, page, {{u"適用辦法", "SuitNo"}, {u"假別", "HoliNo"}, {u"休假年資(起)", "HoliYearBeg"},
+                                           {u"休假年資(迄)", "HoliYearEnd"}, {u"可休日數", "HoliDays"}});
     // The rule set shows its name once the grid translates it.
     grid->fitColumns({QStringLiteral("約聘僱人員休假規定"), QStringLiteral("01"), QStringLiteral("99"),
                       QStringLiteral("99"), QStringLiteral("99")});
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setDataSource(data);
-    connect(grid, &Grid::RowColChange, this, [this] { TDBGrid1_RowColChange(1); });
 
-    QGroupBox* frame = Frame1[tab] = editFrame(tab, page);
+    QGroupBox* frame = addEditFrame(tab, page);
     const char* const columns[5] = {"SuitNo", "HoliNo", "HoliYearBeg", "HoliYearEnd", "HoliDays"};
-    const int widths[5] = {40, 40, 40, 40, 40};
     for (int i = 0; i < 5; ++i) {
         // The rule set's field takes what is typed: an over-long code is refused when stored.
-        Text2[i] = textField(frame, QStringLiteral("Text2_%1").arg(i), i == 1 ? 2 : 0, widths[i]);
+        Text2[i] = newTextField(frame, QStringLiteral("Text2_%1").arg(i), i == 1 ? 2 : 0, 40);
+        EnterToTab::install(Text2[i]);
         data->bind(Text2[i], QString::fromLatin1(columns[i]));
     }
     for (int i = 0; i < 2; ++i) {
@@ -134,34 +108,13 @@ QWidget* Form4::buildRulesTab()
     auto* form = new QGridLayout(frame);
     form->setContentsMargins(8, 2, 8, 2);
     form->setVerticalSpacing(2);
-    auto codeRow = [&](int row, const QString& text, int field, int search, const QString& tip) {
-        form->addWidget(caption(text, frame), row, 0);
-        auto* line = new QHBoxLayout;
-        line->addWidget(Text2[field]);
-        line->addWidget(addSearchButton(search, tip, frame));
-        line->addWidget(Label41[field]);
-        line->addStretch();
-        form->addLayout(line, row, 1);
-    };
-    codeRow(0, QStringLiteral("適用辦法："), 0, 0, QStringLiteral("適用辦法查詢"));
-    codeRow(1, QStringLiteral("假別代碼："), 1, 1, QStringLiteral("假別代碼查詢"));
-    form->addWidget(caption(QStringLiteral("休假年資："), frame), 2, 0);
-    auto* band = new QHBoxLayout;
-    band->addWidget(Text2[2]);
-    band->addWidget(new QLabel(QStringLiteral("年  ～  休假年資："), frame));
-    band->addWidget(Text2[3]);
-    band->addWidget(new QLabel(QStringLiteral("年"), frame));
-    band->addStretch();
-    form->addLayout(band, 2, 1);
-    form->addWidget(caption(QStringLiteral("可休日數："), frame), 3, 0);
-    form->addWidget(Text2[4], 3, 1, Qt::AlignLeft);
-    form->setColumnStretch(1, 1);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(grid, 1);
-    layout->addWidget(frame);
-    layout->addWidget(addCommandBar(tab, page));
+    addFieldRow(form, 0, QStringLiteral("適用辦法："),
+                {Text2[0], addSearchButton(0, QStringLiteral("適用辦法查詢"), frame), Label41[0]});
+    addFieldRow(form, 1, QStringLiteral("假別代碼："),
+                {Text2[1], addSearchButton(1, QStringLiteral("假別代碼查詢"), frame), Label41[1]});
+    addFieldRow(form, 2, QStringLiteral("休假年資："),
+                {Text2[2], new QLabel(QStringLiteral("年  ～  休假年資："), frame), Text2[3], new QLabel(QStringLiteral("年"), frame)});
+    addFieldRow(form, 3, QStringLiteral("可休日數："), {Text2[4]});
     return page;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/MDI.h"
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
+#include "support/RecordWindowProbes.h"
 #include "support/ShellHarness.h"
 
 #include <QApplication>
@@ -45,20 +46,8 @@ protected:
     }
     void exec(const QString& sql, const QVariantList& params = {}) { ASSERT_TRUE(shell.tdb.exec(sql, params)) << sql.toStdString(); }
     void click(int tab, int command) { form->CtrlCmd[tab]->CtrlCmd(command)->click(); }
-    QList<int> enabledCommands(int tab)
-    {
-        QList<int> on;
-        for (int i = 0; i < form->CtrlCmd[tab]->count(); ++i)
-            if (form->CtrlCmd[tab]->CtrlCmd(i)->isEnabled()) on.append(i);
-        return on;
-    }
-    QList<int> enabledTabs()
-    {
-        QList<int> on;
-        for (int i = 0; i < form->SSTab1->Tabs(); ++i)
-            if (form->SSTab1->TabEnabled(i)) on.append(i);
-        return on;
-    }
+    QList<int> enabledCommands(int tab) { return RecordWindowProbes::enabledCommands(*form->CtrlCmd[tab]); }
+    QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*form->SSTab1); }
     QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
     static QStringList column(Grid* grid, int c)
     {
