@@ -409,4 +409,20 @@ TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
     EXPECT_TRUE(focusComesTo(form->TDBMask1[3]));
 }
 
+TEST_F(Form4Test, AFailedQueryKeepsTheWindowOpenAndTheToolbarLocked)
+{
+    open();
+    form->SSTab1->setTab(Form4::kHoursTab);
+    exec("DROP TABLE Holi04");
+    form->TDBDate1[3]->setValue(QDate(2026, 3, 1));
+    form->TDBMask1[4]->setFocus();
+    QTest::keyClicks(form->TDBMask1[4], "1150331");
+    ASSERT_FALSE(shell.dialogs.messages().empty());
+    EXPECT_EQ(shell.dialogs.messages()[0].text, "資料庫開啟異常,請洽程式設計師");
+    EXPECT_EQ(shell.dialogs.messages()[0].title, "異常警告");
+    EXPECT_FALSE(Module1::LoadFailed);
+    EXPECT_EQ(Module1::CurrentWindow(), form);
+    EXPECT_EQ(shell.enabledButtons(), QList<int>{4});
+}
+
 }  // namespace
