@@ -77,6 +77,9 @@ const QList<int> kAllTabs{0, 1, 2, 3, 4, 5};
 TEST_F(Form4Test, OpensOnTheApplicationTabWithEveryTabEnabled)
 {
     exec("INSERT INTO Holi03 (BusNo, EmpNo) VALUES ('115121400001', 'E0001'), ('115121400002', 'E0002')");
+    exec("INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('01', '特休')");
+    exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, HoliHours) VALUES "
+         "('115121400001', 'E0001', '01', '2026-12-13', 8), ('115121400001', 'E0001', '07', '2026-12-14', 8)");
     open();
     EXPECT_EQ(form->geometry(), QRect(0, 0, 575, 419));
     EXPECT_EQ(shell.mdi().windowTitle(), shell.mdi().buttonCaption(4));
@@ -91,6 +94,10 @@ TEST_F(Form4Test, OpensOnTheApplicationTabWithEveryTabEnabled)
     EXPECT_FALSE(form->Frame1[2]->isEnabled());
     EXPECT_EQ(enabledTabs(), kAllTabs);
     EXPECT_TRUE(form->StbTool->exitRaised());
+    // The day grid names the leave codes it knows and shows each date's weekday beside it.
+    EXPECT_EQ(column(form->TDBGrid1[2], 0), (QStringList{"特休", "07"}));
+    EXPECT_EQ(column(form->TDBGrid1[2], 1), (QStringList{"2026/12/13", "2026/12/14"}));
+    EXPECT_EQ(column(form->TDBGrid1[2], 2), (QStringList{"日", "一"}));
     EXPECT_EQ(form->Text5->maxLength(), 5);  // Syst01.LenEmpNo
     EXPECT_EQ(form->Text4->maxLength(), 5);
     // The batch starts idle.
@@ -99,9 +106,9 @@ TEST_F(Form4Test, OpensOnTheApplicationTabWithEveryTabEnabled)
     EXPECT_TRUE(form->CmdBat[2]->isEnabled());
 
     // A tab change only runs the state routine: tab 3 counts its leave types, its frame enabled.
-    exec("INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('01', '特休')");
+    exec("INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('02', '事假')");
     form->SSTab1->setTab(Form4::kBatchTab);
-    EXPECT_EQ(panel(1), "資料錄:0/0");  // the source bound at load, not read again
+    EXPECT_EQ(panel(1), "資料錄:1/1");  // the source bound at load, not read again
     EXPECT_TRUE(form->Frame1[3]->isEnabled());
     EXPECT_TRUE(shell.dialogs.messages().empty());
 }
