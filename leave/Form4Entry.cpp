@@ -100,8 +100,6 @@ QWidget* Form4::buildApplicationTab()
     days->addColumn(QStringLiteral("假單編號"), QStringLiteral("BusNo"));
     days->setDataSource(Data2);
     days->verticalHeader()->hide();
-    days->fitColumns({QStringLiteral("特別休假"), QStringLiteral("2026/12/14"), QStringLiteral("日"), QStringLiteral("17:30"),
-                      QStringLiteral("17:30"), QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("115121400001")});
     connect(days, &Grid::RowColChange, this, [this] { TDBGrid1_RowColChange(2); });
     auto* inside = new QVBoxLayout(Frame2);
     inside->setContentsMargins(2, 2, 2, 2);

@@ -73,9 +73,6 @@ QWidget* Form4::buildBrowseTab()
     grid->addColumn(QStringLiteral("說明"), QStringLiteral("HoliDesc"));
     grid->setDataSource(Data1[kBrowseTab]);
     grid->verticalHeader()->hide();
-    grid->fitColumns({QStringLiteral("否"), QStringLiteral("115121400001"), QStringLiteral("特別休假"),
-                      QStringLiteral("2026/12/14"), QStringLiteral("17:30"), QStringLiteral("2026/12/14"),
-                      QStringLiteral("17:30"), QStringLiteral("10.7")});
     // The remark takes what is left of the width.
     grid->horizontalHeader()->setMinimumSectionSize(24);
     grid->horizontalHeader()->setStretchLastSection(true);
@@ -121,7 +118,6 @@ QWidget* Form4::buildHoursTab()
     amount.setFormat([](const QVariant& hours) { return DaysHours::textOf(SqlValue::toWhole(hours)); });
     TDBGrid2->setDataSource(Data1[kHoursTab]);
     TDBGrid2->verticalHeader()->hide();
-    TDBGrid2->fitColumns({QStringLiteral("假別"), QStringLiteral("特別休假一二三四五六")});
     TDBGrid2->horizontalHeader()->setStretchLastSection(true);
     auto* inside = new QVBoxLayout(frame);
     inside->setContentsMargins(2, 2, 2, 2);

@@ -82,9 +82,6 @@ QWidget* Form4::buildRulesTab()
     auto* page = new QWidget;
     Grid* grid = addRecordGrid(tab, page, {{u"適用辦法", "SuitNo"}, {u"假別", "HoliNo"}, {u"休假年資(起)", "HoliYearBeg"},
                                            {u"休假年資(迄)", "HoliYearEnd"}, {u"可休日數", "HoliDays"}});
-    // The rule set shows its name once the grid translates it.
-    grid->fitColumns({QStringLiteral("約聘僱人員休假規定"), QStringLiteral("01"), QStringLiteral("99"),
-                      QStringLiteral("99"), QStringLiteral("99")});
     grid->horizontalHeader()->setStretchLastSection(true);
 
     QGroupBox* frame = addEditFrame(tab, page);

@@ -11,6 +11,7 @@
 #include "shell/MDI.h"
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
+#include "support/GridReadability.h"
 #include "support/RecordWindowProbes.h"
 #include "support/ShellHarness.h"
 
@@ -111,6 +112,25 @@ TEST_F(Form4Test, OpensOnTheApplicationTabWithEveryTabEnabled)
     EXPECT_EQ(panel(1), "資料錄:1/1");  // the source bound at load, not read again
     EXPECT_TRUE(form->Frame1[3]->isEnabled());
     EXPECT_TRUE(shell.dialogs.messages().empty());
+}
+
+TEST_F(Form4Test, EveryTabShowsItsCaptionsAndValuesInFull)
+{
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('E0001', '王小明')");
+    exec("INSERT INTO Holi01 (HoliNo, HoliType, HoliDeduct, Memo) VALUES ('01', '特別休假', 1, '依年資'), ('03', '病假', 0, '半薪')");
+    exec("INSERT INTO Holi02 (SuitNo, HoliNo, HoliYearBeg, HoliYearEnd, HoliDays) VALUES ('2', '03', 0, 99, 30)");
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, HoliHours, HoliDesc) "
+         "VALUES ('202603050001', 'E0001', '01', '2026-03-05', '08:00:00', '2026-03-06', '17:30:00', 2, '家中有事')");
+    exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) VALUES "
+         "('202603050001', 'E0001', '01', '2026-03-05', '08:00:00', '17:30:00', 8, '1')");
+    open();
+    form->Text5->setText("E0001");
+    form->RunBrowse();
+    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
+        form->SSTab1->setTab(tab);
+        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form4_tab%1.png").arg(tab))));
+    }
 }
 
 TEST_F(Form4Test, AddingALeaveTypeLocksTheOtherTabsUntilItIsStored)
@@ -399,14 +419,8 @@ TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
     EXPECT_EQ(form->Label4[97]->text(), "王小明");
     EXPECT_TRUE(form->Label4[97]->isVisible());
     EXPECT_EQ(form->TDBMask1[4]->Text(), "115/03/31");
-    QHeaderView* header = form->TDBGrid2->horizontalHeader();
     EXPECT_EQ(form->TDBGrid2->model()->headerData(2, Qt::Horizontal).toString(), "請假總日數");
-    // Every column lies wholly inside the grid, wide enough for its caption.
-    for (int c = 0; c < 3; ++c) {
-        const QString caption = form->TDBGrid2->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(caption)) << c;
-        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), form->TDBGrid2->viewport()->width() + 1) << c;
-    }
+    EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
 
     // The lookup beside the employee puts the chosen code in and moves on.
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
