@@ -383,6 +383,20 @@ TEST_F(Form4Test, EnterBrowsesTheEmployeesApplicationsLatestFirst)
     EXPECT_EQ(column(grid, 0), (QStringList{"否", "否", "是", "否"}));
     EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "假單編號");
     EXPECT_EQ(panel(1), "資料錄:1/4");
+
+    // The lookup beside the field browses the chosen employee as Enter does; a cancelled one
+    // leaves the field and the list as they were.
+    form->Text5->setText("E0002");
+    form->RunBrowse();
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    shell.dialogs.modal.push_back([](QDialog& d) { return static_cast<LookupDialog&>(d).CmdCancel->click(), d.result(); });
+    form->Search[6]->click();
+    EXPECT_EQ(form->Text5->text(), "E0002");
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
+    form->Search[6]->click();
+    EXPECT_EQ(form->Text5->text(), "E0001");
+    EXPECT_EQ(grid->model()->rowCount(), 4);
 }
 
 TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
