@@ -98,8 +98,11 @@ QGroupBox* Form7::buildOptions(int tab, QWidget* page)
         option->setVisible(!entry.hidden);
         Option[tab].append(option);
         column->addWidget(option);
-        const int index = entry.option;
-        connect(option, &QRadioButton::toggled, this, [this, tab, index](bool on) {
+    }
+    // The window opens with option 0 of every tab chosen and its criteria set by the load.
+    Option[tab][0]->setChecked(true);
+    for (int index = 0; index < Option[tab].size(); ++index) {
+        connect(Option[tab][index], &QRadioButton::toggled, this, [this, tab, index](bool on) {
             if (!on) return;
             switch (tab) {
             case 0: Option1_Click(index); break;
@@ -111,7 +114,6 @@ QGroupBox* Form7::buildOptions(int tab, QWidget* page)
         });
     }
     column->addStretch();
-    Option[tab][0]->setChecked(true);
     return frame;
 }
 
