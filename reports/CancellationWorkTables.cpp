@@ -3,8 +3,6 @@
 #include "platform/Database.h"
 #include "platform/SqlValue.h"
 
-#include <algorithm>
-
 namespace CancellationWorkTables {
 namespace {
 
@@ -21,24 +19,20 @@ QString placeholders(qsizetype count)
 const QString kChosenReasons = QStringLiteral(
     "chosen(CnlNo, position) AS (SELECT CnlNo, MIN(rowid) FROM Canc01 WHERE CnlNo IN (%1) GROUP BY CnlNo)");
 
-// Employees of the ranges, still employed, who ever had the reason in any slot.
-const QString kCandidates = QStringLiteral(
-    "candidates(EmpNo, CnlNo, position) AS (SELECT DISTINCT c.EmpNo, r.CnlNo, r.position FROM Canc02 c "
-    "JOIN Base06 b ON b.EmpNo = c.EmpNo JOIN chosen r ON r.CnlNo IN (c.CnlNo1, c.CnlNo2, c.CnlNo3, c.CnlNo4) "
-    "WHERE c.EmpNo BETWEEN ? AND ? AND b.UnitNo BETWEEN ? AND ? AND b.LeaveDate IS NULL)");
-
-// One row per cancelled slot of the days that either count can cover.
+// Every cancelled slot of the employee range with a chosen reason, over all days: an employee
+// takes part with a reason he ever had, whether or not he had it in the period. One pass over
+// the table is faster than reading the days through the day index.
 const QString kSlots = QStringLiteral(
     "slots(EmpNo, CnlDate, CnlNo) AS ("
-    "SELECT EmpNo, CnlDate, CnlNo1 FROM Canc02 WHERE CnlDate BETWEEN ? AND ? AND EmpNo BETWEEN ? AND ? "
-    "UNION ALL SELECT EmpNo, CnlDate, CnlNo2 FROM Canc02 WHERE CnlDate BETWEEN ? AND ? AND EmpNo BETWEEN ? AND ? "
-    "UNION ALL SELECT EmpNo, CnlDate, CnlNo3 FROM Canc02 WHERE CnlDate BETWEEN ? AND ? AND EmpNo BETWEEN ? AND ? "
-    "UNION ALL SELECT EmpNo, CnlDate, CnlNo4 FROM Canc02 WHERE CnlDate BETWEEN ? AND ? AND EmpNo BETWEEN ? AND ?)");
+    "SELECT EmpNo, CnlDate, CnlNo1 FROM Canc02 WHERE EmpNo BETWEEN ? AND ? AND CnlNo1 IN (SELECT CnlNo FROM chosen) "
+    "UNION ALL SELECT EmpNo, CnlDate, CnlNo2 FROM Canc02 WHERE EmpNo BETWEEN ? AND ? AND CnlNo2 IN (SELECT CnlNo FROM chosen) "
+    "UNION ALL SELECT EmpNo, CnlDate, CnlNo3 FROM Canc02 WHERE EmpNo BETWEEN ? AND ? AND CnlNo3 IN (SELECT CnlNo FROM chosen) "
+    "UNION ALL SELECT EmpNo, CnlDate, CnlNo4 FROM Canc02 WHERE EmpNo BETWEEN ? AND ? AND CnlNo4 IN (SELECT CnlNo FROM chosen))");
 
+// Per employee and reason: the slots of the period and those from the year's start.
 const QString kCounts = QStringLiteral(
     "counts(EmpNo, CnlNo, times, addUp) AS (SELECT EmpNo, CnlNo, "
-    "SUM(CnlDate BETWEEN ? AND ?), SUM(CnlDate BETWEEN ? AND ?) FROM slots "
-    "WHERE CnlNo IN (SELECT CnlNo FROM chosen) GROUP BY EmpNo, CnlNo)");
+    "COALESCE(SUM(CnlDate BETWEEN ? AND ?), 0), COALESCE(SUM(CnlDate BETWEEN ? AND ?), 0) FROM slots GROUP BY EmpNo, CnlNo)");
 
 bool datesGiven(const DateRange& period) { return period.start.isValid() && period.end.isValid(); }
 
@@ -55,10 +49,7 @@ Outcome RebuildCounts(Database& db, CountReport report, const CancellationCriter
         if (!number) return failed(kThresholdNotNumberText);
     }
     const QVariant start = SqlValue::fromDate(c.period.start), end = SqlValue::fromDate(c.period.end);
-    // E01 and E03 count the period only; the year's count of E04 needs no days outside it.
-    const QDate yearStart(today.year(), 1, 1);
-    const QVariant from = SqlValue::fromDate(report == CountReport::E04 ? std::min(yearStart, c.period.start) : c.period.start);
-    const QVariant addUpFrom = SqlValue::fromDate(report == CountReport::E04 ? yearStart : QDate());
+    const QVariant yearStart = SqlValue::fromDate(report == CountReport::E04 ? QDate(today.year(), 1, 1) : QDate());
 
     Transaction transaction(db);
     if (!transaction.ok()) return failed(transaction.error());
@@ -67,24 +58,22 @@ Outcome RebuildCounts(Database& db, CountReport report, const CancellationCriter
     if (!c.reasons.isEmpty()) {
         QString keep;
         switch (report) {
-        case CountReport::E01: keep = QStringLiteral("times > 0"); break;
-        case CountReport::E03: keep = QStringLiteral("times >= ?"); break;
-        case CountReport::E04: keep = QStringLiteral("(times > 0 OR addUp > 0)"); break;
+        case CountReport::E01: keep = QStringLiteral("n.times > 0"); break;
+        case CountReport::E03: keep = QStringLiteral("n.times >= ?"); break;
+        case CountReport::E04: keep = QStringLiteral("(n.times > 0 OR n.addUp > 0)"); break;
         }
         const QString sql = QStringLiteral("WITH ") + kChosenReasons.arg(placeholders(c.reasons.size())) + QStringLiteral(", ")
-                            + kCandidates + QStringLiteral(", ") + kSlots + QStringLiteral(", ") + kCounts
+                            + kSlots + QStringLiteral(", ") + kCounts
                             + QStringLiteral(" INSERT INTO View01 (EmpNo, BegDate, EndDate, CnlNo, CnlTimes, AddUpTimes) "
-                                             "SELECT EmpNo, ?, ?, CnlNo, times, addUp FROM ("
-                                             "SELECT e.EmpNo, e.CnlNo, e.position, COALESCE(n.times, 0) AS times, "
-                                             "COALESCE(n.addUp, 0) AS addUp FROM candidates e "
-                                             "LEFT JOIN counts n ON n.EmpNo = e.EmpNo AND n.CnlNo = e.CnlNo) WHERE ")
-                            + keep + QStringLiteral(" ORDER BY position, EmpNo");
+                                             "SELECT n.EmpNo, ?, ?, n.CnlNo, n.times, n.addUp FROM counts n "
+                                             "JOIN chosen r ON r.CnlNo = n.CnlNo WHERE EXISTS (SELECT 1 FROM Base06 b "
+                                             "WHERE b.EmpNo = n.EmpNo AND b.UnitNo BETWEEN ? AND ? AND b.LeaveDate IS NULL) AND ")
+                            + keep + QStringLiteral(" ORDER BY r.position, n.EmpNo");
         QVariantList params;
         for (const QString& reason : c.reasons) params += reason;
-        params += {c.employees.from, c.employees.to, c.units.from, c.units.to};
-        for (int k = 0; k < 4; ++k) params += {from, end, c.employees.from, c.employees.to};
-        params += {start, end, addUpFrom, end};
-        params += {start, end};
+        for (int k = 0; k < 4; ++k) params += {c.employees.from, c.employees.to};
+        params += {start, end, yearStart, end};
+        params += {start, end, c.units.from, c.units.to};
         if (report == CountReport::E03) params += least;
         const SqlResult inserted = db.execute(sql, params);
         if (!inserted) return failed(inserted.error);
