@@ -233,6 +233,7 @@ QGroupBox* Form7::buildCriteria(int tab, QWidget* page)
         Cmd[tab][i] = new QPushButton(captions[i], frame);
         Cmd[tab][i]->setObjectName(QStringLiteral("Cmd%1_%2").arg(tab + 1).arg(i));
         Cmd[tab][i]->setMinimumWidth(72);
+        Cmd[tab][i]->setAutoDefault(true);  // Enter on a focused button presses it
         buttons->addWidget(Cmd[tab][i]);
         connect(Cmd[tab][i], &QPushButton::clicked, this, [this, tab, i] {
             switch (tab) {
