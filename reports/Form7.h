@@ -13,6 +13,7 @@
 #include <functional>
 
 class DatePicker;
+struct FormulaOutcome;
 class MaskedField;
 class QComboBox;
 class QGridLayout;
@@ -89,4 +90,6 @@ private:
     bool datesAccepted(int tab, const QString& code);
     QStringList checkedCodes(QListWidget* list);
     void showFailure(const QString& description);
+    // Prints the report with its formula, or shows why the formula could not be built.
+    void printWithFormula(const QString& code, const FormulaOutcome& formula);
 };

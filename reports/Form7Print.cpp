@@ -134,6 +134,18 @@ bool Form7::PrintReport()
     return false;
 }
 
+void Form7::printWithFormula(const QString& code, const FormulaOutcome& formula)
+{
+    if (!formula.ok) {
+        showFailure(formula.error);
+        return;
+    }
+    m_ReportCode = code;
+    m_Formula = formula.formula;
+    PrintReport();
+    Module1::CloseDb();
+}
+
 // --- The tabs' commands --------------------------------------------------------------------
 
 void Form7::Cmd1_Click(int index)
@@ -152,14 +164,7 @@ void Form7::Cmd1_Click(int index)
                                                    {box[4]->currentText(), box[5]->currentText()},
                                                    box[6]->currentText()};
     const FormulaOutcome formula = SelectionFormulas::MasterData(code, criteria);
-    if (!formula.ok) {
-        showFailure(formula.error);
-        return;
-    }
-    m_ReportCode = code;
-    m_Formula = formula.formula;
-    PrintReport();
-    Module1::CloseDb();
+    printWithFormula(code, formula);
 }
 
 void Form7::Cmd2_Click(int index)
@@ -175,14 +180,7 @@ void Form7::Cmd2_Click(int index)
     const FormulaOutcome formula = SelectionFormulas::Schedule(
         code, {{TDBD[1][0]->Value(), TDBD[1][1]->Value()}, {box[0]->currentText(), box[1]->currentText()},
                {box[2]->currentText(), box[3]->currentText()}});
-    if (!formula.ok) {
-        showFailure(formula.error);
-        return;
-    }
-    m_ReportCode = code;
-    m_Formula = formula.formula;
-    PrintReport();
-    Module1::CloseDb();
+    printWithFormula(code, formula);
 }
 
 void Form7::Cmd3_Click(int index)
@@ -208,14 +206,7 @@ void Form7::Cmd3_Click(int index)
         code, {{TDBD[2][0]->Value(), TDBD[2][1]->Value()}, {box[0]->currentText(), box[1]->currentText()},
                {box[2]->currentText(), box[3]->currentText()}, {box[4]->currentText(), box[5]->currentText()},
                static_cast<CardSlot>(slot)});
-    if (!formula.ok) {
-        showFailure(formula.error);
-        return;
-    }
-    m_ReportCode = code;
-    m_Formula = formula.formula;
-    PrintReport();
-    Module1::CloseDb();
+    printWithFormula(code, formula);
 }
 
 void Form7::Cmd4_Click(int index)
@@ -316,12 +307,5 @@ void Form7::Cmd6_Click(int index)
     const FormulaOutcome formula = SelectionFormulas::Overtime(
         {{TDBD[5][0]->Value(), TDBD[5][1]->Value()}, {box[0]->currentText(), box[1]->currentText()},
          {box[2]->currentText(), box[3]->currentText()}, {box[4]->currentText(), box[5]->currentText()}});
-    if (!formula.ok) {
-        showFailure(formula.error);
-        return;
-    }
-    m_ReportCode = code;
-    m_Formula = formula.formula;
-    PrintReport();
-    Module1::CloseDb();
+    printWithFormula(code, formula);
 }

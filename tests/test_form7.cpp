@@ -327,6 +327,19 @@ TEST_F(Form7Test, ExitSetsTheDatesOfItsTabAndClosesTheWindow)
     EXPECT_TRUE(requests.empty());
 }
 
+TEST_F(Form7Test, AListThatCannotBeReadEndsTheLoad)
+{
+    ASSERT_TRUE(shell.tdb.exec("DROP TABLE Canc01"));
+    shell.clickButton(7);
+    ShellHarness::runDeferredDeletes();
+    ASSERT_EQ(shell.dialogs.messages().size(), 1u);
+    EXPECT_EQ(shell.dialogs.messages()[0].text, "報表開啟異常,請洽程式設計師");
+    EXPECT_EQ(shell.dialogs.messages()[0].title, "異常警告");
+    EXPECT_EQ(Module1::OpenWindow(7), nullptr);
+    EXPECT_FALSE(Module1::LoadFailed);
+    EXPECT_EQ(shell.homeStateDifference(), "");
+}
+
 TEST_F(Form7Test, APrintJumpOpensTheTabOfItsArea)
 {
     shell.clickButton(3);
