@@ -13,6 +13,8 @@
 #include <functional>
 
 class DatePicker;
+struct CodeRange;
+struct DateRange;
 struct FormulaOutcome;
 class MaskedField;
 class QComboBox;
@@ -86,6 +88,9 @@ private:
     bool loadLists();
     int chosenOption(int tab) const;
     void setDateSlots(int tab);
+    // The dates of a tab's pickers first and first + 1; the texts of its boxes first and first + 1.
+    DateRange period(int tab, int first = 0) const;
+    CodeRange range(int tab, int first) const;
     // False, after telling the user, when a date field that the report reads holds no valid date.
     bool datesAccepted(int tab, const QString& code);
     QStringList checkedCodes(QListWidget* list);

@@ -82,6 +82,10 @@ void Form7::setDateSlots(int tab)
     Slots.set(FormulaSlots::Edate, Mk[tab][1]->Value());
 }
 
+DateRange Form7::period(int tab, int first) const { return {TDBD[tab][first]->Value(), TDBD[tab][first + 1]->Value()}; }
+
+CodeRange Form7::range(int tab, int first) const { return {Combo[tab][first]->currentText(), Combo[tab][first + 1]->currentText()}; }
+
 void Form7::showFailure(const QString& description)
 {
     Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::None, Dialogs::kAppTitle, this);
@@ -156,15 +160,9 @@ void Form7::Cmd1_Click(int index)
     }
     const QString code = ReportCatalogue::ReportAt(0, chosenOption(0)).code;
     if (!datesAccepted(0, code)) return;
-    const QList<QComboBox*>& box = Combo[0];
-    SelectionFormulas::MasterDataCriteria criteria{{TDBD[0][0]->Value(), TDBD[0][1]->Value()},
-                                                   {TDBD[0][2]->Value(), TDBD[0][3]->Value()},
-                                                   {box[0]->currentText(), box[1]->currentText()},
-                                                   {box[2]->currentText(), box[3]->currentText()},
-                                                   {box[4]->currentText(), box[5]->currentText()},
-                                                   box[6]->currentText()};
-    const FormulaOutcome formula = SelectionFormulas::MasterData(code, criteria);
-    printWithFormula(code, formula);
+    const SelectionFormulas::MasterDataCriteria criteria{period(0, 0), period(0, 2), range(0, 0), range(0, 2), range(0, 4),
+                                                         Combo[0][6]->currentText()};
+    printWithFormula(code, SelectionFormulas::MasterData(code, criteria));
 }
 
 void Form7::Cmd2_Click(int index)
@@ -176,11 +174,7 @@ void Form7::Cmd2_Click(int index)
     }
     const QString code = ReportCatalogue::ReportAt(1, chosenOption(1)).code;
     if (!datesAccepted(1, code)) return;
-    const QList<QComboBox*>& box = Combo[1];
-    const FormulaOutcome formula = SelectionFormulas::Schedule(
-        code, {{TDBD[1][0]->Value(), TDBD[1][1]->Value()}, {box[0]->currentText(), box[1]->currentText()},
-               {box[2]->currentText(), box[3]->currentText()}});
-    printWithFormula(code, formula);
+    printWithFormula(code, SelectionFormulas::Schedule(code, {period(1), range(1, 0), range(1, 2)}));
 }
 
 void Form7::Cmd3_Click(int index)
@@ -196,17 +190,9 @@ void Form7::Cmd3_Click(int index)
                                                                     : ReportCatalogue::ReportAt(2, option).code;
     if (!datesAccepted(2, code)) return;
     int slot = 0;
-    for (int i = 0; i < 5; ++i)
-        if (OptionTS[i]->isChecked()) {
-            slot = i;
-            break;
-        }
-    const QList<QComboBox*>& box = Combo[2];
-    const FormulaOutcome formula = SelectionFormulas::Attendance(
-        code, {{TDBD[2][0]->Value(), TDBD[2][1]->Value()}, {box[0]->currentText(), box[1]->currentText()},
-               {box[2]->currentText(), box[3]->currentText()}, {box[4]->currentText(), box[5]->currentText()},
-               static_cast<CardSlot>(slot)});
-    printWithFormula(code, formula);
+    while (slot < 4 && !OptionTS[slot]->isChecked()) ++slot;
+    printWithFormula(code, SelectionFormulas::Attendance(
+                               code, {period(2), range(2, 0), range(2, 2), range(2, 4), static_cast<CardSlot>(slot)}));
 }
 
 void Form7::Cmd4_Click(int index)
@@ -223,12 +209,7 @@ void Form7::Cmd4_Click(int index)
         showFailure(error);
         return;
     }
-    const QList<QComboBox*>& box = Combo[3];
-    const SelectionFormulas::LeaveCriteria criteria{{TDBD[3][0]->Value(), TDBD[3][1]->Value()},
-                                                    {box[0]->currentText(), box[1]->currentText()},
-                                                    {box[2]->currentText(), box[3]->currentText()},
-                                                    {box[4]->currentText(), box[5]->currentText()},
-                                                    checkedCodes(List1)};
+    const SelectionFormulas::LeaveCriteria criteria{period(3), range(3, 0), range(3, 2), range(3, 4), checkedCodes(List1)};
     if (code == QLatin1String("D05")) {
         const std::optional<QString> count = LeaveReportValues::HeadCount(Module1::Db, criteria.units, criteria.workTypes, &error);
         if (!count) {
@@ -272,18 +253,14 @@ void Form7::Cmd5_Click(int index)
         showFailure(error);
         return;
     }
-    const QList<QComboBox*>& box = Combo[4];
-    const CancellationCriteria criteria{{box[0]->currentText(), box[1]->currentText()},
-                                        {box[2]->currentText(), box[3]->currentText()},
-                                        {TDBD[4][0]->Value(), TDBD[4][1]->Value()},
-                                        checkedCodes(List2)};
+    const CancellationCriteria criteria{range(4, 0), range(4, 2), period(4), checkedCodes(List2)};
     m_Formula.clear();
     using CancellationWorkTables::CountReport;
     CancellationWorkTables::Outcome rebuilt;
     switch (option) {
     case 0: rebuilt = CancellationWorkTables::RebuildCounts(Module1::Db, CountReport::E01, criteria); break;
     case 1: rebuilt = CancellationWorkTables::RebuildDetails(Module1::Db, criteria); break;
-    case 2: rebuilt = CancellationWorkTables::RebuildCounts(Module1::Db, CountReport::E03, criteria, box[4]->currentText()); break;
+    case 2: rebuilt = CancellationWorkTables::RebuildCounts(Module1::Db, CountReport::E03, criteria, Combo[4][4]->currentText()); break;
     default: rebuilt = CancellationWorkTables::RebuildCounts(Module1::Db, CountReport::E04, criteria); break;
     }
     m_ReportCode = code;
@@ -303,9 +280,5 @@ void Form7::Cmd6_Click(int index)
     }
     const QString code = ReportCatalogue::ReportAt(5, chosenOption(5)).code;
     if (!datesAccepted(5, code)) return;
-    const QList<QComboBox*>& box = Combo[5];
-    const FormulaOutcome formula = SelectionFormulas::Overtime(
-        {{TDBD[5][0]->Value(), TDBD[5][1]->Value()}, {box[0]->currentText(), box[1]->currentText()},
-         {box[2]->currentText(), box[3]->currentText()}, {box[4]->currentText(), box[5]->currentText()}});
-    printWithFormula(code, formula);
+    printWithFormula(code, SelectionFormulas::Overtime({period(5), range(5, 0), range(5, 2), range(5, 4)}));
 }
