@@ -7,10 +7,12 @@
 #include "platform/TabControl.h"
 #include "reports/CancellationWorkTables.h"
 #include "reports/SelectionFormulas.h"
+#include "shell/MDI.h"
 #include "shell/Module1.h"
 #include "support/ShellHarness.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -244,6 +246,8 @@ TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNu
     ASSERT_NE(w, nullptr);
     w->show();
     typePeriod(w, 5, "1151301", "1151231");  // month 13: the picker keeps nothing
+    QTest::qWait(20);
+    EXPECT_TRUE(shell.dialogs.messages().empty());  // leaving the field warns nothing
     print(w, 5);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
@@ -338,6 +342,25 @@ TEST_F(Form7Test, AListThatCannotBeReadEndsTheLoad)
     EXPECT_EQ(Module1::OpenWindow(7), nullptr);
     EXPECT_FALSE(Module1::LoadFailed);
     EXPECT_EQ(shell.homeStateDifference(), "");
+}
+
+TEST_F(Form7Test, EveryTabShowsItsTextsUnclipped)
+{
+    shell.mdi().show();
+    Form7* w = open();
+    ASSERT_NE(w, nullptr);
+    QDir().mkpath("screenshots");
+    for (int tab = 0; tab < 6; ++tab) {
+        w->selectTab(tab);
+        if (tab == 2) w->Option[2][3]->click();  // the card-slot frame shown
+        QCoreApplication::processEvents();
+        for (QWidget* text : w->SSTab1->widget(tab)->findChildren<QWidget*>()) {
+            if (!text->isVisible() || !(qobject_cast<QLabel*>(text) || qobject_cast<QAbstractButton*>(text))) continue;
+            EXPECT_GE(text->width(), text->sizeHint().width()) << tab << " " << text->objectName().toStdString();
+            EXPECT_GE(text->height(), text->minimumSizeHint().height()) << tab << " " << text->objectName().toStdString();
+        }
+        EXPECT_TRUE(w->grab().save(QString("screenshots/form7_tab%1.png").arg(tab)));
+    }
 }
 
 TEST_F(Form7Test, APrintJumpOpensTheTabOfItsArea)
