@@ -242,9 +242,11 @@ TEST_F(Form7Test, LeaveReportsCarryTheirFiguresToEveryLaterReport)
 
 TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNumber)
 {
+    shell.mdi().show();
+    shell.mdi().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
     Form7* w = open(5);
     ASSERT_NE(w, nullptr);
-    w->show();
     typePeriod(w, 5, "1151301", "1151231");  // month 13: the picker keeps nothing
     QTest::qWait(20);
     EXPECT_TRUE(shell.dialogs.messages().empty());  // leaving the field warns nothing
