@@ -129,7 +129,7 @@ void Form7::addDateRow(int tab, const QString& label, int first, QWidget* frame,
         picker->setObjectName(QStringLiteral("TDBD%1_%2").arg(tab + 1).arg(i));
         Mk[tab].append(mask);
         TDBD[tab].append(picker);
-        DatePairs->addPair(10 * tab + i, mask, picker);
+        DatePairs->addPair(pairNumber(tab, i), mask, picker);
         auto* pair = new QHBoxLayout;
         pair->setSpacing(0);
         pair->addWidget(mask);

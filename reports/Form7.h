@@ -87,6 +87,7 @@ private:
     QComboBox* addCombo(int tab, int index, const QString& defaultText, QWidget* frame);
     bool loadLists();
     int chosenOption(int tab) const;
+    static int pairNumber(int tab, int i) { return 10 * tab + i; }  // the date pair of Mk[tab][i]
     void setDateSlots(int tab);
     // The dates of a tab's pickers first and first + 1; the texts of its boxes first and first + 1.
     DateRange period(int tab, int first = 0) const;

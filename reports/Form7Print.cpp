@@ -4,7 +4,6 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/MaskedField.h"
-#include "platform/RocDate.h"
 #include "platform/RocDatePairs.h"
 #include "reports/CancellationWorkTables.h"
 #include "reports/CriteriaEnabling.h"
@@ -94,21 +93,14 @@ void Form7::showFailure(const QString& description)
 bool Form7::datesAccepted(int tab, const QString& code)
 {
     for (int i : CriteriaEnabling::DatesUsedBy(code)) {
-        MaskedField* field = Mk[tab][i];
-        DatePicker* picker = TDBD[tab][i];
-        const QString digits = field->Value();
-        if (digits.isEmpty() && picker->isNull()) {
+        if (Mk[tab][i]->Value().isEmpty() && TDBD[tab][i]->isNull()) {
             showFailure(SelectionFormulas::kMissingDateText);
-        } else if (RocDate::toDate(digits) != picker->Value() || picker->isNull()) {
-            // The report's header shows the typed digits: a date the picker did not take would
-            // head a report whose rows were selected with another date.
-            Dialogs::MsgBox(RocDatePairs::kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None,
-                            RocDatePairs::kWarningTitle, this);
-        } else {
-            continue;
+            Mk[tab][i]->setFocus(Qt::OtherFocusReason);
+            return false;
         }
-        field->setFocus(Qt::OtherFocusReason);
-        return false;
+        // The report's header shows the typed digits: a date the picker did not take would head
+        // a report whose rows were selected with another date.
+        if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {pairNumber(tab, i)})) return false;
     }
     return true;
 }
