@@ -104,6 +104,7 @@ void RocDatePairs::FieldLeft(int k)
         if (MaskedField* f = field(k); f && RocDate::toDate(f->Value()).isValid()) emit FieldLeftWithDate(k);
         return;
     }
+    if (m_variation == Variation::ReportWindow) return;
     // The warning waits until the focus change has finished, so that a modal message box does
     // not open in the middle of it.
     QPointer<MaskedField> f(field(k));
