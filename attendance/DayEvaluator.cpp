@@ -112,7 +112,6 @@ EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationPr
         }
         // Exceptions and attendance are copies of the rows just written, in the order that copying
         // each exception after its employee and each slot's rows after the slot would give.
-        CopyWithoutRecheck copying(m_db);
         EvaluationStatement(m_db, QStringLiteral("INSERT INTO Atte03 (%1) SELECT %1 FROM AtteTemp1 "
                                                  "WHERE rowid > ? AND Expt = 1 ORDER BY rowid").arg(columns))
             .run({firstNew});
