@@ -13,6 +13,9 @@ struct FirstAccount {
 
 bool createDatabase(const QString& filePath, const FirstAccount& account, QString* error);
 
+// The tables the program's database file holds, one schema file each.
+QStringList tableNames();
+
 // The statements of one schema file, split at the ';' that ends a line.
 QStringList splitStatements(const QString& script);
 
