@@ -285,6 +285,41 @@ TEST_F(EmployeePageTest, AnEmployeeWithOvertimeOrLeaveIsNotDeleted)
     }
 }
 
+TEST_F(EmployeePageTest, ADeleteTheDatabaseCannotCheckIsAFailureNotAnEmployeeWithLeave)
+{
+    addEmployee("E0", "甲");
+    addEmployee("E1", "乙");
+    open();
+    ASSERT_TRUE(tdb.exec("DROP TABLE Holi04"));  // the leave days cannot be read
+    dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Cmd::Delete);
+
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1].text, "無法刪除資料!\nno such table: Holi04");
+    EXPECT_EQ(dialogs.messages()[1].title, "錯誤訊息");
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base06").toInt(), 2);
+    EXPECT_EQ(page->Text6[0]->text(), "E0");
+}
+
+TEST_F(EmployeePageTest, ANumberThatIsNotFiniteIsRefusedLikeAnyNonNumber)
+{
+    addEmployee("E1", "甲", "ThisYearHD", {7});
+    open();
+    for (const char* typed : {"nan", "inf", "-inf", "1e999"}) {
+        dialogs.clear();
+        click(Cmd::Edit);
+        page->SSTab2->setTab(1);
+        type(page->Text6[13], typed);
+        click(Cmd::Store);
+
+        ASSERT_EQ(dialogs.messages().size(), 1u) << typed;
+        EXPECT_EQ(dialogs.messages()[0].text, "欄位 'ThisYearHD' 的資料類型不符,須為數字。") << typed;
+        EXPECT_EQ(data->EditMode(), 1) << typed;
+        EXPECT_EQ(stored("ThisYearHD", "E1").toDouble(), 7) << typed;
+        click(Cmd::Cancel);
+    }
+}
+
 TEST_F(EmployeePageTest, DeletingAnEmployeeWithoutThemShowsTheFirstEmployee)
 {
     addEmployee("E0", "甲");
