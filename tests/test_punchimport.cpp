@@ -199,6 +199,24 @@ TEST_F(PunchImportTest, ReimportingAfterClearingReplacesInsteadOfDuplicating)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Over01").toInt(), 1);
 }
 
+TEST_F(PunchImportTest, ReimportingADayOfOvertimeOnlyAfterClearingReplacesItsOvertime)
+{
+    // A weekend: nobody is scheduled, one employee works overtime by function key.
+    const QString path = writeFile("20261219.txt", line("000000000001", "20261219", "090000", "000", "42") +
+                                                       line("000000011111", "20261219", "090003", "255", "07") +
+                                                       line("000000000001", "20261219", "120000", "000", "42") +
+                                                       line("000000011111", "20261219", "120004", "255", "07"));
+    ASSERT_EQ(run(path).result, PunchImportOutcome::Result::Imported);
+    const QStringList overtime = db.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours FROM Over01");
+    ASSERT_EQ(overtime.size(), 1);
+    ASSERT_TRUE(PunchClearing(db.db()).ClearUpTo(QDate(2026, 12, 19)).ok);
+
+    const PunchImportOutcome again = run(path, true);
+    ASSERT_EQ(again.result, PunchImportOutcome::Result::Imported) << again.error.toStdString();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(db.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours FROM Over01"), overtime);
+}
+
 class PunchImportEvaluatedTest : public PunchImportTest {
 protected:
     void SetUp() override
