@@ -546,7 +546,8 @@ void EmployeePage::runSeniorityBatch()
 {
     if (Data1->EditMode() != 0) return;
     const std::optional<QDate> cutoff = FrmI1Date::Show(this);
-    if (!cutoff) return;
+    // The placeholder date is what a cancelled dialog gives; chosen by hand it counts as a cancel.
+    if (!cutoff || *cutoff == Module1::PlaceholderDate) return;
     BatchOutcome outcome = BatchOutcome::failure(Module1::kDbFailureText);
     if (Module1::OpenDb()) outcome = SeniorityBatch::Run(Module1::Db, *cutoff);
     if (!outcome) Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);

@@ -433,6 +433,17 @@ TEST_F(EmployeePageTest, SeniorityBatchAsksForTheCutoffAndShowsTheNewValues)
     EXPECT_EQ(stored("HoliExper", "E1").toInt(), 99);
     EXPECT_EQ(dialogs.messages().size(), 0u);
 
+    dialogs.modal.push_back([](QDialog& d) {  // the placeholder date typed by hand: a cancel too
+        auto& dialog = static_cast<FrmI1Date&>(d);
+        dialog.TDBMask1->setFocus();
+        QTest::keyClicks(dialog.TDBMask1, "1270101");  // 2038-01-01
+        dialog.CmdOk->click();
+        return d.result();
+    });
+    click(EmployeePage::kSeniorityCommand);
+    EXPECT_EQ(stored("HoliExper", "E1").toInt(), 99);
+    EXPECT_EQ(dialogs.messages().size(), 0u);
+
     dialogs.modal.push_back([](QDialog& d) {
         auto& dialog = static_cast<FrmI1Date&>(d);
         dialog.TDBMask1->setFocus();
