@@ -10,6 +10,7 @@
 #include "shell/FrmI1Date.h"
 #include "shell/LookupDialog.h"
 #include "shell/Module1.h"
+#include "support/DialogScripts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -520,24 +521,12 @@ TEST_F(EmployeePageTest, SeniorityBatchAsksForTheCutoffAndShowsTheNewValues)
     EXPECT_EQ(stored("HoliExper", "E1").toInt(), 99);
     EXPECT_EQ(dialogs.messages().size(), 0u);
 
-    dialogs.modal.push_back([](QDialog& d) {  // the placeholder date typed by hand: a cancel too
-        auto& dialog = static_cast<FrmI1Date&>(d);
-        dialog.TDBMask1->setFocus();
-        QTest::keyClicks(dialog.TDBMask1, "1270101");  // 2038-01-01
-        dialog.CmdOk->click();
-        return d.result();
-    });
+    dialogs.modal.push_back(DialogScripts::typeDate("1270101"));  // 2038-01-01 typed by hand: a cancel too
     click(EmployeePage::kSeniorityCommand);
     EXPECT_EQ(stored("HoliExper", "E1").toInt(), 99);
     EXPECT_EQ(dialogs.messages().size(), 0u);
 
-    dialogs.modal.push_back([](QDialog& d) {
-        auto& dialog = static_cast<FrmI1Date&>(d);
-        dialog.TDBMask1->setFocus();
-        QTest::keyClicks(dialog.TDBMask1, "0940131");  // 2005-01-31
-        dialog.CmdOk->click();
-        return d.result();
-    });
+    dialogs.modal.push_back(DialogScripts::typeDate("0940131"));  // 2005-01-31
     click(EmployeePage::kSeniorityCommand);
     EXPECT_EQ(stored("HoliExper", "E1").toInt(), 5);
     EXPECT_EQ(page->Text6[12]->text(), "5");  // read again, so a later change cannot write 99 back
