@@ -26,7 +26,9 @@ void CodeCheckField::Change()
     const bool typed = std::exchange(m_typed, false);
     *m_checkCode = 0;
     std::optional<QString> name;
-    if (Module1::OpenDb()) name = CodeCheck::nameOf(Module1::Db, m_table, m_field->text());
+    m_lookupFailure.clear();
+    if (Module1::OpenDb(&m_lookupFailure))
+        name = CodeCheck::nameOf(Module1::Db, m_table, m_field->text(), &m_lookupFailure);
     if (!name) {
         *m_checkCode = m_number;
         // A row's own code that names nothing must not show the name of the row shown before.
@@ -40,7 +42,10 @@ void CodeCheckField::LostFocus()
 {
     // A box that was disabled meanwhile (its row stored or cancelled) can no longer be corrected.
     if (!m_field || !m_field->isEnabled() || *m_checkCode != m_number) return;
-    Dialogs::MsgBox(m_warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, QStringLiteral("警告訊息"), m_field);
+    if (m_lookupFailure.isEmpty())
+        Dialogs::MsgBox(m_warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, QStringLiteral("警告訊息"), m_field);
+    else
+        Dialogs::MsgBox(m_lookupFailure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), m_field);
     m_field->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,6 +6,8 @@
 // unknown code came from a row shown or a value set by the window. Leaving the box while CheckCode holds its number
 // shows the box's warning titled "警告訊息" and puts the focus back into the box; the warning
 // comes once the focus has settled, so that the message box never opens inside a focus change.
+// A lookup that fails (the database cannot be read) also marks the box, and leaving it then tells
+// the failure, titled "錯誤訊息", never that the code is unknown.
 #include "masterdata/CodeCheck.h"
 
 #include <QObject>
@@ -38,6 +40,7 @@ private:
     CodeTable m_table;
     int m_number;
     QString m_warning;
+    QString m_lookupFailure;  // why the last lookup could not be made; empty when it was made
     int* m_checkCode;
     bool m_typed = false;  // the change being looked up came from the user's typing
 };
