@@ -1,9 +1,11 @@
 #include "masterdata/CodeCheckField.h"
 
 #include "platform/Dialogs.h"
+#include "platform/EnterToTab.h"
 #include "shell/Module1.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -21,6 +23,10 @@ void CodeCheckField::Change()
 {
     if (!m_field) return;
     *m_checkCode = 0;
+    if (m_emptyAllowed && m_field->text().isEmpty()) {
+        if (m_nameLabel) m_nameLabel->clear();
+        return;
+    }
     std::optional<QString> name;
     if (Module1::OpenDb()) name = CodeCheck::nameOf(Module1::Db, m_table, m_field->text());
     if (!name) {
@@ -33,13 +39,38 @@ void CodeCheckField::Change()
 void CodeCheckField::LostFocus()
 {
     // A box that was disabled meanwhile (its row stored or cancelled) can no longer be corrected.
-    if (!m_field || !m_field->isEnabled() || *m_checkCode != m_number) return;
+    if (m_warnOnEnter || !m_field || !m_field->isEnabled() || *m_checkCode != m_number) return;
     Dialogs::MsgBox(m_warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, QStringLiteral("警告訊息"), m_field);
-    m_field->setFocus(Qt::OtherFocusReason);
+    if (m_leavingLookup && m_field) {
+        // Only a confirmed choice replaces the box's text.
+        if (const std::optional<QString> chosen = LookupDialog::Show(*m_leavingLookup, m_field))
+            if (m_field) m_field->setText(*chosen);
+    }
+    if (m_field) m_field->setFocus(Qt::OtherFocusReason);
+}
+
+bool CodeCheckField::KeyEnter()
+{
+    if (!m_field) return false;
+    if (*m_checkCode == m_number) {
+        Dialogs::MsgBox(m_warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, QStringLiteral("警告訊息"), m_field);
+        m_field->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (m_enterAccepted)
+        m_enterAccepted();
+    else
+        EnterToTab::sendTab(m_field);
+    return false;
 }
 
 bool CodeCheckField::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_warnOnEnter && watched == m_field && event->type() == QEvent::KeyPress
+        && EnterToTab::isEnter(static_cast<QKeyEvent*>(event)->key())) {
+        KeyEnter();
+        return true;
+    }
     if (watched == m_field && event->type() == QEvent::FocusOut) {
         // Another window or a popup becoming active is not leaving the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

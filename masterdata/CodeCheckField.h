@@ -5,7 +5,17 @@
 // box's number and leaves the label as it was. Leaving the box while CheckCode holds its number
 // shows the box's warning titled "警告訊息" and puts the focus back into the box; the warning
 // comes once the focus has settled, so that the message box never opens inside a focus change.
+// Two variants, chosen once after construction:
+// - lookUpOnLeaving(lookup): after the leaving warning the lookup dialog opens; a confirmed code
+//   goes into the box, a cancelled lookup leaves the box as it was; the focus returns to the box.
+// - warnOnEnter(): leaving never warns; Enter warns (the focus stays) while the marker holds the
+//   box's number, and otherwise moves on to the next field as Tab would (or runs `accepted`,
+//   when given, in place of the move).
 #include "masterdata/CodeCheck.h"
+#include "shell/LookupDialog.h"
+
+#include <functional>
+#include <optional>
 
 #include <QObject>
 #include <QPointer>
@@ -24,9 +34,20 @@ public:
     int number() const { return m_number; }
     QString warning() const { return m_warning; }
 
-    // The change lookup and the leaving check, also for windows that call them themselves.
+    void lookUpOnLeaving(Lookup lookup) { m_leavingLookup = lookup; }
+    // An empty box is then no unknown code: it leaves the marker at 0 and empties the name label.
+    void setEmptyAllowed(bool allowed) { m_emptyAllowed = allowed; }
+    void warnOnEnter(std::function<void()> accepted = {})
+    {
+        m_warnOnEnter = true;
+        m_enterAccepted = std::move(accepted);
+    }
+
+    // The change lookup, the leaving check and the Enter check, also for windows that call them
+    // themselves. KeyEnter returns whether the warning was shown.
     void Change();
     void LostFocus();
+    bool KeyEnter();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,4 +59,8 @@ private:
     int m_number;
     QString m_warning;
     int* m_checkCode;
+    std::optional<Lookup> m_leavingLookup;
+    bool m_warnOnEnter = false;
+    bool m_emptyAllowed = false;
+    std::function<void()> m_enterAccepted;
 };

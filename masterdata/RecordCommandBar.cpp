@@ -68,7 +68,7 @@ void ShowRecordState(const RecordTab& tab, int tabIndex, TabControl* tabs, Recor
     status->setExitRaised(!pending);
 }
 
-RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent)
+RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, const QString& storeRefusalTitle)
 {
     using namespace RecordCommand;
     const QString errorTitle = QStringLiteral("錯誤訊息");
@@ -96,7 +96,7 @@ RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* pare
     case Store: {
         QString failure;
         if (!data.Update(&failure)) {
-            Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, errorTitle, parent);
+            Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, storeRefusalTitle, parent);
             return RecordCommandResult::Refused;
         }
         data.SetBookmark(data.LastModified());

@@ -1,0 +1,148 @@
+// Tab 1 of Form5, the batch cancellation: the employees chosen from the picker lists, the day
+// and a reason per punch slot, and the run that replaces each chosen employee's rows of that day.
+#include "cancellations/CancellationBatch.h"
+#include "cancellations/Form5.h"
+#include "masterdata/CodeCheckField.h"
+#include "masterdata/EmployeeBatchFrame.h"
+#include "masterdata/EmployeePickerLists.h"
+#include "masterdata/RecordStatusBar.h"
+#include "platform/DataControl.h"
+#include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
+#include "platform/MaskedField.h"
+#include "platform/RocDate.h"
+#include "platform/TabControl.h"
+#include "shell/Module1.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("錯誤訊息");
+const char16_t* const kSlotCaptions[4] = {u"上午上班：", u"上午下班：", u"下午上班：", u"下午下班："};
+
+}  // namespace
+
+QWidget* Form5::buildBatchTab()
+{
+    auto* page = new QWidget;
+    Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")}, page);
+    Frame1[kBatchTab] = Batch;
+    addDatePair(0, Batch);
+    Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
+    for (int i = 0; i < 4; ++i) {
+        Text8[i] = new QLineEdit(Batch);
+        Text8[i]->setObjectName(QStringLiteral("Text8_%1").arg(i));
+        Text8[i]->setMaxLength(3);
+        Text8[i]->setFixedWidth(40);
+        Label40[i] = new QLabel(Batch);
+        Label40[i]->setObjectName(QStringLiteral("Label40_%1").arg(i));
+        Label40[i]->setMinimumWidth(84);
+        Batch->addRow(QString::fromUtf16(kSlotCaptions[i]), {Text8[i], addSearch(2 + i, Batch, QStringLiteral("註銷代碼查詢")), Label40[i]});
+        // A slot left empty is written empty and excuses nothing: only a code that names no
+        // reason is warned of, when Enter leaves the field.
+        auto* check = new CodeCheckField(Text8[i], Label40[i], CodeTable::CancelReason, 1, kNoReasonText, &CheckCode);
+        check->warnOnEnter();
+        check->setEmptyAllowed(true);
+    }
+    Batch->addStampRows(QStringLiteral("實際註銷時間："));
+    setTabOrder(Batch->List1, TDBMask1[0]);
+    setTabOrder(TDBMask1[0], Text8[0]);
+    for (int i = 0; i < 3; ++i) setTabOrder(Text8[i], Text8[i + 1]);
+
+    const QString captions[4] = {QStringLiteral("新增"), QStringLiteral("存檔／取消"), QStringLiteral("離開"),
+                                 QStringLiteral("回異常處理")};
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (int i = 0; i < 4; ++i) {
+        CmdBat[i] = new QPushButton(captions[i], page);
+        CmdBat[i]->setObjectName(QStringLiteral("CmdBat_%1").arg(i));
+        CmdBat[i]->setMinimumWidth(84);
+        connect(CmdBat[i], &QPushButton::clicked, this, [this, i] { CmdBat_Click(i); });
+        buttons->addWidget(CmdBat[i]);
+    }
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(Batch, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void Form5::CmdBat_Click(int Index)
+{
+    switch (Index) {
+    case 0: startBatch(); break;
+    case 1: confirmBatch(); break;
+    case 2: close(); break;
+    case 3: jump(QStringLiteral("回異常處理")); break;
+    default: break;
+    }
+}
+
+void Form5::setBatchRunning(bool running)
+{
+    BatchRunning = running;
+    Batch->setEnabled(running);
+    CmdBat[0]->setEnabled(!running);
+    CmdBat[1]->setEnabled(running);
+    CmdBat[2]->setEnabled(!running);
+    CmdBat[3]->setEnabled(!running);
+    StbTool->setExitRaised(!running);
+    for (int i = 0; i < SSTab1->Tabs(); ++i) SSTab1->setTabEnabled(i, !running || i == SSTab1->Tab());
+}
+
+void Form5::startBatch()
+{
+    setBatchRunning(true);
+    Text8[0]->clear();
+    QString error;
+    if (!Batch->start(Module1::Db, Module1::LoginAccount, &error))
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    Batch->List1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form5::confirmBatch()
+{
+    const Dialogs::Answer answer = Dialogs::MsgBox(kBatchQuestion, Dialogs::Buttons::YesNo, Dialogs::Icon::None,
+                                                   QStringLiteral("警告訊息"), this);
+    if (answer != Dialogs::Answer::Yes) {
+        endBatch();
+        return;
+    }
+    const QDateTime stamp = QDateTime::currentDateTime();
+    Batch->Label16->setText(stamp.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    const QStringList empNos = Batch->Pickers->chosenCodes();
+    // The picker keeps its last valid date while the field shows another entry: only a date the
+    // user sees is written.
+    const QDate day = TDBDate1[0]->Value();
+    const bool dayShown = day.isValid() && RocDate::toDate(TDBMask1[0]->Value()) == day;
+    if (empNos.isEmpty()) {
+        Dialogs::MsgBox(kChooseEmployeesText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+    } else if (!dayShown) {
+        Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+    } else {
+        CancellationEntry entry;
+        entry.day = day;
+        for (int i = 0; i < 4; ++i) entry.reasons[i] = Text8[i]->text();
+        entry.account = Module1::LoginAccount;
+        entry.stamp = stamp;
+        CancellationBatchOutcome outcome{false, Module1::kDbFailureText, 0};
+        if (Module1::OpenDb()) outcome = CancellationBatch::Run(Module1::Db, empNos, entry);
+        if (!outcome) Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    }
+    endBatch();
+}
+
+void Form5::endBatch()
+{
+    setBatchRunning(false);
+    // The records tab shows the new rows without a refresh of its own.
+    if (!Data1[kRecordsTab]->Refresh()) reportReadFailure();
+}
