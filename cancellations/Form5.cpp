@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -89,6 +90,7 @@ Form5::Form5(QWidget* parent) : WorkingWindow(5, parent)
 
     StbTool = new RecordStatusBar(this);
     connect(StbTool, &RecordStatusBar::exitClicked, this, &Form5::StbTool_PanelClick);
+    setEnterOrder();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -255,9 +257,6 @@ QWidget* Form5::buildRecordsTab()
         m_codeChecks.push_back(check);
     }
     for (QLineEdit* field : Text5) EnterToTab::install(field);
-    setTabOrder(Text5[0], TDBMask1[1]);
-    setTabOrder(TDBMask1[1], Text5[1]);
-    for (int i = 1; i < 4; ++i) setTabOrder(Text5[i], Text5[i + 1]);
 
     CtrlCmd2 = new RecordCommandBar(page, 1);
     CtrlCmd2->setObjectName(QStringLiteral("CtrlCmd2"));
@@ -273,6 +272,19 @@ QWidget* Form5::buildRecordsTab()
     layout->addWidget(frame);
     layout->addWidget(CtrlCmd2);
     return page;
+}
+
+void Form5::setEnterOrder()
+{
+    // Enter moves as Tab does: from field to field in the order of each tab's fields.
+    const std::vector<std::vector<QWidget*>> chains{
+        std::vector<QWidget*>{Text1[0], Text1[1], Text1[2]},
+        std::vector<QWidget*>{Batch->List1, TDBMask1[0], Text8[0], Text8[1], Text8[2], Text8[3]},
+        std::vector<QWidget*>{Text5[0], TDBMask1[1], Text5[1], Text5[2], Text5[3], Text5[4]},
+        std::vector<QWidget*>{Text4, TDBMask1[2], TDBMask1[3]},
+    };
+    for (const auto& chain : chains)
+        for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void Form5::Form_Load()

@@ -91,6 +91,7 @@ private:
     QWidget* buildRecordsTab();
     QWidget* buildCountsTab();
     void addDatePair(int k, QWidget* parent);
+    void setEnterOrder();
     QToolButton* addSearch(int index, QWidget* parent, const QString& toolTip);
     bool bindSource(int k, const QString& table);
     void reportReadFailure();

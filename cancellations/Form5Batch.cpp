@@ -52,9 +52,6 @@ QWidget* Form5::buildBatchTab()
         check->setEmptyAllowed(true);
     }
     Batch->addStampRows(QStringLiteral("實際註銷時間："));
-    setTabOrder(Batch->List1, TDBMask1[0]);
-    setTabOrder(TDBMask1[0], Text8[0]);
-    for (int i = 0; i < 3; ++i) setTabOrder(Text8[i], Text8[i + 1]);
 
     const QString captions[4] = {QStringLiteral("新增"), QStringLiteral("存檔／取消"), QStringLiteral("離開"),
                                  QStringLiteral("回異常處理")};

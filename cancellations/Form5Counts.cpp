@@ -52,8 +52,6 @@ QWidget* Form5::buildCountsTab()
     period->addStretch();
     fields->addLayout(period, 1, 1);
     fields->setColumnStretch(1, 1);
-    setTabOrder(Text4, TDBMask1[2]);
-    setTabOrder(TDBMask1[2], TDBMask1[3]);
 
     Grid* grid = TDBG1[1] = new Grid(page);
     grid->setObjectName(QStringLiteral("TDBG1_1"));
