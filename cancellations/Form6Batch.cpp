@@ -1,0 +1,122 @@
+// Tab 1 of Form6, the overtime batch: the employees chosen from the picker lists, one day, a start
+// and an end time and the hours, written as one Over01 row per employee.
+#include "cancellations/Form6.h"
+#include "cancellations/OvertimeBatch.h"
+#include "cancellations/OvertimeEntryCheck.h"
+#include "masterdata/EmployeeBatchFrame.h"
+#include "masterdata/EmployeePickerLists.h"
+#include "masterdata/RecordStatusBar.h"
+#include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
+#include "platform/EnterToTab.h"
+#include "platform/MaskedField.h"
+#include "platform/RocDate.h"
+#include "platform/TabControl.h"
+#include "platform/TimeField.h"
+#include "shell/Module1.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kErrorTitle = QStringLiteral("錯誤訊息");
+}
+
+QWidget* Form6::buildBatchTab()
+{
+    auto* page = new QWidget;
+    Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")}, page);
+    Frame1[kBatchTab] = Batch;
+    addDatePair(0, Batch);
+    Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
+    overTime[2] = addTime(Batch, QStringLiteral("overTime_2"));
+    overTime[3] = addTime(Batch, QStringLiteral("overTime_3"));
+    Batch->addRow(QStringLiteral("開始時間："), {overTime[2]});
+    Batch->addRow(QStringLiteral("結束時間："), {overTime[3]});
+    for (int i = 2; i < 4; ++i) {
+        EnterToTab::install(overTime[i]);
+        connect(overTime[i], &MaskedField::LostFocus, this, [this, i] { overTime_LostFocus(i); });
+    }
+    Text8_1 = new QLineEdit(Batch);
+    Text8_1->setObjectName(QStringLiteral("Text8_1"));
+    Text8_1->setFixedWidth(52);
+    EnterToTab::install(Text8_1);
+    Batch->addRow(QStringLiteral("時   　 數："), {Text8_1});
+    Batch->addStampRows(QStringLiteral("實際登錄時間："));
+
+    const QString captions[3] = {QStringLiteral("新增"), QStringLiteral("存檔／取消"), QStringLiteral("離開")};
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (int i = 0; i < 3; ++i) {
+        CmdBat[i] = new QPushButton(captions[i], page);
+        CmdBat[i]->setObjectName(QStringLiteral("CmdBat_%1").arg(i));
+        CmdBat[i]->setMinimumWidth(84);
+        connect(CmdBat[i], &QPushButton::clicked, this, [this, i] { CmdBat_Click(i); });
+        buttons->addWidget(CmdBat[i]);
+    }
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(Batch, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void Form6::CmdBat_Click(int Index)
+{
+    switch (Index) {
+    case 0: startBatch(); break;
+    case 1: confirmBatch(); break;
+    case 2: close(); break;
+    default: break;
+    }
+}
+
+void Form6::setBatchRunning(bool running)
+{
+    Batch->setEnabled(running);
+    CmdBat[0]->setEnabled(!running);
+    CmdBat[1]->setEnabled(running);
+    CmdBat[2]->setEnabled(!running);
+    StbTool->setExitRaised(!running);
+    for (int i = 0; i < SSTab1->Tabs(); ++i) SSTab1->setTabEnabled(i, !running || i == SSTab1->Tab());
+}
+
+void Form6::startBatch()
+{
+    setBatchRunning(true);
+    QString error;
+    if (!Batch->start(Module1::Db, Module1::LoginAccount, &error))
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    Batch->List1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form6::confirmBatch()
+{
+    const Dialogs::Answer answer = Dialogs::MsgBox(kBatchQuestion, Dialogs::Buttons::YesNo, Dialogs::Icon::None,
+                                                   QStringLiteral("警告訊息"), this);
+    if (answer == Dialogs::Answer::Yes) {
+        const QDateTime stamp = QDateTime::currentDateTime();
+        Batch->Label16->setText(stamp.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+        const QStringList empNos = Batch->Pickers->chosenCodes();
+        const QDate day = TDBDate1[0]->Value();
+        // Only a date the user sees is written, not the picker's last valid one.
+        const bool dayShown = day.isValid() && RocDate::toDate(TDBMask1[0]->Value()) == day;
+        const std::optional<double> hours = OvertimeEntryCheck::hoursOf(Text8_1->text());
+        if (empNos.isEmpty()) {
+            Dialogs::MsgBox(kChooseEmployeesText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+            Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        } else if (!dayShown || overTime[2]->isNull() || overTime[3]->isNull() || !hours) {
+            Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        } else {
+            const OvertimeBatchEntry entry{day, overTime[2]->Value(), overTime[3]->Value(), *hours, Module1::LoginAccount, stamp};
+            OvertimeBatchOutcome outcome{false, Module1::kDbFailureText, 0};
+            if (Module1::OpenDb()) outcome = OvertimeBatch::Run(Module1::Db, empNos, entry);
+            if (!outcome) Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        }
+    }
+    setBatchRunning(false);
+}

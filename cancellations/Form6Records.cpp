@@ -1,0 +1,146 @@
+// Tabs 2 and 3 of Form6: one employee's overtime records newest first, and one employee's total
+// hours over a period, each with the employee's name shown for the code.
+#include "cancellations/Form6.h"
+#include "cancellations/OvertimeRecords.h"
+#include "masterdata/CodeCheckField.h"
+#include "platform/DataControl.h"
+#include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/MaskedField.h"
+#include "platform/SqlValue.h"
+#include "shell/Module1.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QHBoxLayout* employeeRow(QLineEdit* field, QToolButton* search, QLabel* name)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(field);
+    row->addWidget(search);
+    row->addWidget(name, 1);
+    return row;
+}
+
+}  // namespace
+
+QWidget* Form6::buildRecordsTab()
+{
+    auto* page = new QWidget;
+    Text5 = new QLineEdit(page);
+    Text5->setObjectName(QStringLiteral("Text5"));
+    Text5->setFixedWidth(80);
+    Label4_96 = new QLabel(page);
+    Label4_96->setObjectName(QStringLiteral("Label4_96"));
+    Label4_96->setMinimumWidth(100);
+    // Enter lists the records of a known code; an unknown one is warned of.
+    auto* check = new CodeCheckField(Text5, Label4_96, CodeTable::Employee, 1, kNoEmployeeText, &CheckCode);
+    check->warnOnEnter([this] { queryRecords(); });
+
+    Grid* grid = TDBG1[0] = new Grid(page);
+    grid->setObjectName(QStringLiteral("TDBG1_0"));
+    for (const char* column : {"Rest", "Draw"}) {
+        GridColumn& yesNo = grid->addColumn(QString::fromUtf8(QByteArray(column) == "Rest" ? "補休" : "請領"), QString::fromLatin1(column));
+        yesNo.valueItems().Add(1, QStringLiteral("是"));
+        yesNo.valueItems().Add(0, QStringLiteral("否"));
+        yesNo.valueItems().setTranslate(true);
+    }
+    grid->addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
+    grid->addColumn(QStringLiteral("姓名"), QStringLiteral("EmpNo"));
+    grid->addColumn(QStringLiteral("加班日期"), QStringLiteral("OverDate")).setNumberFormat(QStringLiteral("Short Date"));
+    grid->addColumn(QStringLiteral("開始"), QStringLiteral("BegTime")).setNumberFormat(QStringLiteral("Short Time"));
+    grid->addColumn(QStringLiteral("結束"), QStringLiteral("EndTime")).setNumberFormat(QStringLiteral("Short Time"));
+    grid->addColumn(QStringLiteral("時數"), QStringLiteral("OverHours"));
+    grid->addColumn(QStringLiteral("登錄人員"), QStringLiteral("Account"));
+    grid->addColumn(QStringLiteral("實際登錄時間"), QStringLiteral("TransDate"));
+    const int widths[] = {36, 36, 56, 64, 76, 46, 46, 40, 64, 130};
+    for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnWidth(c, widths[c]);
+    grid->setDataSource(Data1[kRecordsTab]);
+
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(new QLabel(QStringLiteral("員工代號："), page));
+    fields->addLayout(employeeRow(Text5, addSearch(1, page), Label4_96), 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(fields);
+    layout->addWidget(grid, 1);
+    return page;
+}
+
+QWidget* Form6::buildTotalsTab()
+{
+    auto* page = new QWidget;
+    Text4 = new QLineEdit(page);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    Text4->setFixedWidth(80);
+    Label4_97 = new QLabel(page);
+    Label4_97->setObjectName(QStringLiteral("Label4_97"));
+    Label4_97->setMinimumWidth(100);
+    auto* check = new CodeCheckField(Text4, Label4_97, CodeTable::Employee, 1, kNoEmployeeText, &CheckCode);
+    check->warnOnEnter();
+    addDatePair(2, page);
+    addDatePair(3, page);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("員工代號："), page), 0, 0);
+    fields->addLayout(employeeRow(Text4, addSearch(2, page), Label4_97), 0, 1);
+    fields->addWidget(new QLabel(QStringLiteral("期間："), page), 1, 0);
+    auto* period = new QHBoxLayout;
+    period->addWidget(TDBMask1[2]);
+    period->addWidget(TDBDate1[2]);
+    period->addWidget(new QLabel(QStringLiteral("～"), page));
+    period->addWidget(TDBMask1[3]);
+    period->addWidget(TDBDate1[3]);
+    period->addStretch();
+    fields->addLayout(period, 1, 1);
+    fields->setColumnStretch(1, 1);
+
+    Grid* grid = TDBG1[1] = new Grid(page);
+    grid->setObjectName(QStringLiteral("TDBG1_1"));
+    grid->addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
+    grid->addColumn(QStringLiteral("姓名"), QStringLiteral("EmpNo"));
+    grid->addColumn(QStringLiteral("加班總時數"), QStringLiteral("SubTot"));
+    grid->setColumnWidth(1, 160);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setDataSource(Data1[kTotalsTab]);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(fields);
+    layout->addWidget(grid, 1);
+    return page;
+}
+
+void Form6::queryRecords()
+{
+    DataControl& records = *Data1[kRecordsTab];
+    records.setRecordSourceWhere(QStringLiteral("Over01"), OvertimeRecords::kNewestFirst, {SqlValue::fromText(Text5->text())});
+    QString error;
+    if (!records.Refresh(&error)) {
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        return;
+    }
+    translateNames(*TDBG1[0]);
+}
+
+void Form6::queryTotal()
+{
+    const QDate first = TDBDate1[2]->Value(), last = TDBDate1[3]->Value();
+    if (!first.isValid() || !last.isValid()) return;
+    DataControl& total = *Data1[kTotalsTab];
+    total.setRecordSource(OvertimeRecords::totalSelect(), OvertimeRecords::totalParams(Text4->text(), first, last));
+    QString error;
+    if (!total.Refresh(&error)) {
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        return;
+    }
+    translateNames(*TDBG1[1]);
+}
