@@ -103,29 +103,18 @@ Form5::~Form5() = default;
 
 void Form5::addDatePair(int k, QWidget* parent)
 {
-    TDBMask1[k] = new MaskedField(parent);
-    TDBMask1[k]->setObjectName(QStringLiteral("TDBMask1_%1").arg(k));
-    TDBMask1[k]->setFixedWidth(78);
-    TDBDate1[k] = new DatePicker(parent);
-    TDBDate1[k]->setObjectName(QStringLiteral("TDBDate1_%1").arg(k));
-    // Enter goes from field to field; the calendar stays one click away.
-    TDBDate1[k]->setFocusPolicy(Qt::NoFocus);
-    DatePairs->addPair(k, TDBMask1[k], TDBDate1[k]);
+    std::tie(TDBMask1[k], TDBDate1[k]) = DatePairs->makePair(k, parent, QStringLiteral("TDBMask1"), QStringLiteral("TDBDate1"));
     connect(TDBMask1[k], &MaskedField::Change, this, [this, k] { TDBMask1_Change(k); });
     connect(TDBMask1[k], &MaskedField::KeyDown, this, [this, k](int key, Qt::KeyboardModifiers) { TDBMask1_KeyDown(k, key); });
 }
 
-QToolButton* Form5::addSearch(int index, QWidget* parent, const QString& toolTip)
+QToolButton* Form5::addSearch(int index, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("Search_%1").arg(index));
-    button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    button->setToolTip(toolTip);
-    button->setFixedSize(22, 22);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, [this, index] { Search_Click(index); });
-    Search[index] = button;
-    return button;
+    // The employee lookups are buttons 0 and 1, the reason lookups the others.
+    const QString toolTip = index < 2 ? QStringLiteral("員工代碼查詢") : QStringLiteral("註銷代碼查詢");
+    Search[index] = LookupDialog::makeButton(parent, index, toolTip);
+    connect(Search[index], &QToolButton::clicked, this, [this, index] { Search_Click(index); });
+    return Search[index];
 }
 
 QWidget* Form5::buildReasonsTab()
@@ -199,7 +188,7 @@ QWidget* Form5::buildRecordsTab()
     Label4_96 = nameLabel(frame, QStringLiteral("Label4_96"), 90);
     auto* employee = new QHBoxLayout;
     employee->addWidget(Text5[0]);
-    employee->addWidget(addSearch(0, frame, QStringLiteral("員工代碼查詢")));
+    employee->addWidget(addSearch(0, frame));
     employee->addWidget(Label4_96, 1);
     form->addWidget(caption(QStringLiteral("員工代號："), frame), 0, 0);
     form->addLayout(employee, 0, 1);
@@ -217,7 +206,7 @@ QWidget* Form5::buildRecordsTab()
         Label40[8 - i] = nameLabel(frame, QStringLiteral("Label40_%1").arg(8 - i), 90);
         auto* slot = new QHBoxLayout;
         slot->addWidget(Text5[i]);
-        slot->addWidget(addSearch(5 + i, frame, QStringLiteral("註銷代碼查詢")));
+        slot->addWidget(addSearch(5 + i, frame));
         slot->addWidget(Label40[8 - i], 1);
         const int row = 1 + (i - 1) / 2, column = 2 * ((i - 1) % 2);
         form->addWidget(caption(QString::fromUtf16(kSlotCaptions[i - 1]), frame), row, column);
@@ -293,8 +282,8 @@ void Form5::Form_Load()
 {
     CheckCode = 0;
     if (!openSharedConnection()) return;
-    const bool read = bindSource(0, QStringLiteral("Canc01")) && bindSource(1, QStringLiteral("Canc01"))
-                      && bindSource(2, QStringLiteral("Canc02")) && bindSource(3, QStringLiteral("View01"));
+    const bool read = BindWholeTable(*Data1[0], QStringLiteral("Canc01")) && BindWholeTable(*Data1[1], QStringLiteral("Canc01"))
+                      && BindWholeTable(*Data1[2], QStringLiteral("Canc02")) && BindWholeTable(*Data1[3], QStringLiteral("View01"));
     if (!read) {
         reportReadFailure();
         return;
@@ -315,19 +304,6 @@ void Form5::Form_Unload()
 }
 
 void Form5::selectTab(int tab) { SSTab1->setTab(tab); }
-
-bool Form5::bindSource(int k, const QString& table)
-{
-    DataControl& data = *Data1[k];
-    data.setDatabaseName(Module1::DbFile());
-    data.setRecordSource(table);
-    if (!data.Refresh()) return false;
-    if (data.RecordCount() > 0) {
-        data.MoveLast();
-        data.MoveFirst();
-    }
-    return true;
-}
 
 void Form5::reportReadFailure()
 {
@@ -386,13 +362,7 @@ void Form5::runReasonCommand(int index)
             return;
         }
     }
-    const RecordCommandResult result = RunRecordCommand(index, data, this, Dialogs::kAppTitle);
-    if (result == RecordCommandResult::RefreshState) {
-        UpdateCommandState();
-    } else if (result == RecordCommandResult::WindowCommand) {
-        if (index == RecordCommand::Print) jump(QStringLiteral("列印"));
-        if (index == RecordCommand::Exit) close();
-    }
+    FinishRecordCommand(RunRecordCommand(index, data, this, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
 }
 
 void Form5::runRecordCommand(int index)
@@ -417,13 +387,7 @@ void Form5::runRecordCommand(int index)
     case Form5CommandState::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: break;
     }
-    const RecordCommandResult result = RunRecordCommand(index, data, this, Dialogs::kAppTitle);
-    if (result == RecordCommandResult::RefreshState) {
-        UpdateCommandState();
-    } else if (result == RecordCommandResult::WindowCommand) {
-        if (index == RecordCommand::Print) jump(QStringLiteral("列印"));
-        if (index == RecordCommand::Exit) close();
-    }
+    FinishRecordCommand(RunRecordCommand(index, data, this, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
 }
 
 bool Form5::recordMayBeStored()

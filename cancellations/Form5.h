@@ -79,8 +79,6 @@ public:
     static inline const QString kNoEmployeeText = QStringLiteral("無此【員工代碼】,請重新輸入");
     static inline const QString kNoReasonText = QStringLiteral("無此【註銷代碼】,請重新輸入");
     static inline const QString kBatchQuestion = QStringLiteral("是否確定執行註銷批次 ?");
-    static inline const QString kChooseEmployeesText = QStringLiteral("請選擇員工代碼....");
-    static inline const QString kMissingInputText = QStringLiteral("部份欄位未輸入所以存檔不成功,請重新輸入...");
 
 protected:
     void Form_Unload() override;
@@ -92,8 +90,7 @@ private:
     QWidget* buildCountsTab();
     void addDatePair(int k, QWidget* parent);
     void setEnterOrder();
-    QToolButton* addSearch(int index, QWidget* parent, const QString& toolTip);
-    bool bindSource(int k, const QString& table);
+    QToolButton* addSearch(int index, QWidget* parent);
     void reportReadFailure();
     void showRecordNames();
     void applyCommandState(int tab);
@@ -104,7 +101,6 @@ private:
     // Tab 1.
     void startBatch();
     void confirmBatch();
-    void endBatch();
     void setBatchRunning(bool running);
     // Tab 3.
     void countReasons();

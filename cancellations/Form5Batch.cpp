@@ -44,7 +44,7 @@ QWidget* Form5::buildBatchTab()
         Label40[i] = new QLabel(Batch);
         Label40[i]->setObjectName(QStringLiteral("Label40_%1").arg(i));
         Label40[i]->setMinimumWidth(84);
-        Batch->addRow(QString::fromUtf16(kSlotCaptions[i]), {Text8[i], addSearch(2 + i, Batch, QStringLiteral("註銷代碼查詢")), Label40[i]});
+        Batch->addRow(QString::fromUtf16(kSlotCaptions[i]), {Text8[i], addSearch(2 + i, Batch), Label40[i]});
         // A slot left empty is written empty and excuses nothing: only a code that names no
         // reason is warned of, when Enter leaves the field.
         auto* check = new CodeCheckField(Text8[i], Label40[i], CodeTable::CancelReason, 1, kNoReasonText, &CheckCode);
@@ -85,60 +85,33 @@ void Form5::CmdBat_Click(int Index)
 void Form5::setBatchRunning(bool running)
 {
     BatchRunning = running;
-    Batch->setEnabled(running);
-    CmdBat[0]->setEnabled(!running);
-    CmdBat[1]->setEnabled(running);
-    CmdBat[2]->setEnabled(!running);
-    CmdBat[3]->setEnabled(!running);
-    StbTool->setExitRaised(!running);
-    for (int i = 0; i < SSTab1->Tabs(); ++i) SSTab1->setTabEnabled(i, !running || i == SSTab1->Tab());
+    Batch->showRunning(running, SSTab1, StbTool);
+    for (int i = 0; i < 4; ++i) CmdBat[i]->setEnabled(running == (i == 1));
 }
 
 void Form5::startBatch()
 {
     setBatchRunning(true);
     Text8[0]->clear();
-    QString error;
-    if (!Batch->start(Module1::Db, Module1::LoginAccount, &error))
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
-    Batch->List1->setFocus(Qt::OtherFocusReason);
+    Batch->start(Module1::Db, Module1::LoginAccount);
 }
 
 void Form5::confirmBatch()
 {
-    const Dialogs::Answer answer = Dialogs::MsgBox(kBatchQuestion, Dialogs::Buttons::YesNo, Dialogs::Icon::None,
-                                                   QStringLiteral("警告訊息"), this);
-    if (answer != Dialogs::Answer::Yes) {
-        endBatch();
-        return;
+    if (const std::optional<QDateTime> run = Batch->confirm(kBatchQuestion)) {
+        // The picker keeps its last valid date while the field shows another entry: only a date
+        // the user sees is written.
+        const QDate day = TDBDate1[0]->Value();
+        const bool dayShown = day.isValid() && RocDate::toDate(TDBMask1[0]->Value()) == day;
+        const QStringList empNos = Batch->chosenForWriting(dayShown);
+        if (!empNos.isEmpty()) {
+            CancellationEntry entry{day, {}, Module1::LoginAccount, *run};
+            for (int i = 0; i < 4; ++i) entry.reasons[i] = Text8[i]->text();
+            CancellationBatchOutcome outcome{false, Module1::kDbFailureText, 0};
+            if (Module1::OpenDb()) outcome = CancellationBatch::Run(Module1::Db, empNos, entry);
+            if (!outcome) Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        }
     }
-    const QDateTime stamp = QDateTime::currentDateTime();
-    Batch->Label16->setText(stamp.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    const QStringList empNos = Batch->Pickers->chosenCodes();
-    // The picker keeps its last valid date while the field shows another entry: only a date the
-    // user sees is written.
-    const QDate day = TDBDate1[0]->Value();
-    const bool dayShown = day.isValid() && RocDate::toDate(TDBMask1[0]->Value()) == day;
-    if (empNos.isEmpty()) {
-        Dialogs::MsgBox(kChooseEmployeesText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
-        Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
-    } else if (!dayShown) {
-        Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
-    } else {
-        CancellationEntry entry;
-        entry.day = day;
-        for (int i = 0; i < 4; ++i) entry.reasons[i] = Text8[i]->text();
-        entry.account = Module1::LoginAccount;
-        entry.stamp = stamp;
-        CancellationBatchOutcome outcome{false, Module1::kDbFailureText, 0};
-        if (Module1::OpenDb()) outcome = CancellationBatch::Run(Module1::Db, empNos, entry);
-        if (!outcome) Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
-    }
-    endBatch();
-}
-
-void Form5::endBatch()
-{
     setBatchRunning(false);
     // The records tab shows the new rows without a refresh of its own.
     if (!Data1[kRecordsTab]->Refresh()) reportReadFailure();

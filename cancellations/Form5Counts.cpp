@@ -2,8 +2,8 @@
 // into View01 whenever the period's end holds a date, and shown with names for the codes.
 #include "attendance/CodeNames.h"
 #include "cancellations/CancellationCounts.h"
+#include "cancellations/EmployeeQueryFields.h"
 #include "cancellations/Form5.h"
-#include "masterdata/CodeCheckField.h"
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
@@ -23,35 +23,13 @@
 QWidget* Form5::buildCountsTab()
 {
     auto* page = new QWidget;
-    Text4 = new QLineEdit(page);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setFixedWidth(80);
-    Label4_97 = new QLabel(page);
-    Label4_97->setObjectName(QStringLiteral("Label4_97"));
-    Label4_97->setMinimumWidth(100);
-    auto* check = new CodeCheckField(Text4, Label4_97, CodeTable::Employee, 1, kNoEmployeeText, &CheckCode);
-    check->warnOnEnter();
-    m_codeChecks.push_back(check);
+    EmployeeQueryFields fields = EmployeeQueryFields::make(page, QStringLiteral("Text4"), QStringLiteral("Label4_97"),
+                                                           addSearch(1, page), &CheckCode);
+    Text4 = fields.code;
+    Label4_97 = fields.name;
     addDatePair(2, page);
     addDatePair(3, page);
-
-    auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("員工代號："), page), 0, 0);
-    auto* employee = new QHBoxLayout;
-    employee->addWidget(Text4);
-    employee->addWidget(addSearch(1, page, QStringLiteral("員工代碼查詢")));
-    employee->addWidget(Label4_97, 1);
-    fields->addLayout(employee, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("期間："), page), 1, 0);
-    auto* period = new QHBoxLayout;
-    period->addWidget(TDBMask1[2]);
-    period->addWidget(TDBDate1[2]);
-    period->addWidget(new QLabel(QStringLiteral("～"), page));
-    period->addWidget(TDBMask1[3]);
-    period->addWidget(TDBDate1[3]);
-    period->addStretch();
-    fields->addLayout(period, 1, 1);
-    fields->setColumnStretch(1, 1);
+    fields.addPeriod(page, {TDBMask1[2], TDBDate1[2], TDBMask1[3], TDBDate1[3]});
 
     Grid* grid = TDBG1[1] = new Grid(page);
     grid->setObjectName(QStringLiteral("TDBG1_1"));
@@ -65,7 +43,7 @@ QWidget* Form5::buildCountsTab()
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(fields);
+    layout->addLayout(fields.layout);
     layout->addWidget(grid, 1);
     return page;
 }

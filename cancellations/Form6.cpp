@@ -101,13 +101,7 @@ Form6::~Form6() = default;
 
 void Form6::addDatePair(int k, QWidget* parent)
 {
-    TDBMask1[k] = new MaskedField(parent);
-    TDBMask1[k]->setObjectName(QStringLiteral("TDBMask1_%1").arg(k));
-    TDBMask1[k]->setFixedWidth(78);
-    TDBDate1[k] = new DatePicker(parent);
-    TDBDate1[k]->setObjectName(QStringLiteral("TDBDate1_%1").arg(k));
-    TDBDate1[k]->setFocusPolicy(Qt::NoFocus);
-    DatePairs->addPair(k, TDBMask1[k], TDBDate1[k]);
+    std::tie(TDBMask1[k], TDBDate1[k]) = DatePairs->makePair(k, parent, QStringLiteral("TDBMask1"), QStringLiteral("TDBDate1"));
     connect(TDBMask1[k], &MaskedField::Change, this, [this, k] { TDBMask1_Change(k); });
     connect(TDBMask1[k], &MaskedField::KeyDown, this, [this, k](int key, Qt::KeyboardModifiers) { TDBMask1_KeyDown(k, key); });
 }
@@ -122,15 +116,9 @@ TimeField* Form6::addTime(QWidget* parent, const QString& name)
 
 QToolButton* Form6::addSearch(int index, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("Search_%1").arg(index));
-    button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    button->setToolTip(QStringLiteral("員工代碼查詢"));
-    button->setFixedSize(22, 22);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, [this, index] { Search_Click(index); });
-    Search[index] = button;
-    return button;
+    Search[index] = LookupDialog::makeButton(parent, index, QStringLiteral("員工代碼查詢"));
+    connect(Search[index], &QToolButton::clicked, this, [this, index] { Search_Click(index); });
+    return Search[index];
 }
 
 QWidget* Form6::buildEntryTab()
@@ -277,8 +265,8 @@ void Form6::Form_Load()
 {
     CheckCode = 0;
     if (!openSharedConnection()) return;
-    for (int k = 0; k < 4; ++k) {
-        if (!bindWhole(k)) {
+    for (DataControl* data : Data1) {
+        if (!BindWholeTable(*data, QStringLiteral("Over01"))) {
             reportReadFailure();
             return;
         }
@@ -299,19 +287,6 @@ void Form6::Form_Unload()
 }
 
 void Form6::selectTab(int tab) { SSTab1->setTab(tab); }
-
-bool Form6::bindWhole(int k)
-{
-    DataControl& data = *Data1[k];
-    data.setDatabaseName(Module1::DbFile());
-    data.setRecordSource(QStringLiteral("Over01"));
-    if (!data.Refresh()) return false;
-    if (data.RecordCount() > 0) {
-        data.MoveLast();
-        data.MoveFirst();
-    }
-    return true;
-}
 
 void Form6::reportReadFailure()
 {
@@ -361,13 +336,7 @@ void Form6::runEntryCommand(int index)
     case Form6CommandState::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: break;
     }
-    const RecordCommandResult result = RunRecordCommand(index, data, this);
-    if (result == RecordCommandResult::RefreshState) {
-        UpdateCommandState();
-    } else if (result == RecordCommandResult::WindowCommand) {
-        if (index == RecordCommand::Print) jump(QStringLiteral("列印"));
-        if (index == RecordCommand::Exit) close();
-    }
+    FinishRecordCommand(RunRecordCommand(index, data, this), index, *this, [this] { UpdateCommandState(); });
 }
 
 bool Form6::entryMayBeStored()

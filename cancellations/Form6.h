@@ -77,9 +77,6 @@ public:
     void CmdBat_Click(int Index);
 
     static inline const QString kBatchQuestion = QStringLiteral("是否確定執行加班批次 ?");
-    static inline const QString kChooseEmployeesText = QStringLiteral("請選擇員工代碼....");
-    static inline const QString kMissingInputText = QStringLiteral("部份欄位未輸入所以存檔不成功,請重新輸入...");
-    static inline const QString kNoEmployeeText = QStringLiteral("無此【員工代碼】,請重新輸入");
 
 protected:
     void Form_Unload() override;
@@ -93,7 +90,6 @@ private:
     TimeField* addTime(QWidget* parent, const QString& name);
     QToolButton* addSearch(int index, QWidget* parent);
     void setEnterOrder();
-    bool bindWhole(int k);
     void reportReadFailure();
     void runEntryCommand(int index);
     bool entryMayBeStored();

@@ -77,42 +77,27 @@ void Form6::CmdBat_Click(int Index)
 
 void Form6::setBatchRunning(bool running)
 {
-    Batch->setEnabled(running);
-    CmdBat[0]->setEnabled(!running);
-    CmdBat[1]->setEnabled(running);
-    CmdBat[2]->setEnabled(!running);
-    StbTool->setExitRaised(!running);
-    for (int i = 0; i < SSTab1->Tabs(); ++i) SSTab1->setTabEnabled(i, !running || i == SSTab1->Tab());
+    Batch->showRunning(running, SSTab1, StbTool);
+    for (int i = 0; i < 3; ++i) CmdBat[i]->setEnabled(running == (i == 1));
 }
 
 void Form6::startBatch()
 {
     setBatchRunning(true);
-    QString error;
-    if (!Batch->start(Module1::Db, Module1::LoginAccount, &error))
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
-    Batch->List1->setFocus(Qt::OtherFocusReason);
+    Batch->start(Module1::Db, Module1::LoginAccount);
 }
 
 void Form6::confirmBatch()
 {
-    const Dialogs::Answer answer = Dialogs::MsgBox(kBatchQuestion, Dialogs::Buttons::YesNo, Dialogs::Icon::None,
-                                                   QStringLiteral("警告訊息"), this);
-    if (answer == Dialogs::Answer::Yes) {
-        const QDateTime stamp = QDateTime::currentDateTime();
-        Batch->Label16->setText(stamp.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-        const QStringList empNos = Batch->Pickers->chosenCodes();
+    if (const std::optional<QDateTime> run = Batch->confirm(kBatchQuestion)) {
         const QDate day = TDBDate1[0]->Value();
         // Only a date the user sees is written, not the picker's last valid one.
         const bool dayShown = day.isValid() && RocDate::toDate(TDBMask1[0]->Value()) == day;
         const std::optional<double> hours = OvertimeEntryCheck::hoursOf(Text8_1->text());
-        if (empNos.isEmpty()) {
-            Dialogs::MsgBox(kChooseEmployeesText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
-            Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
-        } else if (!dayShown || overTime[2]->isNull() || overTime[3]->isNull() || !hours) {
-            Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
-        } else {
-            const OvertimeBatchEntry entry{day, overTime[2]->Value(), overTime[3]->Value(), *hours, Module1::LoginAccount, stamp};
+        const bool complete = dayShown && !overTime[2]->isNull() && !overTime[3]->isNull() && hours;
+        const QStringList empNos = Batch->chosenForWriting(complete);
+        if (!empNos.isEmpty()) {
+            const OvertimeBatchEntry entry{day, overTime[2]->Value(), overTime[3]->Value(), *hours, Module1::LoginAccount, *run};
             OvertimeBatchOutcome outcome{false, Module1::kDbFailureText, 0};
             if (Module1::OpenDb()) outcome = OvertimeBatch::Run(Module1::Db, empNos, entry);
             if (!outcome) Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);

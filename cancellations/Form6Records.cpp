@@ -1,8 +1,8 @@
 // Tabs 2 and 3 of Form6: one employee's overtime records newest first, and one employee's total
 // hours over a period, each with the employee's name shown for the code.
+#include "cancellations/EmployeeQueryFields.h"
 #include "cancellations/Form6.h"
 #include "cancellations/OvertimeRecords.h"
-#include "masterdata/CodeCheckField.h"
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
@@ -19,31 +19,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QHBoxLayout* employeeRow(QLineEdit* field, QToolButton* search, QLabel* name)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(field);
-    row->addWidget(search);
-    row->addWidget(name, 1);
-    return row;
-}
-
-}  // namespace
-
 QWidget* Form6::buildRecordsTab()
 {
     auto* page = new QWidget;
-    Text5 = new QLineEdit(page);
-    Text5->setObjectName(QStringLiteral("Text5"));
-    Text5->setFixedWidth(80);
-    Label4_96 = new QLabel(page);
-    Label4_96->setObjectName(QStringLiteral("Label4_96"));
-    Label4_96->setMinimumWidth(100);
     // Enter lists the records of a known code; an unknown one is warned of.
-    auto* check = new CodeCheckField(Text5, Label4_96, CodeTable::Employee, 1, kNoEmployeeText, &CheckCode);
-    check->warnOnEnter([this] { queryRecords(); });
+    EmployeeQueryFields fields = EmployeeQueryFields::make(page, QStringLiteral("Text5"), QStringLiteral("Label4_96"),
+                                                           addSearch(1, page), &CheckCode, [this] { queryRecords(); });
+    Text5 = fields.code;
+    Label4_96 = fields.name;
 
     Grid* grid = TDBG1[0] = new Grid(page);
     grid->setObjectName(QStringLiteral("TDBG1_0"));
@@ -65,12 +48,9 @@ QWidget* Form6::buildRecordsTab()
     for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnWidth(c, widths[c]);
     grid->setDataSource(Data1[kRecordsTab]);
 
-    auto* fields = new QHBoxLayout;
-    fields->addWidget(new QLabel(QStringLiteral("員工代號："), page));
-    fields->addLayout(employeeRow(Text5, addSearch(1, page), Label4_96), 1);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(fields);
+    layout->addLayout(fields.layout);
     layout->addWidget(grid, 1);
     return page;
 }
@@ -78,30 +58,13 @@ QWidget* Form6::buildRecordsTab()
 QWidget* Form6::buildTotalsTab()
 {
     auto* page = new QWidget;
-    Text4 = new QLineEdit(page);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setFixedWidth(80);
-    Label4_97 = new QLabel(page);
-    Label4_97->setObjectName(QStringLiteral("Label4_97"));
-    Label4_97->setMinimumWidth(100);
-    auto* check = new CodeCheckField(Text4, Label4_97, CodeTable::Employee, 1, kNoEmployeeText, &CheckCode);
-    check->warnOnEnter();
+    EmployeeQueryFields fields = EmployeeQueryFields::make(page, QStringLiteral("Text4"), QStringLiteral("Label4_97"),
+                                                           addSearch(2, page), &CheckCode);
+    Text4 = fields.code;
+    Label4_97 = fields.name;
     addDatePair(2, page);
     addDatePair(3, page);
-
-    auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("員工代號："), page), 0, 0);
-    fields->addLayout(employeeRow(Text4, addSearch(2, page), Label4_97), 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("期間："), page), 1, 0);
-    auto* period = new QHBoxLayout;
-    period->addWidget(TDBMask1[2]);
-    period->addWidget(TDBDate1[2]);
-    period->addWidget(new QLabel(QStringLiteral("～"), page));
-    period->addWidget(TDBMask1[3]);
-    period->addWidget(TDBDate1[3]);
-    period->addStretch();
-    fields->addLayout(period, 1, 1);
-    fields->setColumnStretch(1, 1);
+    fields.addPeriod(page, {TDBMask1[2], TDBDate1[2], TDBMask1[3], TDBDate1[3]});
 
     Grid* grid = TDBG1[1] = new Grid(page);
     grid->setObjectName(QStringLiteral("TDBG1_1"));
@@ -114,7 +77,7 @@ QWidget* Form6::buildTotalsTab()
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(fields);
+    layout->addLayout(fields.layout);
     layout->addWidget(grid, 1);
     return page;
 }

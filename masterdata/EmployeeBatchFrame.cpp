@@ -2,6 +2,9 @@
 
 #include "masterdata/BatchEmployees.h"
 #include "masterdata/EmployeePickerLists.h"
+#include "masterdata/RecordStatusBar.h"
+#include "platform/Dialogs.h"
+#include "platform/TabControl.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -100,13 +103,51 @@ void EmployeeBatchFrame::addStampRows(const QString& stampCaption)
     addRow(QStringLiteral("登錄人員："), {Label4_23});
 }
 
-bool EmployeeBatchFrame::start(Database& db, const QString& account, QString* error)
+namespace {
+const QString kErrorTitle = QStringLiteral("錯誤訊息");
+}
+
+bool EmployeeBatchFrame::start(Database& db, const QString& account)
 {
     Pickers->clear();
     Label16->clear();
     Label4_23->setText(account);
-    const auto employees = BatchEmployees::Current(db, error);
-    if (!employees) return false;
+    QString error;
+    const auto employees = BatchEmployees::Current(db, &error);
+    if (!employees) {
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        return false;
+    }
     Pickers->fill(*employees);
+    List1->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void EmployeeBatchFrame::showRunning(bool running, TabControl* tabs, RecordStatusBar* status)
+{
+    setEnabled(running);
+    status->setExitRaised(!running);
+    for (int i = 0; i < tabs->Tabs(); ++i) tabs->setTabEnabled(i, !running || i == tabs->Tab());
+}
+
+std::optional<QDateTime> EmployeeBatchFrame::confirm(const QString& question)
+{
+    const Dialogs::Answer answer = Dialogs::MsgBox(question, Dialogs::Buttons::YesNo, Dialogs::Icon::None,
+                                                   QStringLiteral("警告訊息"), this);
+    if (answer != Dialogs::Answer::Yes) return std::nullopt;
+    const QDateTime run = QDateTime::currentDateTime();
+    Label16->setText(run.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    return run;
+}
+
+QStringList EmployeeBatchFrame::chosenForWriting(bool fieldsComplete)
+{
+    const QStringList chosen = Pickers->chosenCodes();
+    if (chosen.isEmpty())
+        Dialogs::MsgBox(kChooseEmployeesText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+    if (chosen.isEmpty() || !fieldsComplete) {
+        Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        return {};
+    }
+    return chosen;
 }

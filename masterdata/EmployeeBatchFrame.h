@@ -8,13 +8,17 @@
 // - List1 / List2, CMDCTRL(0..3), Label3(0) "剩餘人數：" / Label3(1) "選取人數：" and Pickers as
 //   EmployeePickerLists describes them; List1 keeps its entries sorted by their text.
 // - start() empties both lists, fills List1 with the employees still employed (first entry
-//   current), shows the account in Label4_23 and empties Label16; false when they could not be
-//   read (*error says why; the lists are then empty).
-// - The frame is only a container: enabling it, the batch buttons and the writing stay the
-//   window's.
+//   current, the focus in it), shows the account in Label4_23 and empties Label16; when they
+//   cannot be read it says so ("錯誤訊息") and leaves the lists empty.
+// - showRunning() locks the window to the batch while it runs; confirm() and chosenForWriting()
+//   are the confirmation's question and its checks of the chosen list and the fields.
+// - The batch buttons, the fields' own checks and the writing stay the window's.
+#include <QDateTime>
 #include <QGroupBox>
+#include <QStringList>
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 class Database;
 class EmployeePickerLists;
@@ -22,6 +26,8 @@ class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class RecordStatusBar;
+class TabControl;
 
 class EmployeeBatchFrame : public QGroupBox {
     Q_OBJECT
@@ -42,7 +48,19 @@ public:
     // The last two rows: the time-stamp label under its caption, then "登錄人員：".
     void addStampRows(const QString& stampCaption);
 
-    bool start(Database& db, const QString& account, QString* error = nullptr);
+    bool start(Database& db, const QString& account);
+    // Running: the frame enabled, the exit panel inset and every tab but the current one
+    // disabled; idle: the reverse.
+    void showRunning(bool running, TabControl* tabs, RecordStatusBar* status);
+    // The question (Yes/No, "警告訊息"); on Yes the time of the run, also shown in Label16.
+    std::optional<QDateTime> confirm(const QString& question);
+    // The chosen employees' codes when the batch may write. With no one chosen the messages
+    // "請選擇員工代碼...." and kMissingInputText, with fields incomplete kMissingInputText alone
+    // ("錯誤訊息" both); then the list is empty.
+    QStringList chosenForWriting(bool fieldsComplete);
+
+    static inline const QString kChooseEmployeesText = QStringLiteral("請選擇員工代碼....");
+    static inline const QString kMissingInputText = QStringLiteral("部份欄位未輸入所以存檔不成功,請重新輸入...");
 
 private:
     QGridLayout* m_fields = nullptr;

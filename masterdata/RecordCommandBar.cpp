@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TabControl.h"
 #include "shell/Module1.h"
+#include "shell/WorkingWindow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -122,4 +123,27 @@ RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* pare
     default: return RecordCommandResult::WindowCommand;
     }
     return RecordCommandResult::RefreshState;
+}
+
+void FinishRecordCommand(RecordCommandResult result, int index, WorkingWindow& window,
+                         const std::function<void()>& updateCommandState)
+{
+    if (result == RecordCommandResult::RefreshState) {
+        updateCommandState();
+    } else if (result == RecordCommandResult::WindowCommand) {
+        if (index == RecordCommand::Print) window.jump(QStringLiteral("列印"));
+        if (index == RecordCommand::Exit) window.close();
+    }
+}
+
+bool BindWholeTable(DataControl& data, const QString& table)
+{
+    data.setDatabaseName(Module1::DbFile());
+    data.setRecordSource(table);
+    if (!data.Refresh()) return false;
+    if (data.RecordCount() > 0) {
+        data.MoveLast();
+        data.MoveFirst();
+    }
+    return true;
 }

@@ -20,11 +20,13 @@
 #include "masterdata/RecordStatusBar.h"
 
 #include <QList>
+#include <functional>
 #include <QWidget>
 
 class DataControl;
 class QToolButton;
 class TabControl;
+class WorkingWindow;
 
 class RecordCommandBar : public QWidget {
     Q_OBJECT
@@ -69,3 +71,11 @@ enum class RecordCommandResult {
 // a refused store's message, for windows whose refusal carries another one.
 RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent,
                                      const QString& storeRefusalTitle = QStringLiteral("錯誤訊息"));
+
+// What a window does after RunRecordCommand: its state refresh after a command that ran, and the
+// window's own "列印" (the jump) and "離開" (close).
+void FinishRecordCommand(RecordCommandResult result, int index, WorkingWindow& window,
+                         const std::function<void()>& updateCommandState);
+
+// Binds a record source to a whole table of the database file and reads it, first row current.
+bool BindWholeTable(DataControl& data, const QString& table);

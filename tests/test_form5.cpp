@@ -14,6 +14,7 @@
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
 #include "support/ShellHarness.h"
+#include "support/WindowDriving.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +29,7 @@ void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(
 
 namespace {
 
+using namespace WindowDriving;
 using Command = RecordCommand::Index;
 
 DialogScripts::Script cancelDialog()
@@ -65,13 +67,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
         form->SSTab1->setTab(tab);
     }
-    QList<int> enabled(RecordCommandBar* bar)
-    {
-        QList<int> on;
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->CtrlCmd(i)->isEnabled()) on.append(i);
-        return on;
-    }
     QList<int> enabledTabs()
     {
         QList<int> on;
@@ -80,35 +75,6 @@ protected:
         return on;
     }
     QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
-    void enter(QWidget* field)
-    {
-        QTest::keyClick(field, Qt::Key_Return);
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-    // Types into a masked field as a user does after entering it: from its first position.
-    void typeDigits(MaskedField* field, const char* digits)
-    {
-        field->setFocus();
-        field->setCursorPosition(0);
-        QTest::keyClicks(field, digits);
-    }
-    QStringList messageTexts()
-    {
-        QStringList texts;
-        for (const Dialogs::Message& m : shell.dialogs.messages()) texts.append(m.title + ":" + m.text);
-        return texts;
-    }
-    QStringList column(Grid* grid, int index)
-    {
-        QStringList texts;
-        DataControl* data = grid->dataSource();
-        for (int row = 0; row < data->RecordCount(); ++row) {
-            data->SetAbsolutePosition(row);
-            texts.append(grid->Columns(index).Text());
-        }
-        return texts;
-    }
 };
 
 const QList<int> kReasonsBrowsing{0, 1, 2, 6, 7, 8, 9, 10, 11, 12};
@@ -119,14 +85,14 @@ TEST_F(Form5Test, EachTabEnablesItsCommandsByItsState)
     open(0);
     EXPECT_EQ(form->SSTab1->tabText(0) + form->SSTab1->tabText(1) + form->SSTab1->tabText(2) + form->SSTab1->tabText(3),
               "註銷原因註銷批次註銷明細註銷查詢");
-    EXPECT_EQ(enabled(form->CtrlCmd0), (QList<int>{0, 10, 11, 12}));  // no reason yet
+    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{0, 10, 11, 12}));  // no reason yet
     EXPECT_EQ(panel(1), "資料錄:0/0");
     form->SSTab1->setTab(2);
-    EXPECT_EQ(enabled(form->CtrlCmd2), (QList<int>{0, 5, 10, 11, 12, 13}));  // no cancellation yet
+    EXPECT_EQ(enabledCommands(form->CtrlCmd2), (QList<int>{0, 5, 10, 11, 12, 13}));  // no cancellation yet
     EXPECT_FALSE(form->Frame1[2]->isEnabled());
 
     form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
-    EXPECT_EQ(enabled(form->CtrlCmd2), (QList<int>{3, 4, 13}));  // "回異常處理" stays
+    EXPECT_EQ(enabledCommands(form->CtrlCmd2), (QList<int>{3, 4, 13}));  // "回異常處理" stays
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(enabledTabs(), QList<int>{2});
     EXPECT_FALSE(form->StbTool->exitRaised());
@@ -145,12 +111,12 @@ TEST_F(Form5Test, EachTabEnablesItsCommandsByItsState)
     form->Text1[1]->setText("公出");
     EXPECT_EQ(form->Text1[0]->text(), "012");
     form->CtrlCmd0->CtrlCmd(Command::Store)->click();
-    EXPECT_EQ(enabled(form->CtrlCmd0), kReasonsBrowsing);
+    EXPECT_EQ(enabledCommands(form->CtrlCmd0), kReasonsBrowsing);
     EXPECT_EQ(panel(1), "資料錄:1/1");
     exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) VALUES ('10001', '2026-12-14', '012')");
     form->SSTab1->setTab(2);
     form->CtrlCmd2->CtrlCmd(Command::Refresh)->click();
-    EXPECT_EQ(enabled(form->CtrlCmd2), kRecordsBrowsing);
+    EXPECT_EQ(enabledCommands(form->CtrlCmd2), kRecordsBrowsing);
     EXPECT_EQ(form->TDBG1[0]->Columns(1).Text(), "王小明");  // names through the translations
     EXPECT_EQ(form->TDBG1[0]->Columns(3).Text(), "公出");
 }
@@ -164,7 +130,7 @@ TEST_F(Form5Test, AReasonCodeIsRefusedEmptyOrHeldByAnotherReason)
     form->CtrlCmd0->CtrlCmd(Command::Store)->click();
     form->Text1[0]->setText("02");
     form->CtrlCmd0->CtrlCmd(Command::Store)->click();
-    EXPECT_EQ(messageTexts(), (QStringList{"錯誤訊息:【註銷代碼】不可空白,請重新輸入", "錯誤訊息:註銷代碼【02】已經存在,請重新輸入"}));
+    EXPECT_EQ(messageTexts(shell.dialogs), (QStringList{"錯誤訊息:【註銷代碼】不可空白,請重新輸入", "錯誤訊息:註銷代碼【02】已經存在,請重新輸入"}));
     EXPECT_EQ(panel(2), "新增資料");  // the row stays pending
     form->Text1[0]->setText("03");
     form->CtrlCmd0->CtrlCmd(Command::Store)->click();
@@ -188,18 +154,18 @@ TEST_F(Form5Test, ACancellationIsTypedFieldByFieldAndItsEmptySlotsNeedNoReason)
     EXPECT_EQ(form->Label5->text(), QDate::currentDate().toString("yyyy/MM/dd"));
     QTest::keyClicks(form->Text5[0], "10002");
     EXPECT_EQ(form->Label4_96->text(), "李小華");
-    enter(form->Text5[0]);
+    pressEnter(form->Text5[0]);
     EXPECT_EQ(form->focusWidget(), form->TDBMask1[1]);
-    typeDigits(form->TDBMask1[1], "1151214");
-    enter(form->TDBMask1[1]);
+    typeFromStart(form->TDBMask1[1], "1151214");
+    pressEnter(form->TDBMask1[1]);
     EXPECT_EQ(form->focusWidget(), form->Text5[1]);
 
     // An unknown reason warns on leaving and opens the lookup; cancelled, the field keeps its text.
     QTest::keyClicks(form->Text5[1], "77");
     shell.dialogs.modal.push_back(cancelDialog());
-    enter(form->Text5[1]);
+    pressEnter(form->Text5[1]);
     QApplication::processEvents();
-    EXPECT_EQ(messageTexts(), QStringList{"警告訊息:無此【註銷代碼】,請重新輸入"});
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【註銷代碼】,請重新輸入"});
     EXPECT_EQ(form->Text5[1]->text(), "77");
     EXPECT_EQ(form->focusWidget(), form->Text5[1]);
     // The lookup button puts the chosen reason in, and the focus stays.
@@ -210,12 +176,12 @@ TEST_F(Form5Test, ACancellationIsTypedFieldByFieldAndItsEmptySlotsNeedNoReason)
     EXPECT_EQ(form->focusWidget(), form->Text5[1]);
 
     shell.dialogs.clear();
-    enter(form->Text5[1]);
-    enter(form->Text5[2]);  // empty: no warning
+    pressEnter(form->Text5[1]);
+    pressEnter(form->Text5[2]);  // empty: no warning
     EXPECT_EQ(form->focusWidget(), form->Text5[3]);
-    EXPECT_EQ(messageTexts(), QStringList{});
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
     form->CtrlCmd2->CtrlCmd(Command::Store)->click();
-    EXPECT_EQ(messageTexts(), QStringList{});
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4, Account, TransDate FROM Canc02"),
               QStringList{"10002|2026-12-14|02|<null>|<null>|<null>|admin|" + today + " 00:00:00"});
@@ -234,10 +200,10 @@ TEST_F(Form5Test, ADateThatIsNoDateIsRefusedAndTheRowStaysPending)
     open(2);
     form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
     form->Text5[0]->setText("10001");
-    typeDigits(form->TDBMask1[1], "1151332");
+    typeFromStart(form->TDBMask1[1], "1151332");
     shell.dialogs.clear();
     form->CtrlCmd2->CtrlCmd(Command::Store)->click();
-    EXPECT_EQ(messageTexts(), QStringList{"Quorin:日期格式輸入錯誤,請重新輸入"});
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"Quorin:日期格式輸入錯誤,請重新輸入"});
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Canc02").toInt(), 0);
 }
@@ -259,35 +225,35 @@ TEST_F(Form5Test, TheBatchReplacesTheChosenEmployeesDayAndListsItOnTheRecordsTab
     // Confirming with no one chosen writes nothing and ends the batch.
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
     form->CmdBat[1]->click();
-    EXPECT_EQ(messageTexts(), (QStringList{"警告訊息:是否確定執行註銷批次 ?", "錯誤訊息:請選擇員工代碼....",
+    EXPECT_EQ(messageTexts(shell.dialogs), (QStringList{"警告訊息:是否確定執行註銷批次 ?", "錯誤訊息:請選擇員工代碼....",
                                            "錯誤訊息:部份欄位未輸入所以存檔不成功,請重新輸入..."}));
     EXPECT_FALSE(form->Batch->isEnabled());
     EXPECT_EQ(enabledTabs(), (QList<int>{0, 1, 2, 3}));
 
     form->CmdBat[0]->click();
     form->Batch->List1->setCurrentRow(0);
-    enter(form->Batch->List1);  // Enter moves the current employee
+    pressEnter(form->Batch->List1);  // Enter moves the current employee
     form->Batch->CMDCTRL[0]->click();
     EXPECT_EQ(form->Batch->Label3[0]->text(), "1");
     EXPECT_EQ(form->Batch->Label3[1]->text(), "2");
-    typeDigits(form->TDBMask1[0], "1151214");
-    enter(form->TDBMask1[0]);
+    typeFromStart(form->TDBMask1[0], "1151214");
+    pressEnter(form->TDBMask1[0]);
     EXPECT_EQ(form->focusWidget(), form->Text8[0]);
     QTest::keyClicks(form->Text8[0], "01");
     EXPECT_EQ(form->Label40[0]->text(), "公出");
-    enter(form->Text8[0]);
-    enter(form->Text8[1]);  // empty: written empty, no warning
+    pressEnter(form->Text8[0]);
+    pressEnter(form->Text8[1]);  // empty: written empty, no warning
     QTest::keyClicks(form->Text8[2], "99");
     shell.dialogs.clear();
-    enter(form->Text8[2]);
-    EXPECT_EQ(messageTexts(), QStringList{"警告訊息:無此【註銷代碼】,請重新輸入"});
+    pressEnter(form->Text8[2]);
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【註銷代碼】,請重新輸入"});
     EXPECT_EQ(form->focusWidget(), form->Text8[2]);
     form->Text8[2]->setText("02");
 
     shell.dialogs.clear();
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
     form->CmdBat[1]->click();
-    EXPECT_EQ(messageTexts(), QStringList{"警告訊息:是否確定執行註銷批次 ?"});
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:是否確定執行註銷批次 ?"});
     EXPECT_FALSE(form->Batch->Label16->text().isEmpty());
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4, Account FROM Canc02 ORDER BY EmpNo, CnlDate"),
               (QStringList{"10001|2026-12-13|02|<null>|<null>|<null>|<null>", "10001|2026-12-14|01||02||admin",
@@ -305,21 +271,21 @@ TEST_F(Form5Test, TheCountRunsWhenThePeriodEndHoldsADate)
     form->Text4->setFocus();
     QTest::keyClicks(form->Text4, "10001");
     EXPECT_EQ(form->Label4_97->text(), "王小明");
-    enter(form->Text4);
+    pressEnter(form->Text4);
     EXPECT_EQ(form->focusWidget(), form->TDBMask1[2]);
-    typeDigits(form->TDBMask1[2], "1151201");
-    enter(form->TDBMask1[2]);
-    typeDigits(form->TDBMask1[3], "1151231");
-    EXPECT_EQ(column(form->TDBG1[1], 2), (QStringList{"公出", "忘記打卡"}));
-    EXPECT_EQ(column(form->TDBG1[1], 3), (QStringList{"3", "1"}));
-    EXPECT_EQ(column(form->TDBG1[1], 1), (QStringList{"王小明", "王小明"}));
+    typeFromStart(form->TDBMask1[2], "1151201");
+    pressEnter(form->TDBMask1[2]);
+    typeFromStart(form->TDBMask1[3], "1151231");
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), (QStringList{"公出", "忘記打卡"}));
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 3), (QStringList{"3", "1"}));
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 1), (QStringList{"王小明", "王小明"}));
 
     // An unknown employee warns on Enter and keeps the focus.
     form->Text4->setFocus();
     form->Text4->setText("99999");
     shell.dialogs.clear();
-    enter(form->Text4);
-    EXPECT_EQ(messageTexts(), QStringList{"警告訊息:無此【員工代碼】,請重新輸入"});
+    pressEnter(form->Text4);
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【員工代碼】,請重新輸入"});
     EXPECT_EQ(form->focusWidget(), form->Text4);
 }
 
@@ -337,7 +303,7 @@ TEST_F(Form5Test, AReevaluatedDayHonoursACancellationStoredHere)
     open(2);
     form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
     form->Text5[0]->setText("10002");
-    typeDigits(form->TDBMask1[1], "1151214");
+    typeFromStart(form->TDBMask1[1], "1151214");
     form->Text5[4]->setText("01");
     form->CtrlCmd2->CtrlCmd(Command::Store)->click();
     form->close();

@@ -13,6 +13,7 @@
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
 #include "support/ShellHarness.h"
+#include "support/WindowDriving.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@ void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(
 
 namespace {
 
+using namespace WindowDriving;
 using Command = RecordCommand::Index;
 
 class Form6Test : public ::testing::Test {
@@ -57,43 +59,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
         form->SSTab1->setTab(tab);
     }
-    QList<int> enabled()
-    {
-        QList<int> on;
-        for (int i = 0; i < form->CtrlCmd0->count(); ++i)
-            if (form->CtrlCmd0->CtrlCmd(i)->isEnabled()) on.append(i);
-        return on;
-    }
     void click(int command) { form->CtrlCmd0->CtrlCmd(command)->click(); }
-    void enter(QWidget* field)
-    {
-        QTest::keyClick(field, Qt::Key_Return);
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-    // Types into a field as a user does after entering it: from its first position.
-    void type(QLineEdit* field, const char* text)
-    {
-        field->setFocus();
-        field->setCursorPosition(0);
-        QTest::keyClicks(field, text);
-    }
-    QStringList messageTexts()
-    {
-        QStringList texts;
-        for (const Dialogs::Message& m : shell.dialogs.messages()) texts.append(m.title + ":" + m.text);
-        return texts;
-    }
-    QStringList column(Grid* grid, int index)
-    {
-        QStringList texts;
-        DataControl* data = grid->dataSource();
-        for (int row = 0; row < data->RecordCount(); ++row) {
-            data->SetAbsolutePosition(row);
-            texts.append(grid->Columns(index).Text());
-        }
-        return texts;
-    }
 };
 
 TEST_F(Form6Test, TheEntryTabEnablesItsCommandsByItsState)
@@ -102,16 +68,16 @@ TEST_F(Form6Test, TheEntryTabEnablesItsCommandsByItsState)
     QStringList tabs;
     for (int t = 0; t < 4; ++t) tabs.append(form->SSTab1->tabText(t));
     EXPECT_EQ(tabs, (QStringList{"加班輸入", "加班批次", "加班明細", "加班查詢"}));
-    EXPECT_EQ(enabled(), (QList<int>{0, 5, 10, 11, 12, 13}));
+    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{0, 5, 10, 11, 12, 13}));
     EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:0/0");
     click(Command::AddNew);
-    EXPECT_EQ(enabled(), (QList<int>{3, 4}));
+    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{3, 4}));
     EXPECT_EQ(form->focusWidget(), form->Text1[0]);
     EXPECT_FALSE(form->StbTool->exitRaised());
     click(Command::Cancel);
     exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours, Account) VALUES ('10002', '2005-03-15', 2, 'other')");
     click(Command::Refresh);
-    EXPECT_EQ(enabled(), (QList<int>{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(form->Label2_0->text(), "李小華");
 
     // A row stored by another account keeps it when changed here; the tab never writes TransDate.
@@ -131,23 +97,23 @@ TEST_F(Form6Test, ARecordIsTypedFieldByFieldWithItsHoursAndTheDaysPunchTimes)
     EXPECT_EQ(form->Label2_0->text(), "王小明");
     EXPECT_EQ(form->Label4[0]->text(), "科員");
     EXPECT_EQ(form->Label4[1]->text(), "人事室");
-    enter(form->Text1[0]);
+    pressEnter(form->Text1[0]);
     EXPECT_EQ(form->focusWidget(), form->TDBMask1[1]);
-    type(form->TDBMask1[1], "0940315");
+    typeFromStart(form->TDBMask1[1], "0940315");
     EXPECT_FALSE(form->Time1[0]->Value().isValid());  // read at the next key
-    enter(form->TDBMask1[1]);
+    pressEnter(form->TDBMask1[1]);
     EXPECT_EQ(form->Time1[0]->Value(), QTime(7, 55));
     EXPECT_EQ(form->Time1[2]->Value(), QTime(22, 1));
     EXPECT_EQ(form->focusWidget(), form->overTime[0]);
-    type(form->overTime[0], "2200");
-    enter(form->overTime[0]);
+    typeFromStart(form->overTime[0], "2200");
+    pressEnter(form->overTime[0]);
     EXPECT_EQ(form->Text1[4]->text(), "");  // leaving the start computes nothing
-    type(form->overTime[1], "0200");
-    enter(form->overTime[1]);
+    typeFromStart(form->overTime[1], "0200");
+    pressEnter(form->overTime[1]);
     EXPECT_EQ(form->Text1[4]->text(), "4");  // past midnight
     EXPECT_EQ(form->focusWidget(), form->Text1[4]);
     click(Command::Store);
-    EXPECT_EQ(messageTexts(), QStringList{});
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours, Account, TransDate FROM Over01"),
               QStringList{"10001|2005-03-15|22:00:00|02:00:00|4|admin|<null>"});
 }
@@ -177,7 +143,7 @@ TEST_F(Form6Test, ASaveIsRefusedForAnUnknownEmployeeAnInvalidDateOrHoursThatAreN
         form->TDBMask1[1]->setValue(c.date);
         form->Text1[4]->setText(c.hours);
         click(Command::Store);
-        EXPECT_EQ(messageTexts(), QStringList{c.message});
+        EXPECT_EQ(messageTexts(shell.dialogs), QStringList{c.message});
         EXPECT_EQ(form->Data1[0]->EditMode(), 2);  // still adding
     }
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
@@ -195,17 +161,17 @@ TEST_F(Form6Test, TheBatchWritesOneRowPerChosenEmployee)
     QStringList chosen;
     for (int i = 0; i < form->Batch->List2->count(); ++i) chosen.append(form->Batch->List2->item(i)->text());
     EXPECT_EQ(chosen, (QStringList{"10003  陳大文", "10001  王小明", "10002  李小華"}));
-    type(form->TDBMask1[0], "0940315");
-    enter(form->TDBMask1[0]);
+    typeFromStart(form->TDBMask1[0], "0940315");
+    pressEnter(form->TDBMask1[0]);
     EXPECT_EQ(form->focusWidget(), form->overTime[2]);
-    type(form->overTime[2], "2300");
-    enter(form->overTime[2]);
-    type(form->overTime[3], "0100");
-    enter(form->overTime[3]);
+    typeFromStart(form->overTime[2], "2300");
+    pressEnter(form->overTime[2]);
+    typeFromStart(form->overTime[3], "0100");
+    pressEnter(form->overTime[3]);
     EXPECT_EQ(form->Text8_1->text(), "2");
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
     form->CmdBat[1]->click();
-    EXPECT_EQ(messageTexts(), QStringList{"警告訊息:是否確定執行加班批次 ?"});
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:是否確定執行加班批次 ?"});
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours, Account FROM Over01 ORDER BY rowid"),
               (QStringList{"10003|2005-03-15|23:00:00|01:00:00|2|admin", "10001|2005-03-15|23:00:00|01:00:00|2|admin",
                            "10002|2005-03-15|23:00:00|01:00:00|2|admin"}));
@@ -219,7 +185,7 @@ TEST_F(Form6Test, TheBatchWritesOneRowPerChosenEmployee)
     shell.dialogs.clear();
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
     form->CmdBat[1]->click();
-    EXPECT_EQ(messageTexts(), (QStringList{"警告訊息:是否確定執行加班批次 ?", "錯誤訊息:部份欄位未輸入所以存檔不成功,請重新輸入..."}));
+    EXPECT_EQ(messageTexts(shell.dialogs), (QStringList{"警告訊息:是否確定執行加班批次 ?", "錯誤訊息:部份欄位未輸入所以存檔不成功,請重新輸入..."}));
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 3);
 }
 
@@ -228,34 +194,34 @@ TEST_F(Form6Test, TheRecordsTabListsOneEmployeeNewestFirstAndTheTotalTabSumsAPer
     exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours) VALUES ('10009', '2005-03-02', 1), ('10009', '2005-03-31', 1.5), "
          "('10009', '2005-03-15', 3), ('10009', '2005-04-01', 8), ('10001', '2005-03-15', 8)");
     open(2);
-    enter(form->Text5);  // nothing typed: no rows and no warning
+    pressEnter(form->Text5);  // nothing typed: no rows and no warning
     EXPECT_EQ(form->Data1[2]->RecordCount(), 0);
     QTest::keyClicks(form->Text5, "10009");
-    enter(form->Text5);
-    EXPECT_EQ(column(form->TDBG1[0], 4), (QStringList{"2005/04/01", "2005/03/31", "2005/03/15", "2005/03/02"}));
-    EXPECT_EQ(column(form->TDBG1[0], 3).first(), "離職者");  // a former employee's name too
+    pressEnter(form->Text5);
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 4), (QStringList{"2005/04/01", "2005/03/31", "2005/03/15", "2005/03/02"}));
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 3).first(), "離職者");  // a former employee's name too
     form->Text5->setText("99999");
-    enter(form->Text5);
-    EXPECT_EQ(messageTexts(), QStringList{"警告訊息:無此【員工代碼】,請重新輸入"});
+    pressEnter(form->Text5);
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【員工代碼】,請重新輸入"});
     EXPECT_EQ(form->Data1[2]->RecordCount(), 4);  // the previous list stays
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("10001"));
     form->Search[1]->click();
     EXPECT_EQ(form->Data1[2]->RecordCount(), 1);
 
     form->SSTab1->setTab(3);
-    type(form->Text4, "10009");
-    enter(form->Text4);
+    typeFromStart(form->Text4, "10009");
+    pressEnter(form->Text4);
     EXPECT_EQ(form->focusWidget(), form->TDBMask1[2]);
-    type(form->TDBMask1[2], "0940301");
-    enter(form->TDBMask1[2]);
-    type(form->TDBMask1[3], "0940331");
-    EXPECT_EQ(column(form->TDBG1[1], 2), QStringList{"5.5"});
-    EXPECT_EQ(column(form->TDBG1[1], 1), QStringList{"離職者"});
+    typeFromStart(form->TDBMask1[2], "0940301");
+    pressEnter(form->TDBMask1[2]);
+    typeFromStart(form->TDBMask1[3], "0940331");
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"5.5"});
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 1), QStringList{"離職者"});
     // Changing the start alone leaves the total until the end is touched.
-    type(form->TDBMask1[2], "0940315");
-    EXPECT_EQ(column(form->TDBG1[1], 2), QStringList{"5.5"});
-    enter(form->TDBMask1[3]);
-    EXPECT_EQ(column(form->TDBG1[1], 2), QStringList{"4.5"});
+    typeFromStart(form->TDBMask1[2], "0940315");
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"5.5"});
+    pressEnter(form->TDBMask1[3]);
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"4.5"});
 }
 
 }  // namespace
