@@ -14,13 +14,11 @@
 #include "platform/TabControl.h"
 #include "shell/Module1.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -31,8 +29,7 @@ const char16_t* const kSlotCaptions[4] = {u"上午上班：", u"上午下班："
 
 QWidget* Form5::buildBatchTab()
 {
-    auto* page = new QWidget;
-    Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")}, page);
+    Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")});
     Frame1[kBatchTab] = Batch;
     addDatePair(0, Batch);
     Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
@@ -53,21 +50,9 @@ QWidget* Form5::buildBatchTab()
     }
     Batch->addStampRows(QStringLiteral("實際註銷時間："));
 
-    const QString captions[4] = {QStringLiteral("新增"), QStringLiteral("存檔／取消"), QStringLiteral("離開"),
-                                 QStringLiteral("回異常處理")};
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i = 0; i < 4; ++i) {
-        CmdBat[i] = new QPushButton(captions[i], page);
-        CmdBat[i]->setObjectName(QStringLiteral("CmdBat_%1").arg(i));
-        CmdBat[i]->setMinimumWidth(84);
-        connect(CmdBat[i], &QPushButton::clicked, this, [this, i] { CmdBat_Click(i); });
-        buttons->addWidget(CmdBat[i]);
-    }
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(Batch, 1);
-    layout->addLayout(buttons);
+    QList<QPushButton*> buttons;
+    QWidget* page = Batch->makePage({QStringLiteral("新增"), QStringLiteral("存檔／取消"), QStringLiteral("離開"), QStringLiteral("回異常處理")}, buttons, [this](int index) { CmdBat_Click(index); });
+    std::copy(buttons.begin(), buttons.end(), CmdBat.begin());
     return page;
 }
 

@@ -15,12 +15,10 @@
 #include "platform/TimeField.h"
 #include "shell/Module1.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString kErrorTitle = QStringLiteral("錯誤訊息");
@@ -28,8 +26,7 @@ const QString kErrorTitle = QStringLiteral("錯誤訊息");
 
 QWidget* Form6::buildBatchTab()
 {
-    auto* page = new QWidget;
-    Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")}, page);
+    Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")});
     Frame1[kBatchTab] = Batch;
     addDatePair(0, Batch);
     Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
@@ -48,20 +45,9 @@ QWidget* Form6::buildBatchTab()
     Batch->addRow(QStringLiteral("時   　 數："), {Text8_1});
     Batch->addStampRows(QStringLiteral("實際登錄時間："));
 
-    const QString captions[3] = {QStringLiteral("新增"), QStringLiteral("存檔／取消"), QStringLiteral("離開")};
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i = 0; i < 3; ++i) {
-        CmdBat[i] = new QPushButton(captions[i], page);
-        CmdBat[i]->setObjectName(QStringLiteral("CmdBat_%1").arg(i));
-        CmdBat[i]->setMinimumWidth(84);
-        connect(CmdBat[i], &QPushButton::clicked, this, [this, i] { CmdBat_Click(i); });
-        buttons->addWidget(CmdBat[i]);
-    }
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(Batch, 1);
-    layout->addLayout(buttons);
+    QList<QPushButton*> buttons;
+    QWidget* page = Batch->makePage({QStringLiteral("新增"), QStringLiteral("存檔／取消"), QStringLiteral("離開")}, buttons, [this](int index) { CmdBat_Click(index); });
+    std::copy(buttons.begin(), buttons.end(), CmdBat.begin());
     return page;
 }
 

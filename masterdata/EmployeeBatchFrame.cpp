@@ -107,6 +107,27 @@ namespace {
 const QString kErrorTitle = QStringLiteral("錯誤訊息");
 }
 
+QWidget* EmployeeBatchFrame::makePage(const QStringList& captions, QList<QPushButton*>& buttons,
+                                      const std::function<void(int)>& clicked)
+{
+    auto* page = new QWidget;
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QPushButton(captions.at(i), page);
+        button->setObjectName(QStringLiteral("CmdBat_%1").arg(i));
+        button->setMinimumWidth(84);
+        connect(button, &QPushButton::clicked, page, [clicked, i] { clicked(i); });
+        row->addWidget(button);
+        buttons.append(button);
+    }
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(this, 1);
+    layout->addLayout(row);
+    return page;
+}
+
 bool EmployeeBatchFrame::start(Database& db, const QString& account)
 {
     Pickers->clear();

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -47,6 +48,10 @@ public:
     void addRow(const QString& caption, std::initializer_list<QWidget*> widgets);
     // The last two rows: the time-stamp label under its caption, then "登錄人員：".
     void addStampRows(const QString& stampCaption);
+
+    // The batch tab's page: this frame above, the batch buttons (CmdBat(0..), captioned in order)
+    // at the right below it; clicked receives a button's index.
+    QWidget* makePage(const QStringList& captions, QList<QPushButton*>& buttons, const std::function<void(int)>& clicked);
 
     bool start(Database& db, const QString& account);
     // Running: the frame enabled, the exit panel inset and every tab but the current one
