@@ -237,15 +237,14 @@ QWidget* Form5::buildRecordsTab()
         },
         [this]() -> QVariant { return m_transDate; });
 
-    const QString employeeWarning = kNoEmployeeText;
-    auto* employeeCheck = new CodeCheckField(Text5[0], Label4_96, CodeTable::Employee, 1, employeeWarning, &CheckCode);
+    // Leaving a code that names nothing warns and opens the lookup; an empty slot excuses nothing
+    // and needs no reason.
+    auto* employeeCheck = new CodeCheckField(Text5[0], Label4_96, CodeTable::Employee, 1, kNoEmployeeText, &CheckCode);
     employeeCheck->lookUpOnLeaving(Lookup::EmpNo);
-    m_codeChecks.push_back(employeeCheck);
     for (int i = 1; i <= 4; ++i) {
         auto* check = new CodeCheckField(Text5[i], Label40[8 - i], CodeTable::CancelReason, i + 1, kNoReasonText, &CheckCode);
         check->lookUpOnLeaving(Lookup::CnlNo);
         check->setEmptyAllowed(true);
-        m_codeChecks.push_back(check);
     }
     for (QLineEdit* field : Text5) EnterToTab::install(field);
 

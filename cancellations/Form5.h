@@ -6,9 +6,7 @@
 #include "shell/WorkingWindow.h"
 
 #include <array>
-#include <vector>
 
-class CodeCheckField;
 class DataControl;
 class DatePicker;
 class EmployeeBatchFrame;
@@ -106,6 +104,5 @@ private:
     void countReasons();
     void showCountNames();
 
-    std::vector<CodeCheckField*> m_codeChecks;
     QVariant m_transDate;  // the shown row's entry time, or today's while adding
 };

@@ -6,7 +6,6 @@
 
 #include <array>
 
-class CodeCheckField;
 class DataControl;
 class DatePicker;
 class EmployeeBatchFrame;
