@@ -361,7 +361,7 @@ void Form5::runReasonCommand(int index)
             return;
         }
     }
-    FinishRecordCommand(RunRecordCommand(index, data, this, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
+    FinishRecordCommand(RunRecordCommand(index, data, this, nullptr, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
 }
 
 void Form5::runRecordCommand(int index)
@@ -386,16 +386,15 @@ void Form5::runRecordCommand(int index)
     case Form5CommandState::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: break;
     }
-    FinishRecordCommand(RunRecordCommand(index, data, this, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
+    FinishRecordCommand(RunRecordCommand(index, data, this, nullptr, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
 }
 
 bool Form5::recordMayBeStored()
 {
-    // The picker keeps its last valid date while the field shows something else: store only a
-    // date the user sees.
-    const QDate typed = RocDate::toDate(TDBMask1[1]->Value());
-    if (typed.isValid() && typed == TDBDate1[1]->Value()) return true;
-    Dialogs::MsgBox(RocDatePairs::kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, Dialogs::kAppTitle, this);
+    // A cancellation excuses punches of one day: it is not stored without one.
+    if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {1})) return false;
+    if (!TDBDate1[1]->isNull()) return true;
+    Dialogs::MsgBox(RocDatePairs::kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, RocDatePairs::kWarningTitle, this);
     TDBMask1[1]->setFocus(Qt::OtherFocusReason);
     return false;
 }

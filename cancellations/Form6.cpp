@@ -341,16 +341,19 @@ void Form6::runEntryCommand(int index)
 
 bool Form6::entryMayBeStored()
 {
-    const OvertimeEntryCheck::Entry entry{Text1[0]->text(), RocDate::toDate(TDBMask1[1]->Value()), TDBDate1[1]->Value(),
-                                          Text1[4]->text()};
-    const std::optional<QString> refusal = OvertimeEntryCheck::refusal(Module1::Db, entry);
-    if (!refusal) return true;
-    Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
-    QWidget* field = Text1[0];
-    if (*refusal == OvertimeEntryCheck::kDateText) field = TDBMask1[1];
-    if (*refusal == OvertimeEntryCheck::kHoursText) field = Text1[4];
-    field->setFocus(Qt::OtherFocusReason);
-    return false;
+    const auto refuse = [this](const QString& text, const QString& title, QWidget* field) {
+        Dialogs::MsgBox(text, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, title, this);
+        field->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    if (const std::optional<QString> refusal = OvertimeEntryCheck::employeeRefusal(Module1::Db, Text1[0]->text()))
+        return refuse(*refusal, kErrorTitle, Text1[0]);
+    // An overtime record belongs to a day: it is not stored without one.
+    if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {1})) return false;
+    if (TDBDate1[1]->isNull()) return refuse(RocDatePairs::kInvalidDateText, RocDatePairs::kWarningTitle, TDBMask1[1]);
+    if (const std::optional<QString> refusal = OvertimeEntryCheck::hoursRefusal(Text1[4]->text()))
+        return refuse(*refusal, kErrorTitle, Text1[4]);
+    return true;
 }
 
 void Form6::queryEntries()

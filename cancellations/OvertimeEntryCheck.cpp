@@ -13,14 +13,17 @@ std::optional<double> hoursOf(const QString& text)
     return hours;
 }
 
-std::optional<QString> refusal(Database& db, const Entry& entry)
+std::optional<QString> employeeRefusal(Database& db, const QString& empNo)
 {
-    if (entry.empNo.trimmed().isEmpty()) return kNoEmployeeText;
+    if (empNo.trimmed().isEmpty()) return kNoEmployeeText;
     QString error;
-    if (!CodeCheck::nameOf(db, CodeTable::Employee, entry.empNo, &error))
-        return error.isEmpty() ? kUnknownEmployeeText : error;
-    if (!entry.typedDate.isValid() || entry.typedDate != entry.pickerDate) return kDateText;
-    if (!hoursOf(entry.hours)) return kHoursText;
+    if (!CodeCheck::nameOf(db, CodeTable::Employee, empNo, &error)) return error.isEmpty() ? kUnknownEmployeeText : error;
+    return std::nullopt;
+}
+
+std::optional<QString> hoursRefusal(const QString& hours)
+{
+    if (!hoursOf(hours)) return kHoursText;
     return std::nullopt;
 }
 

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <utility>
 
 CodeCheckField::CodeCheckField(QLineEdit* field, QLabel* nameLabel, CodeTable table, int number,
                                const QString& warning, int* checkCode)
     : QObject(field), m_field(field), m_nameLabel(nameLabel), m_table(table), m_number(number), m_warning(warning),
       m_checkCode(checkCode)
 {
+    // A typed change is reported as edited just before it is reported as changed.
+    connect(field, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     connect(field, &QLineEdit::textChanged, this, &CodeCheckField::Change);
     field->installEventFilter(this);
 }
@@ -22,6 +25,7 @@ CodeCheckField::CodeCheckField(QLineEdit* field, QLabel* nameLabel, CodeTable ta
 void CodeCheckField::Change()
 {
     if (!m_field) return;
+    const bool typed = std::exchange(m_typed, false);
     *m_checkCode = 0;
     if (m_emptyAllowed && m_field->text().isEmpty()) {
         if (m_nameLabel) m_nameLabel->clear();
@@ -31,6 +35,8 @@ void CodeCheckField::Change()
     if (Module1::OpenDb()) name = CodeCheck::nameOf(Module1::Db, m_table, m_field->text());
     if (!name) {
         *m_checkCode = m_number;
+        // A row's own code that names nothing must not show the name of the row shown before.
+        if (!typed && m_nameLabel) m_nameLabel->clear();
         return;
     }
     if (m_nameLabel) m_nameLabel->setText(*name);

@@ -3,6 +3,7 @@
 #include "masterdata/RecordCommandIcons.h"
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
+#include "platform/RocDatePairs.h"
 #include "platform/TabControl.h"
 #include "shell/Module1.h"
 #include "shell/WorkingWindow.h"
@@ -69,7 +70,8 @@ void ShowRecordState(const RecordTab& tab, int tabIndex, TabControl* tabs, Recor
     status->setExitRaised(!pending);
 }
 
-RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, const QString& storeRefusalTitle)
+RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates,
+                                     const QString& storeRefusalTitle)
 {
     using namespace RecordCommand;
     const QString errorTitle = QStringLiteral("錯誤訊息");
@@ -95,6 +97,7 @@ RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* pare
     }
     case Cancel: data.CancelUpdate(); break;
     case Store: {
+        if (dates && !dates->AcceptDates(parent)) return RecordCommandResult::Refused;
         QString failure;
         if (!data.Update(&failure)) {
             Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, storeRefusalTitle, parent);

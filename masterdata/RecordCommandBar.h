@@ -25,6 +25,7 @@
 
 class DataControl;
 class QToolButton;
+class RocDatePairs;
 class TabControl;
 class WorkingWindow;
 
@@ -67,9 +68,12 @@ enum class RecordCommandResult {
 // dialog seam: the delete's confirmation "確定刪除這筆資料?" and its refusal "無法刪除資料!", a
 // refused store's engine description titled "錯誤訊息" (the row stays pending with the typed
 // values); moves stay on the first or last row; a stored row becomes current; "更新" reads the
-// rows again with the first row current; "查詢" does nothing here. storeRefusalTitle: the title of
-// a refused store's message, for windows whose refusal carries another one.
-RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent,
+// rows again with the first row current; "查詢" does nothing here.
+// dates: the tab's ROC date pairs, when it has any: "存檔" is refused while one of them holds no
+// usable date (the pairs warn and put the focus into that field), never stored as no date.
+// storeRefusalTitle: the title of a refused store's message, for windows whose refusal carries
+// another one.
+RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates = nullptr,
                                      const QString& storeRefusalTitle = QStringLiteral("錯誤訊息"));
 
 // What a window does after RunRecordCommand: its state refresh after a command that ran, and the

@@ -203,7 +203,7 @@ TEST_F(Form5Test, ADateThatIsNoDateIsRefusedAndTheRowStaysPending)
     typeFromStart(form->TDBMask1[1], "1151332");
     shell.dialogs.clear();
     form->CtrlCmd2->CtrlCmd(Command::Store)->click();
-    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"Quorin:日期格式輸入錯誤,請重新輸入"});
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:日期格式輸入錯誤,請重新輸入"});
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Canc02").toInt(), 0);
 }
