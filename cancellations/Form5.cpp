@@ -173,8 +173,6 @@ QWidget* Form5::buildRecordsTab()
         grid->addColumn(QString::fromUtf16(kSlotCaptions[slot - 1]).chopped(1), QStringLiteral("CnlNo%1").arg(slot));
     grid->addColumn(QStringLiteral("登錄人員"), QStringLiteral("Account"));
     grid->addColumn(QStringLiteral("輸入時間"), QStringLiteral("TransDate"));
-    const int widths[] = {52, 60, 84, 58, 58, 58, 58, 60, 130};
-    for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnWidth(c, widths[c]);
     grid->setDataSource(Data1[2]);
 
     auto* frame = new QGroupBox(QStringLiteral("編輯區"), page);

@@ -44,8 +44,6 @@ QWidget* Form6::buildRecordsTab()
     grid->addColumn(QStringLiteral("時數"), QStringLiteral("OverHours"));
     grid->addColumn(QStringLiteral("登錄人員"), QStringLiteral("Account"));
     grid->addColumn(QStringLiteral("實際登錄時間"), QStringLiteral("TransDate"));
-    const int widths[] = {34, 34, 50, 60, 84, 44, 44, 36, 60, 140};
-    for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnWidth(c, widths[c]);
     grid->setDataSource(Data1[kRecordsTab]);
 
     auto* layout = new QVBoxLayout(page);

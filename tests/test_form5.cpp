@@ -13,10 +13,13 @@
 #include "shell/MDI.h"
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
+#include "support/GridReadability.h"
 #include "support/ShellHarness.h"
 #include "support/WindowDriving.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -310,6 +313,28 @@ TEST_F(Form5Test, AReevaluatedDayHonoursACancellationStoredHere)
 
     ASSERT_TRUE(DayEvaluator(shell.tdb.db()).ReevaluateDay({2026, 12, 14}).ok);
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Atte03 WHERE EmpNo = '10002'").toInt(), 0);
+}
+
+TEST_F(Form5Test, EveryTabShowsItsTextsAndValuesWhole)
+{
+    reasons();
+    exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4, Account, TransDate) VALUES "
+         "('10001', '2026-12-14', '01', '', '02', '', 'admin', '2026-12-14 00:00:00')");
+    exec("INSERT INTO View01 (EmpNo, BegDate, EndDate, CnlNo, CnlTimes) VALUES ('10001', '2026-12-01', '2026-12-31', '02', 3)");
+    shell.mdi().show();
+    open(0);
+    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
+        form->SSTab1->setTab(tab);
+        QApplication::processEvents();
+        for (QLabel* label : form->SSTab1->widget(tab)->findChildren<QLabel*>())
+            if (label->isVisible()) EXPECT_GE(label->width(), label->sizeHint().width()) << tab << " " << label->text().toStdString();
+        // Captioned buttons show their captions whole (the picture buttons carry no text).
+        for (QAbstractButton* button : form->SSTab1->widget(tab)->findChildren<QAbstractButton*>())
+            if (button->isVisible() && !button->text().isEmpty())
+                EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << button->text().toStdString();
+        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form5_tab%1.png").arg(tab))));
+    }
 }
 
 }  // namespace

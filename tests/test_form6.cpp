@@ -12,10 +12,13 @@
 #include "shell/MDI.h"
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
+#include "support/GridReadability.h"
 #include "support/ShellHarness.h"
 #include "support/WindowDriving.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,6 +225,26 @@ TEST_F(Form6Test, TheRecordsTabListsOneEmployeeNewestFirstAndTheTotalTabSumsAPer
     EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"5.5"});
     pressEnter(form->TDBMask1[3]);
     EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"4.5"});
+}
+
+TEST_F(Form6Test, EveryTabShowsItsTextsAndValuesWhole)
+{
+    exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours, Account, TransDate, Rest) VALUES "
+         "('10001', '2005-03-15', '18:00:00', '21:00:00', 3, 'admin', '2005-03-16 08:01:02', 1)");
+    shell.mdi().show();
+    open(0);
+    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
+        form->SSTab1->setTab(tab);
+        QApplication::processEvents();
+        for (QLabel* label : form->SSTab1->widget(tab)->findChildren<QLabel*>())
+            if (label->isVisible()) EXPECT_GE(label->width(), label->sizeHint().width()) << tab << " " << label->text().toStdString();
+        // Captioned buttons show their captions whole (the picture buttons carry no text).
+        for (QAbstractButton* button : form->SSTab1->widget(tab)->findChildren<QAbstractButton*>())
+            if (button->isVisible() && !button->text().isEmpty())
+                EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << button->text().toStdString();
+        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form6_tab%1.png").arg(tab))));
+    }
 }
 
 }  // namespace
