@@ -16,7 +16,6 @@
 #include "support/ShellHarness.h"
 #include "support/WindowDriving.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QCheckBox>
@@ -236,12 +235,7 @@ TEST_F(Form6Test, EveryTabShowsItsTextsAndValuesWhole)
     for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
         form->SSTab1->setTab(tab);
         QApplication::processEvents();
-        for (QLabel* label : form->SSTab1->widget(tab)->findChildren<QLabel*>())
-            if (label->isVisible()) EXPECT_GE(label->width(), label->sizeHint().width()) << tab << " " << label->text().toStdString();
-        // Captioned buttons show their captions whole (the picture buttons carry no text).
-        for (QAbstractButton* button : form->SSTab1->widget(tab)->findChildren<QAbstractButton*>())
-            if (button->isVisible() && !button->text().isEmpty())
-                EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << button->text().toStdString();
+        EXPECT_EQ(cutShortTexts(form->SSTab1->widget(tab)), QStringList()) << "tab " << tab;
         EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
         EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form6_tab%1.png").arg(tab))));
     }
