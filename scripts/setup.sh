@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-noto-cjk qt6-translations-l10n
   xvfb xauth
-  sqlite3
+  sqlite3 libsqlite3-dev
 )
 
 missing=()
