@@ -9,6 +9,7 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk
+  poppler-utils
   xvfb xauth
   sqlite3
 )

@@ -400,6 +400,17 @@ private:
             node->args = std::move(args);
             return node;
         }
+        if (name == u"iif") {
+            std::vector<NodePtr> args = arguments(t);
+            if (args.size() != 3 || args[0]->kind != ValueKind::YesNo)
+                throw Failure{t.position, QStringLiteral("iif() 需要三個參數：條件、成立時的值、不成立時的值")};
+            if (args[1]->kind != args[2]->kind)
+                throw Failure{t.position, QStringLiteral("iif() 的兩個值必須同型態，這裡是%1與%2").arg(kindName(args[1]->kind), kindName(args[2]->kind))};
+            NodePtr node = makeNode(FormulaOp::If, t.position);
+            node->kind = args[1]->kind;
+            node->args = std::move(args);
+            return node;
+        }
         if (peek().kind == TokenKind::Symbol && peek().text == u"(")
             throw Failure{t.position, QStringLiteral("未知的函數 %1()").arg(t.text)};
         throw Failure{t.position, QStringLiteral("應為值或條件，卻是%1").arg(describe(t))};
@@ -525,6 +536,8 @@ Value Formula::evaluate(const FormulaNode& node, const Value* row)
         const Value v = evaluate(*node.args[0], row);
         return v.isNull() ? v : Value::ofNumber(-v.number);
     }
+    case FormulaOp::If:
+        return evaluate(*node.args[evaluate(*node.args[0], row).isTrue() ? 1 : 2], row);
     case FormulaOp::IsNull: return Value::ofYesNo(evaluate(*node.args[0], row).isNull());
     case FormulaOp::Year:
     case FormulaOp::Month:

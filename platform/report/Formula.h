@@ -2,7 +2,7 @@
 // The formula language of selection formulas and of the values a report definition prints:
 // fields {Table.Column} (names case-insensitive), formula values {@Name}, "text" literals with a
 // doubled quote inside, whole and decimal numbers, true/false, date(y, m, d), isnull(field),
-// year/month/day(date), comparisons = <> < <= > >=, + and -, and/or/not, parentheses.
+// year/month/day(date), iif(condition, a, b), comparisons = <> < <= > >=, + and -, and/or/not, parentheses.
 // Comparisons with Null are Null and and/or are three-valued. A formula is compiled once
 // (parsed, its fields resolved to row slots, its types checked) and then evaluated per row.
 #include "platform/report/ReportValue.h"
@@ -19,7 +19,7 @@ namespace Report {
 
 enum class FormulaOp {
     Literal, Field, Or, And, Not, Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual,
-    Add, Subtract, Negate, IsNull, Year, Month, Day
+    Add, Subtract, Negate, IsNull, Year, Month, Day, If
 };
 
 struct FormulaNode {
