@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 class MDI;
 class QWidget;
@@ -51,6 +52,43 @@ void SetRight(int index, bool value);
 int MinutesBetween(const QTime& t1, const QTime& t2);
 // Whole hours of a number of minutes, the fraction dropped toward zero.
 int FloorHours(int minutes);
+
+// --- Leave days (the computation lives in leave/; these keep the shared variables) -----------
+// Nothing here shows a message: a failure is described in *error for the caller to show.
+
+inline double BusNo = 0;  // the number of the application being added, edited, deleted or shown
+inline QTime StdT1, StdT2, StdT3, StdT4;  // standard times of the day LoadStdTimes looked up last
+inline bool HasSchedule = false;          // that day has a time slot
+inline QString DayTimeNo;                 // its time slot, "" when none (apart from SelTimeNo)
+inline bool HoliDeduct = false;           // "扣除假日" of the leave type LoadHoliDeduct looked up last
+
+// BusNo as its twelve-digit text.
+QString BusNoText();
+// The next application number of today as twelve-digit text; "" when the day's numbers are used
+// up or the database fails, with *error saying which.
+QString NextBusNo(QString* error = nullptr);
+// Whether the employee has leave on one of the days under another number than BusNo. editMode is
+// the record's edit mode: 2 adding, 1 editing; any other mode never clashes. A database failure
+// gives nullopt.
+std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, int editMode,
+                                   QString* error = nullptr);
+// Total whole hours of a leave by the per-day rules; nullopt when it is refused (an unknown leave
+// code, a day without usable standard times, a span too long) or the database fails.
+std::optional<int> CalcLeaveHours(const QString& empNo, const QString& holiNo, const QDate& fromDate,
+                                  const QDate& toDate, const QTime& begTime, const QTime& endTime,
+                                  QString* error = nullptr);
+// Writes the leave-day rows numbered BusNo by the same rules, in the caller's transaction when
+// there is one, otherwise in one of its own; false (and nothing written) on a refusal or failure.
+bool SaveLeaveDays(const QString& empNo, const QString& holiNo, const QDate& fromDate, const QDate& toDate,
+                   const QTime& begTime, const QTime& endTime, QString* error = nullptr);
+// Sets HoliDeduct; an unknown code leaves it as it was and returns false with
+// "無此假別代碼,請重新輸入......" in *error.
+bool LoadHoliDeduct(const QString& holiNo, QString* error = nullptr);
+// Sets StdT1..StdT4, HasSchedule and DayTimeNo for the employee's day; false, leaving them as they
+// were, when the day has no usable standard times or the database fails.
+bool LoadStdTimes(const QDate& day, const QString& empNo, QString* error = nullptr);
+// Minutes to whole hours rounded up (1..60 -> 1).
+int CeilHours(int minutes);
 
 // The load-failure path of a window: "資料庫開啟異常,請洽程式設計師" titled "異常警告", OK only,
 // and the load-failure flag set.

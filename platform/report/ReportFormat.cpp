@@ -99,7 +99,7 @@ QString formatValue(const Value& value, const ValueFormat& format)
         break;
     case ValueFormat::Kind::DaysHours:
         if (value.kind == ValueKind::Number)
-            return QString::number(DaysHours::fromHours(std::llround(value.number)), 'f', 1);
+            return DaysHours::textOf(std::llround(value.number));
         break;
     }
     switch (value.kind) {

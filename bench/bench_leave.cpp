@@ -1,0 +1,206 @@
+// Times the leave commands on a synthetic organisation and prints their figures:
+//   bench_leave [--employees=5000] [--leaves=1000]
+// - the save of one application spanning 366 days (hours, day rows and application row, one
+//   transaction), with the planning the entry does before it;
+// - the batch leave of one day for every employee, balances checked and booked, in one transaction;
+// - the evaluation of a day on which --leaves employees have leave, against the same day without.
+// Every employee has a schedule for the whole year (a day off each Sunday) and 3% of them leave
+// on any day, so the schedule and leave tables have a year's size.
+#include "BenchSupport.h"
+
+#include "attendance/DayEvaluator.h"
+#include "leave/LeaveServices.h"
+#include "platform/Database.h"
+#include "platform/SqlValue.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QDate kFirstDay(2026, 1, 1);
+const QDate kEvaluatedDay(2026, 12, 14);  // a Monday
+const QDate kBatchDay(2026, 12, 15);
+const QDate kToday(2026, 12, 14);
+
+bool run(Database& db, const QString& sql, const QVariantList& params = {})
+{
+    const SqlResult result = db.execute(sql, params);
+    if (!result) std::fprintf(stderr, "failed: %s\n  in: %s\n", qPrintable(result.error), qPrintable(sql));
+    return result.ok;
+}
+
+QString empNo(int i) { return QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+// Employees with this year's vacation granted, a year of schedules on two time slots and a few
+// leave days on every day, generated in SQL.
+bool buildOrganisation(Database& db, int employees)
+{
+    Transaction tx(db);
+    const QString days = QStringLiteral("WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 365) ");
+    const QString staff = QStringLiteral("WITH RECURSIVE e(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM e WHERE i < ? - 1) ");
+    const bool built =
+        run(db, QStringLiteral("INSERT INTO Base04 (TimeNo, TimeName, CardType, StrIn1, StdT1, StdT2, EndOut2, StrIn3, "
+                               "StdT3, StdT4, EndOut4, ElstMin, ElstType, Cushion, Delay, Earlier, Cushion1, Delay1, "
+                               "Earlier1, StdC1, StdC2, StdC3, StdC4) VALUES ('2', '晚班', 4, '06:00:00', '09:00:00', "
+                               "'13:00:00', '13:50:00', '13:51:00', '14:00:00', '18:00:00', '23:59:00', 0, 0, 5, 30, "
+                               "30, 5, 30, 30, 1, 1, 1, 1)")) &&
+        run(db, QStringLiteral("INSERT INTO Holi01 (HoliNo, HoliType, HoliDeduct) VALUES ('01', '特休', 0), "
+                               "('03', '事假', 0), ('09', '公假', 0)")) &&
+        run(db, staff + QStringLiteral("INSERT INTO Base06 (EmpNo, EmpName, ArriveDate, ThisYearHD, ThisYearUse, "
+                                       "ThisYearLeft) SELECT 'E' || substr('00000' || i, -5), '員工' || i, '2000-01-01', "
+                                       "14, 0, 14 FROM e"),
+            {employees}) &&
+        run(db, days + QStringLiteral("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) SELECT b.EmpNo, date(?, '+' || d.n || ' days'), "
+                                      "CASE WHEN strftime('%w', date(?, '+' || d.n || ' days')) = '0' THEN '' "
+                                      "WHEN b.rowid % 2 = 1 THEN '1' ELSE '2' END FROM d CROSS JOIN Base06 b ORDER BY d.n, b.rowid"),
+            {SqlValue::fromDate(kFirstDay), SqlValue::fromDate(kFirstDay)}) &&
+        run(db, days + QStringLiteral("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
+                                      "SELECT '2026010' || substr('00000' || b.rowid, -5), b.EmpNo, '03', "
+                                      "date(?, '+' || d.n || ' days'), '08:00:00', '17:00:00', 8, '1' FROM d CROSS JOIN Base06 b "
+                                      "WHERE (b.rowid + d.n) % 33 = 0 AND date(?, '+' || d.n || ' days') NOT IN (?, ?)"),
+            {SqlValue::fromDate(kFirstDay), SqlValue::fromDate(kFirstDay), SqlValue::fromDate(kEvaluatedDay),
+             SqlValue::fromDate(kBatchDay)});
+    return built && tx.commit();
+}
+
+// Four punches of every employee on the evaluated day, staged as the import leaves them.
+bool stagePunches(Database& db)
+{
+    return run(db, QStringLiteral(
+        "INSERT INTO AtteTemp (EmpNo, UseDate, UseTime, class, ReaderID) "
+        "SELECT b.EmpNo, ?, time(p.t, '+' || (abs(random()) % 600 - 300) || ' seconds'), '255', '001' FROM Base06 b "
+        "CROSS JOIN (SELECT '07:55:00' AS t UNION ALL SELECT '12:02:00' UNION ALL SELECT '13:25:00' UNION ALL "
+        "SELECT '17:35:00') p ORDER BY b.rowid, p.t"),
+        {SqlValue::fromDate(kEvaluatedDay)});
+}
+
+double seconds(const QElapsedTimer& clock) { return clock.nsecsElapsed() / 1e9; }
+
+// The day evaluated afresh: its results removed, then evaluated as the import does.
+double evaluateDay(Database& db)
+{
+    const QVariant day = SqlValue::fromDate(kEvaluatedDay);
+    for (const char* table : {"Atte02", "Atte03", "View02"})
+        run(db, QStringLiteral("DELETE FROM %1 WHERE UseDate = ?").arg(QLatin1String(table)), {day});
+    run(db, QStringLiteral("DELETE FROM AtteTemp1"));
+    QElapsedTimer clock;
+    clock.start();
+    const EvaluationOutcome outcome = DayEvaluator(db).EvaluateDay(kEvaluatedDay);
+    const double elapsed = seconds(clock);
+    if (!outcome.ok) std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.error));
+    return elapsed;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QStringList firstEmployees(int count)
+{
+    QStringList empNos;
+    for (int i = 0; i < count; ++i) empNos.append(empNo(i));
+    return empNos;
+}
+
+LeaveBatch oneDayBatch(Database& db, const QString& holiNo, const QDate& day, int employees)
+{
+    LeaveBatch batch;
+    QString error;
+    batch.BalanceCodes = LeaveBalances::ReadCodes(db, &error).value_or(LeaveBalances::Codes{});
+    batch.EmpNos = firstEmployees(employees);
+    batch.HoliNo = holiNo;
+    batch.Day = day;
+    batch.BegTime = QTime(8, 0);
+    batch.EndTime = QTime(17, 0);
+    batch.Account = QStringLiteral("admin");
+    batch.Stamp = QDateTime(kToday, QTime(9, 0));
+    return batch;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int employees = static_cast<int>(Bench::option(argc, argv, "employees", 5000));
+    const int leaves = static_cast<int>(std::min<long long>(Bench::option(argc, argv, "leaves", 1000), employees));
+    Bench::ScratchDatabase scratch;
+    Database db;
+    if (!scratch.connect(db)) return 1;
+
+    QElapsedTimer clock;
+    clock.start();
+    if (!buildOrganisation(db, employees) || !stagePunches(db)) return 1;
+    run(db, QStringLiteral("ANALYZE"));
+    std::printf("built in:                    %.1f s\n", seconds(clock));
+    std::printf("employees:                   %d\n", employees);
+    std::printf("schedule rows:               %lld\n", db.scalar(QStringLiteral("SELECT count(*) FROM Rule03")).toLongLong());
+    std::printf("leave-day rows:              %lld\n", db.scalar(QStringLiteral("SELECT count(*) FROM Holi04")).toLongLong());
+
+    // One application over the whole year, planned and then saved, as the entry tab does.
+    LeaveApplication year;
+    year.EmpNo = empNo(employees / 2);
+    year.HoliNo = QStringLiteral("03");
+    year.HoliBegDate = kFirstDay;
+    year.HoliBegTime = QTime(13, 0);
+    year.HoliEndDate = kFirstDay.addDays(365);
+    year.HoliEndTime = QTime(12, 0);
+    year.Account = QStringLiteral("admin");
+    year.TransDate = QDateTime(kToday, QTime(0, 0));
+    clock.restart();
+    const LeaveOutcome plan = LeaveServices::PlanApplication(db, year);
+    const double planSeconds = seconds(clock);
+    clock.restart();
+    const LeaveOutcome saved = LeaveServices::SaveApplication(db, year, kToday);
+    const double saveSeconds = seconds(clock);
+    if (!plan || !saved) {
+        std::fprintf(stderr, "the year's application failed: %s\n", qPrintable(plan ? saved.message : plan.message));
+        return 1;
+    }
+    std::printf("366-day plan ms:             %.1f (%zu days, %d hours)\n", planSeconds * 1e3, plan.days.size(), plan.hours);
+    std::printf("366-day save ms:             %.1f (target < 50)\n", saveSeconds * 1e3);
+
+    // The batch of one day for every employee on this year's vacation: balance read, checked and
+    // booked for each.
+    clock.restart();
+    const LeaveBatchOutcome batch = LeaveServices::RunBatch(db, oneDayBatch(db, QStringLiteral("01"), kBatchDay, employees), kToday);
+    const double batchSeconds = seconds(clock);
+    if (!batch) {
+        std::fprintf(stderr, "the batch failed: %s\n", qPrintable(batch.message));
+        return 1;
+    }
+    std::printf("batch employees:             %zu\n", batch.hours.size());
+    std::printf("batch seconds:               %.3f (target < 0.5)\n", batchSeconds);
+
+    // The evaluated day with leave for the first employees and without it, alternately, five runs
+    // each: between runs the leave days step aside to the day before and back.
+    const LeaveBatchOutcome onDay =
+        LeaveServices::RunBatch(db, oneDayBatch(db, QStringLiteral("09"), kEvaluatedDay, leaves), kToday);
+    if (!onDay) {
+        std::fprintf(stderr, "the leave of the evaluated day failed: %s\n", qPrintable(onDay.message));
+        return 1;
+    }
+    const QVariant day = SqlValue::fromDate(kEvaluatedDay);
+    const QVariant aside = SqlValue::fromDate(kEvaluatedDay.addDays(-1));
+    const QString move = QStringLiteral("UPDATE Holi04 SET HoliDate = ? WHERE HoliDate = ? AND HoliNo = '09'");
+    std::vector<double> without, with;
+    for (int i = 0; i < 5; ++i) {
+        with.push_back(evaluateDay(db));
+        run(db, move, {aside, day});
+        without.push_back(evaluateDay(db));
+        run(db, move, {day, aside});
+    }
+    const double plain = median(without);
+    const double withLeave = median(with);
+    std::printf("evaluation s without leave:  %.3f (median of 5)\n", plain);
+    std::printf("evaluation s with %d leaves: %.3f (median of 5)\n", leaves, withLeave);
+    std::printf("evaluation slower by:        %.1f %% (target <= 10)\n", (withLeave / plain - 1) * 100);
+    std::printf("peak memory MiB:             %.1f\n", Bench::peakMemoryMiB());
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Whether an employee already has leave on one of the days of an application: a day clashes when
+// the employee has a leave-day row on it under another application number, so an application
+// being edited never clashes with its own rows, and one moved onto another's day does.
+#include "platform/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace LeaveClash {
+
+// Stops at the first clashing day. No day (from after to) never clashes. nullopt on a database
+// failure, described in *error.
+std::optional<bool> HasLeaveOnDays(Database& db, const QString& empNo, const QDate& from, const QDate& to,
+                                   const QString& ownBusNo, QString* error);
+
+}  // namespace LeaveClash
