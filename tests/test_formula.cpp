@@ -152,6 +152,7 @@ const Case kCases[] = {
     {"TrailingText", "{T.Num} = 5 5", "error: 第 13 個字元：多餘的內容：'5'"},
     {"BareWord", "{T.Num} = five", "error: 第 11 個字元：應為值或條件，卻是'five'"},
     {"MultiplicationIsNotInTheLanguage", "year({T.Day}) * 0", "error: 第 15 個字元：無法辨識的字元 '*'"},
+    {"FullWidthDigitsAreNotNumbers", "{T.Num} = ５", "error: 第 11 個字元：無法辨識的字元 '５'"},
     {"SingleQuotesAreNotText", "{T.Text} = 'a'", "error: 第 12 個字元：無法辨識的字元 '''"},
 };
 

@@ -31,6 +31,8 @@ struct Failure {
     QString message;
 };
 
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 class Lexer {
 public:
     explicit Lexer(const QString& text) : m_text(text) {}
@@ -49,7 +51,7 @@ public:
             const QChar c = m_text.at(m_at);
             if (c == u'{') t = braced();
             else if (c == u'"') t = text();
-            else if (c.isDigit()) t = number();
+            else if (isAsciiDigit(c)) t = number();
             else if (c.isLetter() || c == u'_') t = word();
             else t = symbol();
             out.push_back(t);
@@ -100,16 +102,24 @@ private:
         }
     }
 
-    Token number()
+    Token started(TokenKind kind) const
     {
         Token t;
-        t.kind = TokenKind::Number;
+        t.kind = kind;
         t.position = int(m_at) + 1;
+        return t;
+    }
+
+    bool digitAt(qsizetype i) const { return i < m_text.size() && isAsciiDigit(m_text.at(i)); }
+
+    Token number()
+    {
+        Token t = started(TokenKind::Number);
         const qsizetype start = m_at;
-        while (m_at < m_text.size() && m_text.at(m_at).isDigit()) ++m_at;
-        if (m_at + 1 < m_text.size() && m_text.at(m_at) == u'.' && m_text.at(m_at + 1).isDigit()) {
+        while (digitAt(m_at)) ++m_at;
+        if (m_at < m_text.size() && m_text.at(m_at) == u'.' && digitAt(m_at + 1)) {
             ++m_at;
-            while (m_at < m_text.size() && m_text.at(m_at).isDigit()) ++m_at;
+            while (digitAt(m_at)) ++m_at;
         }
         t.text = m_text.mid(start, m_at - start);
         t.number = t.text.toDouble();
@@ -118,9 +128,7 @@ private:
 
     Token word()
     {
-        Token t;
-        t.kind = TokenKind::Word;
-        t.position = int(m_at) + 1;
+        Token t = started(TokenKind::Word);
         const qsizetype start = m_at;
         while (m_at < m_text.size() && (m_text.at(m_at).isLetterOrNumber() || m_text.at(m_at) == u'_')) ++m_at;
         t.text = m_text.mid(start, m_at - start);
