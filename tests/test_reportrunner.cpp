@@ -187,6 +187,14 @@ TEST_F(ReportRunnerTest, ShowReportOpensTheMaximisedPreviewThatPagesPrintsAndExp
     preview->goToPage(pages + 5);
     EXPECT_EQ(preview->currentPage(), pages);
 
+    // Page width first; the whole landscape page is smaller on a 1280 x 900 window; zoom steps.
+    const double pageWidth = preview->zoom();
+    preview->setZoomMode(Report::ReportPreview::ZoomMode::WholePage);
+    EXPECT_LT(preview->zoom(), pageWidth);
+    const double whole = preview->zoom();
+    preview->zoomBy(1.25);
+    EXPECT_DOUBLE_EQ(preview->zoom(), whole * 1.25);
+
     // Printing goes through the system's print dialog; cancelled, nothing is printed.
     preview->printReport();
     ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -32,7 +32,7 @@ class Layouter {
 public:
     Layouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options)
         : m_report(report), m_def(report.definition), m_rows(rows), m_order(order), m_options(options),
-          m_nullRow(size_t(std::max(1, rows.width)))
+          m_nullRow(size_t(std::max(1, rows.width))), m_lastSummary(report.summaries.size())
     {
         m_model.width = m_def.pageWidth();
         m_model.height = m_def.pageHeight();
@@ -128,14 +128,12 @@ private:
         return band.definition.height > 0 ? band.definition.height : m_defaultHeight;
     }
 
+    // Bands of one group ask for the same run again and again; the last answer per summary is kept.
     Value summaryValue(int index, int first, int end)
     {
-        const qint64 key = (qint64(index) << 42) | (qint64(first) << 21) | qint64(end);
-        auto it = m_summaryCache.constFind(key);
-        if (it != m_summaryCache.cend()) return *it;
-        const Value v = summarise(m_report.summaries[index], m_rows, m_order, first, end);
-        m_summaryCache.insert(key, v);
-        return v;
+        SummaryAnswer& last = m_lastSummary[index];
+        if (last.first != first || last.end != end) last = {first, end, summarise(m_report.summaries[index], m_rows, m_order, first, end)};
+        return last.value;
     }
 
     QString resolve(const std::vector<TemplatePart>& parts, const BandContext& context, bool* anyValue = nullptr)
@@ -332,7 +330,12 @@ private:
     std::vector<const Value*> m_pageFirstRow;
     std::vector<std::vector<int>> m_runStart, m_runEnd;
     std::vector<BandContext> m_active;
-    QHash<qint64, Value> m_summaryCache;
+    struct SummaryAnswer {
+        int first = -1;
+        int end = -1;
+        Value value;
+    };
+    std::vector<SummaryAnswer> m_lastSummary;
 };
 
 }  // namespace
