@@ -171,6 +171,17 @@ TEST_F(ReportLayoutTest, ALongReportRepeatsItsHeadingOnEveryPageAndLosesNoRow)
     EXPECT_EQ(last.at(last.size() - 2).toStdString(), "合計 1 人 200 筆 遲到 19900 分");
 }
 
+TEST_F(ReportLayoutTest, RecordNumbersCountTheReportAndTheGroupInDescendingGroups)
+{
+    const PageModel pages = layOut(R"({
+      "name": "名單", "table": "Base06",
+      "groups": [ { "by": "{Base06.UnitNo}", "descending": true, "header": { "items": [ { "text": "{Base06.UnitNo}" } ] } } ],
+      "sort": [ { "by": "{Base06.EmpNo}" } ],
+      "detail": { "items": [ { "text": "{#recordNumber} {#groupRecordNumber} {Base06.EmpNo}" } ] }
+    })");
+    EXPECT_EQ(std(lines(pages.pages[0]).mid(3)), std(QStringList{"U2", "1 1 A003", "U1", "2 1 A001", "3 2 A002"}));
+}
+
 TEST_F(ReportLayoutTest, TextThatDoesNotFitIsElidedOrWrappedNeverDrawnOverItsNeighbour)
 {
     ASSERT_TRUE(db.exec("UPDATE Base06 SET EmpName = '歐陽司馬上官諸葛長名字' WHERE EmpNo = 'A001'"));

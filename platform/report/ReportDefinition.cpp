@@ -223,9 +223,10 @@ private:
         for (int i = 0; i < list.size(); ++i) {
             const QString path = QStringLiteral("groups[%1]").arg(i);
             const QJsonObject o = object(list.at(i), path);
-            allow(o, path, {"by", "pageBreak", "repeatHeader", "header", "footer"});
+            allow(o, path, {"by", "descending", "pageBreak", "repeatHeader", "header", "footer"});
             GroupDefinition g;
             g.by = text(o, "by", path, true);
+            g.descending = flag(o, "descending", path, false);
             g.pageBreak = flag(o, "pageBreak", path, false);
             g.repeatHeader = flag(o, "repeatHeader", path, false);
             g.header = band(o.value(QStringLiteral("header")), path + QStringLiteral(".header"));

@@ -19,7 +19,8 @@ struct BandContext {
     int end = 0;
     int pageNumber = 0;
     int pageCount = 0;
-    int recordNumber = 0;
+    int recordNumber = 0;       // the detail row's place in the report, from 1
+    int groupRecordNumber = 0;  // its place in the innermost group, from 1
 };
 
 // A band resolved for one context, with its items relative to the band's top.
@@ -72,14 +73,10 @@ public:
                 }
                 m_active[level] = group;
             }
-            if (m_report.detail.printed()) {
-                ++m_recordNumber;
-                BandContext context{row, levels ? m_active[levels - 1].first : 0, levels ? m_active[levels - 1].end : n};
-                context.recordNumber = m_recordNumber;
-                placeBand(m_report.detail, context);
-            } else {
-                ++m_recordNumber;
-            }
+            BandContext detail{row, levels ? m_active[levels - 1].first : 0, levels ? m_active[levels - 1].end : n};
+            detail.recordNumber = i + 1;
+            detail.groupRecordNumber = i - detail.first + 1;
+            placeBand(m_report.detail, detail);
             for (int level = levels - 1; level >= 0; --level) {
                 if (m_runEnd[level][i] != i + 1) continue;
                 const BandContext footerContext{m_active[level].row, m_active[level].first, m_active[level].end};
@@ -150,6 +147,7 @@ private:
             case TemplatePart::Kind::PrintDate: piece = RocDate::textOf(m_options.printDate); break;
             case TemplatePart::Kind::ReportName: piece = m_def.name; break;
             case TemplatePart::Kind::RecordNumber: piece = QString::number(context.recordNumber); break;
+            case TemplatePart::Kind::GroupRecordNumber: piece = QString::number(context.groupRecordNumber); break;
             }
             if (anyValue && !piece.isEmpty()) *anyValue = true;
             out += piece;
@@ -326,7 +324,6 @@ private:
     double m_y = 0;
     bool m_pageHasBody = false;
     const Value* m_currentRow = nullptr;
-    int m_recordNumber = 0;
     std::vector<const Value*> m_pageFirstRow;
     std::vector<std::vector<int>> m_runStart, m_runEnd;
     std::vector<BandContext> m_active;
