@@ -277,9 +277,7 @@ private:
                 fail(QStringLiteral("%1：line 與 box 只能寫 true").arg(path));
         }
         it.format = text(o, "format", path);
-        if (!it.format.isEmpty() && it.type != ItemDefinition::Type::Value && it.type != ItemDefinition::Type::Text)
-            fail(QStringLiteral("%1.format 只用於 value").arg(path));
-        if (!it.format.isEmpty() && it.type == ItemDefinition::Type::Text)
+        if (!it.format.isEmpty() && it.type != ItemDefinition::Type::Value)
             fail(QStringLiteral("%1.format 只用於 value；text 之中的欄位寫成 {表格.欄位:格式}").arg(path));
         it.x = number(o, "x", path, column.x);
         it.y = number(o, "y", path, 0);
