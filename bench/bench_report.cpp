@@ -9,6 +9,7 @@
 #include "BenchSupport.h"
 
 #include "platform/Database.h"
+#include "platform/RocDate.h"
 #include "platform/SqlValue.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportRunner.h"
@@ -202,8 +203,8 @@ int synthetic(int argc, char** argv)
         "and {Base06.UnitNo} >= \"0000\" and {Base06.UnitNo} <= \"ZZZZ\" and {Base06.WorkNo} >= \"0000\" "
         "and {Base06.WorkNo} <= \"ZZZZ\" and {Base06.ArriveDate} <= %1").arg(dateOf(start), dateOf(end));
     request.formulaValues = {{QStringLiteral("Title"), QStringLiteral("測試公司")},
-                             {QStringLiteral("Sdate"), QStringLiteral("115%101").arg(month, 2, 10, QLatin1Char('0'))},
-                             {QStringLiteral("Edate"), QStringLiteral("115%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(end.day())}};
+                             {QStringLiteral("Sdate"), RocDate::digitsOf(start)},
+                             {QStringLiteral("Edate"), RocDate::digitsOf(end)}};
     request.databaseFile = databaseFile;
     const QString pdf = Bench::textOption(argc, argv, "pdf", work.filePath(QStringLiteral("C03.pdf")));
     std::printf("month:                2026-%02d, %lld employees\n", month, employees);
