@@ -22,6 +22,50 @@ Grid::Grid(QWidget* parent) : QTableView(parent)
         Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::followSource);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::fitColumnsSoon);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &Grid::fitColumnsSoon);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &Grid::fitColumnsSoon);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &Grid::fitColumnsSoon);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &Grid::fitColumnsSoon);
+}
+
+void Grid::fitColumnsSoon()
+{
+    // Many changes arrive together (a reset, then each translated column): fit once after them.
+    if (m_fitPending) return;
+    m_fitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitPending = false;
+        fitColumns();
+    });
+}
+
+void Grid::fitColumns()
+{
+    if (!isVisible()) return;  // the rows in view are known once the grid is shown
+    const int columns = m_model->columnCount();
+    m_fittedWidths.resize(columns, -1);
+    for (int c = 0; c < columns; ++c) {
+        const int wanted = qMax(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
+        // A width the window (or the user) chose is only ever widened; the grid's own follows the
+        // values, so a column of short codes does not keep the header's default width.
+        const int width = columnWidth(c);
+        const bool ownWidth = width == m_fittedWidths[c] || width == horizontalHeader()->defaultSectionSize();
+        if (wanted > width || (ownWidth && wanted != width)) setColumnWidth(c, wanted);
+        m_fittedWidths[c] = columnWidth(c);
+    }
+}
+
+void Grid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    fitColumns();
+}
+
+void Grid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0) fitColumnsSoon();
 }
 
 Grid::~Grid() = default;

@@ -3,6 +3,7 @@
 #include "shell/Module1.h"
 #include "shell/PlaceholderWindow.h"
 #include "shell/WindowGeometry.h"
+#include "shell/WorkingWindow.h"
 #include "support/ShellHarness.h"
 
 #include <QAction>
@@ -173,6 +174,28 @@ TEST(WindowSwitching, AStaleLoadFailureFlagDoesNotCloseAHealthyWindow)
     ASSERT_NE(Module1::OpenWindow(1), nullptr);
     EXPECT_FALSE(Module1::LoadFailed);
     EXPECT_EQ(shell.mdi().windowTitle(), "基本資料");
+}
+
+TEST(WindowSwitching, AWindowThatFailedAfterItsLoadIsClosedByTheNextSwitch)
+{
+    ShellHarness shell;
+    shell.clickButton(1);
+    WorkingWindow* failed = Module1::OpenWindow(1);
+    ASSERT_NE(failed, nullptr);
+    // A tab whose table can no longer be read: the window says so, gives the toolbar back, stays.
+    ASSERT_TRUE(shell.tdb.exec("ALTER TABLE Base02 RENAME TO Base02Gone"));
+    failed->selectTab(1);
+    ASSERT_EQ(shell.dialogs.lastMessageText(), "資料庫開啟異常,請洽程式設計師");
+    ASSERT_TRUE(Module1::LoadFailed);
+    ASSERT_EQ(Module1::OpenWindow(1), failed);
+    ASSERT_EQ(shell.enabledButtons().size(), 8);
+
+    shell.clickButton(2);
+    EXPECT_EQ(Module1::OpenWindow(1), nullptr);
+    ASSERT_NE(Module1::OpenWindow(2), nullptr);
+    EXPECT_EQ(shell.livingWindows().size(), 1);
+    EXPECT_FALSE(Module1::LoadFailed);
+    EXPECT_EQ(shell.mdi().windowTitle(), shell.mdi().buttonCaption(2));
 }
 
 TEST(WindowSwitching, ButtonsFollowTheRights)
