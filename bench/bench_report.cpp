@@ -2,21 +2,25 @@
 //   bench_report DEFINITION FORMULA VALUES DATABASE PDF
 //       renders any definition; VALUES is a JSON object of formula values, e.g. '{"Title": "X"}'.
 //   bench_report --synthetic [--employees=1000] [--days=365] [--month=3] [--pdf=FILE] [--save=FOLDER | --folder=FOLDER]
+//                [--preview=1]
 //       builds a year of daily attendance rows (Atte02) for the employees and renders one month of
-//       it grouped by employee, with the selection formula the attendance reports are given.
+//       it grouped by employee, with the selection formula the attendance reports are given;
+//       --preview=1 then also times the preview window up to its first page shown.
 #include "BenchSupport.h"
 
 #include "platform/Database.h"
+#include "platform/RocDate.h"
 #include "platform/SqlValue.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportRunner.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -134,6 +138,26 @@ int render(const ReportRequest& request, const QString& pdf)
     return 0;
 }
 
+// From the call to the preview window shown with its first page painted.
+void timePreview(const ReportRequest& request)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString error = ReportRunner::ShowReport(request, nullptr);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "preview failed: %s\n", qPrintable(error));
+        return;
+    }
+    QWidget* preview = QApplication::activeWindow();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) preview = w;
+    if (preview) preview->grab();
+    QCoreApplication::processEvents();
+    std::printf("wall seconds to preview: %.3f\n", clock.nsecsElapsed() / 1e9);
+    std::printf("peak memory MiB:      %.1f\n", Bench::peakMemoryMiB());
+    if (preview) preview->close();
+}
+
 int synthetic(int argc, char** argv)
 {
     const long long employees = Bench::option(argc, argv, "employees", 1000);
@@ -179,12 +203,14 @@ int synthetic(int argc, char** argv)
         "and {Base06.UnitNo} >= \"0000\" and {Base06.UnitNo} <= \"ZZZZ\" and {Base06.WorkNo} >= \"0000\" "
         "and {Base06.WorkNo} <= \"ZZZZ\" and {Base06.ArriveDate} <= %1").arg(dateOf(start), dateOf(end));
     request.formulaValues = {{QStringLiteral("Title"), QStringLiteral("測試公司")},
-                             {QStringLiteral("Sdate"), QStringLiteral("115%101").arg(month, 2, 10, QLatin1Char('0'))},
-                             {QStringLiteral("Edate"), QStringLiteral("115%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(end.day())}};
+                             {QStringLiteral("Sdate"), RocDate::digitsOf(start)},
+                             {QStringLiteral("Edate"), RocDate::digitsOf(end)}};
     request.databaseFile = databaseFile;
     const QString pdf = Bench::textOption(argc, argv, "pdf", work.filePath(QStringLiteral("C03.pdf")));
     std::printf("month:                2026-%02d, %lld employees\n", month, employees);
-    return render(request, pdf);
+    const int result = render(request, pdf);
+    if (result == 0 && Bench::option(argc, argv, "preview", 0)) timePreview(request);
+    return result;
 }
 
 }  // namespace
@@ -192,7 +218,7 @@ int synthetic(int argc, char** argv)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (argc >= 2 && QByteArray(argv[1]) == "--synthetic") return synthetic(argc, argv);
     if (argc != 6) {
         std::fprintf(stderr, "usage: bench_report DEFINITION FORMULA VALUES DATABASE PDF\n"

@@ -171,6 +171,37 @@ TEST_F(ReportLayoutTest, ALongReportRepeatsItsHeadingOnEveryPageAndLosesNoRow)
     EXPECT_EQ(last.at(last.size() - 2).toStdString(), "合計 1 人 200 筆 遲到 19900 分");
 }
 
+TEST_F(ReportLayoutTest, RecordNumbersCountTheReportAndTheGroupInDescendingGroups)
+{
+    const PageModel pages = layOut(R"({
+      "name": "名單", "table": "Base06",
+      "groups": [ { "by": "{Base06.UnitNo}", "descending": true, "header": { "items": [ { "text": "{Base06.UnitNo}" } ] } } ],
+      "sort": [ { "by": "{Base06.EmpNo}" } ],
+      "detail": { "items": [ { "text": "{#recordNumber} {#groupRecordNumber} {Base06.EmpNo}" } ] }
+    })");
+    EXPECT_EQ(std(lines(pages.pages[0]).mid(3)), std(QStringList{"U2", "1 1 A003", "U1", "2 1 A001", "3 2 A002"}));
+}
+
+TEST_F(ReportLayoutTest, ACrossTableIsAGroupFooterOfConditionalSummaries)
+{
+    ASSERT_TRUE(db.exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES ('A001', '2026-03-01', '1'), ('A001', '2026-03-02', '2'), "
+                        "('A002', '2026-03-02', '3'), ('A001', '2026-03-03', NULL)"));
+    const PageModel pages = layOut(R"json({
+      "name": "排班", "table": "Rule03",
+      "lookups": [ { "table": "Base06", "key": "EmpNo", "from": "{Rule03.EmpNo}" } ],
+      "summaries": [
+        { "name": "D1", "kind": "max", "of": "iif(day({Rule03.YMD}) = 1, {Rule03.TimeNo}, \"-\")" },
+        { "name": "D2", "kind": "max", "of": "iif(day({Rule03.YMD}) = 2, {Rule03.TimeNo}, \"-\")" },
+        { "name": "D3", "kind": "max", "of": "iif(day({Rule03.YMD}) = 3, {Rule03.TimeNo}, \"-\")" } ],
+      "groups": [ { "by": "{Rule03.EmpNo}", "footer": { "items": [
+        { "text": "{Base06.EmpName}", "x": 0, "width": 30 },
+        { "value": "{=D1}", "x": 30, "width": 8 }, { "value": "{=D2}", "x": 38, "width": 8 }, { "value": "{=D3}", "x": 46, "width": 8 } ] } } ],
+      "detail": { "suppress": true }
+    })json");
+    // The day without a time slot has a Null TimeNo: its max over the other days' "-" is "-".
+    EXPECT_EQ(std(lines(pages.pages[0]).mid(3)), std(QStringList{"王小明 1 2 -", "李大華 - 3 -"}));
+}
+
 TEST_F(ReportLayoutTest, TextThatDoesNotFitIsElidedOrWrappedNeverDrawnOverItsNeighbour)
 {
     ASSERT_TRUE(db.exec("UPDATE Base06 SET EmpName = '歐陽司馬上官諸葛長名字' WHERE EmpNo = 'A001'"));

@@ -132,7 +132,7 @@ TEST_P(RunnerFailures, ComeBackAsTheirDescriptionAndWriteNothing)
     QString pdf = dir.filePath("out.pdf");
     if (QString(GetParam().name) == "MissingDatabase") r.databaseFile = dir.filePath("DB/Quorin.mdb");
     if (QString(GetParam().name) == "UnwritablePdf") pdf = dir.filePath("no/such/folder/out.pdf");
-    EXPECT_EQ(ReportRunner::RenderReportToPdf(r, pdf).toStdString(), QString(GetParam().expected).arg(dir.path()).toStdString());
+    EXPECT_EQ(ReportRunner::RenderReportToPdf(r, pdf).toStdString(), QString(GetParam().expected).replace("%1", dir.path()).toStdString());
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(dir.filePath("DB/Quorin.mdb")));
 }
@@ -187,6 +187,14 @@ TEST_F(ReportRunnerTest, ShowReportOpensTheMaximisedPreviewThatPagesPrintsAndExp
     preview->goToPage(pages + 5);
     EXPECT_EQ(preview->currentPage(), pages);
 
+    // Page width first; the whole landscape page is smaller on a 1280 x 900 window; zoom steps.
+    const double pageWidth = preview->zoom();
+    preview->setZoomMode(Report::ReportPreview::ZoomMode::WholePage);
+    EXPECT_LT(preview->zoom(), pageWidth);
+    const double whole = preview->zoom();
+    preview->zoomBy(1.25);
+    EXPECT_DOUBLE_EQ(preview->zoom(), whole * 1.25);
+
     // Printing goes through the system's print dialog; cancelled, nothing is printed.
     preview->printReport();
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -200,7 +208,17 @@ TEST_F(ReportRunnerTest, ShowReportOpensTheMaximisedPreviewThatPagesPrintsAndExp
     EXPECT_TRUE(QFile::exists(dir.filePath("匯出.pdf")));
     EXPECT_TRUE(dialogs.messages().empty());
 
-    preview->close();
+    // Keyboard: Page Down and Page Up turn pages, Ctrl+Home goes to the first, Esc closes.
+    preview->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+    QTest::keyClick(preview, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(preview->currentPage(), 1);
+    QTest::keyClick(preview, Qt::Key_PageDown);
+    QTest::keyClick(preview, Qt::Key_PageDown);
+    QTest::keyClick(preview, Qt::Key_PageUp);
+    EXPECT_EQ(preview->currentPage(), 2);
+    EXPECT_EQ(pageLabel(preview).toStdString(), QStringLiteral("第 2 頁／共 %1 頁").arg(pages).toStdString());
+    QTest::keyClick(preview, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return openPreview() == nullptr; }));
 }
 

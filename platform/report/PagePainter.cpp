@@ -16,7 +16,9 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerMm)
 {
     QHash<int, QFont> fonts;
     int currentFont = -1;
+    // Texts are drawn with the pen; a widget's painter starts with its palette's.
     QPen pen(Qt::black);
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     for (const PageItem& item : page.items) {
         switch (item.kind) {

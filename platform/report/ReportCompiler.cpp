@@ -107,7 +107,8 @@ public:
                 {QStringLiteral("pages"), TemplatePart::Kind::PageCount},
                 {QStringLiteral("printdate"), TemplatePart::Kind::PrintDate},
                 {QStringLiteral("reportname"), TemplatePart::Kind::ReportName},
-                {QStringLiteral("recordnumber"), TemplatePart::Kind::RecordNumber}};
+                {QStringLiteral("recordnumber"), TemplatePart::Kind::RecordNumber},
+                {QStringLiteral("grouprecordnumber"), TemplatePart::Kind::GroupRecordNumber}};
             const QString fact = name.mid(1).toLower();
             if (!facts.contains(fact)) fail(where, QStringLiteral("未知的 {%1}").arg(name));
             p.kind = facts.value(fact);
@@ -197,7 +198,7 @@ public:
         for (size_t i = 0; i < d.groups.size(); ++i) {
             m_out.groupKeys.push_back(formula(d.groups[i].by, QStringLiteral("groups[%1].by").arg(i)));
             m_out.sortKeys.push_back(m_out.groupKeys.back());
-            m_out.descending.push_back(false);
+            m_out.descending.push_back(d.groups[i].descending);
         }
         for (size_t i = 0; i < d.sort.size(); ++i) {
             m_out.sortKeys.push_back(formula(d.sort[i].by, QStringLiteral("sort[%1].by").arg(i)));

@@ -37,7 +37,8 @@ public:
 
 // A piece of a printed text: literal text, a formatted value, a summary or a page fact.
 struct TemplatePart {
-    enum class Kind { Literal, Expression, Summary, PageNumber, PageCount, PrintDate, ReportName, RecordNumber };
+    enum class Kind { Literal, Expression, Summary, PageNumber, PageCount, PrintDate, ReportName, RecordNumber,
+                      GroupRecordNumber };
     Kind kind = Kind::Literal;
     QString text;
     Formula expression;

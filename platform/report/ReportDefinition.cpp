@@ -223,9 +223,10 @@ private:
         for (int i = 0; i < list.size(); ++i) {
             const QString path = QStringLiteral("groups[%1]").arg(i);
             const QJsonObject o = object(list.at(i), path);
-            allow(o, path, {"by", "pageBreak", "repeatHeader", "header", "footer"});
+            allow(o, path, {"by", "descending", "pageBreak", "repeatHeader", "header", "footer"});
             GroupDefinition g;
             g.by = text(o, "by", path, true);
+            g.descending = flag(o, "descending", path, false);
             g.pageBreak = flag(o, "pageBreak", path, false);
             g.repeatHeader = flag(o, "repeatHeader", path, false);
             g.header = band(o.value(QStringLiteral("header")), path + QStringLiteral(".header"));
@@ -276,9 +277,7 @@ private:
                 fail(QStringLiteral("%1：line 與 box 只能寫 true").arg(path));
         }
         it.format = text(o, "format", path);
-        if (!it.format.isEmpty() && it.type != ItemDefinition::Type::Value && it.type != ItemDefinition::Type::Text)
-            fail(QStringLiteral("%1.format 只用於 value").arg(path));
-        if (!it.format.isEmpty() && it.type == ItemDefinition::Type::Text)
+        if (!it.format.isEmpty() && it.type != ItemDefinition::Type::Value)
             fail(QStringLiteral("%1.format 只用於 value；text 之中的欄位寫成 {表格.欄位:格式}").arg(path));
         it.x = number(o, "x", path, column.x);
         it.y = number(o, "y", path, 0);

@@ -35,6 +35,7 @@ struct BandDefinition {
 
 struct GroupDefinition {
     QString by;                 // expression whose value starts a new group when it changes
+    bool descending = false;    // groups in descending order of `by`
     bool pageBreak = false;     // each group after the first starts on a new page
     bool repeatHeader = false;  // the header is printed again at the top of a continued page
     BandDefinition header, footer;

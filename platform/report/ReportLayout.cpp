@@ -19,7 +19,8 @@ struct BandContext {
     int end = 0;
     int pageNumber = 0;
     int pageCount = 0;
-    int recordNumber = 0;
+    int recordNumber = 0;       // the detail row's place in the report, from 1
+    int groupRecordNumber = 0;  // its place in the innermost group, from 1
 };
 
 // A band resolved for one context, with its items relative to the band's top.
@@ -32,7 +33,7 @@ class Layouter {
 public:
     Layouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options)
         : m_report(report), m_def(report.definition), m_rows(rows), m_order(order), m_options(options),
-          m_nullRow(size_t(std::max(1, rows.width)))
+          m_nullRow(size_t(std::max(1, rows.width))), m_lastSummary(report.summaries.size())
     {
         m_model.width = m_def.pageWidth();
         m_model.height = m_def.pageHeight();
@@ -72,14 +73,10 @@ public:
                 }
                 m_active[level] = group;
             }
-            if (m_report.detail.printed()) {
-                ++m_recordNumber;
-                BandContext context{row, levels ? m_active[levels - 1].first : 0, levels ? m_active[levels - 1].end : n};
-                context.recordNumber = m_recordNumber;
-                placeBand(m_report.detail, context);
-            } else {
-                ++m_recordNumber;
-            }
+            BandContext detail{row, levels ? m_active[levels - 1].first : 0, levels ? m_active[levels - 1].end : n};
+            detail.recordNumber = i + 1;
+            detail.groupRecordNumber = i - detail.first + 1;
+            placeBand(m_report.detail, detail);
             for (int level = levels - 1; level >= 0; --level) {
                 if (m_runEnd[level][i] != i + 1) continue;
                 const BandContext footerContext{m_active[level].row, m_active[level].first, m_active[level].end};
@@ -128,14 +125,12 @@ private:
         return band.definition.height > 0 ? band.definition.height : m_defaultHeight;
     }
 
+    // Bands of one group ask for the same run again and again; the last answer per summary is kept.
     Value summaryValue(int index, int first, int end)
     {
-        const qint64 key = (qint64(index) << 42) | (qint64(first) << 21) | qint64(end);
-        auto it = m_summaryCache.constFind(key);
-        if (it != m_summaryCache.cend()) return *it;
-        const Value v = summarise(m_report.summaries[index], m_rows, m_order, first, end);
-        m_summaryCache.insert(key, v);
-        return v;
+        SummaryAnswer& last = m_lastSummary[index];
+        if (last.first != first || last.end != end) last = {first, end, summarise(m_report.summaries[index], m_rows, m_order, first, end)};
+        return last.value;
     }
 
     QString resolve(const std::vector<TemplatePart>& parts, const BandContext& context, bool* anyValue = nullptr)
@@ -152,6 +147,7 @@ private:
             case TemplatePart::Kind::PrintDate: piece = RocDate::textOf(m_options.printDate); break;
             case TemplatePart::Kind::ReportName: piece = m_def.name; break;
             case TemplatePart::Kind::RecordNumber: piece = QString::number(context.recordNumber); break;
+            case TemplatePart::Kind::GroupRecordNumber: piece = QString::number(context.groupRecordNumber); break;
             }
             if (anyValue && !piece.isEmpty()) *anyValue = true;
             out += piece;
@@ -328,11 +324,15 @@ private:
     double m_y = 0;
     bool m_pageHasBody = false;
     const Value* m_currentRow = nullptr;
-    int m_recordNumber = 0;
     std::vector<const Value*> m_pageFirstRow;
     std::vector<std::vector<int>> m_runStart, m_runEnd;
     std::vector<BandContext> m_active;
-    QHash<qint64, Value> m_summaryCache;
+    struct SummaryAnswer {
+        int first = -1;
+        int end = -1;
+        Value value;
+    };
+    std::vector<SummaryAnswer> m_lastSummary;
 };
 
 }  // namespace

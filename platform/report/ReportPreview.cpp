@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/report/PagePainter.h"
+#include "platform/report/PageView.h"
 
 #include <QAction>
 #include <QDir>
@@ -9,89 +10,107 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace Report {
 
-ReportPreview::ReportPreview(PageModel pages, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_pages(std::move(pages)), m_previewPrinter(QPrinter::HighResolution)
+ReportPreview::ReportPreview(PageModel pages, QWidget* parent) : QWidget(parent, Qt::Window), m_pages(std::move(pages))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_pages.title.isEmpty() ? Dialogs::kAppTitle : m_pages.title);
-    m_previewPrinter.setFullPage(true);
-    preparePageLayout(m_previewPrinter, m_pages);
 
     auto* toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_view = new QPrintPreviewWidget(&m_previewPrinter, this);
-    m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
-    m_view->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintPreview);
-    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updatePageLabel);
-
-    auto addAction = [&](const QString& text, const QKeySequence& key, auto slot) {
+    auto addAction = [&](const QString& text, const QList<QKeySequence>& keys, auto slot) {
         QAction* action = toolbar->addAction(text);
-        if (!key.isEmpty()) action->setShortcut(key);
+        action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    addAction(QStringLiteral("第一頁"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(1); });
-    addAction(QStringLiteral("上一頁"), QKeySequence(Qt::Key_PageUp), [this] { goToPage(currentPage() - 1); });
+    addAction(QStringLiteral("第一頁"), {QKeySequence(Qt::CTRL | Qt::Key_Home)}, [this] { goToPage(1); });
+    addAction(QStringLiteral("上一頁"), {QKeySequence(Qt::Key_PageUp)}, [this] { goToPage(currentPage() - 1); });
     m_pageLabel = new QLabel(toolbar);
     m_pageLabel->setContentsMargins(8, 0, 8, 0);
     toolbar->addWidget(m_pageLabel);
-    addAction(QStringLiteral("下一頁"), QKeySequence(Qt::Key_PageDown), [this] { goToPage(currentPage() + 1); });
-    addAction(QStringLiteral("最後頁"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToPage(pageCount()); });
+    addAction(QStringLiteral("下一頁"), {QKeySequence(Qt::Key_PageDown)}, [this] { goToPage(currentPage() + 1); });
+    addAction(QStringLiteral("最後頁"), {QKeySequence(Qt::CTRL | Qt::Key_End)}, [this] { goToPage(pageCount()); });
     toolbar->addSeparator();
-    addAction(QStringLiteral("放大"), QKeySequence(QKeySequence::ZoomIn), [this] { m_view->zoomIn(); });
-    addAction(QStringLiteral("縮小"), QKeySequence(QKeySequence::ZoomOut), [this] { m_view->zoomOut(); });
-    addAction(QStringLiteral("頁寬"), QKeySequence(), [this] { m_view->fitToWidth(); });
-    addAction(QStringLiteral("整頁"), QKeySequence(), [this] { m_view->fitInView(); });
+    addAction(QStringLiteral("放大"), {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+              [this] { zoomBy(1.25); });
+    addAction(QStringLiteral("縮小"), {QKeySequence(QKeySequence::ZoomOut)}, [this] { zoomBy(0.8); });
+    addAction(QStringLiteral("頁寬"), {}, [this] { setZoomMode(ZoomMode::PageWidth); });
+    addAction(QStringLiteral("整頁"), {}, [this] { setZoomMode(ZoomMode::WholePage); });
     toolbar->addSeparator();
-    addAction(QStringLiteral("列印"), QKeySequence(QKeySequence::Print), [this] { printReport(); });
-    addAction(QStringLiteral("匯出 PDF"), QKeySequence(), [this] { exportPdf(); });
-    addAction(QStringLiteral("關閉"), QKeySequence(Qt::Key_Escape), [this] { close(); });
+    addAction(QStringLiteral("列印"), {QKeySequence(QKeySequence::Print)}, [this] { printReport(); });
+    addAction(QStringLiteral("匯出 PDF"), {}, [this] { exportPdf(); });
+    addAction(QStringLiteral("關閉"), {QKeySequence(Qt::Key_Escape)}, [this] { close(); });
+
+    m_view = new PageView(m_pages.width, m_pages.height);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setWidget(m_view);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolbar);
-    layout->addWidget(m_view, 1);
-    updatePageLabel();
+    layout->addWidget(m_scroll, 1);
+    goToPage(1);
 }
 
 ReportPreview* ReportPreview::showPages(PageModel pages, QWidget* parent)
 {
     auto* preview = new ReportPreview(std::move(pages), parent);
     preview->showMaximized();
-    preview->m_view->updatePreview();
     return preview;
 }
-
-int ReportPreview::currentPage() const { return m_view->currentPage(); }
 
 void ReportPreview::goToPage(int page)
 {
     if (pageCount() == 0) return;
-    m_view->setCurrentPage(std::clamp(page, 1, pageCount()));
+    const int target = std::clamp(page, 1, pageCount()) - 1;
+    if (target != m_current) m_scroll->verticalScrollBar()->setValue(0);
+    m_current = target;
+    m_view->setPage(&m_pages.pages[m_current]);
     updatePageLabel();
 }
 
 void ReportPreview::updatePageLabel()
 {
-    m_pageLabel->setText(QStringLiteral("第 %1 頁／共 %2 頁").arg(std::max(1, m_view->currentPage())).arg(pageCount()));
+    m_pageLabel->setText(QStringLiteral("第 %1 頁／共 %2 頁").arg(currentPage()).arg(pageCount()));
 }
 
-void ReportPreview::paintPreview(QPrinter* printer)
+double ReportPreview::zoom() const { return m_view->zoom(); }
+
+void ReportPreview::setZoomMode(ZoomMode mode)
 {
-    QPainter painter(printer);
-    const double dotsPerMm = printer->resolution() / 25.4;
-    for (size_t p = 0; p < m_pages.pages.size(); ++p) {
-        if (p > 0) printer->newPage();
-        paintPage(painter, m_pages.pages[p], dotsPerMm);
-    }
+    m_zoomMode = mode;
+    applyZoom();
+}
+
+void ReportPreview::zoomBy(double factor)
+{
+    m_zoomMode = ZoomMode::Fixed;
+    m_view->setZoom(m_view->zoom() * factor);
+}
+
+void ReportPreview::applyZoom()
+{
+    // The viewport less a margin, and less a scroll bar that the page may need.
+    const QSize room = m_scroll->viewport()->size() - QSize(m_scroll->verticalScrollBar()->sizeHint().width() + 16, 16);
+    if (m_zoomMode == ZoomMode::PageWidth) m_view->setZoom(m_view->zoomForWidth(room.width()));
+    else if (m_zoomMode == ZoomMode::WholePage) m_view->setZoom(m_view->zoomForSize(room));
+}
+
+void ReportPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyZoom();
 }
 
 void ReportPreview::printReport()
