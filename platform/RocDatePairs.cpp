@@ -95,6 +95,7 @@ void RocDatePairs::PickerChanged(int k)
 void RocDatePairs::FieldLeft(int k)
 {
     if (m_advancedTo == field(k)) m_advancedTo = nullptr;
+    if (m_variation == Variation::ReportWindow) return;
     const bool rejected = m_variation == Variation::DateDialog ? *m_checkCode > 0 : *m_checkCode == k + base();
     if (!rejected) return;
     // The warning waits until the focus change has finished, so that a modal message box does

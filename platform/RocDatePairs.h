@@ -35,7 +35,8 @@ public:
     enum class Variation {
         DateDialog,     // empty field rejected; warn on any CheckCode; focus back; base 100
         EmployeeDates,  // empty field empties the picker and vice versa; warn on own pair; base 10
-        CalendarWindow  // every key re-checks the entry; pair 0 moves on after its seventh digit
+        CalendarWindow, // every key re-checks the entry; pair 0 moves on after its seventh digit
+        ReportWindow    // leaving a rejected entry warns nothing: the print refuses it instead
     };
 
     RocDatePairs(Variation variation, int* checkCode, QObject* parent = nullptr);

@@ -5,10 +5,10 @@
 #include "platform/Grid.h"
 #include "platform/TabControl.h"
 #include "platform/TimeField.h"
+#include "reports/Form7.h"
 #include "shell/LookupDialog.h"
 #include "shell/MDI.h"
 #include "shell/Module1.h"
-#include "shell/PlaceholderWindow.h"
 #include "support/GridReadability.h"
 #include "support/ShellHarness.h"
 
@@ -294,10 +294,9 @@ TEST_F(Form1Test, PrintOpensTheBasicReportsTab)
 {
     open(2);
     click(2, Command::Print);
-    auto* reports = qobject_cast<PlaceholderWindow*>(Module1::CurrentWindow());
+    auto* reports = qobject_cast<Form7*>(Module1::CurrentWindow());
     ASSERT_NE(reports, nullptr);
-    EXPECT_EQ(reports->index(), 7);
-    EXPECT_EQ(reports->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(reports->SSTab1->Tab(), 0);
 }
 
 TEST(Form1Load, MissingDatabaseGivesTheFailureMessageAndTheHomeState)

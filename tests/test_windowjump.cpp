@@ -61,12 +61,12 @@ TEST(WindowJump, OpensTheTargetOnItsTab)
         EXPECT_EQ(shell.homeStateDifference(), "");
     }
     // The report window jumps nowhere (the calendar window has no jump buttons: test_form2).
-    for (int quiet : {7}) {
-        auto* window = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(quiet));
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->jumpButtons.isEmpty()) << quiet;
-        window->close();
-    }
+    WorkingWindow* reports = Module1::OpenModule(7);
+    ASSERT_NE(reports, nullptr);
+    for (const QString& command : {QStringLiteral("列印"), QStringLiteral("離開"), QStringLiteral("報表管理")})
+        EXPECT_EQ(reports->jump(command), nullptr) << command.toStdString();
+    EXPECT_EQ(Module1::CurrentWindow(), reports);
+    reports->close();
 }
 
 TEST(WindowJump, ATargetWithoutItsRightEndsInTheHomeState)
