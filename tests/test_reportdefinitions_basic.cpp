@@ -3,6 +3,7 @@
 // the rows it selects, its counts and totals, its heading, and the report with nothing selected.
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportRunner.h"
+#include "reports/SelectionFormulas.h"
 #include "support/TestDatabase.h"
 
 #include <QFileInfo>
@@ -55,22 +56,30 @@ const char* const kFixture[] = {
     "('A001', '2026-04-01', '18:00:00', '20:00:00', 2, 'admin', 0, 0, NULL)",
 };
 
-// The selection formulas exactly as the report window builds them for these criteria.
-const QString kScheduleFormula = QStringLiteral(
-    "{Rule03.YMD} >= date(2026, 3, 1) and {Rule03.YMD} <= date(2026, 3, 31) and {Rule03.EmpNo} >= \"000000\" and "
-    "{Rule03.EmpNo} <= \"ZZZZZZ\" and {Base06.UnitNo} >= \"0000\" and {Base06.UnitNo} <= \"ZZZZ\" and "
-    "{Base06.ArriveDate} <= date(2026, 3, 1)");
-const QString kShiftChangeFormula = QString(kScheduleFormula).replace("Rule03.YMD", "Rule04.Ymd").replace("Rule03", "Rule04");
-const QString kOvertimeFormula = QStringLiteral(
-    "{Over01.OverDate} >= date(2026, 3, 1) and {Over01.OverDate} <= date(2026, 3, 31) and {Over01.EmpNo} >= \"000000\" and "
-    "{Over01.EmpNo} <= \"ZZZZZZ\" and {Base06.UnitNo} >= \"0000\" and {Base06.UnitNo} <= \"ZZZZ\" and "
-    "{Base06.WorkNo} >= \"0000\" and {Base06.WorkNo} <= \"ZZZZ\" and isnull({Base06.LeaveDate})");
+// The selection formulas as the report window builds them: for the fixture's criteria, and for
+// criteria that select nothing (inverted ranges, a month that does not exist).
+const SelectionFormulas::MasterDataCriteria kMaster{{QDate(2026, 1, 1), QDate(2026, 3, 31)}, {QDate(2026, 1, 1), QDate(2026, 12, 31)},
+                                                    {"C01", "C99"}, {"0000", "ZZZZ"}, {"A001", "A002"}, "5"};
+const SelectionFormulas::MasterDataCriteria kMasterNothing{{QDate(2026, 3, 31), QDate(2026, 1, 1)}, {QDate(2026, 3, 1), QDate(2026, 12, 31)},
+                                                           {"C99", "C01"}, {"ZZZZ", "0000"}, {"A001", "A002"}, "13"};
+const SelectionFormulas::ScheduleCriteria kSchedule{{QDate(2026, 3, 1), QDate(2026, 3, 31)}, {"000000", "ZZZZZZ"}, {"0000", "ZZZZ"}};
+const SelectionFormulas::ScheduleCriteria kScheduleNothing{{QDate(2026, 3, 1), QDate(2026, 2, 28)}, {"000000", "ZZZZZZ"}, {"0000", "ZZZZ"}};
+// A typed bound holding a double quote: '"' sorts before the digits, so "A"" still takes A001.
+const SelectionFormulas::OvertimeCriteria kOvertime{{QDate(2026, 3, 1), QDate(2026, 3, 31)}, {"A\"", "ZZZZZZ"}, {"0000", "ZZZZ"}, {"0000", "ZZZZ"}};
+const SelectionFormulas::OvertimeCriteria kOvertimeNothing{{QDate(2026, 3, 1), QDate(2026, 3, 31)}, {"ZZZZZZ", "A\""}, {"0000", "ZZZZ"}, {"0000", "ZZZZ"}};
+
+// A refused criterion turns into a formula the engine refuses, so that it can never pass as "every row".
+QString accepted(const FormulaOutcome& outcome) { return outcome.ok ? outcome.formula : "refused: " + outcome.error; }
+QString tab0(const char* code, const SelectionFormulas::MasterDataCriteria& c) { return accepted(SelectionFormulas::MasterData(code, c)); }
+QString tab1(const char* code, const SelectionFormulas::ScheduleCriteria& c) { return accepted(SelectionFormulas::Schedule(code, c)); }
+QString tab5(const SelectionFormulas::OvertimeCriteria& c) { return accepted(SelectionFormulas::Overtime(c)); }
 
 struct DefinitionCase {
     const char* code;
     const char* name;
     QString formula;            // the window's formula for the fixture's criteria
-    QString nothing;            // the window's formula for criteria that select nothing
+    QString nothing;            // the window's formula for criteria that select nothing; a code
+                                // table's report (always every row) is shown over an emptied table
     bool period;                // the heading shows the tab's dates
     QStringList inOrder;        // texts that appear in this order over the pages
     QStringList absent;         // texts of rows the formula leaves out
@@ -81,75 +90,67 @@ void PrintTo(const DefinitionCase& c, std::ostream* os) { *os << c.code; }
 
 // Tab 0 prints with the dates of an earlier print on another tab: its reports must not show them.
 const DefinitionCase kCases[] = {
-    {"a01", "職稱代碼一覽表", "", "", false, {"序號", "職稱代碼", "職稱", "1", "T1", "科員", "2", "T2", "科長", "共 2 筆"}, {}, 1},
-    {"a02", "單位代碼一覽表", "", "", false, {"U1", "人事室", "U1", "舊人事室", "U2", "會計室", "共 3 筆"}, {}, 1},
-    {"a03", "聘僱類別一覽表", "", "", false, {"W1", "正式人員", "W2", "約聘人員", "共 2 筆"}, {}, 1},
-    {"a04", "差假別一覽表", "", "", false, {"扣除假日", "01", "事假", "✓", "02", "病假", "需附證明", "共 2 筆"}, {}, 1},
-    {"a05", "註銷原因一覽表", "", "", false, {"01", "公出", "02", "忘記打卡", "每月三次為限", "3", "停電", "共 3 筆"}, {}, 1},
+    {"a01", "職稱代碼一覽表", "", "DELETE FROM Base01", false, {"序號", "職稱代碼", "職稱", "1", "T1", "科員", "2", "T2", "科長", "共 2 筆"}, {}, 1},
+    {"a02", "單位代碼一覽表", "", "DELETE FROM Base02", false, {"U1", "人事室", "U1", "舊人事室", "U2", "會計室", "共 3 筆"}, {}, 1},
+    {"a03", "聘僱類別一覽表", "", "DELETE FROM Base03", false, {"W1", "正式人員", "W2", "約聘人員", "共 2 筆"}, {}, 1},
+    {"a04", "差假別一覽表", "", "DELETE FROM Holi01", false, {"扣除假日", "01", "事假", "✓", "02", "病假", "需附證明", "共 2 筆"}, {}, 1},
+    {"a05", "註銷原因一覽表", "", "DELETE FROM Canc01", false, {"01", "公出", "02", "忘記打卡", "每月三次為限", "3", "停電", "共 3 筆"}, {}, 1},
     {"a06", "新進員工一覽表",
-     "{Base06.ArriveDate} >= date(2026, 1, 1) and {Base06.ArriveDate} <= date(2026, 3, 31)",
-     "{Base06.ArriveDate} >= date(2026, 3, 31) and {Base06.ArriveDate} <= date(2026, 1, 1)", false,
+     tab0("a06", kMaster), tab0("a06", kMasterNothing), false,
      {"115/01/05", "A004", "林志強", "男", "會計室", "科長", "正式人員", "115/03/10", "A002", "李大華", "女", "共 2 筆"},
      {"王小明", "陳美玲", "舊人事室"}, 1},
     {"a07", "離職員工一覽表",
-     "{Base06.LeaveDate} >= date(2026, 1, 1) and {Base06.LeaveDate} <= date(2026, 12, 31)",
-     "{Base06.LeaveDate} >= date(2026, 3, 1) and {Base06.LeaveDate} <= date(2026, 12, 31)", false,
+     tab0("a07", kMaster), tab0("a07", kMasterNothing), false,
      {"115/02/15", "A003", "陳美玲", "人事室", "科員", "正式人員", "107/06/01", "共 1 筆"}, {"王小明", "林志強"}, 1},
-    {"a08", "班別員工一覽表", "{Base06.ClsNo} >= \"C01\" and {Base06.ClsNo} <= \"C99\" and isnull({Base06.LeaveDate})",
-     "{Base06.ClsNo} >= \"C99\" and {Base06.ClsNo} <= \"C01\" and isnull({Base06.LeaveDate})", false,
+    {"a08", "班別員工一覽表", tab0("a08", kMaster), tab0("a08", kMasterNothing), false,
      {"班別：C01　日班", "王小明", "本班別小計 1 筆", "班別：C02　輪班", "李大華", "林志強", "本班別小計 2 筆",
       "總計 2 個班別，共 3 筆"},
      {"陳美玲"}, 1},
-    {"a09", "每月壽星一覽表", "month({Base06.Birth}) = 5 and isnull({Base06.LeaveDate})",
-     "month({Base06.Birth}) = 13 and isnull({Base06.LeaveDate})", false,
+    {"a09", "每月壽星一覽表", tab0("a09", kMaster), tab0("a09", kMasterNothing), false,
      {"出生月份：", "5", "月", "3", "074/05/03", "李大華", "12", "069/05/12", "王小明", "本月壽星 2 筆", "共 2 筆"},
      {"陳美玲", "林志強"}, 1},
     {"a10", "員工基本資料明細",
-     "{Base06.UnitNo} >= \"0000\" and {Base06.UnitNo} <= \"ZZZZ\" and {Base06.EmpNo} >= \"A001\" and "
-     "{Base06.EmpNo} <= \"A002\" and isnull({Base06.LeaveDate})",
-     "{Base06.UnitNo} >= \"ZZZZ\" and {Base06.UnitNo} <= \"0000\" and {Base06.EmpNo} >= \"A001\" and "
-     "{Base06.EmpNo} <= \"A002\" and isnull({Base06.LeaveDate})", false,
+     tab0("a10", kMaster), tab0("a10", kMasterNothing), false,
      {"A001", "王小明", "男", "A123456789", "069/05/12", "109/01/01", "094/08/01", "6 年", "U1　人事室", "科員",
       "正式人員", "日班", "一般人員休假規定", "臺北市中正區重慶南路一段122號", "可休 14.0　已休 2.4　剩餘 11.4", "A002",
       "李大華", "女", "U2　會計室", "約聘人員", "輪班", "約聘僱人員休假規定", "共 2 筆"},
      {"陳美玲", "林志強"}, 1},
     {"a11", "單位別員工基本資料表",
-     "{Base06.UnitNo} >= \"U1\" and {Base06.UnitNo} <= \"U2\" and isnull({Base06.LeaveDate})",
-     "{Base06.UnitNo} >= \"U3\" and {Base06.UnitNo} <= \"U9\" and isnull({Base06.LeaveDate})", false,
+     tab0("a11", kMaster), tab0("a11", kMasterNothing), false,
      {"單位：U1　人事室", "A001", "王小明", "A123456789", "臺北市中正區重慶南路一段122號", "本單位小計 1 筆",
-      "單位：U2　會計室", "A002", "李大華", "A004", "林志強", "本單位小計 2 筆", "總計 2 個單位，共 3 筆"},
+      "單位：U2　會計室", "1", "A002", "李大華", "2", "A004", "林志強", "本單位小計 2 筆", "總計 2 個單位，共 3 筆"},
      {"陳美玲", "舊人事室"}, 2},
-    {"B01", "員工個人排班表", kScheduleFormula, QString(kScheduleFormula).replace("date(2026, 3, 31)", "date(2026, 2, 28)"), true,
+    {"B01", "員工個人排班表", tab1("B01", kSchedule), tab1("B01", kScheduleNothing), true,
      {"員工：A001　王小明　　單位：U1　人事室　　職稱：科員", "115/03/01", "休息", "115/03/02", "1", "正常班", "08:00",
       "12:00", "13:30", "17:30", "小計 5 筆：上班 4 天，休息 1 天", "員工：A003　陳美玲　　單位：U1　人事室　　職稱：科員", "小計 2 筆：上班 1 天，休息 1 天",
       "員工：A004　林志強　　單位：U2　會計室　　職稱：科長", "115/03/01", "2", "夜班", "20:00", "05:00", "小計 5 筆：上班 4 天，休息 1 天",
       "總計 3 人，共 12 筆：上班 9 人天，休息 3 人天"},
      {"李大華", "115/04/01"}, 3},
-    {"B02", "單位員工排班表", kScheduleFormula, QString(kScheduleFormula).replace("date(2026, 3, 31)", "date(2026, 2, 28)"), true,
+    {"B02", "單位員工排班表", tab1("B02", kSchedule), tab1("B02", kScheduleNothing), true,
      {"單位：U1　人事室", "日期：", "115/03/01", "A001", "王小明", "休息", "A003", "陳美玲", "本日 2 筆：上班 0 人，休息 2 人",
       "115/03/02", "本日 2 筆：上班 2 人，休息 0 人", "115/03/05", "單位合計 2 人，共 7 筆：上班 5 人天，休息 2 人天",
       "單位：U2　會計室", "A004", "林志強", "夜班", "單位合計 1 人，共 5 筆：上班 4 人天，休息 1 人天",
       "總計 3 人，共 12 筆：上班 9 人天，休息 3 人天"},
      {"李大華", "115/04/01"}, 2},
-    {"B03", "員工調班次數統計表", kShiftChangeFormula, QString(kShiftChangeFormula).replace("\"ZZZZ\"", "\"U0\""), true,
+    {"B03", "員工調班次數統計表", tab1("B03", kSchedule), tab1("B03", kScheduleNothing), true,
      {"單位：U1　人事室", "A001", "王小明", "科員", "2 次", "115/03/02", "115/03/04", "單位小計 1 人", "2 次",
       "單位：U2　會計室", "A004", "林志強", "1 次", "115/03/03", "總計 2 人，共 3 筆", "3 次"},
      {"李大華"}, 1},
-    {"F01", "員工加班明細表", kOvertimeFormula, QString(kOvertimeFormula).replace("isnull", "not isnull"), true,
+    {"F01", "員工加班明細表", tab5(kOvertime), tab5(kOvertimeNothing), true,
      {"員工：A001　王小明　　單位：U1　人事室　　聘僱類別：正式人員", "115/03/02", "18:00", "20:00", "2.0", "✓", "admin",
       "年度結算", "115/03/05", "18:10", "小計 2 筆", "2.0", "補休 2.0　請領 0.0 小時", "員工：A002　李大華　　單位：U2　會計室　　聘僱類別：約聘人員",
       "1.5", "員工：A004　林志強　　單位：U2　會計室　　聘僱類別：正式人員", "3.5", "總計 3 人，共 4 筆", "7.0", "補休 2.0　請領 5.0 小時"},
      {"陳美玲", "115/04/01", "115/02/10"}, 1},
-    {"F02", "單位員工加班統計表", kOvertimeFormula, QString(kOvertimeFormula).replace("isnull", "not isnull"), true,
+    {"F02", "單位員工加班統計表", tab5(kOvertime), tab5(kOvertimeNothing), true,
      {"單位：U1　人事室", "A001", "王小明", "科員", "2", "2", "2.0", "2.0", "0.0", "單位小計 1 人", "單位：U2　會計室",
       "A002", "李大華", "1", "1", "1.5", "0.0", "1.5", "A004", "林志強", "3.5", "單位小計 2 人", "2", "2", "5.0", "0.0",
       "5.0", "總計 3 人，共 4 筆", "4", "7.0", "2.0", "5.0"},
      {"陳美玲"}, 1},
-    {"F03", "個人別員工加班統計表", kOvertimeFormula, QString(kOvertimeFormula).replace("isnull", "not isnull"), true,
+    {"F03", "個人別員工加班統計表", tab5(kOvertime), tab5(kOvertimeNothing), true,
      {"A001", "王小明", "人事室", "2", "2", "2.0", "2.0", "0.0", "A002", "李大華", "會計室", "1.5", "A004", "林志強",
       "會計室", "3.5", "總計 3 人，共 4 筆", "4", "7.0", "2.0", "5.0"},
      {"陳美玲"}, 1},
-    {"F04", "單位加班時數統計表", kOvertimeFormula, QString(kOvertimeFormula).replace("isnull", "not isnull"), true,
+    {"F04", "單位加班時數統計表", tab5(kOvertime), tab5(kOvertimeNothing), true,
      {"U1", "人事室", "1", "2", "2", "2.0", "2.0", "0.0", "U2", "會計室", "2", "2", "2", "5.0", "0.0", "5.0",
       "總計 2 個單位，共 4 筆", "3", "4", "7.0", "2.0", "5.0"},
      {"舊人事室"}, 1},
@@ -241,13 +242,18 @@ TEST_P(ReportDefinitions, SelectedRowsCountsAndTotals)
 TEST_P(ReportDefinitions, NothingSelectedPrintsTheHeadingAndZeroCounts)
 {
     const DefinitionCase& c = GetParam();
-    if (c.nothing.isEmpty()) GTEST_SKIP() << "the window always selects every row of a code table";
-    const Report::PageModel pages = layOut(c.nothing);
+    QString formula = c.nothing;
+    if (formula.startsWith("DELETE")) {
+        ASSERT_TRUE(db.exec(formula));
+        formula.clear();
+    }
+    const Report::PageModel pages = layOut(formula);
     ASSERT_EQ(pages.pages.size(), 1u);
     expectHeadings(pages);
     const QString texts = allTexts(pages).join(" | ");
     EXPECT_TRUE(texts.contains("共 0 筆")) << texts.toStdString();
-    for (const char* name : {"王小明", "李大華", "陳美玲", "林志強"}) EXPECT_FALSE(texts.contains(name)) << name;
+    for (const char* name : {"王小明", "李大華", "陳美玲", "林志強", "科員", "人事室", "正式人員", "事假", "公出"})
+        EXPECT_FALSE(texts.contains(name)) << name;
 }
 
 TEST_P(ReportDefinitions, RendersToPdfWithItsChineseText)
