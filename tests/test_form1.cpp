@@ -10,6 +10,7 @@
 #include "shell/MDI.h"
 #include "shell/Module1.h"
 #include "support/GridReadability.h"
+#include "support/RecordWindowProbes.h"
 #include "support/ShellHarness.h"
 
 #include <QCheckBox>
@@ -51,20 +52,8 @@ protected:
             ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {code, "名稱" + code}));
     }
     void click(int tab, int command) { form->CtrlCmd[tab]->CtrlCmd(command)->click(); }
-    QList<int> enabledCommands(int tab)
-    {
-        QList<int> on;
-        for (int i = 0; i < RecordCommand::kCount; ++i)
-            if (form->CtrlCmd[tab]->CtrlCmd(i)->isEnabled()) on.append(i);
-        return on;
-    }
-    QList<int> enabledTabs()
-    {
-        QList<int> on;
-        for (int i = 0; i < form->SSTab1->Tabs(); ++i)
-            if (form->SSTab1->TabEnabled(i)) on.append(i);
-        return on;
-    }
+    QList<int> enabledCommands(int tab) { return RecordWindowProbes::enabledCommands(*form->CtrlCmd[tab]); }
+    QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*form->SSTab1); }
     QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
     void clickExitPanel() { QTest::mouseClick(form->StbTool->Panels(8), Qt::LeftButton); }
 };
