@@ -28,6 +28,9 @@ void RocDatePairs::addPair(int k, MaskedField* field, DatePicker* picker)
     connect(field, &MaskedField::KeyPress, this, [this, k](QChar c) { FieldKeyPress(k, c); });
     connect(field, &MaskedField::Typed, this, [this, k](QChar c) { FieldTyped(k, c); });
     connect(picker, &DatePicker::Change, this, [this, k] { PickerChanged(k); });
+    connect(picker, &DatePicker::LostFocus, this, [this, k] {
+        if (DatePicker* p = this->picker(k); p && !p->isNull()) emit PickerLeftWithDate(k);
+    });
 }
 
 MaskedField* RocDatePairs::field(int k) const
@@ -73,6 +76,7 @@ void RocDatePairs::checkEntry(int k)
         m_guard = 1;
         p->setValue(typed);
         m_guard = 0;
+        emit DateTaken(k);
     } else {
         *m_checkCode = k + base();
     }
@@ -96,7 +100,11 @@ void RocDatePairs::FieldLeft(int k)
 {
     if (m_advancedTo == field(k)) m_advancedTo = nullptr;
     const bool rejected = m_variation == Variation::DateDialog ? *m_checkCode > 0 : *m_checkCode == k + base();
-    if (!rejected) return;
+    if (!rejected) {
+        if (MaskedField* f = field(k); f && RocDate::toDate(f->Value()).isValid()) emit FieldLeftWithDate(k);
+        return;
+    }
+    if (m_variation == Variation::ReportWindow) return;
     // The warning waits until the focus change has finished, so that a modal message box does
     // not open in the middle of it.
     QPointer<MaskedField> f(field(k));
@@ -110,7 +118,7 @@ void RocDatePairs::FieldLeft(int k)
 
 void RocDatePairs::FieldKeyDown(int k, int key)
 {
-    if (m_variation == Variation::CalendarWindow) checkEntry(k);
+    if (rechecksEveryKey()) checkEntry(k);
     const bool confirmsAdvance = m_advancedTo && m_advancedTo == field(k);
     m_advancedTo = nullptr;
     if (EnterToTab::isEnter(key) && !confirmsAdvance) EnterToTab::sendTab(field(k));
@@ -123,9 +131,9 @@ void RocDatePairs::FieldKeyPress(int k, QChar)
 
 void RocDatePairs::FieldTyped(int k, QChar character)
 {
-    // The digit that completes pair 0 of the calendar window moves on by itself; a key typed in a
-    // field that was already full (or over its selection) does not.
-    if (m_variation != Variation::CalendarWindow || k != 0 || !character.isDigit()) return;
+    // The digit that completes pair 0 of the calendar and leave windows moves on by itself; a key
+    // typed in a field that was already full (or over its selection) does not.
+    if (!rechecksEveryKey() || k != 0 || !character.isDigit()) return;
     MaskedField* f = field(k);
     if (!f || m_valueBeforeKey.size() >= RocDate::kDigits || f->Value().size() != RocDate::kDigits) return;
     EnterToTab::tabNow(f);

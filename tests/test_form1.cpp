@@ -5,11 +5,12 @@
 #include "platform/Grid.h"
 #include "platform/TabControl.h"
 #include "platform/TimeField.h"
+#include "reports/Form7.h"
 #include "shell/LookupDialog.h"
 #include "shell/MDI.h"
 #include "shell/Module1.h"
-#include "shell/PlaceholderWindow.h"
 #include "support/GridReadability.h"
+#include "support/RecordWindowProbes.h"
 #include "support/ShellHarness.h"
 
 #include <QCheckBox>
@@ -51,20 +52,8 @@ protected:
             ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {code, "名稱" + code}));
     }
     void click(int tab, int command) { form->CtrlCmd[tab]->CtrlCmd(command)->click(); }
-    QList<int> enabledCommands(int tab)
-    {
-        QList<int> on;
-        for (int i = 0; i < RecordCommand::kCount; ++i)
-            if (form->CtrlCmd[tab]->CtrlCmd(i)->isEnabled()) on.append(i);
-        return on;
-    }
-    QList<int> enabledTabs()
-    {
-        QList<int> on;
-        for (int i = 0; i < form->SSTab1->Tabs(); ++i)
-            if (form->SSTab1->TabEnabled(i)) on.append(i);
-        return on;
-    }
+    QList<int> enabledCommands(int tab) { return RecordWindowProbes::enabledCommands(*form->CtrlCmd[tab]); }
+    QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*form->SSTab1); }
     QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
     void clickExitPanel() { QTest::mouseClick(form->StbTool->Panels(8), Qt::LeftButton); }
 };
@@ -294,10 +283,9 @@ TEST_F(Form1Test, PrintOpensTheBasicReportsTab)
 {
     open(2);
     click(2, Command::Print);
-    auto* reports = qobject_cast<PlaceholderWindow*>(Module1::CurrentWindow());
+    auto* reports = qobject_cast<Form7*>(Module1::CurrentWindow());
     ASSERT_NE(reports, nullptr);
-    EXPECT_EQ(reports->index(), 7);
-    EXPECT_EQ(reports->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(reports->SSTab1->Tab(), 0);
 }
 
 TEST(Form1Load, MissingDatabaseGivesTheFailureMessageAndTheHomeState)
