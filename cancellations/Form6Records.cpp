@@ -60,8 +60,8 @@ QWidget* Form6::buildTotalsTab()
                                                            addSearch(2, page), &CheckCode);
     Text4 = fields.code;
     Label4_97 = fields.name;
-    addDatePair(2, page);
-    addDatePair(3, page);
+    Parts.addDatePair(2, page);
+    Parts.addDatePair(3, page);
     fields.addPeriod(page, {TDBMask1[2], TDBDate1[2], TDBMask1[3], TDBDate1[3]});
 
     Grid* grid = TDBG1[1] = new Grid(page);
