@@ -308,9 +308,10 @@ bool Form6::entryMayBeStored()
     };
     if (const std::optional<QString> refusal = OvertimeEntryCheck::employeeRefusal(Module1::Db, Text1[0]->text()))
         return refuse(*refusal, kErrorTitle, Text1[0]);
-    // An overtime record belongs to a day: it is not stored without one.
-    if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {1})) return false;
-    if (TDBDate1[1]->isNull()) return refuse(RocDatePairs::kInvalidDateText, RocDatePairs::kWarningTitle, TDBMask1[1]);
+    // An overtime record belongs to a day: it is not stored without one, nor with an entry that
+    // is not the date its picker holds.
+    if (DatePairs->firstRefusedPair({1}) >= 0 || TDBDate1[1]->isNull())
+        return refuse(OvertimeEntryCheck::kDateText, kErrorTitle, TDBMask1[1]);
     if (const std::optional<QString> refusal = OvertimeEntryCheck::hoursRefusal(Text1[4]->text()))
         return refuse(*refusal, kErrorTitle, Text1[4]);
     return true;
