@@ -3,6 +3,7 @@
 #include "attendance/CodeNames.h"
 #include "cancellations/CancelReasonCheck.h"
 #include "cancellations/CommandTable.h"
+#include "cancellations/EntryTime.h"
 #include "masterdata/BatchEmployees.h"
 #include "masterdata/CodeCheckField.h"
 #include "masterdata/EmployeeBatchFrame.h"
@@ -149,7 +150,7 @@ QWidget* Form5::buildRecordsTab()
     for (int slot = 1; slot <= 4; ++slot)
         grid->addColumn(QString::fromUtf16(kSlotCaptions[slot - 1]).chopped(1), QStringLiteral("CnlNo%1").arg(slot));
     grid->addColumn(QStringLiteral("登錄人員"), QStringLiteral("Account"));
-    grid->addColumn(QStringLiteral("輸入時間"), QStringLiteral("TransDate"));
+    grid->addColumn(QStringLiteral("輸入時間"), QStringLiteral("TransDate")).setFormat(&EntryTime::text);
     grid->setDataSource(Data1[2]);
 
     auto* frame = new QGroupBox(QStringLiteral("編輯區"), page);
@@ -207,8 +208,7 @@ QWidget* Form5::buildRecordsTab()
         QStringLiteral("TransDate"),
         [this](const QVariant& v) {
             m_transDate = v;
-            const QDateTime moment = SqlValue::toDateTime(v);
-            Label5->setText(moment.isValid() ? moment.toString(QStringLiteral("yyyy/MM/dd")) : SqlValue::toText(v));
+            Label5->setText(EntryTime::text(v));
         },
         [this]() -> QVariant { return m_transDate; });
 

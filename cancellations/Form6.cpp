@@ -247,6 +247,9 @@ void Form6::Form_Load()
     const int codeLength = BatchEmployees::CodeLength(Module1::Db);
     for (QLineEdit* field : {Text1[0], Text5, Text4}) field->setMaxLength(codeLength);
     Text8_1->setText(QStringLiteral("0"));
+    // The lists show names from the opening on, not only after their first query.
+    translateNames(*TDBG1[0]);
+    translateNames(*TDBG1[1]);
     setBatchRunning(false);
     CheckCode = 0;
     UpdateCommandState();

@@ -1,6 +1,7 @@
 // Tabs 2 and 3 of Form6: one employee's overtime records newest first, and one employee's total
 // hours over a period, each with the employee's name shown for the code.
 #include "cancellations/EmployeeQueryFields.h"
+#include "cancellations/EntryTime.h"
 #include "cancellations/Form6.h"
 #include "cancellations/OvertimeRecords.h"
 #include "platform/DataControl.h"
@@ -38,15 +39,12 @@ QWidget* Form6::buildRecordsTab()
                                             {QStringLiteral("時數"), QStringLiteral("OverHours")},
                                             {QStringLiteral("登錄人員"), QStringLiteral("Account")},
                                             {QStringLiteral("實際登錄時間"), QStringLiteral("TransDate")}});
-    for (int yesNo : {0, 1}) {
-        ValueItems& items = grid->Columns(yesNo).valueItems();
-        items.Add(1, QStringLiteral("是"));
-        items.Add(0, QStringLiteral("否"));
-        items.setTranslate(true);
-    }
+    grid->Columns(0).setNumberFormat(QStringLiteral("Yes/No"));
+    grid->Columns(1).setNumberFormat(QStringLiteral("Yes/No"));
     grid->Columns(4).setNumberFormat(QStringLiteral("Short Date"));
     grid->Columns(5).setNumberFormat(QStringLiteral("Short Time"));
     grid->Columns(6).setNumberFormat(QStringLiteral("Short Time"));
+    grid->Columns(9).setFormat(&EntryTime::text);
     return page;
 }
 

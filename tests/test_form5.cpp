@@ -261,6 +261,13 @@ TEST_F(Form5Test, TheBatchReplacesTheChosenEmployeesDayAndListsItOnTheRecordsTab
               (QStringList{"10001|2026-12-13|02|<null>|<null>|<null>|<null>", "10001|2026-12-14|01||02||admin",
                            "10002|2026-12-14|01||02||admin"}));
     EXPECT_EQ(form->Data1[Form5::kRecordsTab]->RecordCount(), 3);
+
+    // The records tab shows a batch row's entry time to the second, as the batch showed it.
+    form->SSTab1->setTab(Form5::kRecordsTab);
+    form->CtrlCmd2->CtrlCmd(Command::Last)->click();
+    EXPECT_EQ(form->Text5[0]->text(), "10002");
+    EXPECT_EQ(form->Label5->text(), form->Batch->Label16->text());
+    EXPECT_EQ(form->TDBG1[0]->Columns(QStringLiteral("TransDate")).Text(), form->Batch->Label16->text());
 }
 
 TEST_F(Form5Test, TheCountRunsWhenThePeriodEndHoldsADate)

@@ -194,13 +194,17 @@ TEST_F(Form6Test, TheBatchWritesOneRowPerChosenEmployee)
 TEST_F(Form6Test, TheRecordsTabListsOneEmployeeNewestFirstAndTheTotalTabSumsAPeriod)
 {
     exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours) VALUES ('10009', '2005-03-02', 1), ('10009', '2005-03-31', 1.5), "
-         "('10009', '2005-03-15', 3), ('10009', '2005-04-01', 8), ('10001', '2005-03-15', 8)");
+         "('10009', '2005-03-15', 3), ('10001', '2005-03-15', 8)");
+    exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours, TransDate) VALUES ('10009', '2005-04-01', 8, '2005-04-02 08:01:02')");
     open(2);
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 3).first(), "離職者");  // names from the opening on
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 0).first(), "否");
     pressEnter(form->Text5);  // nothing typed: no rows and no warning
     EXPECT_EQ(form->Data1[2]->RecordCount(), 0);
     QTest::keyClicks(form->Text5, "10009");
     pressEnter(form->Text5);
     EXPECT_EQ(columnTexts(form->TDBG1[0], 4), (QStringList{"2005/04/01", "2005/03/31", "2005/03/15", "2005/03/02"}));
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 9).first(), "2005/04/02 08:01:02");
     EXPECT_EQ(columnTexts(form->TDBG1[0], 3).first(), "離職者");  // a former employee's name too
     form->Text5->setText("99999");
     pressEnter(form->Text5);
