@@ -53,6 +53,15 @@ std::optional<QString> ScriptedDialogs::openFile(const Dialogs::FileRequest& req
     return answer;
 }
 
+std::optional<QString> ScriptedDialogs::saveFile(const Dialogs::FileRequest& request, QWidget*)
+{
+    shown.push_back({QStringLiteral("save"), Dialogs::Message{request.caption, request.caption}, request, {}});
+    if (files.empty()) return std::nullopt;
+    auto answer = files.front();
+    files.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedDialogs::chooseFolder(const QString& caption, const QString& startFolder, QWidget*)
 {
     shown.push_back({QStringLiteral("folder"), Dialogs::Message{startFolder, caption}, {}, {}});

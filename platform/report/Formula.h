@@ -1,0 +1,67 @@
+#pragma once
+// The formula language of selection formulas and of the values a report definition prints:
+// fields {Table.Column} (names case-insensitive), formula values {@Name}, "text" literals with a
+// doubled quote inside, whole and decimal numbers, true/false, date(y, m, d), isnull(field),
+// year/month/day(date), iif(condition, a, b), comparisons = <> < <= > >=, + and -, and/or/not, parentheses.
+// Comparisons with Null are Null and and/or are three-valued. A formula is compiled once
+// (parsed, its fields resolved to row slots, its types checked) and then evaluated per row.
+#include "platform/report/ReportValue.h"
+
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Report {
+
+enum class FormulaOp {
+    Literal, Field, Or, And, Not, Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual,
+    Add, Subtract, Negate, IsNull, Year, Month, Day, If
+};
+
+struct FormulaNode {
+    FormulaOp op = FormulaOp::Literal;
+    int position = 0;           // 1-based character of the formula where the node starts
+    Value literal;              // Literal
+    QString table, column;      // Field, as written
+    int slot = -1;              // Field: index of the value in a row
+    ValueKind kind = ValueKind::Null;  // the type of what the node yields
+    std::vector<std::unique_ptr<FormulaNode>> args;
+};
+
+// A field a formula may read: the slot of its value in every row, and its type.
+struct FieldSlot {
+    int slot = -1;
+    ValueKind kind = ValueKind::Null;
+};
+// Finds (and reserves) the slot of {table.column}; nullopt when the report reads no such field.
+using FieldResolver = std::function<std::optional<FieldSlot>(const QString& table, const QString& column)>;
+
+class Formula {
+public:
+    Formula() = default;
+    // Compiles text; an empty or blank text gives an empty formula. On failure returns an empty
+    // formula and sets *error to the description, which names the character where it went wrong.
+    static Formula compile(const QString& text, const FieldResolver& fields,
+                           const QMap<QString, QString>& formulaValues, QString* error);
+
+    bool isEmpty() const { return !m_root; }
+    ValueKind kind() const { return m_root ? m_root->kind : ValueKind::Null; }
+    const FormulaNode* root() const { return m_root.get(); }
+    // The parts joined by the top-level "and"s (the whole formula when there is none).
+    std::vector<const FormulaNode*> conjuncts() const;
+
+    Value evaluate(const Value* row) const { return m_root ? evaluate(*m_root, row) : Value(); }
+    static Value evaluate(const FormulaNode& node, const Value* row);
+
+private:
+    std::shared_ptr<FormulaNode> m_root;
+};
+
+// The names of the formula values a report receives; {@Name} of any other name is an error.
+const QStringList& formulaValueNames();
+
+}  // namespace Report
