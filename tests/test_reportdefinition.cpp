@@ -46,7 +46,7 @@ TEST_P(DefinitionCases, AreCheckedAgainstTheDatabase)
 const DefinitionCase kDefinitionCases[] = {
     {"Smallest", R"({"name": "單位", "table": "Base02"})", ""},
     {"TableNamesIgnoreCase", R"({"name": "單位", "table": "base02", "detail": {"items": [{"value": "{BASE02.unit}"}]}})", ""},
-    {"NotJson", "{\"name\": \"單位\",\n \"table\": }", "報表定義 X01.rpt 第 2 行：object is missing after a comma"},
+    {"NotJson", "{\"name\": \"單位\",\n \"table\": }", "報表定義 X01.rpt 第 2 行：逗號後缺少物件"},
     {"NotAnObject", "[1, 2]", "報表定義 X01.rpt：內容必須是 { } 物件"},
     {"MissingName", R"({"table": "Base02"})", "報表定義 X01.rpt：缺少 name"},
     {"MisspeltSetting", R"({"name": "單位", "table": "Base02", "detial": {}})", "報表定義 X01.rpt：未知的設定 \"detial\""},
