@@ -127,6 +127,17 @@ TEST_F(ReportLayoutTest, TwoLevelsNestTheirSumsAndAPageBreakStartsEachUnit)
         "單位 會計室", "張三 3 筆 9 分", "單位 U2 共 1 人 3 筆 9 分", "合計 3 人 9 筆 遲到 18 分"}));
 }
 
+TEST_F(ReportLayoutTest, AValueReadsTheSummariesOfItsGroupAndAFormulaValueAsANumber)
+{
+    const PageModel pages = layOut(byEmployee(R"("groups": [ { "by": "{Base06.UnitNo}",
+        "footer": { "items": [ { "text": "{Base06.UnitNo}", "column": "a" },
+                               { "value": "number({@Att}) - {=People}", "column": "b" } ] } } ],)")
+                                       .replace(R"("detail": {)", R"("detail": { "suppress": true,)"),
+                                   {}, {{"Title", "測試公司"}, {"Att", "10"}});
+    ASSERT_EQ(pages.pages.size(), 1u);
+    EXPECT_EQ(std(lines(pages.pages[0]).mid(3)), std(QStringList{"日期 遲到", "U1 8", "U2 9", "合計 3 人 9 筆 遲到 18 分"}));
+}
+
 TEST_F(ReportLayoutTest, NoSelectedRowStillPrintsHeadingTitlesAndZeroTotals)
 {
     const PageModel pages = layOut(byEmployee(kEmployeeGroup)
