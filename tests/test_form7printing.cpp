@@ -75,7 +75,7 @@ TEST_F(Form7Printing, TheExceptionReportOfTheLastAfternoonSlotListsTheDaysFlagge
     ASSERT_EQ(printed.size(), 1);
     const QStringList& lines = printed[0];
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"測試公司", "單位出勤異常表", "期間：115/03/01 ～ 115/03/31 列印日期：115/12/14　第 1 頁／共 1 頁"}));
-    EXPECT_TRUE(lines.contains("115/03/31 08:00 12:00 13:00 17:00 ＊ 0 5")) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines.contains("115/03/31 08:00 12:00 13:00 17:00 ＊ 5")) << lines.join("\n").toStdString();
     EXPECT_TRUE(lines.contains("總計 1 人，1 筆 0 5")) << lines.join("\n").toStdString();
 }
 
