@@ -1,6 +1,7 @@
 #include "attendance/CodeNames.h"
 
 #include "platform/Database.h"
+#include "platform/GridColumn.h"
 #include "platform/SqlValue.h"
 
 namespace CodeNames {
@@ -13,6 +14,7 @@ QString selectionOf(List list)
     case List::Employees: return QStringLiteral("SELECT EmpNo, EmpName FROM Base06 ORDER BY rowid");
     case List::LeaveTypes: return QStringLiteral("SELECT HoliNo, HoliType FROM Holi01 ORDER BY rowid");
     case List::CancelReasons: return QStringLiteral("SELECT CnlNo, CnlName FROM Canc01 ORDER BY rowid");
+    case List::RuleSets: return QStringLiteral("SELECT SuitNo, SuitRule FROM Syst03 ORDER BY rowid");
     }
     return {};
 }
@@ -39,6 +41,14 @@ std::optional<CodeName> Employee(Database& db, const QString& empNo, QString* er
         {SqlValue::fromText(empNo)}, error));
     if (found.isEmpty()) return std::nullopt;
     return found.first();
+}
+
+void Translate(GridColumn& column, const QList<CodeName>& codes)
+{
+    ValueItems& items = column.valueItems();
+    items.Clear();
+    for (const CodeName& code : codes) items.Add(code.code, code.name);
+    items.setTranslate(true);
 }
 
 }  // namespace CodeNames

@@ -1,11 +1,13 @@
 #pragma once
 // The code-to-name lists the attendance window's grids translate their code columns with:
-// employees (Base06), leave types (Holi01) and cancellation reasons (Canc01), in table order.
+// employees (Base06), leave types (Holi01), cancellation reasons (Canc01) and leave-rule sets
+// (Syst03), in table order.
 #include <QList>
 #include <QString>
 #include <optional>
 
 class Database;
+class GridColumn;
 
 struct CodeName {
     QString code;
@@ -14,11 +16,15 @@ struct CodeName {
 
 namespace CodeNames {
 
-enum class List { Employees, LeaveTypes, CancelReasons };
+enum class List { Employees, LeaveTypes, CancelReasons, RuleSets };
 
 // Every code with its name; *error is set (and the list empty) when the table cannot be read.
 QList<CodeName> Read(Database& db, List list, QString* error = nullptr);
 // The first employee with exactly this code, or nullopt when there is none.
 std::optional<CodeName> Employee(Database& db, const QString& empNo, QString* error = nullptr);
+
+// Makes a grid column show the name of each code it holds: its value items become the codes
+// with their names, translation on.
+void Translate(GridColumn& column, const QList<CodeName>& codes);
 
 }  // namespace CodeNames

@@ -28,6 +28,21 @@ void RocDatePairs::addPair(int k, MaskedField* field, DatePicker* picker)
     connect(field, &MaskedField::KeyPress, this, [this, k](QChar c) { FieldKeyPress(k, c); });
     connect(field, &MaskedField::Typed, this, [this, k](QChar c) { FieldTyped(k, c); });
     connect(picker, &DatePicker::Change, this, [this, k] { PickerChanged(k); });
+    connect(picker, &DatePicker::LostFocus, this, [this, k] {
+        if (DatePicker* p = this->picker(k); p && !p->isNull()) emit PickerLeftWithDate(k);
+    });
+}
+
+std::pair<MaskedField*, DatePicker*> RocDatePairs::makePair(int k, QWidget* parent, const QString& fieldName,
+                                                           const QString& pickerName)
+{
+    auto* field = new MaskedField(parent);
+    field->setObjectName(QStringLiteral("%1_%2").arg(fieldName).arg(k));
+    field->setFixedWidth(78);
+    auto* picker = new DatePicker(parent);
+    picker->setObjectName(QStringLiteral("%1_%2").arg(pickerName).arg(k));
+    addPair(k, field, picker);
+    return {field, picker};
 }
 
 MaskedField* RocDatePairs::field(int k) const
@@ -73,6 +88,7 @@ void RocDatePairs::checkEntry(int k)
         m_guard = 1;
         p->setValue(typed);
         m_guard = 0;
+        emit DateTaken(k);
     } else {
         *m_checkCode = k + base();
     }
@@ -95,9 +111,12 @@ void RocDatePairs::PickerChanged(int k)
 void RocDatePairs::FieldLeft(int k)
 {
     if (m_advancedTo == field(k)) m_advancedTo = nullptr;
-    if (m_variation == Variation::ReportWindow) return;
     const bool rejected = m_variation == Variation::DateDialog ? *m_checkCode > 0 : *m_checkCode == k + base();
-    if (!rejected) return;
+    if (!rejected) {
+        if (MaskedField* f = field(k); f && RocDate::toDate(f->Value()).isValid()) emit FieldLeftWithDate(k);
+        return;
+    }
+    if (m_variation == Variation::ReportWindow) return;
     // The warning waits until the focus change has finished, so that a modal message box does
     // not open in the middle of it.
     QPointer<MaskedField> f(field(k));
@@ -111,7 +130,7 @@ void RocDatePairs::FieldLeft(int k)
 
 void RocDatePairs::FieldKeyDown(int k, int key)
 {
-    if (m_variation == Variation::CalendarWindow) checkEntry(k);
+    if (rechecksEveryKey()) checkEntry(k);
     const bool confirmsAdvance = m_advancedTo && m_advancedTo == field(k);
     m_advancedTo = nullptr;
     if (EnterToTab::isEnter(key) && !confirmsAdvance) EnterToTab::sendTab(field(k));
@@ -124,9 +143,9 @@ void RocDatePairs::FieldKeyPress(int k, QChar)
 
 void RocDatePairs::FieldTyped(int k, QChar character)
 {
-    // The digit that completes pair 0 of the calendar window moves on by itself; a key typed in a
-    // field that was already full (or over its selection) does not.
-    if (m_variation != Variation::CalendarWindow || k != 0 || !character.isDigit()) return;
+    // The digit that completes pair 0 of the calendar and leave windows moves on by itself; a key
+    // typed in a field that was already full (or over its selection) does not.
+    if (!rechecksEveryKey() || k != 0 || !character.isDigit()) return;
     MaskedField* f = field(k);
     if (!f || m_valueBeforeKey.size() >= RocDate::kDigits || f->Value().size() != RocDate::kDigits) return;
     EnterToTab::tabNow(f);

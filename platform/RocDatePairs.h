@@ -21,10 +21,17 @@
 // - AcceptDates() refuses a command (a save above all) while one of the pairs does not hold a
 //   date the window may use: it warns, puts the focus into that field and returns false.
 // - CheckCode is the window's own number (shared with its code check); pass its address.
+// - DateTaken(k) fires each time field k's entry has been checked and found a valid date (the
+//   picker already holds it): after a change of the field and, where every key re-checks, at
+//   every key. FieldLeftWithDate(k) and PickerLeftWithDate(k) fire when field or picker k is left
+//   holding a valid date, for what a window does next (default times, a query).
 #include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <map>
+#include <utility>
+
+class QWidget;
 
 class DatePicker;
 class MaskedField;
@@ -36,6 +43,7 @@ public:
         DateDialog,     // empty field rejected; warn on any CheckCode; focus back; base 100
         EmployeeDates,  // empty field empties the picker and vice versa; warn on own pair; base 10
         CalendarWindow, // every key re-checks the entry; pair 0 moves on after its seventh digit
+        LeaveWindow,    // as the calendar window
         ReportWindow    // leaving a rejected entry warns nothing: the print refuses it instead
     };
 
@@ -46,6 +54,9 @@ public:
 
     // Wires the field's and the picker's events to the handlers below.
     void addPair(int k, MaskedField* field, DatePicker* picker);
+    // Makes pair k in parent ("<fieldName>_k", "<pickerName>_k") and adds it.
+    std::pair<MaskedField*, DatePicker*> makePair(int k, QWidget* parent, const QString& fieldName,
+                                                 const QString& pickerName);
     MaskedField* field(int k) const;
     DatePicker* picker(int k) const;
 
@@ -70,6 +81,12 @@ public:
     // Shows the warning (titled "警告訊息") and puts the focus into the first refused field.
     bool AcceptDates(QWidget* parent, const QString& warning = kInvalidDateText, std::initializer_list<int> pairs = {});
 
+signals:
+    void DateTaken(int k);
+    void FieldLeftWithDate(int k);
+    void PickerLeftWithDate(int k);
+
+public:
     static inline const QString kInvalidDateText = QStringLiteral("日期格式輸入錯誤,請重新輸入");
     static inline const QString kWarningTitle = QStringLiteral("警告訊息");
 
@@ -79,6 +96,10 @@ private:
         QPointer<DatePicker> picker;
     };
     void checkEntry(int k);
+    bool rechecksEveryKey() const
+    {
+        return m_variation == Variation::CalendarWindow || m_variation == Variation::LeaveWindow;
+    }
 
     Variation m_variation;
     int m_ownCheckCode = 0;

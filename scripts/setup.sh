@@ -11,7 +11,7 @@ packages=(
   fonts-noto-cjk qt6-translations-l10n
   poppler-utils
   xvfb xauth
-  sqlite3
+  sqlite3 libsqlite3-dev
 )
 
 missing=()

@@ -117,9 +117,9 @@ TEST(WindowSwitching, EveryButtonOpensItsWindowAndItsExitReturnsHome)
 {
     const std::vector<WindowCase> cases{
         // The master-data window (button 1) is no placeholder any more: test_form1.cpp.
-        // The calendar window (button 2) neither: test_form2.cpp.
+        // The calendar window (button 2) neither: test_form2.cpp; nor the leave window (button 4):
+        // test_form4.cpp.
         {3, {"讀取記錄", "記錄查詢", "異常處理", "勤惰查詢"}},
-        {4, {"假別設定", "給假規定", "輸入假單", "假單批次", "瀏覽", "假時查詢"}},
         {5, {"註銷原因", "註銷批次", "註銷明細", "註銷查詢"}},
         {6, {"加班輸入", "加班批次", "加班明細", "加班查詢"}},
         {7, {"基本報表", "排班報表", "勤惰報表", "請假報表", "註銷報表", "加班報表"}},
@@ -189,6 +189,8 @@ TEST(WindowSwitching, AWindowThatFailedAfterItsLoadIsClosedByTheNextSwitch)
     ASSERT_TRUE(Module1::LoadFailed);
     ASSERT_EQ(Module1::OpenWindow(1), failed);
     ASSERT_EQ(shell.enabledButtons().size(), 8);
+    // The table is back, so that only the switch can close the failed window.
+    ASSERT_TRUE(shell.tdb.exec("ALTER TABLE Base02Gone RENAME TO Base02"));
 
     shell.clickButton(2);
     EXPECT_EQ(Module1::OpenWindow(1), nullptr);

@@ -279,6 +279,32 @@ TEST(RocDatePairs, CalendarWindowPairZeroMovesOnWhenItsSeventhDigitIsTyped)
     EXPECT_TRUE(w.fields[1]->hasFocus());
 }
 
+TEST(RocDatePairs, TheLeaveWindowIsToldOfEachDateTakenAndOfLeavingWithADate)
+{
+    DateWindow w(Variation::LeaveWindow);
+    QSignalSpy taken(&w.pairs, &RocDatePairs::DateTaken);
+    QSignalSpy fieldLeft(&w.pairs, &RocDatePairs::FieldLeftWithDate);
+    w.type(1, "115121");
+    EXPECT_EQ(taken.count(), 0);
+    QTest::keyClicks(w.fields[1], "4");
+    EXPECT_EQ(w.pickers[1]->Value(), QDate(2026, 12, 14));
+    ASSERT_GE(taken.count(), 1);
+    EXPECT_EQ(taken.last().at(0).toInt(), 1);
+    // Every key re-checks a complete date, as in the calendar window.
+    const int before = taken.count();
+    QTest::keyClick(w.fields[1], Qt::Key_Right);
+    EXPECT_EQ(taken.count(), before + 1);
+    w.leave(1);
+    ASSERT_EQ(fieldLeft.count(), 1);
+    EXPECT_EQ(fieldLeft.first().at(0).toInt(), 1);
+
+    // Leaving with a rejected date warns and tells nothing more.
+    w.type(1, "1150230");
+    w.leave(1);
+    EXPECT_EQ(fieldLeft.count(), 1);
+    EXPECT_EQ(w.warnings(), 1);
+}
+
 struct AcceptCase {
     const char* name;
     Variation variation;

@@ -84,7 +84,7 @@ TEST(WindowJump, ATargetWithoutItsRightEndsInTheHomeState)
 TEST(WindowJump, ATargetThatFailsToLoadEndsInTheHomeState)
 {
     ShellHarness shell;
-    auto* caller = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(4));
+    WorkingWindow* caller = Module1::OpenModule(4);
     ASSERT_NE(caller, nullptr);
     // The connection was given back when the caller closed; the target cannot get it again.
     Module1::DbPath = shell.tdb.programFolder() + "/missing/";
