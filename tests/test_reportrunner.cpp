@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,6 +63,13 @@ TEST_F(ReportRunnerTest, PdfCarriesTheCjkTitleAsText)
     EXPECT_TRUE(extracted.contains("員工出勤狀況表")) << extracted.toStdString();
     EXPECT_TRUE(extracted.contains("測試公司"));
     EXPECT_TRUE(extracted.contains("王小明"));
+
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(facts.contains(QRegularExpression("Page size: +842 x 595 pts \\(A4\\)"))) << facts.toStdString();  // landscape
+    EXPECT_TRUE(facts.contains(QRegularExpression("Title: +員工出勤狀況表"))) << facts.toStdString();
 }
 
 TEST_F(ReportRunnerTest, FirstPagePaintsToAPictureKeptInTheBuildTree)

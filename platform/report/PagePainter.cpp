@@ -49,9 +49,14 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerMm)
 
 void preparePageLayout(QPagedPaintDevice& device, const PageModel& model)
 {
-    const bool landscape = model.width > model.height;
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    const QPageLayout::Orientation orientation = model.width > model.height ? QPageLayout::Landscape : QPageLayout::Portrait;
+    QPageLayout layout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    // A printer refuses margins below its own minimum except in full-page mode.
+    layout.setMode(QPageLayout::FullPageMode);
+    if (!device.setPageLayout(layout)) {
+        device.setPageSize(QPageSize(QPageSize::A4));
+        device.setPageOrientation(orientation);
+    }
 }
 
 QString writePdf(const PageModel& model, const QString& pdfPath)

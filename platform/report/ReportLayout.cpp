@@ -59,20 +59,7 @@ public:
         for (int i = 0; i < n; ++i) {
             const Value* row = m_rows.row(m_order[i]);
             m_currentRow = row;
-            for (int level = 0; level < levels; ++level) {
-                if (m_runStart[level][i] != i) continue;
-                // The group becomes active after its header, so that a page break before the
-                // header does not repeat it.
-                const BandContext group{row, i, m_runEnd[level][i]};
-                if (m_def.groups[level].pageBreak && i > 0 && m_pageHasBody) newPage();
-                const CompiledBand& header = m_report.groupHeaders[level];
-                if (header.printed()) {
-                    PreparedBand prepared = prepare(header, group);
-                    keepWithNext(prepared.height);
-                    place(prepared);
-                }
-                m_active[level] = group;
-            }
+            startGroups(i, row);
             BandContext detail{row, levels ? m_active[levels - 1].first : 0, levels ? m_active[levels - 1].end : n};
             detail.recordNumber = i + 1;
             detail.groupRecordNumber = i - detail.first + 1;
@@ -91,6 +78,38 @@ public:
     }
 
 private:
+    // The headers of the groups that start at position i, kept together with the first row: one
+    // page break before the outermost of them when any asks for one or when they do not fit.
+    void startGroups(int i, const Value* row)
+    {
+        struct Start {
+            int level;
+            BandContext group;
+            PreparedBand header;
+            bool printed;
+        };
+        std::vector<Start> starts;
+        bool pageBreak = false;
+        double height = 0;
+        for (int level = 0; level < int(m_report.groupKeys.size()); ++level) {
+            if (m_runStart[level][i] != i) continue;
+            const BandContext group{row, i, m_runEnd[level][i]};
+            const CompiledBand& header = m_report.groupHeaders[level];
+            starts.push_back({level, group, header.printed() ? prepare(header, group) : PreparedBand(), header.printed()});
+            height += starts.back().header.height;
+            pageBreak = pageBreak || m_def.groups[level].pageBreak;
+        }
+        if (starts.empty()) return;
+        if (pageBreak && i > 0 && m_pageHasBody) newPage();
+        keepWithNext(height);
+        // A group becomes active after its header, so that a page break before the header does
+        // not repeat it.
+        for (const Start& start : starts) {
+            if (start.printed) place(start.header);
+            m_active[start.level] = start.group;
+        }
+    }
+
     // For every level, where the run of equal group keys containing each position starts and ends.
     void computeGroupRuns()
     {

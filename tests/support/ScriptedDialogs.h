@@ -48,4 +48,7 @@ public:
     int execModal(QDialog& dialog) override;
     // Answered from `files`, like the open-file dialog.
     std::optional<QString> saveFile(const Dialogs::FileRequest& request, QWidget* parent) override;
+
+private:
+    std::optional<QString> fileAnswer(const QString& kind, const Dialogs::FileRequest& request);
 };
