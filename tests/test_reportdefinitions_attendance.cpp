@@ -10,6 +10,7 @@
 namespace {
 
 using ReportPages::allLines;
+using ReportPages::missingLine;
 
 struct AttendanceRow {
     const char* name;
@@ -97,19 +98,6 @@ struct Rendering {
     int pages;
     std::vector<const char*> lines;  // lines the report must print, in this order
 };
-
-// The lines of the report in the order given, each found after the one before.
-QString missingLine(const QStringList& printed, const std::vector<const char*>& expected)
-{
-    qsizetype at = 0;
-    for (const char* line : expected) {
-        const QString wanted = QString::fromUtf8(line);
-        while (at < printed.size() && printed[at] != wanted) ++at;
-        if (at == printed.size()) return wanted;
-        ++at;
-    }
-    return {};
-}
 
 class AttendanceRendering : public AttendanceReports, public ::testing::WithParamInterface<Rendering> {};
 

@@ -44,6 +44,20 @@ inline QStringList allLines(const Report::PageModel& model)
     return out;
 }
 
+// The first of the expected lines the report does not print in the order given (each found after
+// the one before), or "" when it prints them all.
+inline QString missingLine(const QStringList& printed, const std::vector<const char*>& expected)
+{
+    qsizetype at = 0;
+    for (const char* line : expected) {
+        const QString wanted = QString::fromUtf8(line);
+        while (at < printed.size() && printed[at] != wanted) ++at;
+        if (at == printed.size()) return wanted;
+        ++at;
+    }
+    return {};
+}
+
 }  // namespace ReportPages
 
 // The organisation every test of the definitions prints from: two units, five employees (A004
