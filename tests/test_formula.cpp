@@ -129,6 +129,11 @@ const Case kCases[] = {
     {"IifNullConditionTakesElse", "iif({T.NoNum} > 3, 1, 0)", "0"},
     {"FormulaValueIsText", "{@Title}", "text:公司\"甲\""},
     {"MissingFormulaValueIsEmpty", "{@Att} = \"\"", "true"},
+    {"NumberOfText", "number(\" 12 \") - 2", "10"},
+    {"NumberOfANumber", "number({T.Num})", "5"},
+    {"NumberOfNoNumberIsNull", "number({T.Text})", "null"},
+    {"NumberOfAnEmptyFormulaValueIsNull", "number({@Att}) - 1", "null"},
+    {"SummaryOutsideAValue", "{=Rows} > 1", "error: 第 1 個字元：摘要 {=Rows} 只能用在項目的 value"},
     {"LeapDay", "date(2024, 2, 29) < {T.Day}", "true"},
     // Failures name the character where they happen
     {"UnknownField", "{T.Num} = 5 and {T.Nope} = 1", "error: 第 17 個字元：找不到欄位 {T.Nope}"},

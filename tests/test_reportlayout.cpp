@@ -127,16 +127,15 @@ TEST_F(ReportLayoutTest, TwoLevelsNestTheirSumsAndAPageBreakStartsEachUnit)
         "單位 會計室", "張三 3 筆 9 分", "單位 U2 共 1 人 3 筆 9 分", "合計 3 人 9 筆 遲到 18 分"}));
 }
 
-TEST_F(ReportLayoutTest, AnInnerPageBreakKeepsTheOuterHeaderWithItsFirstGroup)
+TEST_F(ReportLayoutTest, AValueReadsTheSummariesOfItsGroupAndAFormulaValueAsANumber)
 {
-    const PageModel pages = layOut(byEmployee(R"("groups": [
-      { "by": "{Base06.UnitNo}", "header": { "items": [ { "text": "單位 {Base02.Unit}" } ] } },
-      { "by": "{Atte02.EmpNo}", "pageBreak": true, "header": { "items": [ { "text": "{Base06.EmpName}" } ] } } ],)")
-                                       .replace(R"("detail": {)", R"("detail": { "suppress": true,)"));
-    ASSERT_EQ(pages.pages.size(), 3u);
-    EXPECT_EQ(std(lines(pages.pages[0]).mid(4)), std(QStringList{"單位 人事室", "王小明"}));
-    EXPECT_EQ(std(lines(pages.pages[1]).mid(4)), std(QStringList{"李大華"}));
-    EXPECT_EQ(std(lines(pages.pages[2]).mid(4)), std(QStringList{"單位 會計室", "張三", "合計 3 人 9 筆 遲到 18 分"}));
+    const PageModel pages = layOut(byEmployee(R"("groups": [ { "by": "{Base06.UnitNo}",
+        "footer": { "items": [ { "text": "{Base06.UnitNo}", "column": "a" },
+                               { "value": "number({@Att}) - {=People}", "column": "b" } ] } } ],)")
+                                       .replace(R"("detail": {)", R"("detail": { "suppress": true,)"),
+                                   {}, {{"Title", "測試公司"}, {"Att", "10"}});
+    ASSERT_EQ(pages.pages.size(), 1u);
+    EXPECT_EQ(std(lines(pages.pages[0]).mid(3)), std(QStringList{"日期 遲到", "U1 8", "U2 9", "合計 3 人 9 筆 遲到 18 分"}));
 }
 
 TEST_F(ReportLayoutTest, NoSelectedRowStillPrintsHeadingTitlesAndZeroTotals)
@@ -148,6 +147,18 @@ TEST_F(ReportLayoutTest, NoSelectedRowStillPrintsHeadingTitlesAndZeroTotals)
     // Without Sdate and Edate the heading has no period.
     EXPECT_EQ(std(lines(pages.pages[0])), std(QStringList{
         "測試公司", "出勤表", "列印日期：115/12/14　第 1 頁／共 1 頁", "日期 遲到", "明細如下", "合計 0 人 0 筆 遲到 0 分"}));
+}
+
+TEST_F(ReportLayoutTest, AnInnerPageBreakKeepsTheOuterHeaderWithItsFirstGroup)
+{
+    const PageModel pages = layOut(byEmployee(R"("groups": [
+      { "by": "{Base06.UnitNo}", "header": { "items": [ { "text": "單位 {Base02.Unit}" } ] } },
+      { "by": "{Atte02.EmpNo}", "pageBreak": true, "header": { "items": [ { "text": "{Base06.EmpName}" } ] } } ],)")
+                                       .replace(R"("detail": {)", R"("detail": { "suppress": true,)"));
+    ASSERT_EQ(pages.pages.size(), 3u);
+    EXPECT_EQ(std(lines(pages.pages[0]).mid(4)), std(QStringList{"單位 人事室", "王小明"}));
+    EXPECT_EQ(std(lines(pages.pages[1]).mid(4)), std(QStringList{"李大華"}));
+    EXPECT_EQ(std(lines(pages.pages[2]).mid(4)), std(QStringList{"單位 會計室", "張三", "合計 3 人 9 筆 遲到 18 分"}));
 }
 
 TEST_F(ReportLayoutTest, ALongReportRepeatsItsHeadingOnEveryPageAndLosesNoRow)

@@ -17,7 +17,7 @@ const QStringList& formulaValueNames()
 
 namespace {
 
-enum class TokenKind { End, Field, FormulaValue, Text, Number, Word, Symbol };
+enum class TokenKind { End, Field, FormulaValue, Summary, Text, Number, Word, Symbol };
 
 struct Token {
     TokenKind kind = TokenKind::End;
@@ -69,6 +69,11 @@ private:
         m_at = close + 1;
         if (inside.startsWith(u'@')) {
             t.kind = TokenKind::FormulaValue;
+            t.text = inside.mid(1).trimmed();
+            return t;
+        }
+        if (inside.startsWith(u'=')) {
+            t.kind = TokenKind::Summary;
             t.text = inside.mid(1).trimmed();
             return t;
         }
@@ -184,8 +189,11 @@ QString describe(const Token& t)
 // Recursive descent: or < and < not < comparison < sum < term.
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, const FieldResolver& fields, const QMap<QString, QString>& values)
-        : m_tokens(std::move(tokens)), m_fields(fields), m_values(values) {}
+    Parser(std::vector<Token> tokens, const FieldResolver& fields, const SummaryResolver& summaries,
+           const QMap<QString, QString>& values)
+        : m_tokens(std::move(tokens)), m_fields(fields), m_summaries(summaries), m_values(values) {}
+
+    bool readsSummaries = false;
 
     NodePtr parseAll()
     {
@@ -318,6 +326,7 @@ private:
             return literal(t, Value::ofText(m_values.value(*known)));
         }
         case TokenKind::Field: return field(t);
+        case TokenKind::Summary: return summary(t);
         case TokenKind::Symbol:
             if (t.text == u"(") {
                 NodePtr inner = orExpression();
@@ -358,6 +367,19 @@ private:
         node->column = column;
         node->slot = slot->slot;
         node->kind = slot->kind;
+        return node;
+    }
+
+    NodePtr summary(const Token& t)
+    {
+        if (!m_summaries) throw Failure{t.position, QStringLiteral("摘要 {=%1} 只能用在項目的 value").arg(t.text)};
+        const std::optional<FieldSlot> found = m_summaries(t.text);
+        if (!found) throw Failure{t.position, QStringLiteral("沒有名為 %1 的摘要").arg(t.text)};
+        NodePtr node = makeNode(FormulaOp::Summary, t.position);
+        node->column = t.text;
+        node->slot = found->slot;
+        node->kind = found->kind;
+        readsSummaries = true;
         return node;
     }
 
@@ -408,6 +430,15 @@ private:
             node->args = std::move(args);
             return node;
         }
+        if (name == u"number") {
+            std::vector<NodePtr> args = arguments(t);
+            if (args.size() != 1 || (args[0]->kind != ValueKind::Text && args[0]->kind != ValueKind::Number))
+                throw Failure{t.position, QStringLiteral("number() 需要一個文字或數字")};
+            NodePtr node = makeNode(FormulaOp::ToNumber, t.position);
+            node->kind = ValueKind::Number;
+            node->args = std::move(args);
+            return node;
+        }
         if (name == u"iif") {
             std::vector<NodePtr> args = arguments(t);
             if (args.size() != 3 || args[0]->kind != ValueKind::YesNo)
@@ -445,6 +476,7 @@ private:
     std::vector<Token> m_tokens;
     size_t m_at = 0;
     const FieldResolver& m_fields;
+    const SummaryResolver& m_summaries;
     const QMap<QString, QString>& m_values;
 };
 
@@ -476,11 +508,18 @@ Value compare(FormulaOp op, const Value& a, const Value& b)
 Formula Formula::compile(const QString& text, const FieldResolver& fields,
                          const QMap<QString, QString>& formulaValues, QString* error)
 {
+    return compile(text, fields, SummaryResolver(), formulaValues, error);
+}
+
+Formula Formula::compile(const QString& text, const FieldResolver& fields, const SummaryResolver& summaries,
+                         const QMap<QString, QString>& formulaValues, QString* error)
+{
     Formula formula;
     if (text.trimmed().isEmpty()) return formula;
     try {
-        Parser parser(Lexer(text).tokens(), fields, formulaValues);
+        Parser parser(Lexer(text).tokens(), fields, summaries, formulaValues);
         formula.m_root = parser.parseAll();
+        formula.m_readsSummaries = parser.readsSummaries;
     } catch (const Failure& failure) {
         if (error) *error = QStringLiteral("第 %1 個字元：%2").arg(failure.position).arg(failure.message);
         formula.m_root.reset();
@@ -495,15 +534,23 @@ std::vector<const FormulaNode*> Formula::conjuncts() const
     return out;
 }
 
-Value Formula::evaluate(const FormulaNode& node, const Value* row)
+Value Formula::evaluate(const FormulaNode& node, const Value* row, const Value* summaries)
 {
     switch (node.op) {
     case FormulaOp::Literal: return node.literal;
     case FormulaOp::Field: return row[node.slot];
+    case FormulaOp::Summary: return summaries ? summaries[node.slot] : Value::null();
+    case FormulaOp::ToNumber: {
+        const Value v = evaluate(*node.args[0], row, summaries);
+        if (v.isNull() || v.kind == ValueKind::Number) return v;
+        bool ok = false;
+        const double n = v.text.trimmed().toDouble(&ok);
+        return ok ? Value::ofNumber(n) : Value::null();
+    }
     case FormulaOp::And: {
         bool unknown = false;
         for (const auto& arg : node.args) {
-            const Value v = evaluate(*arg, row);
+            const Value v = evaluate(*arg, row, summaries);
             if (v.isNull()) unknown = true;
             else if (!v.isTrue()) return Value::ofYesNo(false);
         }
@@ -512,14 +559,14 @@ Value Formula::evaluate(const FormulaNode& node, const Value* row)
     case FormulaOp::Or: {
         bool unknown = false;
         for (const auto& arg : node.args) {
-            const Value v = evaluate(*arg, row);
+            const Value v = evaluate(*arg, row, summaries);
             if (v.isNull()) unknown = true;
             else if (v.isTrue()) return Value::ofYesNo(true);
         }
         return unknown ? Value::null() : Value::ofYesNo(false);
     }
     case FormulaOp::Not: {
-        const Value v = evaluate(*node.args[0], row);
+        const Value v = evaluate(*node.args[0], row, summaries);
         return v.isNull() ? v : Value::ofYesNo(!v.isTrue());
     }
     case FormulaOp::Equal:
@@ -528,11 +575,11 @@ Value Formula::evaluate(const FormulaNode& node, const Value* row)
     case FormulaOp::LessOrEqual:
     case FormulaOp::Greater:
     case FormulaOp::GreaterOrEqual:
-        return compare(node.op, evaluate(*node.args[0], row), evaluate(*node.args[1], row));
+        return compare(node.op, evaluate(*node.args[0], row, summaries), evaluate(*node.args[1], row, summaries));
     case FormulaOp::Add:
     case FormulaOp::Subtract: {
-        const Value a = evaluate(*node.args[0], row);
-        const Value b = evaluate(*node.args[1], row);
+        const Value a = evaluate(*node.args[0], row, summaries);
+        const Value b = evaluate(*node.args[1], row, summaries);
         if (a.isNull() || b.isNull()) return Value::null();
         if (a.kind == ValueKind::Text) return Value::ofText(a.text + b.text);
         Value result;
@@ -541,16 +588,16 @@ Value Formula::evaluate(const FormulaNode& node, const Value* row)
         return result;
     }
     case FormulaOp::Negate: {
-        const Value v = evaluate(*node.args[0], row);
+        const Value v = evaluate(*node.args[0], row, summaries);
         return v.isNull() ? v : Value::ofNumber(-v.number);
     }
     case FormulaOp::If:
-        return evaluate(*node.args[evaluate(*node.args[0], row).isTrue() ? 1 : 2], row);
-    case FormulaOp::IsNull: return Value::ofYesNo(evaluate(*node.args[0], row).isNull());
+        return evaluate(*node.args[evaluate(*node.args[0], row, summaries).isTrue() ? 1 : 2], row, summaries);
+    case FormulaOp::IsNull: return Value::ofYesNo(evaluate(*node.args[0], row, summaries).isNull());
     case FormulaOp::Year:
     case FormulaOp::Month:
     case FormulaOp::Day: {
-        const Value v = evaluate(*node.args[0], row);
+        const Value v = evaluate(*node.args[0], row, summaries);
         if (v.isNull()) return v;
         const QDate d = v.date();
         return Value::ofNumber(node.op == FormulaOp::Year ? d.year() : node.op == FormulaOp::Month ? d.month() : d.day());

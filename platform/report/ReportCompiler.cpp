@@ -26,13 +26,25 @@ class Compiler {
 public:
     Compiler(CompiledReport& out, const QMap<QString, QString>& values) : m_out(out), m_values(values) {}
 
-    Formula formula(const QString& text, const QString& where, int visibleSources = 1 << 20)
+    Formula formula(const QString& text, const QString& where, int visibleSources = 1 << 20, bool summariesAllowed = false)
     {
         QString error;
         const FieldResolver resolver = [this, visibleSources](const QString& t, const QString& c) {
             return m_out.shape.resolve(t, c, visibleSources);
         };
-        Formula f = Formula::compile(text, resolver, m_values, &error);
+        SummaryResolver summaries;
+        if (summariesAllowed)
+            summaries = [this](const QString& name) -> std::optional<FieldSlot> {
+                for (int i = 0; i < int(m_out.summaries.size()); ++i) {
+                    const CompiledSummary& s = m_out.summaries[i];
+                    if (s.definition.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+                    const bool ofItsValues = s.definition.kind == SummaryDefinition::Kind::Minimum
+                                             || s.definition.kind == SummaryDefinition::Kind::Maximum;
+                    return FieldSlot{i, ofItsValues ? s.of.kind() : ValueKind::Number};
+                }
+                return std::nullopt;
+            };
+        Formula f = Formula::compile(text, resolver, summaries, m_values, &error);
         if (!error.isEmpty()) fail(where, error);
         return f;
     }
@@ -145,7 +157,7 @@ public:
                     p.summary = summaryIndex(value.mid(2, value.size() - 3).trimmed(), itemWhere + QStringLiteral(".value"));
                 } else {
                     p.kind = TemplatePart::Kind::Expression;
-                    p.expression = formula(def.value, itemWhere + QStringLiteral(".value"));
+                    p.expression = formula(def.value, itemWhere + QStringLiteral(".value"), 1 << 20, true);
                 }
                 p.format = format(def.format, itemWhere + QStringLiteral(".format"));
                 item.parts.push_back(p);

@@ -152,6 +152,14 @@ private:
         return last.value;
     }
 
+    // Every summary over the context's run of rows, for a value that reads summaries.
+    std::vector<Value> summaryValues(const BandContext& context)
+    {
+        std::vector<Value> values(m_report.summaries.size());
+        for (size_t i = 0; i < values.size(); ++i) values[i] = summaryValue(int(i), context.first, context.end);
+        return values;
+    }
+
     QString resolve(const std::vector<TemplatePart>& parts, const BandContext& context, bool* anyValue = nullptr)
     {
         QString out;
@@ -159,7 +167,11 @@ private:
             QString piece;
             switch (p.kind) {
             case TemplatePart::Kind::Literal: out += p.text; continue;
-            case TemplatePart::Kind::Expression: piece = formatValue(p.expression.evaluate(context.row), p.format); break;
+            case TemplatePart::Kind::Expression:
+                piece = formatValue(p.expression.readsSummaries() ? p.expression.evaluate(context.row, summaryValues(context).data())
+                                                                  : p.expression.evaluate(context.row),
+                                    p.format);
+                break;
             case TemplatePart::Kind::Summary: piece = formatValue(summaryValue(p.summary, context.first, context.end), p.format); break;
             case TemplatePart::Kind::PageNumber: piece = QString::number(context.pageNumber); break;
             case TemplatePart::Kind::PageCount: piece = QString::number(context.pageCount); break;
