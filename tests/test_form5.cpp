@@ -2,6 +2,7 @@
 // refusals, a cancellation typed field by field with its lookups, the batch and the counts, and a
 // re-evaluated day that honours a cancellation stored here.
 #include "attendance/DayEvaluator.h"
+#include "cancellations/CommandTable.h"
 #include "cancellations/Form5.h"
 #include "masterdata/EmployeeBatchFrame.h"
 #include "masterdata/RecordCommandBar.h"
@@ -296,6 +297,22 @@ TEST_F(Form5Test, TheCountRunsWhenThePeriodEndHoldsADate)
     pressEnter(form->Text4);
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【員工代碼】,請重新輸入"});
     EXPECT_EQ(form->focusWidget(), form->Text4);
+}
+
+TEST_F(Form5Test, BackToTheExceptionsWhileAddingDropsThePendingRow)
+{
+    reasons();
+    open(2);
+    form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
+    form->Text5[0]->setText("10002");
+    typeFromStart(form->TDBMask1[1], "1151214");
+    form->Text5[1]->setText("01");
+    form->CtrlCmd2->CtrlCmd(CommandTable::kBackToExceptions)->click();
+    WorkingWindow* attendance = Module1::CurrentWindow();
+    ASSERT_NE(attendance, nullptr);
+    EXPECT_EQ(attendance->index(), 3);
+    EXPECT_EQ(attendance->findChild<TabControl*>(QStringLiteral("SSTab1"))->Tab(), 2);
+    EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Canc02").toInt(), 0);
 }
 
 TEST_F(Form5Test, AReevaluatedDayHonoursACancellationStoredHere)
