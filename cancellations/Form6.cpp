@@ -372,7 +372,13 @@ void Form6::showReferenceTimes()
     const QString empNo = Text1[0]->text();
     const QDate day = TDBDate1[1]->Value();
     if (empNo.isEmpty() || !day.isValid()) return;
-    const std::optional<std::array<QTime, 12>> times = OvertimeRecords::ReferenceTimes(Module1::Db, empNo, day);
+    QString error;
+    const std::optional<std::array<QTime, 12>> times = OvertimeRecords::ReferenceTimes(Module1::Db, empNo, day, &error);
+    if (!error.isEmpty()) {
+        // A failed read is no day without punches: the times shown stay.
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        return;
+    }
     for (int i = 0; i < 12; ++i) Time1[i]->setValue(times ? (*times)[i] : QTime());
 }
 

@@ -120,6 +120,24 @@ TEST_F(Form6Test, ARecordIsTypedFieldByFieldWithItsHoursAndTheDaysPunchTimes)
               QStringList{"10001|2005-03-15|22:00:00|02:00:00|4|admin|<null>"});
 }
 
+TEST_F(Form6Test, ReferenceTimesThatCannotBeReadAreReportedNotShownAsNone)
+{
+    exec("INSERT INTO View02 (EmpNo, UseDate, T1) VALUES ('10001', '2005-03-15', '07:55:00')");
+    open(0);
+    click(Command::AddNew);
+    form->Text1[0]->setText("10001");
+    typeFromStart(form->TDBMask1[1], "0940315");
+    pressEnter(form->TDBMask1[1]);
+    ASSERT_EQ(form->Time1[0]->Value(), QTime(7, 55));
+    exec("ALTER TABLE View02 RENAME TO View02Gone");
+    shell.dialogs.clear();
+    QTest::keyClick(form->TDBMask1[1], Qt::Key_End);
+    const QStringList shown = messageTexts(shell.dialogs);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith("錯誤訊息:")) << shown.first().toStdString();
+    EXPECT_EQ(form->Time1[0]->Value(), QTime(7, 55));  // what was read stays
+}
+
 TEST_F(Form6Test, ASaveIsRefusedForAnUnknownEmployeeAnInvalidDateOrHoursThatAreNoNumber)
 {
     open(0);
