@@ -345,10 +345,10 @@ void Form5::runRecordCommand(int index)
 
 bool Form5::recordMayBeStored()
 {
-    // A cancellation excuses punches of one day: it is not stored without one.
-    if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {1})) return false;
-    if (!TDBDate1[1]->isNull()) return true;
-    Dialogs::MsgBox(RocDatePairs::kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, RocDatePairs::kWarningTitle, this);
+    // A cancellation excuses punches of one day: it is not stored without one, nor with an entry
+    // that is not its picker's date. The refusal is titled as the database's refusals are.
+    if (DatePairs->firstRefusedPair({1}) < 0 && !TDBDate1[1]->isNull()) return true;
+    Dialogs::MsgBox(RocDatePairs::kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, Dialogs::kAppTitle, this);
     TDBMask1[1]->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -203,11 +203,16 @@ TEST_F(Form5Test, ADateThatIsNoDateIsRefusedAndTheRowStaysPending)
     open(2);
     form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
     form->Text5[0]->setText("10001");
-    typeFromStart(form->TDBMask1[1], "1151332");
-    shell.dialogs.clear();
-    form->CtrlCmd2->CtrlCmd(Command::Store)->click();
-    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:日期格式輸入錯誤,請重新輸入"});
-    EXPECT_EQ(panel(2), "新增資料");
+    // A refused save carries the program's name, as the database's own refusals do.
+    for (const char* typed : {"1151332", ""}) {
+        SCOPED_TRACE(typed);
+        typeFromStart(form->TDBMask1[1], typed);
+        shell.dialogs.clear();
+        form->CtrlCmd2->CtrlCmd(Command::Store)->click();
+        EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"Quorin:日期格式輸入錯誤,請重新輸入"});
+        EXPECT_EQ(form->focusWidget(), form->TDBMask1[1]);
+        EXPECT_EQ(panel(2), "新增資料");
+    }
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Canc02").toInt(), 0);
 }
 
