@@ -8,20 +8,13 @@
 
 #include <array>
 
-class DataControl;
-class DatePicker;
 class EmployeeBatchFrame;
 class Grid;
-class MaskedField;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 class RecordCommandBar;
-class RecordStatusBar;
-class RocDatePairs;
-class TabControl;
 
 class Form5 : public WorkingWindow {
     Q_OBJECT

@@ -7,21 +7,14 @@
 
 #include <array>
 
-class DataControl;
-class DatePicker;
 class EmployeeBatchFrame;
 class Grid;
-class MaskedField;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 class RecordCommandBar;
-class RecordStatusBar;
-class RocDatePairs;
-class TabControl;
 class TimeField;
 
 class Form6 : public WorkingWindow {
