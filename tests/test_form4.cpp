@@ -265,6 +265,7 @@ TEST_F(Form4Test, RuleValuesThatDoNotFitAreRefusedAndTheRowStaysPending)
     EXPECT_EQ(form->Data1[1]->EditMode(), 2);
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(form->Text2[3]->text(), "三");
+    EXPECT_EQ(form->focusWidget(), form->Text2[3]);  // the field to correct
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi02").toInt(), 0);
 
     form->Text2[3]->setText("3");
@@ -432,6 +433,11 @@ TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
     EXPECT_TRUE(shot.save(QDir::current().filePath("quorin_form4_hours.png")));
     EXPECT_EQ(form->Label4[97]->text(), "王小明");
     EXPECT_TRUE(form->Label4[97]->isVisible());
+    QStringList captions;
+    for (const QLabel* label : form->SSTab1->widget(Form4::kHoursTab)->findChildren<QLabel*>()) captions.append(label->text());
+    EXPECT_TRUE(captions.contains("員工代號："));
+    EXPECT_TRUE(captions.contains("期間："));
+    EXPECT_TRUE(captions.contains("～"));
     EXPECT_EQ(form->TDBMask1[4]->Text(), "115/03/31");
     EXPECT_EQ(form->TDBGrid2->model()->headerData(2, Qt::Horizontal).toString(), "請假總日數");
     EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
