@@ -78,6 +78,15 @@ protected:
         return on;
     }
     QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
+    // A new cancellation on tab 2: employee 10002 on 2026-12-14 with reason 01 in one slot.
+    void addCancellation(int slot)
+    {
+        open(2);
+        form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
+        form->Text5[0]->setText("10002");
+        typeFromStart(form->TDBMask1[1], "1151214");
+        form->Text5[slot]->setText("01");
+    }
 };
 
 const QList<int> kReasonsBrowsing{0, 1, 2, 6, 7, 8, 9, 10, 11, 12};
@@ -307,11 +316,7 @@ TEST_F(Form5Test, TheCountRunsWhenThePeriodEndHoldsADate)
 TEST_F(Form5Test, BackToTheExceptionsWhileAddingDropsThePendingRow)
 {
     reasons();
-    open(2);
-    form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
-    form->Text5[0]->setText("10002");
-    typeFromStart(form->TDBMask1[1], "1151214");
-    form->Text5[1]->setText("01");
+    addCancellation(1);
     form->CtrlCmd2->CtrlCmd(CommandTable::kBackToExceptions)->click();
     WorkingWindow* attendance = Module1::CurrentWindow();
     ASSERT_NE(attendance, nullptr);
@@ -331,11 +336,7 @@ TEST_F(Form5Test, AReevaluatedDayHonoursACancellationStoredHere)
     ASSERT_TRUE(DayEvaluator(shell.tdb.db()).EvaluateDay({2026, 12, 14}).ok);
     ASSERT_EQ(shell.tdb.scalar("SELECT count(*) FROM Atte03 WHERE EmpNo = '10002'").toInt(), 1);
 
-    open(2);
-    form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
-    form->Text5[0]->setText("10002");
-    typeFromStart(form->TDBMask1[1], "1151214");
-    form->Text5[4]->setText("01");
+    addCancellation(4);
     form->CtrlCmd2->CtrlCmd(Command::Store)->click();
     form->close();
 
