@@ -224,3 +224,48 @@ TEST(PagedGrid, AFarMoveShowsTheRowsAroundItAndMovingUpReachesTheFirstRow)
 }
 
 }  // namespace
+
+namespace {
+
+// Ctrl+End goes to the source's last row, not to the last of the rows the view was given so far.
+TEST(PagedGrid, CtrlEndReachesTheLastRowOfTheSource)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    ASSERT_TRUE(tdb.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
+                         "INSERT INTO Atte01 (EmpNo, UseDate) SELECT CAST(i AS TEXT), '2026-12-14' FROM n"));
+    DataControl data;
+    data.setDatabaseName(tdb.filePath());
+    data.setRecordSource("Atte01");
+    data.setPaged(true);
+    Grid grid;
+    grid.addColumn("員工碼", "EmpNo");
+    grid.addColumn("打卡日期", "UseDate");
+    grid.setDataSource(&data);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(data.Refresh());
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(data.AbsolutePosition(), 2999);
+    EXPECT_EQ(grid.Columns(0).Value(), "2999");
+    EXPECT_EQ(grid.currentIndex().column(), 1);
+
+    // End alone stays a move along the row.
+    QTest::keyClick(&grid, Qt::Key_Home);
+    EXPECT_EQ(grid.currentIndex().column(), 0);
+    QTest::keyClick(&grid, Qt::Key_End);
+    EXPECT_EQ(data.AbsolutePosition(), 2999);
+    EXPECT_EQ(grid.currentIndex().column(), 1);
+
+    // Back at the top and down again by Ctrl+End.
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(data.AbsolutePosition(), 0);
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(data.AbsolutePosition(), 2999);
+    EXPECT_EQ(grid.Columns(0).Value(), "2999");
+}
+
+}  // namespace
