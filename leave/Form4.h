@@ -189,6 +189,7 @@ private:
     void refreshDays();
     void proposeTimes(int k, bool fromPicker);
     void showEmployeeUnknown();
+    static void emptyField(MaskedField* field);
     // Leaving a box with an unlisted code: the warning, then the lookup, whose confirmed choice
     // goes into the box; the focus returns to the box.
     void lookUpUnlisted(QLineEdit* field, const QString& warning, Lookup lookup);

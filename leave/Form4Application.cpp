@@ -112,8 +112,9 @@ void Form4::addApplication()
     Label4[10]->setText(SqlValue::toText(SqlValue::fromYesNo(true)));
     for (int i = 2; i <= 8; ++i) Label4[i]->clear();
     for (int k = 0; k < 2; ++k) {
-        TDBMask1[k]->setValue(QString());
+        emptyField(TDBMask1[k]);
         TDBTime1[k]->setValue(QTime());
+        TDBTime1[k]->setCursorPosition(0);
     }
     // A day whose sequence is used up, or a table that cannot be read, is told now; the save
     // tells it again when it cannot number the application.
@@ -149,6 +150,13 @@ bool Form4::applicationMayBeStored()
         return false;
     }
     return true;
+}
+
+void Form4::emptyField(MaskedField* field)
+{
+    field->setValue(QString());
+    // Typing starts at the first blank, not past the mask where the emptied text left the cursor.
+    field->setCursorPosition(0);
 }
 
 void Form4::showEmployeeUnknown()
@@ -260,7 +268,7 @@ void Form4::showDaysOf(const QString& busNo)
 {
     Module1::BusNo = busNo.toDouble();
     Data2->setDatabaseName(Module1::DbFile());
-    Data2->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("BusNo = ? ORDER BY rowid"), {SqlValue::fromText(busNo)});
+    Data2->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("WHERE BusNo = ? ORDER BY rowid"), {SqlValue::fromText(busNo)});
     refreshDays();
 }
 
@@ -294,7 +302,7 @@ void Form4::CmdHD_Click()
     // A cancelled lookup lists the employee chosen last, as the selection variable still holds.
     LookupDialog::Show(Lookup::EmpNo, this);
     Data2->setDatabaseName(Module1::DbFile());
-    Data2->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("EmpNo = ? ORDER BY HoliDate DESC, rowid"),
+    Data2->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("WHERE EmpNo = ? ORDER BY HoliDate DESC, rowid"),
                                 {SqlValue::fromText(Module1::SelEmpNo)});
     refreshDays();
 }

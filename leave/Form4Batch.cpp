@@ -168,10 +168,12 @@ void Form4::startBatch()
     lockToBatch(true);
     Pickers->clear();
     for (QLineEdit* field : Text8) field->clear();
-    TDBMask1[2]->setValue(QString());
+    emptyField(TDBMask1[2]);
     TDBDate1[2]->setValue(QDate());
-    TDBTime1[2]->setValue(QTime());
-    TDBTime1[3]->setValue(QTime());
+    for (TimeField* time : {TDBTime1[2], TDBTime1[3]}) {
+        time->setValue(QTime());
+        time->setCursorPosition(0);
+    }
     Label40->clear();
     Label16->clear();
     Label4[23]->setText(Module1::LoginAccount);
