@@ -502,6 +502,10 @@ TEST_F(Form4EntryTest, TabsTwoAndThreeShowTheirTextsInFull)
     click(Command::First);
     EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
     EXPECT_TRUE(form->grab().save(QDir::current().filePath("quorin_form4_entry_tab2.png")));
+    click(Command::Edit);
+    EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
+    EXPECT_TRUE(form->grab().save(QDir::current().filePath("quorin_form4_entry_tab2_editing.png")));
+    click(Command::Cancel);
     form->SSTab1->setTab(Form4::kBatchTab);
     form->CmdBat[0]->click();
     form->List1->setCurrentRow(0);
