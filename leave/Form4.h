@@ -12,6 +12,7 @@
 
 class DataControl;
 class DatePicker;
+class EmployeeBatchFrame;
 class EmployeePickerLists;
 enum class Lookup;
 class Grid;
@@ -92,6 +93,7 @@ public:
     std::array<QPushButton*, 4> CMDCTRL{};
     std::array<QLabel*, 2> Label3{};
     std::array<QPushButton*, 3> CmdBat{};
+    EmployeeBatchFrame* Batch = nullptr;  // tab 3's frame: the lists above belong to it
     EmployeePickerLists* Pickers = nullptr;
     // Tab 2's "假單明細查詢": every leave day of one employee in the day grid.
     QPushButton* CmdHD = nullptr;
@@ -199,6 +201,5 @@ private:
     void runBatch();
     void endBatch();
     void lockToBatch(bool running);
-    bool m_batchOpen = false;
     bool m_leaveCodeUnlisted = false;
 };

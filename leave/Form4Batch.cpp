@@ -2,10 +2,10 @@
 // lists, run through the leave services' batch, which books every chosen employee or none.
 #include "leave/Form4.h"
 
-#include "leave/BatchLeaveEmployees.h"
 #include "leave/LeaveServices.h"
 #include "masterdata/CodeCheck.h"
 #include "masterdata/DaysHours.h"
+#include "masterdata/EmployeeBatchFrame.h"
 #include "masterdata/EmployeePickerLists.h"
 #include "masterdata/RecordStatusBar.h"
 #include "platform/DatePicker.h"
@@ -31,105 +31,51 @@
 namespace {
 
 const QString kRunQuestion = QStringLiteral("是否確定執行假單批次 ?");
-const QString kChooseEmployees = QStringLiteral("請選擇員工代碼....");
 const QString kEnterLeaveCode = QStringLiteral("請輸入假別....");
-const QString kMissingInput = QStringLiteral("部份欄位未輸入所以存檔不成功,請重新輸入...");
 
 }  // namespace
 
 QWidget* Form4::buildBatchTab()
 {
-    auto* page = new QWidget;
-    QGroupBox* frame = Frame1[kBatchTab] = new QGroupBox(page);
-    frame->setObjectName(QStringLiteral("Frame1_3"));
-    frame->setFlat(true);
-
-    List1 = new QListWidget(frame);
-    List1->setObjectName(QStringLiteral("List1"));
-    List2 = new QListWidget(frame);
-    List2->setObjectName(QStringLiteral("List2"));
-    const QString arrows[4] = {QStringLiteral(">"), QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("<")};
-    auto* moves = new QVBoxLayout;
-    moves->addStretch();
-    for (int i = 0; i < 4; ++i) {
-        CMDCTRL[i] = new QPushButton(arrows[i], frame);
-        CMDCTRL[i]->setObjectName(QStringLiteral("CMDCTRL_%1").arg(i));
-        CMDCTRL[i]->setFixedWidth(32);
-        // The move-all buttons show the same arrow underlined.
-        if (i % 2 == 1) {
-            QFont font = CMDCTRL[i]->font();
-            font.setUnderline(true);
-            CMDCTRL[i]->setFont(font);
-        }
-        moves->addWidget(CMDCTRL[i]);
+    auto* batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("<")});
+    Batch = batch;
+    Frame1[kBatchTab] = batch;
+    batch->setObjectName(QStringLiteral("Frame1_3"));
+    List1 = batch->List1;
+    List2 = batch->List2;
+    CMDCTRL = batch->CMDCTRL;
+    Label3 = batch->Label3;
+    Pickers = batch->Pickers;
+    Label4[23] = batch->Label4_23;
+    Label16 = batch->Label16;
+    // The move-all buttons show the same arrow underlined.
+    for (int i : {1, 3}) {
+        QFont font = CMDCTRL[i]->font();
+        font.setUnderline(true);
+        CMDCTRL[i]->setFont(font);
     }
-    moves->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        Label3[i] = new QLabel(QStringLiteral("0"), frame);
-        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
-    }
-    auto listColumn = [&](QListWidget* list, const QString& text, QLabel* count) {
-        auto* column = new QVBoxLayout;
-        column->addWidget(list, 1);
-        auto* counter = new QHBoxLayout;
-        counter->addWidget(caption(text, frame));
-        counter->addWidget(count);
-        counter->addStretch();
-        column->addLayout(counter);
-        return column;
-    };
-    auto* lists = new QHBoxLayout;
-    lists->addLayout(listColumn(List1, QStringLiteral("剩餘人數："), Label3[0]), 1);
-    lists->addLayout(moves);
-    lists->addLayout(listColumn(List2, QStringLiteral("選取人數："), Label3[1]), 1);
 
-    Text8[0] = newTextField(frame, QStringLiteral("Text8_0"), 2, 30);
-    Text8[1] = newTextField(frame, QStringLiteral("Text8_1"), 0, 50);
+    Text8[0] = newTextField(batch, QStringLiteral("Text8_0"), 2, 30);
+    Text8[1] = newTextField(batch, QStringLiteral("Text8_1"), 0, 50);
     Text8[1]->setReadOnly(true);
     Text8[1]->setFocusPolicy(Qt::NoFocus);
-    Label40 = new QLabel(frame);
+    Label40 = new QLabel(batch);
     Label40->setObjectName(QStringLiteral("Label40"));
-    Label40->setMinimumWidth(80);
-    addDatePair(2, frame);
-    TDBTime1[2] = newTimeField(frame, 2);
-    TDBTime1[3] = newTimeField(frame, 3);
-    addLabel4(23, frame, 80);
-    Label16 = new QLabel(frame);
-    Label16->setObjectName(QStringLiteral("Label16"));
-    Label16->setMinimumWidth(130);
+    Label40->setMinimumWidth(70);
+    addDatePair(2, batch);
+    TDBTime1[2] = newTimeField(batch, 2);
+    TDBTime1[3] = newTimeField(batch, 3);
+    batch->addRow(QStringLiteral("假別："), {Text8[0], addSearchButton(5, QStringLiteral("假別代碼查詢"), batch), Label40});
+    batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[2], TDBDate1[2]});
+    batch->addRow(QStringLiteral("開始時間："), {TDBTime1[2]});
+    batch->addRow(QStringLiteral("結束時間："), {TDBTime1[3]});
+    batch->addRow(QStringLiteral("時   　 數："), {Text8[1]});
+    batch->addStampRows(QStringLiteral("實際請假時間："));
 
-    auto* fields = new QGridLayout;
-    fields->setVerticalSpacing(2);
-    auto row = [fields](int r, const QString& text, std::initializer_list<QWidget*> widgets) { addFieldRow(fields, r, text, widgets); };
-    row(0, QStringLiteral("假別："), {Text8[0], addSearchButton(5, QStringLiteral("假別代碼查詢"), frame), Label40});
-    row(1, QStringLiteral("日  　  期："), {TDBMask1[2], TDBDate1[2]});
-    row(2, QStringLiteral("開始時間："), {TDBTime1[2]});
-    row(3, QStringLiteral("結束時間："), {TDBTime1[3]});
-    row(4, QStringLiteral("時   　 數："), {Text8[1]});
-    row(5, QStringLiteral("登錄人員："), {Label4[23]});
-    row(6, QStringLiteral("實際請假時間："), {Label16});
-    fields->setRowStretch(7, 1);
-
-    auto* inside = new QHBoxLayout(frame);
-    inside->setContentsMargins(0, 0, 0, 0);
-    inside->addLayout(lists, 3);
-    inside->addLayout(fields, 2);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const QString captions[3] = {QStringLiteral("新增"), QStringLiteral("存檔／取消"), QStringLiteral("離開")};
-    for (int i = 0; i < 3; ++i) {
-        CmdBat[i] = new QPushButton(captions[i], page);
-        CmdBat[i]->setObjectName(QStringLiteral("CmdBat_%1").arg(i));
-        buttons->addWidget(CmdBat[i]);
-    }
-    for (int i = 0; i < 3; ++i) connect(CmdBat[i], &QPushButton::clicked, this, [this, i] { CmdBat_Click(i); });
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(frame, 1);
-    layout->addLayout(buttons);
-    Pickers = new EmployeePickerLists(List1, List2, CMDCTRL, Label3[0], Label3[1], this);
+    QList<QPushButton*> buttons;
+    QWidget* page = batch->makePage({QStringLiteral("新增"), QStringLiteral("存檔／取消"), QStringLiteral("離開")}, buttons,
+                                    [this](int index) { CmdBat_Click(index); });
+    std::copy(buttons.begin(), buttons.end(), CmdBat.begin());
     wireBatchFields();
     return page;
 }
@@ -154,62 +100,39 @@ void Form4::CmdBat_Click(int Index)
 
 void Form4::lockToBatch(bool running)
 {
-    m_batchOpen = running;
-    Frame1[kBatchTab]->setEnabled(running);
-    CmdBat[0]->setEnabled(!running);
-    CmdBat[1]->setEnabled(running);
-    CmdBat[2]->setEnabled(!running);
-    StbTool->setExitRaised(!running);
-    for (int i = 0; i < SSTab1->Tabs(); ++i) SSTab1->setTabEnabled(i, !running || i == kBatchTab);
+    Batch->showRunning(running, SSTab1, StbTool);
+    for (int i = 0; i < 3; ++i) CmdBat[i]->setEnabled(running == (i == 1));
 }
 
 void Form4::startBatch()
 {
     lockToBatch(true);
-    Pickers->clear();
     for (QLineEdit* field : Text8) field->clear();
     emptyField(TDBMask1[2]);
     TDBDate1[2]->setValue(QDate());
-    for (TimeField* time : {TDBTime1[2], TDBTime1[3]}) {
-        time->setValue(QTime());
-        time->setCursorPosition(0);
-    }
+    for (TimeField* time : {TDBTime1[2], TDBTime1[3]}) emptyField(time);
     Label40->clear();
-    Label16->clear();
-    Label4[23]->setText(Module1::LoginAccount);
-    QString error;
-    const std::optional<std::vector<EmployeePickerLists::Entry>> employees =
-        Module1::OpenDb(&error) ? BatchLeaveEmployees::StillEmployed(Module1::Db, &error) : std::nullopt;
-    if (!employees) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
-        return;
-    }
-    Pickers->fill(*employees);
-    List1->setFocus(Qt::OtherFocusReason);
+    if (Module1::OpenDb()) Batch->start(Module1::Db, Module1::LoginAccount);
+    else Dialogs::MsgBox(Module1::kDbFailureText, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
 }
 
 void Form4::runBatch()
 {
-    if (Dialogs::MsgBox(kRunQuestion, Dialogs::Buttons::YesNo, Dialogs::Icon::Question, kWarningTitle, this)
-        != Dialogs::Answer::Yes) {
+    const std::optional<QDateTime> run = Batch->confirm(kRunQuestion);
+    if (!run) {
         endBatch();
         return;
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime stamp(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    Label16->setText(stamp.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    const QStringList chosen = Pickers->chosenCodes();
     // A typed date that is not one is refused with the batch left open, the focus on it: its
     // picker may still hold the date shown before.
     if (!TDBMask1[2]->Value().isEmpty() && !DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {2})) return;
-    QString refusal;
-    if (chosen.isEmpty()) refusal = kChooseEmployees;
-    else if (Text8[0]->text().isEmpty()) refusal = kEnterLeaveCode;
-    const bool fieldsComplete = TDBMask1[2]->Value().size() > 0 && DatePairs->firstRefusedPair({2}) < 0
+    const bool codeGiven = !Text8[0]->text().isEmpty();
+    if (!codeGiven && !Pickers->chosenCodes().isEmpty())
+        Dialogs::MsgBox(kEnterLeaveCode, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+    const bool fieldsComplete = codeGiven && !TDBMask1[2]->Value().isEmpty() && DatePairs->firstRefusedPair({2}) < 0
         && !TDBTime1[2]->isNull() && !TDBTime1[3]->isNull();
-    if (!refusal.isEmpty() || !fieldsComplete) {
-        if (!refusal.isEmpty()) Dialogs::MsgBox(refusal, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
-        Dialogs::MsgBox(kMissingInput, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+    const QStringList chosen = Batch->chosenForWriting(fieldsComplete);
+    if (chosen.isEmpty()) {
         endBatch();
         return;
     }
@@ -220,7 +143,7 @@ void Form4::runBatch()
     batch.BegTime = TDBTime1[2]->Value();
     batch.EndTime = TDBTime1[3]->Value();
     batch.Account = Module1::LoginAccount;
-    batch.Stamp = stamp;
+    batch.Stamp = *run;
     batch.BalanceCodes.codes = {ThisYearRestCode, LastYearRestCode, LeaveCode, SickCode};
     const LeaveBatchOutcome outcome = LeaveServices::RunBatch(Module1::Db, batch);
     if (!outcome) {

@@ -54,6 +54,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void fitColumnsSoon();
@@ -62,6 +63,7 @@ private:
     void followSource();
     void defaultColumns();
     void cellMoved(const QModelIndex& current, const QModelIndex& previous);
+    void showEarlierAtTop(int scrollValue);
 
     std::vector<std::unique_ptr<GridColumn>> m_columns;
     GridColumn m_missing{QString(), QString()};

@@ -9,8 +9,9 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk qt6-translations-l10n
+  poppler-utils
   xvfb xauth
-  sqlite3
+  sqlite3 libsqlite3-dev
 )
 
 missing=()

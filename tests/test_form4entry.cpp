@@ -512,6 +512,7 @@ TEST_F(Form4EntryTest, TabsTwoAndThreeShowTheirTextsInFull)
     form->CMDCTRL[0]->click();
     form->Text8[0]->setText("01");
     EXPECT_EQ(form->Label40->text(), "特休");
+    QApplication::processEvents();  // the layouts take the new texts' sizes
     EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
     EXPECT_TRUE(form->grab().save(QDir::current().filePath("quorin_form4_entry_tab3.png")));
 }
