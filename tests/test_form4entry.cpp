@@ -16,6 +16,7 @@
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/LeaveFixture.h"
+#include "support/LeaveWindowTest.h"
 #include "support/RecordWindowProbes.h"
 #include "support/ShellHarness.h"
 
@@ -34,16 +35,12 @@
 namespace {
 
 using Command = RecordCommand::Index;
-const QString kMonday = QStringLiteral("2026-12-14");
 
-class Form4EntryTest : public ::testing::Test {
+class Form4EntryTest : public LeaveWindowTest {
 protected:
-    ShellHarness shell;
-    Form4* form = nullptr;
-
     void SetUp() override
     {
-        ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString();
+        LeaveWindowTest::SetUp();
         exec("UPDATE Base04 SET StdT1 = '08:00:00', StdT2 = '12:00:00', StdT3 = '13:00:00', StdT4 = '17:00:00'");
         exec("INSERT INTO Holi01 (HoliNo, HoliType, HoliDeduct) VALUES ('01', '特休', 0), ('03', '事假', 0), ('09', '公假', 0)");
         exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T1', '科員')");
@@ -54,32 +51,13 @@ protected:
                 exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES (?, ?, '1')", {emp, day});
     }
 
-    void open()
-    {
-        shell.clickButton(4);
-        form = qobject_cast<Form4*>(Module1::CurrentWindow());
-        ASSERT_NE(form, nullptr);
-        form->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
-    }
-    void exec(const QString& sql, const QVariantList& params = {}) { ASSERT_TRUE(shell.tdb.exec(sql, params)) << sql.toStdString(); }
-    void click(int command) { form->CtrlCmd[2]->CtrlCmd(command)->click(); }
-    QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
+    // The commands of the application tab.
+    void click(int command) { LeaveWindowTest::click(Form4::kApplicationTab, command); }
     QStringList messages()
     {
         QStringList shown;
         for (const auto& m : shell.dialogs.messages()) shown << m.title + ": " + m.text;
         return shown;
-    }
-    static QStringList column(Grid* grid, int c)
-    {
-        QStringList shown;
-        for (int r = 0; r < grid->model()->rowCount(); ++r) shown.append(grid->model()->index(r, c).data().toString());
-        return shown;
-    }
-    bool focusComesTo(QWidget* field)
-    {
-        return QTest::qWaitFor([&] { return form->focusWidget() == field; }, 2000);
     }
     QStringList days() { return shell.tdb.dump("SELECT BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo FROM Holi04"); }
     QStringList applications()
@@ -167,7 +145,7 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
     EXPECT_EQ(form->Label4[13]->text(), "2.2");
     EXPECT_EQ(panel(1), "資料錄:1/1");
     EXPECT_EQ(panel(2), "");
-    EXPECT_EQ(RecordWindowProbes::enabledCommands(*form->CtrlCmd[2]), (QList<int>{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(enabledCommands(2), (QList<int>{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(Module1::BusNoText(), number);
 
     // The evaluation sees the leave when the day is evaluated again: evaluated without it, the
@@ -413,7 +391,7 @@ TEST_P(Form4Batch, BooksEveryChosenEmployeeOrNone)
     // Back to idle.
     EXPECT_TRUE(form->CmdBat[0]->isEnabled());
     EXPECT_FALSE(form->CmdBat[1]->isEnabled());
-    EXPECT_EQ(RecordWindowProbes::enabledTabs(*form->SSTab1), (QList<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(enabledTabs(), (QList<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(form->StbTool->exitRaised());
 }
 
