@@ -23,9 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -304,28 +302,11 @@ void Form4::TDBGrid1_RowColChange(int Index)
 
 bool Form4::eventFilter(QObject* watched, QEvent* event)
 {
-    for (int i : {0, 1, 2, 4}) {
-        if (watched != Text3[i]) continue;
-        if (event->type() == QEvent::KeyPress) return Text3_KeyPress(i, static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::FocusOut && i < 3) {
-            // Another window or a popup becoming active is not leaving the box; the warning waits
-            // until the focus has settled, so that no message box opens inside a focus change.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                QTimer::singleShot(0, this, [this, i] { Text3_LostFocus(i); });
-        }
-        return WorkingWindow::eventFilter(watched, event);
-    }
-    if (watched == Text8[0]) {
-        if (event->type() == QEvent::KeyPress && EnterToTab::isEnter(static_cast<QKeyEvent*>(event)->key())) {
-            EnterToTab::sendTab(Text8[0]);
-            return true;
-        }
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                QTimer::singleShot(0, this, &Form4::Text8_LostFocus);
-        }
+    for (int i : {0, 1, 2, 4})
+        if (watched == Text3[i] && event->type() == QEvent::KeyPress) return Text3_KeyPress(i, static_cast<QKeyEvent*>(event));
+    if (watched == Text8[0] && event->type() == QEvent::KeyPress && EnterToTab::isEnter(static_cast<QKeyEvent*>(event)->key())) {
+        EnterToTab::sendTab(Text8[0]);
+        return true;
     }
     if (event->type() == QEvent::KeyPress && (watched == Text5 || watched == Text4)) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -14,7 +14,6 @@ class DataControl;
 class DatePicker;
 class EmployeeBatchFrame;
 class EmployeePickerLists;
-enum class Lookup;
 class Grid;
 class MaskedField;
 class QCheckBox;
@@ -122,18 +121,15 @@ public:
     void CtrlCmd0_Click(int Index);
     void CtrlCmd1_Click(int Index);
     void CtrlCmd2_Click(int Index);
-    // Tab 2's entry boxes: the code checks at every change and on leaving, Enter and the
-    // auto-advance of a full box.
-    void Text3_Change(int Index);
-    void Text3_LostFocus(int Index);
+    // Tab 2's entry boxes: the employee's balances and names at every change of the employee's
+    // code (the code checks do the rest), Enter and the auto-advance of a full box.
+    void Text3_Change();
     bool Text3_KeyPress(int Index, QKeyEvent* event);
     // A click on a row of tab 2's day grid while browsing: that row's application becomes current.
     void TDBGrid1_Click();
     void CmdHD_Click();
     // Tab 3: 0 start a batch, 1 confirm and run it (or leave it), 2 close the window.
     void CmdBat_Click(int Index);
-    void Text8_Change();
-    void Text8_LostFocus();
     void TDBGrid1_RowColChange(int Index);
     void Text5_Change();
     void Text5_KeyDown(int key);
@@ -192,14 +188,10 @@ private:
     void proposeTimes(int k, bool fromPicker);
     void showEmployeeUnknown();
     static void emptyField(MaskedField* field);
-    // Leaving a box with an unlisted code: the warning, then the lookup, whose confirmed choice
-    // goes into the box; the focus returns to the box.
-    void lookUpUnlisted(QLineEdit* field, const QString& warning, Lookup lookup);
     // Tab 3.
     void wireBatchFields();
     void startBatch();
     void runBatch();
     void endBatch();
     void lockToBatch(bool running);
-    bool m_leaveCodeUnlisted = false;
 };

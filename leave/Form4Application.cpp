@@ -9,6 +9,7 @@
 #include "leave/Form4CommandState.h"
 #include "leave/LeaveServices.h"
 #include "masterdata/CodeCheck.h"
+#include "masterdata/CodeCheckField.h"
 #include "masterdata/RecordCommandBar.h"
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <tuple>
 
 namespace {
 
@@ -42,11 +44,19 @@ const QString kNoSuchNumber = QStringLiteral("無此假單編號!請重新輸入
 
 void Form4::wireApplicationFields()
 {
-    for (int i = 0; i < 5; ++i) {
-        if (i == 3) continue;
-        connect(Text3[i], &QLineEdit::textChanged, this, [this, i] { Text3_Change(i); });
-        Text3[i]->installEventFilter(this);
+    // The code checks: a name found is shown beside the box; leaving an unknown employee or leave
+    // code warns and offers the lookup, an unknown deputy only warns.
+    const std::tuple<int, CodeTable, QLabel*, QString> checks[] = {
+        {0, CodeTable::Employee, Label4[2], kNoSuchEmployee},
+        {1, CodeTable::Employee, Label4[7], kNoSuchEmployee},
+        {2, CodeTable::LeaveType, Label4[8], kNoSuchLeaveType}};
+    for (const auto& [index, table, name, warning] : checks) {
+        auto* check = new CodeCheckField(Text3[index], name, table, index + 1, warning, &CheckCode);
+        if (index != 1) check->lookUpOnLeaving(index == 0 ? Lookup::EmpNo : Lookup::HoliNo);
     }
+    connect(Text3[0], &QLineEdit::textChanged, this, &Form4::Text3_Change);
+    connect(Text3[4], &QLineEdit::textChanged, this, [this] { CheckCode = 0; });
+    for (int i : {0, 1, 2, 4}) Text3[i]->installEventFilter(this);
     connect(DatePairs, &RocDatePairs::FieldLeftWithDate, this, [this](int k) { proposeTimes(k, false); });
     connect(DatePairs, &RocDatePairs::PickerLeftWithDate, this, [this](int k) { proposeTimes(k, true); });
     for (TimeField* time : {TDBTime1[0], TDBTime1[1]}) {
@@ -309,53 +319,18 @@ void Form4::CmdHD_Click()
 
 // --- Entry boxes ----------------------------------------------------------------------------
 
-void Form4::Text3_Change(int Index)
+void Form4::Text3_Change()
 {
-    CheckCode = 0;
-    if (!Module1::OpenDb()) return;
+    // The code check shows the name; the balances and the names of the employee's codes come here.
     QString error;
-    if (Index == 0) {
-        const std::optional<ApplicationEmployee> employee = ApplicationEmployee::Read(Module1::Db, Text3[0]->text(), &error);
-        if (!employee) {
-            // An unreadable table is no verdict on the code: the save reports the failure.
-            if (error.isEmpty()) CheckCode = 1;
-            return;
-        }
-        Label4[2]->setText(employee->EmpName);
-        for (int i = 0; i < 12; ++i) Label4[11 + i]->setText(employee->balances[i]);
-        const std::pair<const std::optional<QString>*, int> names[] = {
-            {&employee->Title, 3}, {&employee->ClassName, 4}, {&employee->Unit, 5}, {&employee->WorkType, 6}};
-        for (const auto& [name, label] : names)
-            if (*name) Label4[label]->setText(**name);
-    } else if (Index == 1) {
-        const std::optional<CodeName> deputy = CodeNames::Employee(Module1::Db, Text3[1]->text(), &error);
-        if (deputy) Label4[7]->setText(deputy->name);
-        else if (error.isEmpty()) CheckCode = 2;
-    } else if (Index == 2) {
-        const std::optional<QString> type = CodeCheck::nameOf(Module1::Db, CodeTable::LeaveType, Text3[2]->text(), &error);
-        if (type) Label4[8]->setText(*type);
-        else if (error.isEmpty()) CheckCode = 3;
-    }
-}
-
-void Form4::Text3_LostFocus(int Index)
-{
-    QLineEdit* field = Text3[Index];
-    // A box disabled meanwhile (its application stored or cancelled) can no longer be corrected.
-    if (!field->isEnabled() || !field->isVisible() || CheckCode != Index + 1) return;
-    if (Index == 1) {
-        Dialogs::MsgBox(kNoSuchEmployee, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, this);
-        return;
-    }
-    lookUpUnlisted(field, Index == 0 ? kNoSuchEmployee : kNoSuchLeaveType, Index == 0 ? Lookup::EmpNo : Lookup::HoliNo);
-}
-
-void Form4::lookUpUnlisted(QLineEdit* field, const QString& warning, Lookup lookup)
-{
-    Dialogs::MsgBox(warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, this);
-    // Only a confirmed choice replaces the box's text; a cancelled lookup leaves it as it was.
-    if (const std::optional<QString> chosen = LookupDialog::Show(lookup, this)) field->setText(*chosen);
-    field->setFocus(Qt::OtherFocusReason);
+    const std::optional<ApplicationEmployee> employee =
+        Module1::OpenDb() ? ApplicationEmployee::Read(Module1::Db, Text3[0]->text(), &error) : std::nullopt;
+    if (!employee) return;
+    for (int i = 0; i < 12; ++i) Label4[11 + i]->setText(employee->balances[i]);
+    const std::pair<const std::optional<QString>*, int> names[] = {
+        {&employee->Title, 3}, {&employee->ClassName, 4}, {&employee->Unit, 5}, {&employee->WorkType, 6}};
+    for (const auto& [name, label] : names)
+        if (*name) Label4[label]->setText(**name);
 }
 
 bool Form4::Text3_KeyPress(int Index, QKeyEvent* event)

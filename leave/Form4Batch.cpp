@@ -4,6 +4,7 @@
 
 #include "leave/LeaveServices.h"
 #include "masterdata/CodeCheck.h"
+#include "masterdata/CodeCheckField.h"
 #include "masterdata/DaysHours.h"
 #include "masterdata/EmployeeBatchFrame.h"
 #include "masterdata/EmployeePickerLists.h"
@@ -32,6 +33,7 @@ namespace {
 
 const QString kRunQuestion = QStringLiteral("是否確定執行假單批次 ?");
 const QString kEnterLeaveCode = QStringLiteral("請輸入假別....");
+constexpr int kUnlistedBatchLeaveCode = 4;  // CheckCode while the batch's leave code names no leave type
 
 }  // namespace
 
@@ -82,7 +84,8 @@ QWidget* Form4::buildBatchTab()
 
 void Form4::wireBatchFields()
 {
-    connect(Text8[0], &QLineEdit::textChanged, this, &Form4::Text8_Change);
+    auto* check = new CodeCheckField(Text8[0], Label40, CodeTable::LeaveType, kUnlistedBatchLeaveCode, kNoSuchLeaveType, &CheckCode);
+    check->lookUpOnLeaving(Lookup::HoliNo);
     Text8[0]->installEventFilter(this);
     for (TimeField* time : {TDBTime1[2], TDBTime1[3]}) {
         connect(time, &MaskedField::KeyDown, this, [time](int key, Qt::KeyboardModifiers) {
@@ -158,19 +161,3 @@ void Form4::runBatch()
 }
 
 void Form4::endBatch() { lockToBatch(false); }
-
-void Form4::Text8_Change()
-{
-    QString error;
-    std::optional<QString> name;
-    if (Module1::OpenDb(&error)) name = CodeCheck::nameOf(Module1::Db, CodeTable::LeaveType, Text8[0]->text(), &error);
-    if (name) Label40->setText(*name);
-    // An unreadable table is no verdict on the code: the run reports the failure.
-    m_leaveCodeUnlisted = !name && error.isEmpty();
-}
-
-void Form4::Text8_LostFocus()
-{
-    if (!m_leaveCodeUnlisted || !Text8[0]->isEnabled() || !Text8[0]->isVisible()) return;
-    lookUpUnlisted(Text8[0], kNoSuchLeaveType, Lookup::HoliNo);
-}
