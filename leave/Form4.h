@@ -73,7 +73,8 @@ public:
     std::array<QLineEdit*, 5> Text3{};
     QCheckBox* Check2 = nullptr;
     // Label4 as the window numbers it: 0 application number, 1 account, 2 to 8 names beside the
-    // codes of tab 2, 9 and 10 entry date and type, 23 the batch's account, 96 and 97 the
+    // codes of tab 2, 9 and 10 entry date and type, 11 to 22 the employee's balances (granted,
+    // used and remaining of each of the four balance codes), 23 the batch's account, 96 and 97 the
     // employee names of tabs 4 and 5. Unused numbers stay null.
     std::array<QLabel*, 98> Label4{};
     // Date pairs: 0 and 1 the application's start and end, 2 the batch date, 3 and 4 the period

@@ -3,6 +3,7 @@
 // from Monday 14 to Wednesday 16 December 2026.
 #include "attendance/DayEvaluator.h"
 #include "leave/Form4.h"
+#include "leave/Form4CommandState.h"
 #include "masterdata/EmployeePickerLists.h"
 #include "masterdata/RecordCommandBar.h"
 #include "platform/DataControl.h"
@@ -268,6 +269,55 @@ TEST_F(Form4EntryTest, FindByNumberTellsAnUnknownOrNonNumericNumberAndKeepsTheDa
     form->TDBGrid1[2]->setCurrentIndex(form->TDBGrid1[2]->model()->index(0, 1));
     emit form->TDBGrid1[2]->Click();
     EXPECT_EQ(form->Label4[0]->text(), "202612010001");
+}
+
+TEST_F(Form4EntryTest, AFailedSaveOrDeleteShowsTheDatabaseTextAndLeavesTheDataAsItWas)
+{
+    open();
+    addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
+    const QStringList before = applications();
+    // The leave days can no longer be written or deleted.
+    exec("CREATE TRIGGER refuse_days BEFORE DELETE ON Holi04 BEGIN SELECT RAISE(ABORT, 'leave days locked'); END");
+    exec("CREATE TRIGGER refuse_new_days BEFORE INSERT ON Holi04 BEGIN SELECT RAISE(ABORT, 'leave days locked'); END");
+    click(Command::Edit);
+    form->TDBMask1[1]->setValue("1151215");
+    shell.dialogs.clear();
+    click(Command::Store);
+    ASSERT_EQ(shell.dialogs.messages().size(), 1u);
+    EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
+    EXPECT_TRUE(shell.dialogs.messages()[0].text.contains("leave days locked"));
+    EXPECT_EQ(form->Data1[2]->EditMode(), 1);  // still editing, with what was typed
+    EXPECT_EQ(form->TDBMask1[1]->Text(), "115/12/15");
+    EXPECT_EQ(applications(), before);
+    EXPECT_EQ(days().size(), 1);
+    click(Command::Cancel);
+
+    shell.dialogs.clear();
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(shell.dialogs.messages().size(), 2u);
+    EXPECT_TRUE(shell.dialogs.messages()[1].text.startsWith("無法刪除資料!"));
+    EXPECT_TRUE(shell.dialogs.messages()[1].text.contains("leave days locked"));
+    EXPECT_EQ(shell.dialogs.messages()[1].title, "錯誤訊息");
+    EXPECT_EQ(applications(), before);
+    EXPECT_EQ(days().size(), 1);
+}
+
+TEST_F(Form4EntryTest, ItsJumpsLandOnTheReportsAndTheExceptions)
+{
+    open();
+    click(Form4CommandState::kBackToExceptions);
+    auto* attendance = Module1::CurrentWindow();
+    ASSERT_NE(attendance, nullptr);
+    EXPECT_EQ(attendance->index(), 3);
+    EXPECT_EQ(attendance->findChild<TabControl*>("SSTab1")->Tab(), 2);
+    attendance->close();
+    open();
+    click(Command::Print);
+    auto* reports = Module1::CurrentWindow();
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(reports->index(), 7);
+    EXPECT_EQ(reports->findChild<TabControl*>("SSTab1")->Tab(), 3);
 }
 
 struct Refusal {
