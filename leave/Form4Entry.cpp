@@ -65,6 +65,7 @@ QWidget* Form4::buildApplicationTab()
     for (const auto& [index, column] : shown) data->bindDisplay(addLabel4(index, frame, 0), QString::fromLatin1(column));
     Label4[0]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("202612140001")) + 8);
     Label4[1]->setMinimumWidth(80);
+    Label4[10]->setIndent(10);  // apart from the date and time before it
     for (int index = 2; index <= 8; ++index) addLabel4(index, frame, 86);
     Label4[3]->setMinimumWidth(70);
     Label4[5]->setMinimumWidth(70);
