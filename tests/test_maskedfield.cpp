@@ -40,6 +40,27 @@ TEST(MaskedField, ReportsKeysBeforeHandlingThem)
     EXPECT_EQ(presses.count(), 3);
 }
 
+TEST(MaskedField, AClickOnItsBlankPartTypesFromTheFirstEmptyPosition)
+{
+    MaskedField field;
+    field.resize(120, 24);
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    const QPoint nearRightEdge(field.width() - 6, field.height() / 2);
+    QTest::mouseClick(&field, Qt::LeftButton, {}, nearRightEdge);
+    QTest::keyClicks(&field, "1151214");
+    EXPECT_EQ(field.Text(), "115/12/14");
+
+    field.setValue("115");
+    QTest::mouseClick(&field, Qt::LeftButton, {}, nearRightEdge);
+    QTest::keyClicks(&field, "1214");
+    EXPECT_EQ(field.Text(), "115/12/14");
+
+    // A click among the typed digits leaves the cursor where it was put, to type one over.
+    QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(3, field.height() / 2));
+    EXPECT_EQ(field.cursorPosition(), 0);
+}
+
 struct TimeCase {
     const char* name;
     const char* typed;
