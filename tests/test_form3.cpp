@@ -118,6 +118,15 @@ protected:
     Form3* form = nullptr;
 };
 
+TEST_F(Form3Test, TheCounterShowsEightDigitCountsWhole)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->StbTool->Panels(1)->setText("資料錄:99999999/99999999");
+    EXPECT_EQ(cutShortTexts(form->StbTool), QStringList());
+    EXPECT_LE(form->StbTool->Panels(8)->geometry().right(), form->StbTool->width());  // the exit panel stays in view
+}
+
 TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
 {
     EXPECT_EQ(counter(), "資料錄:0/0");
@@ -141,7 +150,7 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
 
     ASSERT_EQ(watching.shown.front().kind, "file");
     EXPECT_EQ(watching.shown.front().file.startFolder, punchFolder.path());
-    EXPECT_EQ(watching.shown.front().file.filter, "Text (*.txt)");
+    EXPECT_EQ(watching.shown.front().file.filter, "文字檔 (*.txt)");
     ASSERT_EQ(watching.messages().size(), 1u);
     EXPECT_EQ(watching.messages()[0].text, "2026/12/14資料已轉入成功!!");
     EXPECT_EQ(watching.messages()[0].title, "警告訊息");
