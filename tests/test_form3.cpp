@@ -150,7 +150,7 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
 
     ASSERT_EQ(watching.shown.front().kind, "file");
     EXPECT_EQ(watching.shown.front().file.startFolder, punchFolder.path());
-    EXPECT_EQ(watching.shown.front().file.filter, "文字檔 (*.txt)");
+    EXPECT_EQ(watching.shown.front().file.filter, "Text (*.txt)");
     ASSERT_EQ(watching.messages().size(), 1u);
     EXPECT_EQ(watching.messages()[0].text, "2026/12/14資料已轉入成功!!");
     EXPECT_EQ(watching.messages()[0].title, "警告訊息");
