@@ -305,12 +305,14 @@ TEST_F(Form7Test, CancellationReportsRebuildTheirWorkTableFirst)
     EXPECT_EQ(shell.dialogs.lastMessageText(), CancellationWorkTables::kThresholdNotNumberText);
     EXPECT_EQ(requests.size(), 1);
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlNo, CnlTimes FROM View01 ORDER BY CnlNo"), counts);
+    EXPECT_TRUE(Module1::DbOpen);  // a failed print leaves the connection it opened; the next print closes it
 
     w->Option[4][1]->click();  // E02 with one reason unchecked
     w->List2->item(1)->setCheckState(Qt::Unchecked);
     print(w, 4);
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo3 FROM View03"), (QStringList{"E1|2026-12-02|公出|忘刷"}));
+    EXPECT_FALSE(Module1::DbOpen);
 
     // The engine's failure is shown titled "Quorin" and the window stays open.
     engineFailure = "找不到報表定義檔";
