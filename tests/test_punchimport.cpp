@@ -263,17 +263,19 @@ TEST_F(PunchImportEvaluatedTest, AnEmptyFileStillEvaluatesEveryScheduledEmployee
 
 TEST_F(PunchImportTest, StagesFilesLargerThanOneBatch)
 {
+    // Employee codes in no order of their own (211 steps through all 457), so that the rows show
+    // the file's order rather than one the import might have sorted them into.
     QByteArray content;
-    for (int i = 0; i < 457; ++i)
-        content += line(qPrintable(QString::number(10000 + i).rightJustified(12, '0')), "20261214", "075500", "255", "07");
+    QStringList fileOrder;
+    for (int i = 0; i < 457; ++i) {
+        const QString empNo = QString::number(10000 + i * 211 % 457);
+        fileOrder << empNo;
+        content += line(qPrintable(empNo.rightJustified(12, '0')), "20261214", "075500", "255", "07");
+    }
     const PunchImportOutcome outcome = run(writeFile("20261214.txt", content));
     ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM Atte01").toInt(), 457);
-    // file order kept
-    EXPECT_EQ(db.scalar("SELECT group_concat(EmpNo) = (SELECT group_concat(EmpNo) FROM "
-                        "(SELECT EmpNo FROM Atte01 ORDER BY EmpNo)) FROM (SELECT EmpNo FROM Atte01 ORDER BY rowid)")
-                  .toInt(),
-              1);
+    EXPECT_EQ(db.dump("SELECT EmpNo FROM AtteTemp ORDER BY rowid"), fileOrder);
+    EXPECT_EQ(db.dump("SELECT EmpNo FROM Atte01 ORDER BY rowid"), fileOrder);
 }
 
 struct FailureCase {
