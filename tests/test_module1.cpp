@@ -1,4 +1,5 @@
 #include "shell/Module1.h"
+#include "support/CaseName.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -32,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MinutesCase{"nearly a whole day", QTime(0, 0), QTime(23, 59), 1439},
                       MinutesCase{"seconds ignored across a minute", QTime(8, 0, 59), QTime(8, 1, 0), 1},
                       MinutesCase{"earlier second in the same minute", QTime(8, 1, 30), QTime(8, 1, 10), 0}),
-    [](const auto& info) { return std::to_string(info.index); });
+    CaseName());
 
 TEST(FloorHours, DropsTheFractionTowardZero)
 {

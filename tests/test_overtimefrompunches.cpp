@@ -1,5 +1,6 @@
 #include "attendance/OvertimeFromPunches.h"
 #include "platform/SqlValue.h"
+#include "support/CaseName.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"10 minutes by hours and minutes is a pair of 0 hours",
                  {at(18, 0, 59), at(18, 10, 0)},
                  {{"E1", at(18, 0, 59), at(18, 10, 0), 0}}},
-        PairCase{"no punches", {}, {}}));
+        PairCase{"no punches", {}, {}}),
+    CaseName());
 
 class OvertimeImportTest : public ::testing::Test {
 protected:

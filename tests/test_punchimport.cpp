@@ -1,6 +1,7 @@
 #include "attendance/PunchClearing.h"
 #include "attendance/PunchImport.h"
 #include "platform/SqlValue.h"
+#include "support/CaseName.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -326,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"no employee-code length", "20261214.txt", line("000000011111", "20261214", "075500", "255", "07"),
                     "UPDATE Syst01 SET LenEmpNo = NULL", "員工代碼長度"},
         FailureCase{"no settings row", "20261214.txt", line("000000011111", "20261214", "075500", "255", "07"),
-                    "DELETE FROM Syst01", "系統設定"}));
+                    "DELETE FROM Syst01", "系統設定"}),
+    CaseName());
 
 TEST_F(PunchImportTest, AMissingFileFails)
 {
