@@ -279,7 +279,7 @@ TEST_F(Form1Test, PrintOpensTheBasicReportsTab)
     click(2, Command::Print);
     auto* reports = qobject_cast<PlaceholderWindow*>(Module1::CurrentWindow());
     ASSERT_NE(reports, nullptr);
-    EXPECT_EQ(reports->index(), 7);
+    EXPECT_EQ(shell.openStateDifference(7), "");
     EXPECT_EQ(reports->SSTab1->currentIndex(), 0);
 }
 

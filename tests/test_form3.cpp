@@ -403,9 +403,8 @@ TEST(Form3Jumps, EachJumpLandsOnItsWindowAndTab)
             continue;
         }
         ASSERT_NE(target, nullptr);
-        EXPECT_EQ(target->index(), c.target);
+        EXPECT_EQ(shell.openStateDifference(c.target), "");
         EXPECT_EQ(target->findChild<QTabWidget*>("SSTab1")->currentIndex(), c.tab);
-        EXPECT_EQ(shell.livingWindows().size(), 1);
         // The leave, cancellation and overtime windows come back to the exception tab, bound.
         if (c.target != 7) {
             target->jump("回異常處理");
