@@ -1,5 +1,6 @@
 #include "AttendanceRowStore.h"
 
+#include "platform/BulkStatement.h"
 #include "platform/SqlValue.h"
 
 #include <QStringList>
@@ -88,6 +89,28 @@ void bindView(QSqlQuery& q, const PunchViewRow& view, const QVariant& useDate)
     q.bindValue(0, SqlValue::fromText(view.EmpNo));
     q.bindValue(1, useDate);
     for (int k = 0; k < kListSize; ++k) q.bindValue(2 + k, timeValue(view.T[k]));
+}
+
+void bindRow(BulkStatement& insert, const AttendanceRow& row, const QDate& useDate)
+{
+    int i = 0;
+    insert.bindText(i++, row.EmpNo);
+    insert.bindText(i++, row.TimeNo);
+    insert.bindDate(i++, useDate);
+    for (const int time : row.Time) insert.bindSeconds(i++, time);
+    for (const auto* flags : {&row.FT, &row.FH, &row.FC, &row.F})
+        for (const bool flag : *flags) insert.bindYesNo(i++, flag);
+    insert.bindYesNo(i++, row.Expt);
+    for (const int number : {row.DelayF, row.Cushion1, row.Cushion3, row.Delay1, row.Delay3, row.Earlier2, row.Earlier4})
+        insert.bindWhole(i++, number);
+    for (const int time : row.T) insert.bindSeconds(i++, time);
+}
+
+void bindView(BulkStatement& insert, const PunchViewRow& view, const QDate& useDate)
+{
+    insert.bindText(0, view.EmpNo);
+    insert.bindDate(1, useDate);
+    for (int k = 0; k < kListSize; ++k) insert.bindSeconds(2 + k, view.T[k]);
 }
 
 AttendanceRow readRow(const QSqlQuery& q, int first)

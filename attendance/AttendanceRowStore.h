@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+class BulkStatement;
+
 namespace AttendanceRowStore {
 
 inline constexpr int kRowColumns = 43;
@@ -22,6 +24,9 @@ int secondsOf(const QVariant& storedTime);
 
 void bindRow(QSqlQuery& query, const AttendanceRow& row, const QVariant& useDate, int first = 0);
 void bindView(QSqlQuery& query, const PunchViewRow& view, const QVariant& useDate);
+// The same values, bound for the bulk writes of a day's evaluation.
+void bindRow(BulkStatement& insert, const AttendanceRow& row, const QDate& useDate);
+void bindView(BulkStatement& insert, const PunchViewRow& view, const QDate& useDate);
 // A row selected with rowColumns() starting at column `first`.
 AttendanceRow readRow(const QSqlQuery& query, int first = 0);
 

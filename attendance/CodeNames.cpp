@@ -13,6 +13,7 @@ QString selectionOf(List list)
     case List::Employees: return QStringLiteral("SELECT EmpNo, EmpName FROM Base06 ORDER BY rowid");
     case List::LeaveTypes: return QStringLiteral("SELECT HoliNo, HoliType FROM Holi01 ORDER BY rowid");
     case List::CancelReasons: return QStringLiteral("SELECT CnlNo, CnlName FROM Canc01 ORDER BY rowid");
+    case List::RuleSets: return QStringLiteral("SELECT SuitNo, SuitRule FROM Syst03 ORDER BY rowid");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The code-to-name lists the attendance window's grids translate their code columns with:
-// employees (Base06), leave types (Holi01) and cancellation reasons (Canc01), in table order.
+// employees (Base06), leave types (Holi01), cancellation reasons (Canc01) and leave-rule sets
+// (Syst03), in table order.
 #include <QList>
 #include <QString>
 #include <optional>
@@ -14,7 +15,7 @@ struct CodeName {
 
 namespace CodeNames {
 
-enum class List { Employees, LeaveTypes, CancelReasons };
+enum class List { Employees, LeaveTypes, CancelReasons, RuleSets };
 
 // Every code with its name; *error is set (and the list empty) when the table cannot be read.
 QList<CodeName> Read(Database& db, List list, QString* error = nullptr);

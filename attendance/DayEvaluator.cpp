@@ -6,6 +6,7 @@
 #include "ExceptionRules.h"
 #include "PunchWindows.h"
 
+#include "platform/BulkStatement.h"
 #include "platform/SqlValue.h"
 
 #include <algorithm>
@@ -75,6 +76,11 @@ std::vector<EvaluatedEmployee> evaluateScheduled(Database& db, const QDate& day)
     return evaluated;
 }
 
+void run(BulkStatement& insert)
+{
+    if (!insert.run()) throw EvaluationFailure{insert.error()};
+}
+
 // A re-evaluated employee's rows of the working table with their row numbers.
 struct WorkRow {
     qint64 rowid = 0;
@@ -91,34 +97,33 @@ EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationPr
         // Everything is evaluated before the first write, so that any failure leaves no row behind.
         const std::vector<EvaluatedEmployee> evaluated = evaluateScheduled(m_db, day);
 
-        const QVariant useDate = SqlValue::fromDate(day);
         const QString columns = rowColumns();
-        EvaluationStatement last(m_db, QStringLiteral("SELECT ifnull(max(rowid), 0) FROM AtteTemp1"));
-        QSqlQuery& lastRow = last.run();
-        const qint64 firstNew = lastRow.next() ? lastRow.value(0).toLongLong() : 0;
-
-        EvaluationStatement insertWork(m_db, QStringLiteral("INSERT INTO AtteTemp1 (%1) VALUES (%2)").arg(columns, placeholders(kRowColumns)));
-        EvaluationStatement insertView(m_db, QStringLiteral("INSERT INTO View02 (%1) VALUES (%2)").arg(viewColumns(), placeholders(kViewColumns)));
+        const QString marks = placeholders(kRowColumns);
+        BulkStatement insertWork(m_db, QStringLiteral("INSERT INTO AtteTemp1 (%1) VALUES (%2)").arg(columns, marks));
+        BulkStatement insertView(m_db, QStringLiteral("INSERT INTO View02 (%1) VALUES (%2)").arg(viewColumns(), placeholders(kViewColumns)));
         EvaluationOutcome outcome;
         const int total = static_cast<int>(evaluated.size());
         for (const EvaluatedEmployee& e : evaluated) {
-            bindRow(insertWork.query(), e.row, useDate);
-            insertWork.run();
-            bindView(insertView.query(), e.view, useDate);
-            insertView.run();
+            bindRow(insertWork, e.row, day);
+            run(insertWork);
+            bindView(insertView, e.view, day);
+            run(insertView);
             if (e.row.Expt) ++outcome.exceptions;
             ++outcome.employees;
             if (progress) progress(outcome.employees, total);
         }
-        // Exceptions and attendance are copies of the rows just written, in the order that copying
-        // each exception after its employee and each slot's rows after the slot would give.
-        CopyWithoutRecheck copying(m_db);
-        EvaluationStatement(m_db, QStringLiteral("INSERT INTO Atte03 (%1) SELECT %1 FROM AtteTemp1 "
-                                                 "WHERE rowid > ? AND Expt = 1 ORDER BY rowid").arg(columns))
-            .run({firstNew});
-        EvaluationStatement(m_db, QStringLiteral("INSERT INTO Atte02 (%1) SELECT %1 FROM AtteTemp1 "
-                                                 "WHERE rowid > ? ORDER BY rowid").arg(columns))
-            .run({firstNew});
+        // Exceptions and attendance hold the rows just written to the working table, in its order.
+        BulkStatement insertException(m_db, QStringLiteral("INSERT INTO Atte03 (%1) VALUES (%2)").arg(columns, marks));
+        for (const EvaluatedEmployee& e : evaluated) {
+            if (!e.row.Expt) continue;
+            bindRow(insertException, e.row, day);
+            run(insertException);
+        }
+        BulkStatement insertAttendance(m_db, QStringLiteral("INSERT INTO Atte02 (%1) VALUES (%2)").arg(columns, marks));
+        for (const EvaluatedEmployee& e : evaluated) {
+            bindRow(insertAttendance, e.row, day);
+            run(insertAttendance);
+        }
         return outcome;
     });
 }

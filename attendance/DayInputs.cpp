@@ -3,11 +3,21 @@
 #include "AttendanceRowStore.h"
 #include "EvaluationStatement.h"
 
+#include "platform/BulkStatement.h"
 #include "platform/SqlValue.h"
 
 #include <QSet>
 #include <QSqlRecord>
 #include <algorithm>
+
+namespace {
+
+void failOnError(const BulkStatement& statement)
+{
+    if (!statement.error().isEmpty()) throw EvaluationFailure{statement.error()};
+}
+
+}  // namespace
 
 namespace DayInputs {
 
@@ -35,31 +45,32 @@ std::vector<TimeSlotSettings> ReadTimeSlots(Database& db)
 
 QHash<QString, std::vector<QString>> ReadScheduled(Database& db, const QDate& day)
 {
-    const QVariant date = SqlValue::fromDate(day);
-    EvaluationStatement select(db, QStringLiteral(
+    BulkStatement select(db, QStringLiteral(
         "SELECT r.TimeNo, r.EmpNo FROM Rule03 r JOIN Base06 b ON b.EmpNo = r.EmpNo "
         "WHERE r.YMD = ? AND r.TimeNo <> '' AND b.ArriveDate <= ? "
         "AND (b.LeaveDate IS NULL OR b.LeaveDate >= ?) ORDER BY r.rowid"));
-    QSqlQuery& q = select.run({date, date, date});
+    for (int i = 0; i < 3; ++i) select.bindDate(i, day);
     QHash<QString, std::vector<QString>> scheduled;
     QSet<QString> seen;
-    while (q.next()) {
-        const QString empNo = SqlValue::toText(q.value(1));
+    while (select.next()) {
+        const QString empNo = select.text(1);
         if (seen.contains(empNo)) continue;  // one attendance row per employee and day
         seen.insert(empNo);
-        scheduled[SqlValue::toText(q.value(0))].push_back(empNo);
+        scheduled[select.text(0)].push_back(empNo);
     }
+    failOnError(select);
     return scheduled;
 }
 
 QHash<QString, std::vector<int>> ReadPunches(Database& db, const QDate& day)
 {
     // The staging table holds one file's punches; sorting them here is cheaper than by the index.
-    EvaluationStatement select(db, QStringLiteral(
+    BulkStatement select(db, QStringLiteral(
         "SELECT EmpNo, UseTime FROM AtteTemp WHERE UseDate = ? AND class IN ('255', '000') AND UseTime IS NOT NULL"));
-    QSqlQuery& q = select.run({SqlValue::fromDate(day)});
+    select.bindDate(0, day);
     QHash<QString, std::vector<int>> punches;
-    while (q.next()) punches[SqlValue::toText(q.value(0))].push_back(AttendanceRowStore::secondsOf(q.value(1)));
+    while (select.next()) punches[select.text(0)].push_back(select.seconds(1));
+    failOnError(select);
     for (std::vector<int>& times : punches) std::sort(times.begin(), times.end());
     return punches;
 }

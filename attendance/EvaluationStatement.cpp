@@ -19,11 +19,3 @@ QSqlQuery& EvaluationStatement::run()
     if (!m_query.exec()) throw EvaluationFailure{SqlError::describe(m_query.lastError())};
     return m_query;
 }
-
-CopyWithoutRecheck::CopyWithoutRecheck(Database& db) : m_db(db)
-{
-    const SqlResult off = m_db.execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
-    if (!off) throw EvaluationFailure{off.error};
-}
-
-CopyWithoutRecheck::~CopyWithoutRecheck() { m_db.execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF")); }

@@ -22,16 +22,3 @@ public:
 private:
     QSqlQuery m_query;
 };
-
-// Rows copied between tables of identical columns and constraints passed those constraints when
-// they were first written; checking them again only costs time on the day's largest writes.
-class CopyWithoutRecheck {
-public:
-    explicit CopyWithoutRecheck(Database& db);
-    ~CopyWithoutRecheck();
-    CopyWithoutRecheck(const CopyWithoutRecheck&) = delete;
-    CopyWithoutRecheck& operator=(const CopyWithoutRecheck&) = delete;
-
-private:
-    Database& m_db;
-};

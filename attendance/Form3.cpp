@@ -3,6 +3,7 @@
 #include "attendance/CodeNames.h"
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
+#include "platform/FieldButton.h"
 #include "platform/Grid.h"
 #include "platform/SqlValue.h"
 #include "platform/StatusBar.h"
@@ -136,6 +137,7 @@ void Form3::buildPunchQueryTab(QWidget* page)
     Search->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     Search->setToolTip(QStringLiteral("員工代碼查詢"));
     Search->setFixedSize(25, 25);
+    FieldButton::attach(Search, Text1);
     connect(Search, &QToolButton::clicked, this, &Form3::Search_Click);
 
     auto* employeeBox = new QHBoxLayout;
@@ -368,9 +370,9 @@ void Form3::Text1_KeyDown(int key)
 
 void Form3::Search_Click()
 {
-    LookupDialog::Show(Lookup::EmpNo, this);
-    // A cancelled lookup leaves the code chosen last, in this window or any other.
-    Text1->setText(Module1::SelEmpNo);
+    const std::optional<QString> empNo = LookupDialog::Show(Lookup::EmpNo, this);
+    if (!empNo) return;
+    Text1->setText(*empNo);
     Text1->setFocus();
     Text1_KeyDown(Qt::Key_Return);
 }

@@ -3,11 +3,9 @@
 #include "attendance/OvertimeFromPunches.h"
 #include "attendance/PunchFile.h"
 #include "attendance/PunchSettings.h"
+#include "platform/BulkStatement.h"
 #include "platform/Database.h"
-#include "platform/SqlError.h"
 #include "platform/SqlValue.h"
-
-#include <QSqlQuery>
 
 namespace {
 
@@ -46,35 +44,25 @@ PunchImportOutcome failed(PunchImportOutcome outcome, const QString& error)
     return outcome;
 }
 
-// Many rows to a statement: running a statement costs about as much as the row it writes.
-constexpr int kRowsPerInsert = 200;
-
-QString insertStatement(int rows)
+// The file's punches, in file order, into the staging table and then the punch table: the same
+// rows in both, written from memory rather than copied from one table to the other.
+QString writePunches(Database& db, const QList<PunchRow>& punches)
 {
-    QString sql = QStringLiteral("INSERT INTO AtteTemp (EmpNo, UseDate, UseTime, class, ReaderID) VALUES ");
-    for (int i = 0; i < rows; ++i) sql += i == 0 ? QStringLiteral("(?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?)");
-    return sql;
-}
-
-QString stagePunches(Database& db, const QList<PunchRow>& punches)
-{
-    for (qsizetype first = 0; first < punches.size();) {
-        // Whole batches, then the rest one by one, so that only two statements are ever kept.
-        const int rows = punches.size() - first >= kRowsPerInsert ? kRowsPerInsert : 1;
-        QSqlQuery& insert = db.prepared(insertStatement(rows));
-        int position = 0;
-        for (const PunchRow& punch : punches.sliced(first, rows)) {
-            insert.bindValue(position++, SqlValue::fromText(punch.empNo));
-            insert.bindValue(position++, SqlValue::fromDate(punch.useDate));
-            insert.bindValue(position++, SqlValue::fromTime(punch.useTime));
-            insert.bindValue(position++, SqlValue::fromText(punch.punchClass));
-            insert.bindValue(position++, SqlValue::fromText(punch.readerId));
+    for (const char* table : {"AtteTemp", "Atte01"}) {
+        BulkStatement insert(db, QStringLiteral("INSERT INTO %1 (EmpNo, UseDate, UseTime, class, ReaderID) "
+                                                "VALUES (?, ?, ?, ?, ?)").arg(QLatin1String(table)));
+        if (!insert.ok()) return insert.error();
+        for (const PunchRow& punch : punches) {
+            insert.bindText(0, punch.empNo);
+            insert.bindDate(1, punch.useDate);
+            if (punch.useTime.isValid())
+                insert.bindSeconds(2, punch.useTime.msecsSinceStartOfDay() / 1000);
+            else
+                insert.bindNull(2);
+            insert.bindText(3, punch.punchClass);
+            insert.bindText(4, punch.readerId);
+            if (!insert.run()) return insert.error();
         }
-        first += rows;
-        const bool ok = insert.exec();
-        const QString error = ok ? QString() : SqlError::describe(insert.lastError());
-        insert.finish();
-        if (!ok) return error;
     }
     return {};
 }
@@ -156,15 +144,10 @@ PunchImportOutcome PunchImport::Run(const QString& filePath, const ReplaceQuesti
 
     ProgressBarValue bar(progress);
     bar.set(0);
-    error = stagePunches(m_db, content.punches);
+    error = writePunches(m_db, content.punches);
     if (!error.isEmpty()) return failed(outcome, error);
     outcome.punches = static_cast<int>(content.punches.size());
     bar.add(kAfterReading);
-
-    const SqlResult kept = m_db.execute(
-        QStringLiteral("INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) "
-                       "SELECT EmpNo, UseDate, UseTime, class, ReaderID FROM AtteTemp ORDER BY rowid"));
-    if (!kept) return failed(outcome, kept.error);
     bar.add(kAfterStaging);
 
     const OvertimeOutcome overtime = OvertimeFromPunches(m_db).ImportOvertime(

@@ -1,6 +1,6 @@
 // Times the attendance window on a year of history: from the toolbar click to the window shown
 // with its record counter, then the change to each of its tabs and back to the first.
-//   bench_form3_open [--employees=5000] [--days=365] [--runs=3]
+//   bench_form3_open [--employees=5000] [--days=365 | --years=N] [--runs=3]
 //   bench_form3_open ... --save=FOLDER      build the history and keep the database in FOLDER/DB
 //   bench_form3_open --folder=FOLDER        time on a database kept by --save
 // Each employee punches four times a day; every day has an attendance row per employee, an
@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 
 #include "attendance/Form3.h"
+#include "platform/DataControl.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/SqlValue.h"
@@ -80,13 +81,16 @@ bool buildHistory(const QString& file, int employees, int days)
         QStringLiteral("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) SELECT %1, %2, '01' "
                        "FROM d, e WHERE e.i % 100 = (d.n + 50) % 100"),
     };
-    Transaction tx(db);
-    bool filled = run(db, counters + QStringLiteral("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, ArriveDate) "
+    const bool filled = Bench::fillUncounted(db, [&] {
+        Transaction tx(db);
+        bool ok = run(db, counters + QStringLiteral("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, ArriveDate) "
                                                     "SELECT CAST(10000 + i AS TEXT), '員工' || i, CAST(i % 20 AS TEXT), "
                                                     "'2020-01-01' FROM e"),
                       {employees, 1});
-    for (const QString& statement : statements) filled = filled && run(db, counters + statement.arg(empNo, useDate), sizes);
-    if (!filled || !tx.commit()) return false;
+        for (const QString& statement : statements) ok = ok && run(db, counters + statement.arg(empNo, useDate), sizes);
+        return ok && tx.commit();
+    });
+    if (!filled) return false;
     for (const QString& index : indexes)
         if (!run(db, index)) return false;
     run(db, QStringLiteral("ANALYZE"));
@@ -125,7 +129,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int employees = static_cast<int>(Bench::option(argc, argv, "employees", 5000));
-    const int days = static_cast<int>(Bench::option(argc, argv, "days", 365));
+    const int years = static_cast<int>(Bench::option(argc, argv, "years", 0));
+    const int days = years > 0 ? years * 365 : static_cast<int>(Bench::option(argc, argv, "days", 365));
     const int runs = static_cast<int>(Bench::option(argc, argv, "runs", 3));
     const QString save = Bench::textOption(argc, argv, "save");
     const QString folder = Bench::textOption(argc, argv, "folder");
@@ -183,6 +188,21 @@ int main(int argc, char** argv)
         }
         counter = window->StbTool->Panels(1)->Text();
         std::printf("run %d open ms:                %.1f   (%s)\n", r, opened, qPrintable(counter));
+        // The punch grid as a clerk moves in it: to the middle, to the last row, one row back.
+        DataControl& punches = *window->Data1[0];
+        const std::pair<const char*, std::function<void()>> moves[] = {
+            {"jump to middle", [&] { punches.SetAbsolutePosition(punches.RecordCount() / 2); }},
+            {"jump to last  ", [&] { punches.MoveLast(); }},
+            {"one step back ", [&] { punches.MovePrevious(); }},
+        };
+        for (const auto& [name, move] : moves) {
+            const double moved = millisecondsOf([&] {
+                move();
+                window->repaint();
+                QApplication::processEvents();
+            });
+            std::printf("run %d %s ms:       %.1f   (%s)\n", r, name, moved, qPrintable(window->StbTool->Panels(1)->Text()));
+        }
         for (int tab : {1, 2, 3, 0}) {
             const double switched = millisecondsOf([&] {
                 window->SSTab1->setTab(tab);

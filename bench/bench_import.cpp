@@ -8,6 +8,7 @@
 // rest of the import alone.
 #include "BenchSupport.h"
 
+#include "attendance/PunchFile.h"
 #include "attendance/PunchImport.h"
 #include "platform/Database.h"
 #include "platform/SqlValue.h"
@@ -18,8 +19,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -129,7 +134,7 @@ QByteArray punchFile(int employees, int overtime)
     return content;
 }
 
-bool timeImport(Database& db, const QString& file, const char* label)
+double timeImport(Database& db, const QString& file, const char* label, bool print)
 {
     int questions = 0;
     QElapsedTimer clock;
@@ -141,8 +146,9 @@ bool timeImport(Database& db, const QString& file, const char* label)
     const double seconds = clock.nsecsElapsed() / 1e9;
     if (outcome.result != PunchImportOutcome::Result::Imported) {
         std::printf("%s failed:     %s\n", label, qPrintable(outcome.error));
-        return false;
+        return -1;
     }
+    if (!print) return seconds;
     // staged and kept punches, overtime, and per employee an evaluation, attendance and punch-view row
     const long long rows = 2LL * outcome.punches + outcome.overtimeRows + 3LL * outcome.employees + outcome.exceptions;
     std::printf("%s day:        %s%s\n", label, qPrintable(outcome.day.toString(Qt::ISODate)),
@@ -154,6 +160,146 @@ bool timeImport(Database& db, const QString& file, const char* label)
     std::printf("%s exceptions: %d\n", label, outcome.exceptions);
     std::printf("%s rows written: %lld\n", label, rows);
     std::printf("%s wall seconds: %.3f\n", label, seconds);
+    return seconds;
+}
+
+// The tables an import writes. The staging and working tables are emptied first, so all their
+// rows are the import's; of the others, the rows above the largest rowid before the import.
+const char* const kWrittenTables[] = {"AtteTemp", "Atte01", "Over01", "AtteTemp1", "View02", "Atte03", "Atte02"};
+
+// An import first deletes the day's rows, and the rows it adds take rowids from the largest left.
+std::vector<qint64> lastRowids(Database& db, const QDate& day)
+{
+    std::vector<qint64> last;
+    for (const char* table : kWrittenTables) {
+        const QString name = QString::fromLatin1(table);
+        if (name.startsWith("AtteTemp")) {
+            last.push_back(0);
+            continue;
+        }
+        const QString dayColumn = name == "Over01" ? "OverDate" : "UseDate";
+        last.push_back(db.scalar(QStringLiteral("SELECT ifnull(max(rowid), 0) FROM %1 WHERE %2 IS NOT ?").arg(name, dayColumn),
+                                 {SqlValue::fromDate(day)})
+                           .toLongLong());
+    }
+    return last;
+}
+
+sqlite3* handleOf(Database& db) { return *static_cast<sqlite3* const*>(db.connection().driver()->handle().constData()); }
+
+bool rawExec(sqlite3* handle, const char* sql)
+{
+    if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    std::fprintf(stderr, "%s\n  in: %s\n", sqlite3_errmsg(handle), sql);
+    return false;
+}
+
+// The floor under an import: the rows it wrote, read into memory, deleted, and written again by
+// plain prepared inserts bound value by value, committed. Returns the seconds of writing and
+// committing (reading and deleting are not timed), or -1; leaves the tables as they were.
+double rawInsertSeconds(Database& db, const std::vector<qint64>& after, long long* rows)
+{
+    sqlite3* handle = handleOf(db);
+    struct TableRows {
+        QByteArray table;
+        int columns = 0;
+        std::vector<sqlite3_value*> values;
+    };
+    std::vector<TableRows> written;
+    *rows = 0;
+    for (size_t t = 0; t < std::size(kWrittenTables); ++t) {
+        TableRows rowsOf{kWrittenTables[t]};
+        const QByteArray select = "SELECT * FROM " + rowsOf.table + " WHERE rowid > ? ORDER BY rowid";
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(handle, select.constData(), -1, &read, nullptr);
+        sqlite3_bind_int64(read, 1, after[t]);
+        rowsOf.columns = sqlite3_column_count(read);
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            for (int c = 0; c < rowsOf.columns; ++c) rowsOf.values.push_back(sqlite3_value_dup(sqlite3_column_value(read, c)));
+            ++*rows;
+        }
+        sqlite3_finalize(read);
+        written.push_back(std::move(rowsOf));
+    }
+    bool ok = rawExec(handle, "BEGIN");
+    for (size_t t = 0; ok && t < written.size(); ++t) {
+        const QByteArray remove = "DELETE FROM " + written[t].table + " WHERE rowid > " + QByteArray::number(after[t]);
+        ok = rawExec(handle, remove.constData());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (const TableRows& table : written) {
+        if (!ok) break;
+        QByteArray insert = "INSERT INTO " + table.table + " VALUES (?";
+        for (int c = 1; c < table.columns; ++c) insert += ", ?";
+        insert += ")";
+        sqlite3_stmt* statement = nullptr;
+        ok = sqlite3_prepare_v2(handle, insert.constData(), -1, &statement, nullptr) == SQLITE_OK;
+        for (size_t first = 0; ok && first < table.values.size(); first += table.columns) {
+            for (int c = 0; c < table.columns; ++c) sqlite3_bind_value(statement, c + 1, table.values[first + c]);
+            ok = sqlite3_step(statement) == SQLITE_DONE;
+            sqlite3_reset(statement);
+        }
+        if (!ok) std::fprintf(stderr, "raw insert into %s: %s\n", table.table.constData(), sqlite3_errmsg(handle));
+        sqlite3_finalize(statement);
+    }
+    ok = ok && rawExec(handle, "COMMIT");
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    if (!ok) rawExec(handle, "ROLLBACK");
+    for (TableRows& table : written)
+        for (sqlite3_value* value : table.values) sqlite3_value_free(value);
+    return ok ? seconds : -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One import and its floor; the details are printed for the first of each kind.
+struct PairedRound {
+    double import = -1;
+    double floor = -1;
+};
+
+PairedRound pairedRound(Database& db, const QString& file, const QDate& day, const char* label, bool print)
+{
+    PairedRound round;
+    const std::vector<qint64> after = lastRowids(db, day);
+    round.import = timeImport(db, file, label, print);
+    if (round.import < 0) return round;
+    long long rows = 0;
+    round.floor = rawInsertSeconds(db, after, &rows);
+    if (print && round.floor >= 0) {
+        std::printf("%s raw insert rows:    %lld\n", label, rows);
+        std::printf("%s raw insert seconds: %.3f\n", label, round.floor);
+        std::printf("%s / raw insert:       %.2f\n", label, round.import / round.floor);
+    }
+    return round;
+}
+
+// The import of the day, then `rounds` re-imports of it, each paired with its raw insert.
+bool timeRounds(Database& db, const QString& file, int rounds)
+{
+    const QDate day = PunchFile::DayFromFileName(file);
+    const PairedRound first = pairedRound(db, file, day, "import", true);
+    if (first.floor < 0) return false;
+    std::vector<double> imports, floors, ratios;
+    for (int i = 0; i < rounds; ++i) {
+        const PairedRound round = pairedRound(db, file, day, "re-import", i == 0);
+        if (round.floor < 0) return false;
+        imports.push_back(round.import);
+        floors.push_back(round.floor);
+        ratios.push_back(round.import / round.floor);
+    }
+    if (rounds > 1) {
+        std::printf("re-import rounds:   %d\n", rounds);
+        std::printf("re-import seconds min / median:  %.3f / %.3f\n", *std::min_element(imports.begin(), imports.end()), median(imports));
+        std::printf("raw insert seconds min / median: %.3f / %.3f\n", *std::min_element(floors.begin(), floors.end()), median(floors));
+        std::printf("ratio min / median:              %.2f / %.2f\n", *std::min_element(ratios.begin(), ratios.end()), median(ratios));
+    }
     return true;
 }
 
@@ -172,7 +318,7 @@ int saveDay(Database& db, const QString& databaseFile, const QString& punchFile,
     return 0;
 }
 
-int realDay(const QString& databaseFile, const QString& punchFile)
+int realDay(const QString& databaseFile, const QString& punchFile, int rounds)
 {
     // A copy, so that timing a real organisation's day leaves its database as it was.
     QTemporaryDir dir;
@@ -186,7 +332,7 @@ int realDay(const QString& databaseFile, const QString& punchFile)
     }
     Database db;
     if (!open(db, copy)) return 1;
-    const bool ok = timeImport(db, punchFile, "import") && timeImport(db, punchFile, "re-import");
+    const bool ok = timeRounds(db, punchFile, rounds);
     std::printf("peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
     return ok ? 0 : 1;
 }
@@ -197,13 +343,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     evaluate = Bench::option(argc, argv, "evaluate", 1) != 0;
+    const int rounds = static_cast<int>(Bench::option(argc, argv, "rounds", 1));
     std::printf("evaluation:      %s\n", evaluate ? "included" : "left out");
     QStringList files;
     for (const QString& argument : app.arguments().mid(1))
         if (!argument.startsWith("--")) files << argument;
-    if (files.size() == 2) return realDay(files.at(0), files.at(1));
+    if (files.size() == 2) return realDay(files.at(0), files.at(1), rounds);
     if (!files.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_import [--employees=N] [--history=DAYS] [--overtime=N] [--save=FOLDER] [--evaluate=0] | [--evaluate=0] DATABASE PUNCHFILE\n");
+        std::fprintf(stderr, "usage: bench_import [--employees=N] [--history=DAYS] [--overtime=N] [--save=FOLDER] [--evaluate=0] [--rounds=N] | [--evaluate=0] [--rounds=N] DATABASE PUNCHFILE\n");
         return 2;
     }
 
@@ -234,7 +381,7 @@ int main(int argc, char** argv)
     std::printf("punches before:  %lld\n", db.scalar("SELECT count(*) FROM Atte01").toLongLong());
     std::printf("setup seconds:   %.1f\n", setup.nsecsElapsed() / 1e9);
 
-    const bool ok = timeImport(db, file, "import") && timeImport(db, file, "re-import");
+    const bool ok = timeRounds(db, file, rounds);
     std::printf("peak memory MiB: %.1f\n", Bench::peakMemoryMiB());
     db.close();
     return ok ? 0 : 1;

@@ -1,6 +1,9 @@
 // Generates a year's schedule for employees in five shift classes with holidays, first into an
 // empty Rule03 and then again over the rows it wrote, and times the schedule query for one day
-// and every employee.   bench_schedule [--employees=1000] [--days=366] [--queries=20] [--rewrite=1]
+// and every employee.   bench_schedule [--employees=1000] [--days=366] [--queries=20] [--rewrite=1] [--rounds=1]
+// After the generation into the empty schedule its rows are written again, as the floor under it,
+// by one INSERT ... SELECT per day from a copy in memory, in one transaction, committed; with
+// --rounds=N the generation into the empty schedule and its floor are repeated N times.
 #include "BenchSupport.h"
 
 #include "masterdata/ScheduleGeneration.h"
@@ -10,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -45,7 +49,7 @@ bool fill(Database& db, long long employees, const QDate& start)
     return tx.commit();
 }
 
-bool timedRun(Database& db, const ScheduleGenerationRequest& request, const char* label)
+bool timedRun(Database& db, const ScheduleGenerationRequest& request, const char* label, bool print = true)
 {
     QElapsedTimer clock;
     clock.start();
@@ -57,11 +61,44 @@ bool timedRun(Database& db, const ScheduleGenerationRequest& request, const char
         std::fprintf(stderr, "%s failed: %s\n", label, qPrintable(result.error));
         return false;
     }
+    if (!print) return true;
     std::printf("%-14s wall seconds:      %.3f\n", label, seconds);
     std::printf("%-14s processor seconds: %.3f\n", label, cpuSeconds);
     std::printf("%-14s rows added:        %lld\n", label, static_cast<long long>(result.rowsAdded));
     std::printf("%-14s rows rewritten:    %lld\n", label, static_cast<long long>(result.rowsRewritten));
     return true;
+}
+
+// The floor: the rows just generated, copied to a temporary table, deleted, and written again
+// day by day in their order by one INSERT ... SELECT each. Reading and deleting are not timed.
+double floorSeconds(Database& db)
+{
+    const bool copied = db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.generated")).ok &&
+                        db.execute(QStringLiteral("CREATE TEMP TABLE generated AS SELECT rowid AS r, EmpNo, YMD, TimeNo FROM Rule03")).ok &&
+                        db.execute(QStringLiteral("CREATE INDEX temp.generated_YMD ON generated (YMD, r)")).ok;
+    const SqlRows days = db.query(QStringLiteral("SELECT DISTINCT YMD FROM temp.generated ORDER BY YMD"));
+    if (!copied) return -1;
+    Transaction tx(db);
+    if (!db.execute(QStringLiteral("DELETE FROM Rule03"))) return -1;
+    QElapsedTimer clock;
+    clock.start();
+    QSqlQuery& insert = db.prepared(QStringLiteral(
+        "INSERT INTO Rule03 (EmpNo, YMD, TimeNo) SELECT EmpNo, YMD, TimeNo FROM temp.generated WHERE YMD = ? ORDER BY r"));
+    for (const QVariantList& day : days) {
+        insert.bindValue(0, day.first());
+        if (!insert.exec()) return -1;
+    }
+    if (!tx.commit()) return -1;
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    db.execute(QStringLiteral("DROP TABLE temp.generated"));
+    return seconds;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace
@@ -87,7 +124,32 @@ int main(int argc, char** argv)
     const ScheduleGenerationRequest request{"000000", "ZZZZZZ", "0000", "ZZZZ", start, start.addDays(days - 1)};
     std::printf("employees:                        %lld in 5 classes\n", employees);
     std::printf("days:                             %lld from %s\n", days, qPrintable(start.toString(Qt::ISODate)));
-    if (!timedRun(db, request, "empty schedule")) return 1;
+    const long long rounds = Bench::option(argc, argv, "rounds", 1);
+    std::vector<double> generations, floors, ratios, cpuRatios;
+    for (long long round = 0; round < rounds; ++round) {
+        if (round > 0 && !db.execute(QStringLiteral("DELETE FROM Rule03"))) return 1;
+        QElapsedTimer clock;
+        clock.start();
+        const std::clock_t cpuStart = std::clock();
+        if (!timedRun(db, request, "empty schedule", round == 0)) return 1;
+        generations.push_back(clock.nsecsElapsed() / 1e9);
+        const std::clock_t cpuBetween = std::clock();
+        floors.push_back(floorSeconds(db));
+        cpuRatios.push_back(double(cpuBetween - cpuStart) / double(std::clock() - cpuBetween));
+        if (floors.back() < 0) {
+            std::fprintf(stderr, "the floor failed\n");
+            return 1;
+        }
+        ratios.push_back(generations.back() / floors.back());
+    }
+    std::printf("floor (INSERT ... SELECT per day) seconds min / median: %.3f / %.3f\n",
+                *std::min_element(floors.begin(), floors.end()), median(floors));
+    std::printf("empty schedule seconds min / median:                   %.3f / %.3f\n",
+                *std::min_element(generations.begin(), generations.end()), median(generations));
+    std::printf("empty schedule / floor min / median:                   %.2f / %.2f\n",
+                *std::min_element(ratios.begin(), ratios.end()), median(ratios));
+    std::printf("processor time / floor's min / median:                 %.2f / %.2f\n",
+                *std::min_element(cpuRatios.begin(), cpuRatios.end()), median(cpuRatios));
     if (Bench::option(argc, argv, "rewrite", 1) && !timedRun(db, request, "rewrite")) return 1;
 
     std::vector<double> millis;

@@ -1,7 +1,314 @@
+// The frame of the leave window: its tabs, loading and unloading, the state routine, the exit
+// panel, the lookup buttons and the grids' translations.
 #include "leave/Form4.h"
 
-Form4::Form4(QWidget* parent)
-    : PlaceholderWindow(4, {QStringLiteral("假別設定"), QStringLiteral("給假規定"), QStringLiteral("輸入假單"), QStringLiteral("假單批次"), QStringLiteral("瀏覽"), QStringLiteral("假時查詢")}, parent)
+#include "attendance/CodeNames.h"
+#include "leave/Form4CommandState.h"
+#include "leave/Form4Settings.h"
+#include "masterdata/RecordCommandBar.h"
+#include "masterdata/RecordCommandIcons.h"
+#include "platform/DataControl.h"
+#include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
+#include "platform/EnterToTab.h"
+#include "platform/Grid.h"
+#include "platform/MaskedField.h"
+#include "platform/RocDatePairs.h"
+#include "platform/TabControl.h"
+#include "shell/LookupDialog.h"
+#include "shell/Module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+Form4::Form4(QWidget* parent) : WorkingWindow(4, parent)
 {
     setObjectName(QStringLiteral("Form4"));
+    for (int k = 0; k < kTabs; ++k) {
+        Data1[k] = new DataControl(this);
+        Data1[k]->setObjectName(QStringLiteral("Data1_%1").arg(k));
+    }
+    Data2 = new DataControl(this);
+    Data2->setObjectName(QStringLiteral("Data2_0"));
+    DatePairs = new RocDatePairs(RocDatePairs::Variation::LeaveWindow, &CheckCode, this);
+    connect(DatePairs, &RocDatePairs::DateTaken, this, [this](int k) {
+        if (k == 4) RunHoursQuery();
+    });
+
+    SSTab1 = new TabControl(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(buildLeaveTypeTab(), QStringLiteral("假別設定"));
+    SSTab1->addTab(buildRulesTab(), QStringLiteral("給假規定"));
+    SSTab1->addTab(buildApplicationTab(), QStringLiteral("輸入假單"));
+    SSTab1->addTab(buildBatchTab(), QStringLiteral("假單批次"));
+    SSTab1->addTab(buildBrowseTab(), QStringLiteral("瀏覽"));
+    SSTab1->addTab(buildHoursTab(), QStringLiteral("假時查詢"));
+    connect(SSTab1, &TabControl::Click, this, &Form4::SSTab1_Click);
+
+    StbTool = new RecordStatusBar(this);
+    connect(StbTool, &RecordStatusBar::exitClicked, this, &Form4::StbTool_PanelClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(SSTab1, 1);
+    layout->addWidget(StbTool);
+}
+
+RecordCommandBar* Form4::addCommandBar(int tab, QWidget* parent, int extraCommands)
+{
+    auto* bar = new RecordCommandBar(parent, extraCommands);
+    bar->setObjectName(QStringLiteral("CtrlCmd%1").arg(tab));
+    CtrlCmd[tab] = bar;
+    connect(bar, &RecordCommandBar::Click, this, [this, tab](int index) {
+        if (tab == kLeaveTypeTab) CtrlCmd0_Click(index);
+        else if (tab == kRulesTab) CtrlCmd1_Click(index);
+        else CtrlCmd2_Click(index);
+    });
+    return bar;
+}
+
+QToolButton* Form4::addSearchButton(int index, const QString& toolTip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("Search_%1").arg(index));
+    button->setIcon(RecordCommandIcons::icon(RecordCommand::Query));
+    button->setToolTip(toolTip);
+    button->setFixedSize(22, 22);
+    // Enter and Tab go from field to field; the lookup is a click away.
+    button->setFocusPolicy(Qt::ClickFocus);
+    Search[index] = button;
+    connect(button, &QToolButton::clicked, this, [this, index] { Search_Click(index); });
+    return button;
+}
+
+void Form4::addDatePair(int k, QWidget* parent)
+{
+    TDBMask1[k] = new MaskedField(parent);
+    TDBMask1[k]->setObjectName(QStringLiteral("TDBMask1_%1").arg(k));
+    TDBMask1[k]->setFixedWidth(78);
+    TDBDate1[k] = new DatePicker(parent);
+    TDBDate1[k]->setObjectName(QStringLiteral("TDBDate1_%1").arg(k));
+    DatePairs->addPair(k, TDBMask1[k], TDBDate1[k]);
+}
+
+QLabel* Form4::addLabel4(int index, QWidget* parent, int width)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("Label4_%1").arg(index));
+    if (width > 0) label->setMinimumWidth(width);
+    Label4[index] = label;
+    return label;
+}
+
+QLineEdit* Form4::newTextField(QWidget* parent, const QString& name, int maxLength, int width)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    if (maxLength > 0) field->setMaxLength(maxLength);
+    field->setFixedWidth(width);
+    return field;
+}
+
+void Form4::addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets)
+{
+    QWidget* frame = form->parentWidget();
+    auto* label = new QLabel(caption, frame);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->addWidget(label, row, 0);
+    auto* line = new QHBoxLayout;
+    for (QWidget* w : widgets) line->addWidget(w);
+    line->addStretch();
+    form->addLayout(line, row, 1);
+}
+
+// --- Loading and unloading ------------------------------------------------------------------
+
+bool Form4::bindTable(DataControl& data, const QString& table, bool completeCount, QString* error)
+{
+    data.setDatabaseName(Module1::DbFile());
+    data.setRecordSource(table);
+    if (!data.Refresh(error)) return false;
+    if (completeCount && data.RecordCount() > 0) {
+        data.MoveLast();
+        data.MoveFirst();
+    }
+    return true;
+}
+
+void Form4::failLoad(const QString& description)
+{
+    if (!description.isEmpty())
+        Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::kAppTitle, this);
+    Module1::ShowDbLoadFailure();
+    Module1::UnlockMainMenu();
+}
+
+void Form4::Form_Load()
+{
+    DateSyncGuard = false;
+    CheckCode = 0;
+    QString error;
+    if (!Module1::OpenDb(&error)) {
+        failLoad(error);
+        return;
+    }
+    const std::pair<DataControl*, const char*> records[] = {{Data1[0], "Holi01"}, {Data1[1], "Holi02"}, {Data1[2], "Holi03"}};
+    for (const auto& [data, table] : records) {
+        if (!bindTable(*data, QString::fromLatin1(table), true, &error)) {
+            failLoad(error);
+            return;
+        }
+    }
+    const Form4Settings settings = Form4Settings::Read(Module1::Db);
+    if (!settings.ok) {
+        failLoad(settings.error);
+        return;
+    }
+    ThisYearRestCode = settings.thisYearRest;
+    LastYearRestCode = settings.lastYearRest;
+    LeaveCode = settings.leave;
+    SickCode = settings.sick;
+    const std::pair<DataControl*, const char*> others[] = {
+        {Data2, "Holi04"}, {Data1[3], "Holi01"}, {Data1[4], "Holi03"}, {Data1[5], "Holi01"}};
+    for (const auto& [data, table] : others) {
+        if (!bindTable(*data, QString::fromLatin1(table), false, &error)) {
+            failLoad(error);
+            return;
+        }
+    }
+    // The batch starts idle: only "新增" and "離開".
+    CmdBat[0]->setEnabled(true);
+    CmdBat[1]->setEnabled(false);
+    CmdBat[2]->setEnabled(true);
+    LenEmpNo = settings.lenEmpNo;
+    SSTab1->setTab(kApplicationTab);
+    for (QLineEdit* employee : {Text3[0], Text3[1], Text5, Text4}) employee->setMaxLength(qMax(1, LenEmpNo));
+    translateLeaveCodes(*TDBGrid1[2]);
+    translateLeaveCodes(*TDBGrid1[3]);
+    translateRuleSets();
+    UpdateCommandState();
+}
+
+void Form4::Form_Unload()
+{
+    // The record sources hold connections of their own to the file; none outlives the window.
+    for (DataControl* data : Data1) data->Close();
+    Data2->Close();
+    WorkingWindow::Form_Unload();
+}
+
+void Form4::selectTab(int tab) { SSTab1->setTab(tab); }
+
+// --- State ----------------------------------------------------------------------------------
+
+QWidget* Form4::firstField(int tab) const
+{
+    switch (tab) {
+    case kLeaveTypeTab: return Text1[0];
+    case kRulesTab: return Text2[0];
+    case kApplicationTab: return Text3[0];
+    default: return nullptr;
+    }
+}
+
+void Form4::UpdateCommandState()
+{
+    const int tab = SSTab1->Tab();
+    const DataControl& data = *Data1[tab];
+    const Form4CommandState state = Form4CommandState::of(tab, data.EditMode(), data.AbsolutePosition(), data.RecordCount());
+    StbTool->Panels(RecordStatusBar::kCounterPanel)->setText(state.counter);
+    StbTool->Panels(RecordStatusBar::kEditModePanel)->setText(state.editMode);
+    Frame1[tab]->setEnabled(state.frameEnabled);
+    if (state.hasCommandBar) {
+        RecordCommandBar* bar = CtrlCmd[tab];
+        for (int i = 0; i < bar->count(); ++i) bar->CtrlCmd(i)->setEnabled(state.commands[i]);
+    }
+    if (state.focusFirstField) firstField(tab)->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < SSTab1->Tabs(); ++i) SSTab1->setTabEnabled(i, !state.otherTabsLocked || i == tab);
+    StbTool->setExitRaised(state.exitRaised);
+}
+
+void Form4::SSTab1_Click(int) { UpdateCommandState(); }
+
+void Form4::StbTool_PanelClick() { close(); }
+
+// --- Lookups --------------------------------------------------------------------------------
+
+void Form4::Search_Click(int Index)
+{
+    static const Lookup lookups[8] = {Lookup::SuitNo, Lookup::HoliNo, Lookup::EmpNo,  Lookup::EmpNo,
+                                      Lookup::HoliNo, Lookup::HoliNo, Lookup::EmpNo, Lookup::EmpNo};
+    if (Index < 0 || Index >= 8) return;
+    const std::array<QLineEdit*, 8> fields{Text2[0], Text2[1], Text3[0], Text3[1], Text3[2], Text8[0], Text5, Text4};
+    const std::optional<QString> chosen = LookupDialog::Show(lookups[Index], this);
+    // A cancelled lookup leaves the field, and what the field would do next, as they were.
+    if (!chosen) return;
+    QLineEdit* field = fields[Index];
+    field->setText(*chosen);
+    if (Index < 2) return;
+    field->setFocus(Qt::OtherFocusReason);
+    if (Index == 7) {
+        EnterToTab::sendTab(field);
+        return;
+    }
+    // The field's own Enter handling runs as if the user had pressed Enter in it.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(field, &enter);
+}
+
+// --- Grid translations ----------------------------------------------------------------------
+
+void Form4::translateLeaveCodes(Grid& grid)
+{
+    QString error;
+    const QList<CodeName> types = CodeNames::Read(Module1::Db, CodeNames::List::LeaveTypes, &error);
+    // Without the names the codes themselves stay readable.
+    if (!error.isEmpty()) return;
+    ValueItems& items = grid.Columns(QStringLiteral("假別")).valueItems();
+    items.Clear();
+    for (const CodeName& type : types) items.Add(type.code, type.name);
+    items.setTranslate(true);
+}
+
+void Form4::translateRuleSets()
+{
+    QString error;
+    const QList<CodeName> sets = CodeNames::Read(Module1::Db, CodeNames::List::RuleSets, &error);
+    if (!error.isEmpty()) return;
+    ValueItems& items = TDBGrid1[1]->Columns(0).valueItems();
+    items.Clear();
+    for (const CodeName& set : sets) items.Add(set.code, set.name);
+    items.setTranslate(true);
+}
+
+void Form4::TDBGrid1_RowColChange(int Index)
+{
+    if (!Module1::DbOpen) return;
+    if (Index == 2 || Index == 3) translateLeaveCodes(*TDBGrid1[Index]);
+    else if (Index == 1) translateRuleSets();
+}
+
+// --- Keys -----------------------------------------------------------------------------------
+
+bool Form4::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == Text5 || watched == Text4)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (EnterToTab::isEnter(key)) {
+            if (watched == Text5) Text5_KeyDown(key);
+            else Text4_KeyDown(key);
+            return true;
+        }
+    }
+    return WorkingWindow::eventFilter(watched, event);
 }

@@ -1,9 +1,158 @@
 #pragma once
-// Working window 4 (leave), in its placeholder form: its tabs and its exit and jump commands.
-#include "shell/PlaceholderWindow.h"
+// Working window 4 (差假管理), the leave window: leave types (tab 0) and granting rules (tab 1)
+// kept through record command bars, application entry (tab 2), batch leave (tab 3), one
+// employee's applications (tab 4) and leave hours per type over a period (tab 5). The window
+// opens on tab 2. Its state routine UpdateCommandState sets the status bar, the current tab's
+// command bar and frame and the tab locking from the current tab's record source Data1(tab).
+#include "shell/WorkingWindow.h"
 
-class Form4 : public PlaceholderWindow {
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+class DataControl;
+class DatePicker;
+class Grid;
+class MaskedField;
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class RecordCommandBar;
+class RecordStatusBar;
+class RocDatePairs;
+class TabControl;
+class TimeField;
+
+class Form4 : public WorkingWindow {
     Q_OBJECT
 public:
+    static constexpr int kTabs = 6;
+    static constexpr int kLeaveTypeTab = 0;
+    static constexpr int kRulesTab = 1;
+    static constexpr int kApplicationTab = 2;
+    static constexpr int kBatchTab = 3;
+    static constexpr int kBrowseTab = 4;
+    static constexpr int kHoursTab = 5;
+
+    static inline const QString kNoSuchEmployee = QStringLiteral("無此【員工代碼】,請重新輸入");
+    static inline const QString kNoSuchRuleSet = QStringLiteral("無此【適用辦法代碼】,請重新輸入");
+    static inline const QString kNoSuchLeaveType = QStringLiteral("無此【假別代碼】,請重新輸入");
+    static inline const QString kWarningTitle = QStringLiteral("警告訊息");
+    static inline const QString kErrorTitle = QStringLiteral("錯誤訊息");
+
     explicit Form4(QWidget* parent);
+
+    TabControl* SSTab1 = nullptr;
+    // Data1(tab): the record source of each tab; Data2(0): the leave days of tab 2's day grid.
+    std::array<DataControl*, kTabs> Data1{};
+    DataControl* Data2 = nullptr;
+    // CtrlCmd0 to CtrlCmd2 by tab; tab 2's bar has command 13 "回異常處理" as well.
+    std::array<RecordCommandBar*, 3> CtrlCmd{};
+    std::array<QGroupBox*, kTabs> Frame1{};
+    QGroupBox* Frame2 = nullptr;  // Frame2(0), around tab 2's day grid
+    // 0 leave types, 1 granting rules, 2 tab 2's leave days, 3 tab 4's applications.
+    std::array<Grid*, 4> TDBGrid1{};
+    Grid* TDBGrid2 = nullptr;  // tab 5's hours per leave type
+    RecordStatusBar* StbTool = nullptr;
+
+    // Tab 0: code, name, remark; Check1 the deduction flag.
+    std::array<QLineEdit*, 3> Text1{};
+    QCheckBox* Check1 = nullptr;
+    // Tab 1: rule set, leave type, band start and end, days; Label41 the two names.
+    std::array<QLineEdit*, 5> Text2{};
+    std::array<QLabel*, 2> Label41{};
+    // Tab 2: employee, deputy, leave code, hours (days.hours), remark; Check2 the claim flag.
+    std::array<QLineEdit*, 5> Text3{};
+    QCheckBox* Check2 = nullptr;
+    // Label4 as the window numbers it: 0 application number, 1 account, 2 to 8 names beside the
+    // codes of tab 2, 9 and 10 entry date and type, 23 the batch's account, 96 and 97 the
+    // employee names of tabs 4 and 5. Unused numbers stay null.
+    std::array<QLabel*, 98> Label4{};
+    // Date pairs: 0 and 1 the application's start and end, 2 the batch date, 3 and 4 the period
+    // of the hours query.
+    std::array<MaskedField*, 5> TDBMask1{};
+    std::array<DatePicker*, 5> TDBDate1{};
+    RocDatePairs* DatePairs = nullptr;
+    // Time fields: 0 and 1 the application's, 2 and 3 the batch's start and end.
+    std::array<TimeField*, 4> TDBTime1{};
+    // Tab 3: leave code and amount, the name beside the code, the batch stamp, the lists.
+    std::array<QLineEdit*, 2> Text8{};
+    QLabel* Label40 = nullptr;
+    QLabel* Label16 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    std::array<QPushButton*, 4> CMDCTRL{};
+    std::array<QLabel*, 2> Label3{};
+    std::array<QPushButton*, 3> CmdBat{};
+    // Tab 4's and tab 5's employee codes.
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    // Lookup buttons: 0 rule set, 1 leave type (tab 1); 2 employee, 3 deputy, 4 leave type
+    // (tab 2); 5 leave type (tab 3); 6 and 7 the employees of tabs 4 and 5.
+    std::array<QToolButton*, 8> Search{};
+
+    bool DateSyncGuard = false;
+    int CheckCode = 0;
+    QString ThisYearRestCode, LastYearRestCode, LeaveCode, SickCode;
+    int LenEmpNo = 0;
+    // The employee codes of tabs 4 and 5 that are not in the employee table.
+    bool BrowseEmpUnlisted = false;
+    bool QueryEmpUnlisted = false;
+
+    void Form_Load() override;
+    void selectTab(int tab) override;
+
+    void UpdateCommandState();
+    void SSTab1_Click(int previousTab);
+    void StbTool_PanelClick();
+    void Search_Click(int Index);
+    void CtrlCmd0_Click(int Index);
+    void CtrlCmd1_Click(int Index);
+    void CtrlCmd2_Click(int Index);
+    void TDBGrid1_RowColChange(int Index);
+    void Text5_Change();
+    void Text5_KeyDown(int key);
+    void Text4_Change();
+    void Text4_KeyDown(int key);
+    // The hours per leave type of tab 5's employee over the period, when both dates are given.
+    void RunHoursQuery();
+    void RunBrowse();
+
+protected:
+    void Form_Unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildLeaveTypeTab();
+    QWidget* buildRulesTab();
+    QWidget* buildApplicationTab();
+    QWidget* buildBatchTab();
+    QWidget* buildBrowseTab();
+    QWidget* buildHoursTab();
+    RecordCommandBar* addCommandBar(int tab, QWidget* parent, int extraCommands = 0);
+    QToolButton* addSearchButton(int index, const QString& toolTip, QWidget* parent);
+    void addDatePair(int k, QWidget* parent);
+    QLabel* addLabel4(int index, QWidget* parent, int width = 0);
+    // A text field of the given name, at most maxLength characters (0: no limit), fixed width.
+    static QLineEdit* newTextField(QWidget* parent, const QString& name, int maxLength, int width);
+    // One row of a frame: its caption, then the widgets side by side.
+    static void addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets);
+    // Tabs 0 and 1: the grid above, the edit frame "編輯區" below it, the command bar at the foot.
+    Grid* addRecordGrid(int tab, QWidget* page, std::initializer_list<std::pair<const char16_t*, const char*>> columns);
+    QGroupBox* addEditFrame(int tab, QWidget* page);
+
+    bool bindTable(DataControl& data, const QString& table, bool completeCount, QString* error);
+    void failLoad(const QString& description);
+    void runRecordCommand(int tab, int index);
+    bool entryMayBeStored(int tab);
+    void showQueryFailure();
+    // The names the grids show for stored codes, read again from their tables.
+    void translateLeaveCodes(Grid& grid);
+    void translateRuleSets();
+    QWidget* firstField(int tab) const;
 };

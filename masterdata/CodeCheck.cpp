@@ -13,6 +13,7 @@ const CodeTableColumns& columnsOf(CodeTable table)
     static const CodeTableColumns work{QStringLiteral("Base03"), QStringLiteral("WorkNo"), QStringLiteral("WorkType")};
     static const CodeTableColumns ruleSet{QStringLiteral("Syst03"), QStringLiteral("SuitNo"), QStringLiteral("SuitRule")};
     static const CodeTableColumns timeSlot{QStringLiteral("Base04"), QStringLiteral("TimeNo"), QStringLiteral("TimeName")};
+    static const CodeTableColumns leaveType{QStringLiteral("Holi01"), QStringLiteral("HoliNo"), QStringLiteral("HoliType")};
     switch (table) {
     case CodeTable::Unit: return unit;
     case CodeTable::ShiftClass: return shiftClass;
@@ -20,6 +21,7 @@ const CodeTableColumns& columnsOf(CodeTable table)
     case CodeTable::EmploymentType: return work;
     case CodeTable::RuleSet: return ruleSet;
     case CodeTable::TimeSlot: return timeSlot;
+    case CodeTable::LeaveType: return leaveType;
     }
     return unit;
 }

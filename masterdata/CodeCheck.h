@@ -7,7 +7,7 @@
 
 class Database;
 
-enum class CodeTable { Unit, ShiftClass, Title, EmploymentType, RuleSet, TimeSlot };
+enum class CodeTable { Unit, ShiftClass, Title, EmploymentType, RuleSet, TimeSlot, LeaveType };
 
 struct CodeTableColumns {
     QString table;

@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <utility>
 
 CodeCheckField::CodeCheckField(QLineEdit* field, QLabel* nameLabel, CodeTable table, int number,
                                const QString& warning, int* checkCode)
     : QObject(field), m_field(field), m_nameLabel(nameLabel), m_table(table), m_number(number), m_warning(warning),
       m_checkCode(checkCode)
 {
+    // A typed change is reported as edited just before it is reported as changed.
+    connect(field, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     connect(field, &QLineEdit::textChanged, this, &CodeCheckField::Change);
     field->installEventFilter(this);
 }
@@ -20,11 +23,14 @@ CodeCheckField::CodeCheckField(QLineEdit* field, QLabel* nameLabel, CodeTable ta
 void CodeCheckField::Change()
 {
     if (!m_field) return;
+    const bool typed = std::exchange(m_typed, false);
     *m_checkCode = 0;
     std::optional<QString> name;
     if (Module1::OpenDb()) name = CodeCheck::nameOf(Module1::Db, m_table, m_field->text());
     if (!name) {
         *m_checkCode = m_number;
+        // A row's own code that names nothing must not show the name of the row shown before.
+        if (!typed && m_nameLabel) m_nameLabel->clear();
         return;
     }
     if (m_nameLabel) m_nameLabel->setText(*name);

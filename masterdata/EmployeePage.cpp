@@ -11,6 +11,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
+#include "platform/FieldButton.h"
 #include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/RocDatePairs.h"
@@ -227,6 +228,7 @@ QWidget* EmployeePage::buildGeneralTab()
         Search[6 + i] = new QToolButton(tab);
         Search[6 + i]->setObjectName(QStringLiteral("Search_%1").arg(6 + i));
         Search[6 + i]->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        FieldButton::attach(Search[6 + i], Text6[3 + i]);
         row->addWidget(Search[6 + i]);
         *names[i] = new QLabel(tab);
         (*names[i])->setObjectName(QString::fromLatin1(nameObjects[i]));
@@ -420,9 +422,7 @@ void EmployeePage::Search_Click(int Index)
 {
     if (Index < 6 || Index > 10) return;
     const CodeFieldSpec& spec = kCodeFields[Index - 6];
-    // After a cancel the field receives the code the selection variable held before.
-    LookupDialog::Show(spec.lookup, this);
-    Text6[spec.index]->setText(*lookupSpec(spec.lookup).selection);
+    if (const std::optional<QString> code = LookupDialog::Show(spec.lookup, this)) Text6[spec.index]->setText(*code);
 }
 
 void EmployeePage::refreshState()
@@ -497,6 +497,8 @@ void EmployeePage::saveEmployee()
     // The command buttons take no focus: a years or months field still being typed in is left now.
     for (int i = 8; i <= 11; ++i)
         if (QApplication::focusWidget() == Text6[i]) Text6_LostFocus(i);
+    // An invalid or incomplete date would otherwise be stored as no date at all.
+    if (!DatePairs->AcceptDates(this)) return;
     QString failure;
     if (!Data1->Update(&failure)) {
         Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
@@ -512,11 +514,11 @@ void EmployeePage::saveEmployee()
 
 void EmployeePage::findEmployee()
 {
-    // A cancel leaves the code chosen last in any employee lookup, which is then looked for.
-    LookupDialog::Show(Lookup::EmpNo, this);
+    const std::optional<QString> empNo = LookupDialog::Show(Lookup::EmpNo, this);
+    if (!empNo) return;
     const int column = Data1->columnIndex(QStringLiteral("EmpNo"));
     for (int position = 0; position < Data1->RecordCount(); ++position) {
-        if (SqlValue::toText(Data1->valueAt(position, column)) == Module1::SelEmpNo) {
+        if (SqlValue::toText(Data1->valueAt(position, column)) == *empNo) {
             Data1->SetAbsolutePosition(position);
             break;
         }

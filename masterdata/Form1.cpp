@@ -7,6 +7,7 @@
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
+#include "platform/FieldButton.h"
 #include "platform/Grid.h"
 #include "platform/TabControl.h"
 #include "platform/TimeField.h"
@@ -320,6 +321,7 @@ QWidget* Form1::buildShiftClassPage()
         search->setToolTip(QStringLiteral("時段代碼查詢"));
         search->setFixedSize(22, 22);
         Search[stage - 1] = search;
+        FieldButton::attach(search, slot);
         connect(search, &QToolButton::clicked, this, [this, stage] { Search_Click(stage - 1); });
         rows->addWidget(label(QStringLiteral("時　　段："), frame), row, 0);
         rows->addWidget(slot, row, 1);
@@ -458,9 +460,8 @@ void Form1::Combo1_Click(int position)
 
 void Form1::Search_Click(int Index)
 {
-    // After a cancel the field still receives the variable: the code chosen last time.
-    LookupDialog::Show(Lookup::TimeNo, this);
-    Text5[3 * Index + 2]->setText(Module1::SelTimeNo);
+    if (const std::optional<QString> code = LookupDialog::Show(Lookup::TimeNo, this))
+        Text5[3 * Index + 2]->setText(*code);
 }
 
 void Form1::showTimeSlotChoices()
@@ -487,7 +488,10 @@ bool Form1::timeSlotMayBeStored()
     entry.elstType = Text4[6]->text();
     const std::array<QLineEdit*, 7> minutes{Text4[2], Text4[3], Text4[4], Text4[5], Text4[10], Text4[9], Text4[8]};
     for (std::size_t i = 0; i < minutes.size(); ++i) entry.minutes[i] = minutes[i]->text();
-    for (std::size_t i = 0; i < TDBTime1.size(); ++i) entry.timeGiven[i] = !TDBTime1[i]->isNull();
+    for (std::size_t i = 0; i < TDBTime1.size(); ++i) {
+        entry.timeGiven[i] = !TDBTime1[i]->isNull();
+        entry.timeTyped[i] = TDBTime1[i]->hasEntry();
+    }
     const std::optional<QString> refusal = TimeSlotRules::refusal(entry);
     if (!refusal) return true;
     Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);

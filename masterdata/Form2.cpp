@@ -124,8 +124,15 @@ QGroupBox* Form2::buildRangeFrame(const QString& title, const RangeFrame& ranges
         grid->addWidget(new QLabel(QStringLiteral("～   "), frame), row, 2);
         ++row;
     }
-    grid->addWidget(ranges.command, 0, 4, 3, 1);
+    // The command below the ranges, so that the schedule grid beside them has room for its columns.
+    grid->addWidget(ranges.command, 3, 3, Qt::AlignRight);
     ranges.command->setParent(frame);
+    // Row by row, from bound to bound, then the command: the boxes were made before the frame, so
+    // the order they were made in is not the order they are read in.
+    QWidget* const order[] = {Combo2[ranges.boxes[0]], Combo2[ranges.boxes[1]], Mk2[pair], Mk2[pair + 1],
+                              Combo2[ranges.boxes[2]], Combo2[ranges.boxes[3]], ranges.command};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     return frame;
 }
 
@@ -144,11 +151,15 @@ QWidget* Form2::buildScheduleTab()
     connect(Data1, &DataControl::Reposition, this, &Form2::Data1_Reposition);
     TDBG1 = new Grid(page);
     TDBG1->setObjectName(QStringLiteral("TDBG1"));
-    TDBG1->addColumn(QStringLiteral("日期"), QStringLiteral("YMD"));
+    TDBG1->addColumn(QStringLiteral("日期"), QStringLiteral("YMD")).setNumberFormat(QStringLiteral("Short Date"));
     TDBG1->addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
     TDBG1->addColumn(QStringLiteral("時段"), QStringLiteral("TimeNo"));
     TDBG1->setDataSource(Data1);
-    TDBG1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its values (the grid fits them), the last one taking what is left.
+    TDBG1->horizontalHeader()->setStretchLastSection(true);
+    // The three columns in full at the window's fixed size: a date, a ten-character code, a slot.
+    const QFontMetrics metrics = TDBG1->fontMetrics();
+    TDBG1->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("2026/12/31123456789012時段")) + 48);
     TDBG1->verticalHeader()->hide();
 
     auto* left = new QVBoxLayout;
@@ -366,17 +377,9 @@ void Form2::TDBC1_DblClick()
 
 bool Form2::datesAccepted(std::initializer_list<int> pairs, const QString& warning)
 {
-    for (int k : pairs) {
-        // A field whose text is not the picker's date would let the command run on the picker's
-        // last valid date, which the user no longer sees.
-        const bool marked = CheckCode == k + DatePairs->base();
-        if (marked || RocDate::toDate(Mk2[k]->Value()) != TDBD2[k]->Value()) {
-            warn(warning);
-            Mk2[k]->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    return true;
+    // A field whose text is not the picker's date would let the command run on the picker's
+    // last valid date, which the user no longer sees.
+    return DatePairs->AcceptDates(this, warning, pairs);
 }
 
 void Form2::CmdCal_Click()

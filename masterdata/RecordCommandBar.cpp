@@ -3,6 +3,7 @@
 #include "masterdata/RecordCommandIcons.h"
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
+#include "platform/RocDatePairs.h"
 #include "platform/TabControl.h"
 #include "shell/Module1.h"
 
@@ -68,7 +69,7 @@ void ShowRecordState(const RecordTab& tab, int tabIndex, TabControl* tabs, Recor
     status->setExitRaised(!pending);
 }
 
-RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent)
+RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates)
 {
     using namespace RecordCommand;
     const QString errorTitle = QStringLiteral("錯誤訊息");
@@ -94,6 +95,7 @@ RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* pare
     }
     case Cancel: data.CancelUpdate(); break;
     case Store: {
+        if (dates && !dates->AcceptDates(parent)) return RecordCommandResult::Refused;
         QString failure;
         if (!data.Update(&failure)) {
             Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, errorTitle, parent);

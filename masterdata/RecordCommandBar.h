@@ -24,6 +24,7 @@
 
 class DataControl;
 class QToolButton;
+class RocDatePairs;
 class TabControl;
 
 class RecordCommandBar : public QWidget {
@@ -66,4 +67,6 @@ enum class RecordCommandResult {
 // refused store's engine description titled "錯誤訊息" (the row stays pending with the typed
 // values); moves stay on the first or last row; a stored row becomes current; "更新" reads the
 // rows again with the first row current; "查詢" does nothing here.
-RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent);
+// dates: the tab's ROC date pairs, when it has any: "存檔" is refused while one of them holds no
+// usable date (the pairs warn and put the focus into that field), never stored as no date.
+RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates = nullptr);

@@ -1,6 +1,7 @@
 #include "masterdata/ScheduleGeneration.h"
 
 #include "masterdata/ShiftRotation.h"
+#include "platform/BulkStatement.h"
 #include "platform/SqlError.h"
 #include "platform/SqlValue.h"
 
@@ -23,12 +24,6 @@ const QString kAddDay = QStringLiteral(
     "SELECT b.EmpNo, ?, ? FROM Base06 b "
     "WHERE b.ClsNo = ? AND b.EmpNo BETWEEN ? AND ? AND (b.LeaveDate IS NULL OR b.LeaveDate >= ?) "
     "AND NOT EXISTS (SELECT 1 FROM Rule03 r WHERE r.EmpNo = b.EmpNo AND r.YMD = ?) GROUP BY b.EmpNo");
-// A class none of whose employees has a row in the run's days needs neither the rewrite nor the
-// test for an existing row: the common first generation of a period.
-const QString kAddDayToEmptyDays = QStringLiteral(
-    "INSERT OR FAIL INTO Rule03 (EmpNo, YMD, TimeNo) "
-    "SELECT b.EmpNo, ?, ? FROM Base06 b "
-    "WHERE b.ClsNo = ? AND b.EmpNo BETWEEN ? AND ? AND (b.LeaveDate IS NULL OR b.LeaveDate >= ?) GROUP BY b.EmpNo");
 const QString kRowsOrTwins = QStringLiteral(
     "SELECT (SELECT count(*) FROM Rule03 WHERE YMD BETWEEN ? AND ? AND EmpNo IN "
     "(SELECT EmpNo FROM Base06 WHERE ClsNo BETWEEN ? AND ? AND EmpNo BETWEEN ? AND ?)) + "
@@ -91,6 +86,7 @@ public:
     {
         if (m_days.empty()) return true;
         if (!decideEmptyDays()) return false;
+        if (m_emptyDays) return addToEmptyDays(result);
         for (const auto& [day, classes] : m_days)
             for (const auto& [clsNo, planned] : classes)
                 if (!writeDay(clsNo, day, planned, result)) return false;
@@ -139,14 +135,6 @@ private:
         const QVariant from = SqlValue::fromText(m_request.empFrom);
         const QVariant to = SqlValue::fromText(m_request.empTo);
 
-        if (m_emptyDays) {
-            if (!planned.addMissing) return true;
-            QSqlQuery& add = m_db.prepared(kAddDayToEmptyDays);
-            bindAll(add, {date, timeNo, cls, from, to, date});
-            if (!exec(add)) return false;
-            result.rowsAdded += add.numRowsAffected();
-            return true;
-        }
         QSqlQuery& rewrite = m_db.prepared(kRewriteDay);
         bindAll(rewrite, {timeNo, date, cls, from, to});
         if (!exec(rewrite)) return false;
@@ -158,6 +146,54 @@ private:
         if (!exec(add)) return false;
         result.rowsAdded += add.numRowsAffected();
         return true;
+    }
+
+    // The rows the set-based statements would add, written from the employees read once: day by
+    // day, class by class in the plan's order, employee codes in order. Each code stands on one
+    // employee row here, so no code is written twice for a class.
+    bool addToEmptyDays(ScheduleGenerationResult& result)
+    {
+        std::map<QString, std::vector<ClassEmployee>> employees;
+        for (const auto& [day, classes] : m_days)
+            for (const auto& [clsNo, planned] : classes)
+                if (!employees.count(clsNo) && !readEmployees(clsNo, employees[clsNo])) return false;
+        BulkStatement add(m_db, QStringLiteral("INSERT OR FAIL INTO Rule03 (EmpNo, YMD, TimeNo) VALUES (?, ?, ?)"));
+        for (const auto& [day, classes] : m_days) {
+            const QByteArray dayText = SqlValue::dateText(day).toUtf8();
+            add.bindUtf8(1, dayText);
+            for (const auto& [clsNo, planned] : classes) {
+                if (!planned.addMissing) continue;
+                add.bindText(2, planned.timeNo);
+                for (const ClassEmployee& employee : employees[clsNo]) {
+                    if (employee.leaves && !(employee.leaveDate >= dayText)) continue;
+                    add.bindUtf8(0, employee.empNo);
+                    if (!add.run()) {
+                        m_error = add.error();
+                        return false;
+                    }
+                    ++result.rowsAdded;
+                }
+            }
+        }
+        return true;
+    }
+
+    struct ClassEmployee {
+        QByteArray empNo;      // as stored, in UTF-8
+        bool leaves = false;   // has a leaving date
+        QByteArray leaveDate;  // compared as the engine compares text, byte by byte
+    };
+
+    bool readEmployees(const QString& clsNo, std::vector<ClassEmployee>& into)
+    {
+        BulkStatement select(m_db, QStringLiteral("SELECT EmpNo, LeaveDate FROM Base06 WHERE ClsNo = ? AND EmpNo BETWEEN ? AND ? "
+                                                  "ORDER BY EmpNo"));
+        select.bindText(0, clsNo);
+        select.bindText(1, m_request.empFrom);
+        select.bindText(2, m_request.empTo);
+        while (select.next()) into.push_back({select.text(0).toUtf8(), !select.isNull(1), select.text(1).toUtf8()});
+        m_error = select.error();
+        return m_error.isEmpty();
     }
 
     static void bindAll(QSqlQuery& statement, const QVariantList& values)

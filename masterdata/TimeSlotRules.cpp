@@ -43,9 +43,12 @@ std::optional<QString> refusal(const Entry& entry)
     if (entry.timeNo.trimmed().isEmpty()) return QStringLiteral("【時段代碼】不可空白,請重新輸入");
     if (choiceIndex(entry.cardType, kCardTypes) < 0) return QStringLiteral("請選擇【打卡次數】");
     if (choiceIndex(entry.elstType, kFlexibleTypes) < 0) return QStringLiteral("請選擇【彈性類別】");
-    for (std::size_t i = 0; i < entry.timeGiven.size(); ++i)
-        if (!entry.timeGiven[i])
-            return QStringLiteral("【%1】不可空白,請輸入 00:00:00 到 23:59:59 的時間").arg(timeFieldNames()[i]);
+    for (std::size_t i = 0; i < entry.timeGiven.size(); ++i) {
+        if (entry.timeGiven[i]) continue;
+        if (entry.timeTyped[i])
+            return QStringLiteral("【%1】時間輸入錯誤,請輸入 00:00:00 到 23:59:59 的時間").arg(timeFieldNames()[i]);
+        return QStringLiteral("【%1】不可空白,請輸入 00:00:00 到 23:59:59 的時間").arg(timeFieldNames()[i]);
+    }
     for (std::size_t i = 0; i < entry.minutes.size(); ++i) {
         const std::optional<int> minutes = wholeNumber(entry.minutes[i]);
         if (!minutes || *minutes > 59)

@@ -23,8 +23,10 @@ struct Entry {
     QString elstType;  // the hidden ElstType field
     // ElstMin, Cushion, Delay, Earlier, Cushion1, Delay1, Earlier1
     std::array<QString, 7> minutes;
-    // StrIn1, StrIn3, StdT1 to StdT4, EndOut2, EndOut4: whether each holds a valid time of day
+    // StrIn1, StrIn3, StdT1 to StdT4, EndOut2, EndOut4: whether each holds a valid time of day,
+    // and whether each holds anything typed at all (an incomplete or impossible time, 25:61:00)
     std::array<bool, 8> timeGiven{};
+    std::array<bool, 8> timeTyped{};
 };
 
 // The names of the minute and time fields, in the order of Entry's arrays.

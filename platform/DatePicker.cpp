@@ -19,6 +19,7 @@ DatePicker::DatePicker(QWidget* parent) : QWidget(parent)
     m_button = new QToolButton(this);
     m_button->setArrowType(Qt::DownArrow);
     m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setToolTip(QStringLiteral("選擇日期"));
     layout->addWidget(m_text);
     layout->addWidget(m_button);
     setFocusPolicy(Qt::StrongFocus);
@@ -54,6 +55,8 @@ bool DatePicker::setValueText(const QString& text)
     if (!date.isValid()) date = QDate::fromString(trimmed, QStringLiteral("yyyy/M/d"));
     return date.isValid() && setValue(date);
 }
+
+QAbstractButton* DatePicker::dropDownButton() const { return m_button; }
 
 void DatePicker::setButtonOnly(bool buttonOnly) { m_text->setVisible(!buttonOnly); }
 

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QWidget>
 
+class QAbstractButton;
 class QCalendarWidget;
 class QFrame;
 class QLineEdit;
@@ -39,6 +40,7 @@ public:
     // The drop-down calendar: a click on one of its days sets the value and closes it.
     void showCalendar();
     QCalendarWidget* calendar() const { return m_calendar; }
+    QAbstractButton* dropDownButton() const;
 
 signals:
     void Change();

@@ -30,12 +30,17 @@ void sendTab(QWidget* from)
     if (!from) return;
     QPointer<QWidget> guard(from);
     QTimer::singleShot(0, from, [guard] {
-        if (!guard) return;
-        QWidget* target = guard->window()->focusWidget();
-        if (!target) target = guard;
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &tab);
+        if (guard) tabNow(guard);
     });
+}
+
+void tabNow(QWidget* from)
+{
+    if (!from) return;
+    QWidget* target = from->window()->focusWidget();
+    if (!target) target = from;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &tab);
 }
 
 void install(QWidget* field)

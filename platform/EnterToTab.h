@@ -11,6 +11,8 @@ namespace EnterToTab {
 bool isEnter(int key);  // Qt::Key_Return or Qt::Key_Enter (the keypad's)
 // Queues one Tab keystroke to the window that holds the widget.
 void sendTab(QWidget* from);
+// Sends the Tab keystroke at once, for a field that moves on after it has handled a key.
+void tabNow(QWidget* from);
 // Gives a field Enter-to-Tab by itself (for fields whose window has no key handler of its own).
 void install(QWidget* field);
 

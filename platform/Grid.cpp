@@ -5,6 +5,7 @@
 #include "platform/GridModel.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
 
 Grid::Grid(QWidget* parent) : QTableView(parent)
@@ -22,6 +23,51 @@ Grid::Grid(QWidget* parent) : QTableView(parent)
         Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::followSource);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Grid::showEarlierAtTop);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::fitColumnsSoon);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &Grid::fitColumnsSoon);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &Grid::fitColumnsSoon);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &Grid::fitColumnsSoon);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &Grid::fitColumnsSoon);
+}
+
+void Grid::fitColumnsSoon()
+{
+    // Many changes arrive together (a reset, then each translated column): fit once after them.
+    if (m_fitPending) return;
+    m_fitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitPending = false;
+        fitColumns();
+    });
+}
+
+void Grid::fitColumns()
+{
+    if (!isVisible()) return;  // the rows in view are known once the grid is shown
+    const int columns = m_model->columnCount();
+    m_fittedWidths.resize(columns, -1);
+    for (int c = 0; c < columns; ++c) {
+        const int wanted = qMax(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
+        // A width the window (or the user) chose is only ever widened; the grid's own follows the
+        // values, so a column of short codes does not keep the header's default width.
+        const int width = columnWidth(c);
+        const bool ownWidth = width == m_fittedWidths[c] || width == horizontalHeader()->defaultSectionSize();
+        if (wanted > width || (ownWidth && wanted != width)) setColumnWidth(c, wanted);
+        m_fittedWidths[c] = columnWidth(c);
+    }
+}
+
+void Grid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    fitColumns();
+}
+
+void Grid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0) fitColumnsSoon();
 }
 
 Grid::~Grid() = default;
@@ -115,22 +161,22 @@ void Grid::followSource()
     DataControl* source = m_model->dataSource();
     if (!source) return;
     const int row = source->AbsolutePosition();
-    if (row < 0 || row == currentIndex().row()) return;
+    if (row < 0 || (currentIndex().isValid() && row == m_model->sourceRow(currentIndex().row()))) return;
     m_model->showRow(row);
     m_following = true;
     const int column = qMax(0, currentIndex().column());
-    setCurrentIndex(m_model->index(row, column));
-    scrollTo(m_model->index(row, column));
+    setCurrentIndex(m_model->indexOfSourceRow(row, column));
+    scrollTo(m_model->indexOfSourceRow(row, column));
     m_following = false;
 }
 
 void Grid::cellMoved(const QModelIndex& current, const QModelIndex& previous)
 {
     DataControl* source = m_model->dataSource();
-    if (!m_following && source && current.isValid() && current.row() != source->AbsolutePosition()) {
+    if (!m_following && source && current.isValid() && m_model->sourceRow(current.row()) != source->AbsolutePosition()) {
         if (source->EditMode() == 0) {
             // The user chose another row: it becomes the control's current row.
-            source->SetAbsolutePosition(current.row());
+            source->SetAbsolutePosition(m_model->sourceRow(current.row()));
         } else {
             // A pending row stays the control's row: the grid goes back to where it was.
             const QPersistentModelIndex back(previous);
@@ -142,5 +188,31 @@ void Grid::cellMoved(const QModelIndex& current, const QModelIndex& previous)
             return;
         }
     }
-    emit RowColChange(previous.row(), previous.column());
+    emit RowColChange(m_model->sourceRow(previous.row()), previous.column());
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Rows before the first shown come into the view as the cursor reaches its top.
+    if (m_model->firstShown() > 0) {
+        const int row = currentIndex().row();
+        DataControl* source = m_model->dataSource();
+        if (action == MoveHome && (modifiers & Qt::ControlModifier) && source && source->EditMode() == 0) {
+            source->MoveFirst();  // the grid follows the control to its first row
+            return currentIndex();
+        }
+        if ((action == MoveUp && row <= 0) || (action == MovePageUp && row < height() / qMax(1, rowHeight(0)) + 1))
+            m_model->showEarlierRows();
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void Grid::showEarlierAtTop(int value)
+{
+    if (value != verticalScrollBar()->minimum() || m_model->firstShown() == 0) return;
+    const int added = m_model->showEarlierRows();
+    // The rows in view stay where they were.
+    if (added == 0) return;
+    updateGeometries();  // the scroll range takes in the added rows first
+    verticalScrollBar()->setValue(value + added);
 }

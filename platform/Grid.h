@@ -12,6 +12,9 @@
 //   a refused value is reported "錯誤訊息" with the engine's description, the cell unchanged.
 //   Columns with value items are not edited in place.
 // - A paged control is read only where the grid looks, so a table of millions of rows opens fast.
+// - Every column is at least as wide as its caption and the values of the rows in view, so no
+//   value is cut short; a window may make a column wider, never narrower than that. A grid wider
+//   than its window scrolls sideways.
 #include "platform/GridColumn.h"
 
 #include <QTableView>
@@ -40,19 +43,33 @@ public:
     int Row() const;  // the control's current position, -1 without one
     int Col() const { return currentIndex().column(); }
 
+    // Widens each column to its caption and the values of the rows in view (done by the grid
+    // itself whenever its rows or their look change).
+    void fitColumns();
+
 signals:
     void Click();
     void RowColChange(int previousRow, int previousColumn);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
+    void fitColumnsSoon();
+
     void wireColumn(int index);
     void followSource();
     void defaultColumns();
     void cellMoved(const QModelIndex& current, const QModelIndex& previous);
+    void showEarlierAtTop(int scrollValue);
 
     std::vector<std::unique_ptr<GridColumn>> m_columns;
     GridColumn m_missing{QString(), QString()};
     GridModel* m_model = nullptr;
     bool m_ownColumns = false;  // columns set by the window, not taken from the source
     bool m_following = false;
+    bool m_fitPending = false;
+    std::vector<int> m_fittedWidths;  // the width the grid last gave each column
 };

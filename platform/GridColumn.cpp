@@ -38,9 +38,12 @@ QString GridColumn::displayText(const QVariant& stored) const
     if (m_valueItems.translate(stored, &shown)) return shown;
     if (stored.isNull()) return {};
     if (m_masked) return QString(SqlValue::toText(stored).size(), QLatin1Char('*'));
+    if (m_format) return m_format(stored);
     if (m_numberFormat.compare(QStringLiteral("Short Date"), Qt::CaseInsensitive) == 0) {
         const QDate date = SqlValue::toDate(stored);
         if (date.isValid()) return date.toString(QStringLiteral("yyyy/MM/dd"));
+    } else if (m_numberFormat.compare(QStringLiteral("Yes/No"), Qt::CaseInsensitive) == 0) {
+        return SqlValue::toYesNo(stored) ? QStringLiteral("是") : QStringLiteral("否");
     } else if (m_numberFormat.compare(QStringLiteral("Short Time"), Qt::CaseInsensitive) == 0) {
         const QTime time = SqlValue::toTime(stored);
         if (time.isValid()) return time.toString(QStringLiteral("HH:mm"));

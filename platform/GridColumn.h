@@ -8,7 +8,9 @@
 // - Text() is the current row's cell as shown, Value() the stored value as text; both "" when
 //   there is no current row.
 // - setNumberFormat("Short Date") shows a stored date as yyyy/MM/dd, "Short Time" a stored time
-//   as HH:mm; setMasked(true) shows one '*' per character (passwords).
+//   as HH:mm, "Yes/No" a stored Yes/No as "是" or "否"; setMasked(true) shows one '*' per character (passwords).
+// - setFormat(f) shows f(stored) for a stored value that no value item translates (a leave
+//   amount in days.hours, a weekday beside a date); Null still shows "".
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -57,6 +59,7 @@ public:
     void setNumberFormat(const QString& format) { m_numberFormat = format; }
     QString NumberFormat() const { return m_numberFormat; }
     void setMasked(bool masked) { m_masked = masked; }
+    void setFormat(std::function<QString(const QVariant&)> format) { m_format = std::move(format); }
 
     // What a cell holding this stored value shows.
     QString displayText(const QVariant& stored) const;
@@ -71,6 +74,7 @@ private:
     QString m_dataField;
     QString m_numberFormat;
     bool m_masked = false;
+    std::function<QString(const QVariant&)> m_format;
     ValueItems m_valueItems;
     std::function<QVariant()> m_current;
 };

@@ -6,6 +6,9 @@
 
 namespace {
 constexpr int kRowsAddedAtOnce = 512;
+// Rows added to reach a row further on than the rows shown; beyond this the view starts again
+// near the row, since adding a header section per row would cost more than the move itself.
+constexpr int kFarRows = 100000;
 }  // namespace
 
 GridModel::GridModel(const std::vector<std::unique_ptr<GridColumn>>& columns, QObject* parent)
@@ -22,14 +25,16 @@ void GridModel::setDataSource(DataControl* source)
         connect(source, &DataControl::RowsReset, this, [this] {
             beginResetModel();
             m_shownRows = 0;
+            m_firstShown = 0;
             endResetModel();
         });
         connect(source, &DataControl::RowChanged, this, [this](int position) {
-            if (position >= 0 && position < rowCount())
-                emit dataChanged(index(position, 0), index(position, columnCount() - 1));
+            const int row = position - m_firstShown;
+            if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
     }
     m_shownRows = 0;
+    m_firstShown = 0;
     endResetModel();
 }
 
@@ -56,28 +61,50 @@ int GridModel::rowCount(const QModelIndex& parent) const
     if (parent.isValid() || !m_source) return 0;
     const int rows = m_source->rowCount();
     if (!m_source->paged()) return rows;
-    return qMin(rows, qMax(m_shownRows, kRowsAddedAtOnce));
+    return qMax(0, qMin(rows - m_firstShown, qMax(m_shownRows, kRowsAddedAtOnce)));
 }
 
 bool GridModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && m_source && rowCount() < m_source->rowCount();
+    return !parent.isValid() && m_source && m_firstShown + rowCount() < m_source->rowCount();
 }
 
 void GridModel::fetchMore(const QModelIndex& parent)
 {
-    if (canFetchMore(parent)) showRow(rowCount() + kRowsAddedAtOnce - 1);
+    if (canFetchMore(parent)) showRow(m_firstShown + rowCount() + kRowsAddedAtOnce - 1);
 }
 
 void GridModel::showRow(int row)
 {
+    if (!m_source) return;
     const int shown = rowCount();
-    if (!m_source || row < shown) return;
     const int last = qMin(row, m_source->rowCount() - 1);
-    if (last < shown) return;
-    beginInsertRows({}, shown, last);
-    m_shownRows = last + 1;
+    if (last < 0 || (last >= m_firstShown && last < m_firstShown + shown)) return;
+    if (last < m_firstShown - kFarRows || last >= m_firstShown + shown + kFarRows) {
+        beginResetModel();
+        m_firstShown = qMax(0, last - kRowsAddedAtOnce / 2);
+        m_shownRows = last - m_firstShown + 1;
+        endResetModel();
+        return;
+    }
+    if (last < m_firstShown) {
+        const int added = m_firstShown - last;
+        beginInsertRows({}, 0, added - 1);
+        m_firstShown = last;
+        m_shownRows = shown + added;
+        endInsertRows();
+        return;
+    }
+    beginInsertRows({}, shown, last - m_firstShown);
+    m_shownRows = last - m_firstShown + 1;
     endInsertRows();
+}
+
+int GridModel::showEarlierRows()
+{
+    const int before = m_firstShown;
+    if (before > 0) showRow(qMax(0, before - kRowsAddedAtOnce));
+    return before - m_firstShown;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
@@ -88,7 +115,7 @@ int GridModel::columnCount(const QModelIndex& parent) const
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !m_source) return {};
-    const QVariant stored = m_source->valueAt(index.row(), sourceColumn(index.column()));
+    const QVariant stored = m_source->valueAt(sourceRow(index.row()), sourceColumn(index.column()));
     if (role == Qt::DisplayRole) return m_columns[index.column()]->displayText(stored);
     if (role == Qt::EditRole) return SqlValue::toText(stored);
     return {};
@@ -115,7 +142,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (role != Qt::EditRole || !m_source || !m_allowUpdate) return false;
     const QString text = value.toString();
     QString failure;
-    if (!m_source->setValueAt(index.row(), sourceColumn(index.column()),
+    if (!m_source->setValueAt(sourceRow(index.row()), sourceColumn(index.column()),
                               text.isEmpty() ? SqlValue::null() : SqlValue::fromText(text), &failure)) {
         emit EditRefused(failure);
         return false;

@@ -4,7 +4,10 @@
 // grid's columns. A cell edited in place goes to the control at once.
 // Of a paged source only the rows up to the furthest one looked at are shown to the view, and
 // more are added as it scrolls to the end: a view keeps a header section per row, which for
-// millions of rows would cost more than reading them.
+// millions of rows would cost more than reading them. A move far past them (or before them)
+// shows the rows from a little before the control's row instead, and rows before the first
+// shown are added as the view reaches its top: the view's row r is the control's row
+// firstShown() + r.
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <memory>
@@ -26,8 +29,14 @@ public:
     void columnLookChanged(int column);
     // The control's column index behind a grid column, or -1.
     int sourceColumn(int column) const;
-    // Makes sure the view has the row, adding the rows up to it when the source is paged.
+    // Makes sure the view has the control's row, adding the rows up to it when the source is
+    // paged, or showing the rows around it when it is far from those shown.
     void showRow(int row);
+    // Adds up to a screenful of rows before the first shown; how many were added.
+    int showEarlierRows();
+    int firstShown() const { return m_firstShown; }
+    int sourceRow(int viewRow) const { return viewRow < 0 ? -1 : viewRow + m_firstShown; }
+    QModelIndex indexOfSourceRow(int row, int column) const { return index(row - m_firstShown, column); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,5 +55,6 @@ private:
     const std::vector<std::unique_ptr<GridColumn>>& m_columns;
     QPointer<DataControl> m_source;
     bool m_allowUpdate = false;
-    int m_shownRows = 0;  // rows the view has, of a paged source
+    int m_shownRows = 0;   // rows the view has, of a paged source
+    int m_firstShown = 0;  // the control's row shown as the view's first
 };

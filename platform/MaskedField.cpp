@@ -63,8 +63,19 @@ void MaskedField::keyPressEvent(QKeyEvent* event)
 {
     emit KeyDown(event->key(), event->modifiers());
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint()) emit KeyPress(typed.at(0));
+    const bool character = !typed.isEmpty() && typed.at(0).isPrint();
+    if (character) emit KeyPress(typed.at(0));
     QLineEdit::keyPressEvent(event);
+    if (character) emit Typed(typed.at(0));
+}
+
+void MaskedField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A masked line edit entered by Tab puts the cursor on the first blank: in a full field that
+    // is the end, where a typed digit goes nowhere. Selecting the entry lets it be typed over.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !Value().isEmpty()) selectAll();
 }
 
 void MaskedField::focusOutEvent(QFocusEvent* event)

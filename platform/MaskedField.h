@@ -7,7 +7,10 @@
 // - Change fires after an edit or a set that changes Value, never for a set to the same value,
 //   so two fields writing each other cannot loop.
 // - KeyDown(key, modifiers) fires before the field handles a key (Qt key codes: Enter is
-//   Qt::Key_Return or Qt::Key_Enter); KeyPress(character) for keys that type a character.
+//   Qt::Key_Return or Qt::Key_Enter); KeyPress(character) for keys that type a character, also
+//   before; Typed(character) after the field has handled such a key.
+// - Entered by Tab, Shift+Tab or Enter-to-Tab, a field holding characters selects them all, so
+//   the next character typed replaces the whole entry.
 // - LostFocus fires when the focus moves to another control of the program, not when another
 //   window or a popup merely becomes active.
 #include <QLineEdit>
@@ -29,10 +32,12 @@ signals:
     void Change();
     void KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void KeyPress(QChar character);
+    void Typed(QChar character);
     void LostFocus();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

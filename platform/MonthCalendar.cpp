@@ -1,5 +1,7 @@
 #include "platform/MonthCalendar.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QTextCharFormat>
 
 void DayGroup::setBackColor(const QColor& color)
@@ -50,10 +52,29 @@ DayGroup* DayGroups::Item(const QString& key)
 MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent)
 {
     setGridVisible(true);
+    // The calendar reports Enter and a double-click alike; only the double-click is the user's
+    // toggle, so the days' viewport is watched for it.
+    if (auto* days = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        m_daysViewport = days->viewport();
+        m_daysViewport->installEventFilter(this);
+    }
     connect(this, &QCalendarWidget::activated, this, [this](const QDate& date) {
+        if (!m_doubleClicking) return;
+        m_doubleClicking = false;
         setSelectedDate(date);
         emit DblClick();
     });
+}
+
+bool MonthCalendar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_daysViewport) {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            m_doubleClicking = true;
+        else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+            m_doubleClicking = false;
+    }
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 void MonthCalendar::setValue(const QDate& date)

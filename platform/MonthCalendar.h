@@ -8,7 +8,8 @@
 //   switch and its date list (addDate, clearDates, containsDate).
 // - setCurrentDayGroup(key) shows that group's dates marked while its display switch is on.
 // - setRedraw(false) holds every change of the marks back; setRedraw(true) draws the final state.
-// - DblClick fires when a day is double-clicked (or Enter is pressed), after Value() holds it.
+// - DblClick fires when a day is double-clicked with the mouse, after Value() holds it; Enter and
+//   the other keys only move the current day.
 #include <QCalendarWidget>
 #include <QColor>
 #include <QSet>
@@ -80,8 +81,14 @@ public:
 signals:
     void DblClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void drawMarks();
+
+    QWidget* m_daysViewport = nullptr;
+    bool m_doubleClicking = false;  // a mouse double-click on the days is being handled
 
     DayGroups m_groups{this};
     QString m_currentGroup;

@@ -2,9 +2,44 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 QString quoteIdentifier(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
 }  // namespace
+
+bool PagedRows::readCount(Database& db, QString* failure)
+{
+    const QString table = quoteIdentifier(m_table);
+    m_firstRowid = 0;
+    if (!m_where.isEmpty()) {
+        m_count = db.scalar(QStringLiteral("SELECT count(*) FROM %1 %2").arg(table, m_where), m_params, failure).toInt();
+        return failure->isEmpty();
+    }
+    // The kept count, where the schema keeps one for the table together with both its triggers.
+    const QVariant keeping = db.scalar(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'RowCount') OR "
+                       "(type = 'trigger' AND tbl_name = ? AND name IN (? || '_RowCount_insert', ? || '_RowCount_delete'))"),
+        {m_table, m_table, m_table}, failure);
+    if (!failure->isEmpty()) return false;
+    QVariant counted;
+    if (keeping.toInt() == 3) {
+        counted = db.scalar(QStringLiteral("SELECT Rows FROM RowCount WHERE TableName = ?"), {m_table}, failure);
+        if (!failure->isEmpty()) return false;
+    }
+    if (counted.isNull()) counted = db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table), {}, failure);
+    if (!failure->isEmpty()) return false;
+    m_count = counted.toInt();
+    if (!m_rowidOrder || m_count == 0) return true;
+    // As many rows as rowids from the first to the last: every rowid between them is a row.
+    // Each end on its own: min and max together in one select would read the whole table.
+    const SqlRows ends = db.query(QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)").arg(table), {}, failure);
+    if (!failure->isEmpty()) return false;
+    const qint64 first = ends.value(0).value(0).toLongLong();
+    const qint64 last = ends.value(0).value(1).toLongLong();
+    if (last - first + 1 == m_count) m_firstRowid = first;
+    return true;
+}
 
 bool PagedRows::open(Database& db, const QString& table, const QString& whereAndOrder,
                      const QVariantList& params, QString* error)
@@ -20,14 +55,11 @@ bool PagedRows::open(Database& db, const QString& table, const QString& whereAnd
     m_params = params;
 
     QString failure;
-    const QVariant count = db.scalar(QStringLiteral("SELECT count(*) FROM %1 %2").arg(quoteIdentifier(table), m_where),
-                                     params, &failure);
-    if (!failure.isEmpty()) {
+    if (!readCount(db, &failure)) {
         m_error = failure;
         if (error) *error = m_error;
         return false;
     }
-    m_count = count.toInt();
     m_columns = db.columnNames(table);
     m_db = &db;
     return true;
@@ -60,23 +92,38 @@ bool PagedRows::fetch(int index, Page& into)
     QString sql = QStringLiteral("SELECT rowid, * FROM %1 ").arg(quoteIdentifier(m_table));
     QVariantList params = m_params;
     const auto before = m_pages.find(index - 1);
+    const auto after = m_pages.find(index + 1);
+    const int lastPage = (m_count - 1) / kPageSize;
+    bool descending = false;
     if (m_rowidOrder && before != m_pages.end() && !before->second.rowids.empty()) {
         // Scrolling on: start after the last row of the page before, found by the rowid index.
-        sql += whereWith(QStringLiteral("rowid > ?")) + ' ';
-        params.append(before->second.rowids.back());
-        sql += m_order + QStringLiteral(" LIMIT ?");
-        params.append(kPageSize);
+        sql += whereWith(QStringLiteral("rowid > ?")) + QStringLiteral(" ORDER BY rowid LIMIT ?");
+        params << before->second.rowids.back() << kPageSize;
+    } else if (m_rowidOrder && after != m_pages.end() && !after->second.rowids.empty()) {
+        // Scrolling back: the rows before the first of the page after, read backwards.
+        sql += whereWith(QStringLiteral("rowid < ?")) + QStringLiteral(" ORDER BY rowid DESC LIMIT ?");
+        params << after->second.rowids.front() << kPageSize;
+        descending = true;
+    } else if (m_rowidOrder && index == lastPage) {
+        // The last page holds what is left after the whole pages: the last rows, read backwards.
+        sql += m_where + QStringLiteral(" ORDER BY rowid DESC LIMIT ?");
+        params << m_count - index * kPageSize;
+        descending = true;
+    } else if (m_firstRowid != 0) {
+        sql += whereWith(QStringLiteral("rowid >= ?")) + QStringLiteral(" ORDER BY rowid LIMIT ?");
+        params << m_firstRowid + static_cast<qint64>(index) * kPageSize << kPageSize;
     } else {
         sql += m_where + ' ' + m_order + QStringLiteral(" LIMIT ? OFFSET ?");
         params.append(kPageSize);
         params.append(static_cast<qint64>(index) * kPageSize);
     }
     QString failure;
-    const SqlRows rows = m_db->query(sql, params, &failure);
+    SqlRows rows = m_db->query(sql, params, &failure);
     if (!failure.isEmpty()) {
         m_error = failure;
         return false;
     }
+    if (descending) std::reverse(rows.begin(), rows.end());
     for (const QVariantList& row : rows) {
         into.rowids.push_back(row.first().toLongLong());
         into.rows.push_back(row.mid(1));
@@ -135,6 +182,11 @@ int PagedRows::positionOf(qint64 rowid)
         for (size_t i = 0; i < p.rowids.size(); ++i)
             if (p.rowids[i] == rowid) return index * kPageSize + static_cast<int>(i);
     if (!m_rowidOrder) return -1;
+    if (m_firstRowid != 0) {
+        const qint64 position = rowid - m_firstRowid;
+        if (position < 0 || position >= m_count) return -1;
+        return this->rowid(static_cast<int>(position)) == rowid ? static_cast<int>(position) : -1;
+    }
     const QString where = whereWith(QStringLiteral("rowid < ?"));
     QVariantList params = m_params;
     params.append(rowid);

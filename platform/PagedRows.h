@@ -1,8 +1,13 @@
 #pragma once
 // Read access by position to the rows of one table (or a filtered, ordered subset of it) that
 // may be far too many to hold: the rows are counted once, then fetched in pages of a few hundred
-// as they are asked for, and only a bounded number of pages is kept. Pages of a source in rowid
-// order are fetched by rowid after the page before them (no OFFSET scan when scrolling on).
+// as they are asked for, and only a bounded number of pages is kept.
+// - A whole table whose rows are counted in RowCount (schema/RowCount.sql) takes its count from
+//   there; any other source is counted with count(*).
+// - Pages of a source in rowid order are read by rowid ranges: after the page before, before the
+//   page after, the last page by descending rowid, and any page of a whole table whose rowids run
+//   without gaps by its first rowid. Only a jump into a table with gaps, or a source in another
+//   order, skips rows with OFFSET.
 // A cell may be changed in place by the row's rowid; the changed page is read again.
 #include "platform/Database.h"
 
@@ -44,6 +49,7 @@ private:
     Page* page(int index);
     bool fetch(int index, Page& into);
     QString whereWith(const QString& condition) const;
+    bool readCount(Database& db, QString* failure);
 
     Database* m_db = nullptr;
     QString m_table;
@@ -53,6 +59,7 @@ private:
     QVariantList m_params;
     QStringList m_columns;
     int m_count = 0;
+    qint64 m_firstRowid = 0;  // of a whole table whose rowids run without gaps, else 0
     QString m_error;
     std::map<int, Page> m_pages;
     std::list<int> m_recent;  // page indexes, most recently used first

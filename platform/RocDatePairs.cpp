@@ -3,6 +3,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
+#include "platform/FieldButton.h"
 #include "platform/MaskedField.h"
 #include "platform/RocDate.h"
 
@@ -18,11 +19,18 @@ void RocDatePairs::addPair(int k, MaskedField* field, DatePicker* picker)
     m_pairs[k] = Pair{field, picker};
     field->setMask(MaskedField::kRocDateMask);
     picker->setButtonOnly(true);
+    // The picker is the field's drop-down: the keyboard goes from field to field past it.
+    picker->setFocusPolicy(Qt::NoFocus);
+    FieldButton::attach(picker->dropDownButton(), field);
     connect(field, &MaskedField::Change, this, [this, k] { FieldChanged(k); });
     connect(field, &MaskedField::LostFocus, this, [this, k] { FieldLeft(k); });
     connect(field, &MaskedField::KeyDown, this, [this, k](int key, Qt::KeyboardModifiers) { FieldKeyDown(k, key); });
     connect(field, &MaskedField::KeyPress, this, [this, k](QChar c) { FieldKeyPress(k, c); });
+    connect(field, &MaskedField::Typed, this, [this, k](QChar c) { FieldTyped(k, c); });
     connect(picker, &DatePicker::Change, this, [this, k] { PickerChanged(k); });
+    connect(picker, &DatePicker::LostFocus, this, [this, k] {
+        if (DatePicker* p = this->picker(k); p && !p->isNull()) emit PickerLeftWithDate(k);
+    });
 }
 
 MaskedField* RocDatePairs::field(int k) const
@@ -68,6 +76,7 @@ void RocDatePairs::checkEntry(int k)
         m_guard = 1;
         p->setValue(typed);
         m_guard = 0;
+        emit DateTaken(k);
     } else {
         *m_checkCode = k + base();
     }
@@ -89,8 +98,13 @@ void RocDatePairs::PickerChanged(int k)
 
 void RocDatePairs::FieldLeft(int k)
 {
+    if (m_advancedTo == field(k)) m_advancedTo = nullptr;
     const bool rejected = m_variation == Variation::DateDialog ? *m_checkCode > 0 : *m_checkCode == k + base();
-    if (!rejected) return;
+    if (!rejected) {
+        if (MaskedField* f = field(k); f && RocDate::toDate(f->Value()).isValid()) emit FieldLeftWithDate(k);
+        return;
+    }
+    if (m_variation == Variation::ReportWindow) return;
     // The warning waits until the focus change has finished, so that a modal message box does
     // not open in the middle of it.
     QPointer<MaskedField> f(field(k));
@@ -104,14 +118,54 @@ void RocDatePairs::FieldLeft(int k)
 
 void RocDatePairs::FieldKeyDown(int k, int key)
 {
-    if (m_variation == Variation::CalendarWindow) checkEntry(k);
-    if (EnterToTab::isEnter(key)) EnterToTab::sendTab(field(k));
+    if (rechecksEveryKey()) checkEntry(k);
+    const bool confirmsAdvance = m_advancedTo && m_advancedTo == field(k);
+    m_advancedTo = nullptr;
+    if (EnterToTab::isEnter(key) && !confirmsAdvance) EnterToTab::sendTab(field(k));
 }
 
-void RocDatePairs::FieldKeyPress(int k, QChar character)
+void RocDatePairs::FieldKeyPress(int k, QChar)
 {
-    // Typing the last digit of pair 0 in the calendar window moves on by itself.
-    if (m_variation != Variation::CalendarWindow || k != 0 || !character.isDigit()) return;
+    if (MaskedField* f = field(k)) m_valueBeforeKey = f->Value();
+}
+
+void RocDatePairs::FieldTyped(int k, QChar character)
+{
+    // The digit that completes pair 0 of the calendar and leave windows moves on by itself; a key
+    // typed in a field that was already full (or over its selection) does not.
+    if (!rechecksEveryKey() || k != 0 || !character.isDigit()) return;
     MaskedField* f = field(k);
-    if (f && f->Value().size() >= RocDate::kDigits - 1) EnterToTab::sendTab(f);
+    if (!f || m_valueBeforeKey.size() >= RocDate::kDigits || f->Value().size() != RocDate::kDigits) return;
+    EnterToTab::tabNow(f);
+    m_advancedTo = qobject_cast<MaskedField*>(f->window()->focusWidget());
+    if (m_advancedTo == f) m_advancedTo = nullptr;
+}
+
+int RocDatePairs::firstRefusedPair(std::initializer_list<int> pairs) const
+{
+    std::vector<int> numbers(pairs);
+    if (numbers.empty())
+        for (const auto& [k, pair] : m_pairs) numbers.push_back(k);
+    for (int k : numbers) {
+        const MaskedField* f = field(k);
+        const DatePicker* p = picker(k);
+        if (!f || !p) continue;
+        const QString digits = f->Value();
+        if (digits.isEmpty()) {
+            if (m_variation == Variation::EmployeeDates && p->isNull()) continue;
+            return k;
+        }
+        const QDate typed = RocDate::toDate(digits);
+        if (!typed.isValid() || typed != p->Value()) return k;
+    }
+    return -1;
+}
+
+bool RocDatePairs::AcceptDates(QWidget* parent, const QString& warning, std::initializer_list<int> pairs)
+{
+    const int refused = firstRefusedPair(pairs);
+    if (refused < 0) return true;
+    Dialogs::MsgBox(warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, parent);
+    if (MaskedField* f = field(refused)) f->setFocus(Qt::OtherFocusReason);
+    return false;
 }

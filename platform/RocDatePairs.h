@@ -13,7 +13,18 @@
 //   through the dialogs seam, again on every leaving until the entry changes.
 // - The variation decides an empty field, an empty picker, when to warn and whether the focus
 //   returns to the field; Enter in a field sends a Tab (Enter-to-Tab).
+// - The pickers stand outside the Tab and Enter chain (F4 or Alt+Down in a field opens its
+//   calendar); a field entered by Tab selects its entry so that typing replaces it.
+// - In the calendar window, the digit that completes pair 0's seven digits moves on at once; an
+//   Enter typed next, in the field it moved to and before any other key, confirms that date and
+//   does not move on again, so "seven digits, Enter" lands where it does in the other fields.
+// - AcceptDates() refuses a command (a save above all) while one of the pairs does not hold a
+//   date the window may use: it warns, puts the focus into that field and returns false.
 // - CheckCode is the window's own number (shared with its code check); pass its address.
+// - DateTaken(k) fires each time field k's entry has been checked and found a valid date (the
+//   picker already holds it): after a change of the field and, where every key re-checks, at
+//   every key. FieldLeftWithDate(k) and PickerLeftWithDate(k) fire when field or picker k is left
+//   holding a valid date, for what a window does next (default times, a query).
 #include <QDate>
 #include <QObject>
 #include <QPointer>
@@ -28,7 +39,9 @@ public:
     enum class Variation {
         DateDialog,     // empty field rejected; warn on any CheckCode; focus back; base 100
         EmployeeDates,  // empty field empties the picker and vice versa; warn on own pair; base 10
-        CalendarWindow  // every key re-checks the entry; pair 0 moves on after its seventh digit
+        CalendarWindow, // every key re-checks the entry; pair 0 moves on after its seventh digit
+        LeaveWindow,    // as the calendar window
+        ReportWindow    // leaving a rejected entry warns nothing: the print refuses it instead
     };
 
     RocDatePairs(Variation variation, int* checkCode, QObject* parent = nullptr);
@@ -53,7 +66,21 @@ public:
     void FieldLeft(int k);
     void FieldKeyDown(int k, int key);
     void FieldKeyPress(int k, QChar character);
+    void FieldTyped(int k, QChar character);
 
+    // The first of the pairs (every pair when none is named) whose field holds an invalid or
+    // incomplete entry, an entry that is not its picker's date, or nothing where the variation
+    // rejects an empty field; -1 when every one holds a usable date.
+    int firstRefusedPair(std::initializer_list<int> pairs = {}) const;
+    // Shows the warning (titled "警告訊息") and puts the focus into the first refused field.
+    bool AcceptDates(QWidget* parent, const QString& warning = kInvalidDateText, std::initializer_list<int> pairs = {});
+
+signals:
+    void DateTaken(int k);
+    void FieldLeftWithDate(int k);
+    void PickerLeftWithDate(int k);
+
+public:
     static inline const QString kInvalidDateText = QStringLiteral("日期格式輸入錯誤,請重新輸入");
     static inline const QString kWarningTitle = QStringLiteral("警告訊息");
 
@@ -63,10 +90,16 @@ private:
         QPointer<DatePicker> picker;
     };
     void checkEntry(int k);
+    bool rechecksEveryKey() const
+    {
+        return m_variation == Variation::CalendarWindow || m_variation == Variation::LeaveWindow;
+    }
 
     Variation m_variation;
     int m_ownCheckCode = 0;
     int* m_checkCode;
     int m_guard = 0;
     std::map<int, Pair> m_pairs;
+    QString m_valueBeforeKey;           // pair 0's entry before the key being typed
+    QPointer<MaskedField> m_advancedTo;  // the field the calendar window's pair 0 just moved on to
 };

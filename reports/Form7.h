@@ -1,12 +1,101 @@
 #pragma once
-// Working window 7 (reports), in its placeholder form: its tabs and its exit command. It needs
-// the shared connection only while it fills its criteria lists, and closes it again.
-#include "shell/PlaceholderWindow.h"
+// Working window 7 (報表列印): the 38 reports on six tabs. The user chooses a report, fills in the
+// criteria it uses and prints; the window builds the selection formula, computes the values and
+// work tables some reports need and hands the report to the engine's preview. The shared
+// connection is open only while the criteria lists load and while a leave or cancellation print
+// prepares its figures.
+#include "platform/report/ReportRequest.h"
+#include "reports/FormulaSlots.h"
+#include "shell/WorkingWindow.h"
 
-class Form7 : public PlaceholderWindow {
+#include <QList>
+#include <array>
+#include <functional>
+
+class DatePicker;
+struct CodeRange;
+struct DateRange;
+struct FormulaOutcome;
+class MaskedField;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class RocDatePairs;
+class TabControl;
+
+class Form7 : public WorkingWindow {
     Q_OBJECT
 public:
     explicit Form7(QWidget* parent);
 
+    // The door to the report engine; tests replace it to capture the request. Returns "" when
+    // the report was shown, otherwise the failure's description.
+    using ReportDoor = std::function<QString(const ReportRequest&, QWidget*)>;
+    static ReportDoor ShowReport;
+
     void Form_Load() override;
+    void selectTab(int tab) override;
+
+    bool FillCriteriaLists();
+    // Hands m_ReportCode, m_Formula, the formula values and the database file to the engine;
+    // a failure is shown titled "Quorin". Returns whether the report was shown.
+    bool PrintReport();
+
+    // Handlers, named after the events they serve.
+    void Option1_Click(int index);
+    void Option3_Click(int index);
+    void Option4_Click(int index);
+    void Option5_Click(int index);
+    void Cmd1_Click(int index);
+    void Cmd2_Click(int index);
+    void Cmd3_Click(int index);
+    void Cmd4_Click(int index);
+    void Cmd5_Click(int index);
+    void Cmd6_Click(int index);
+
+    // Controls by tab (0 to 5): Option[t] is Option1.. Option6, Mk[t] is Mk1..Mk6 and so on.
+    TabControl* SSTab1 = nullptr;
+    std::array<QList<QRadioButton*>, 6> Option;
+    std::array<QList<MaskedField*>, 6> Mk;
+    std::array<QList<DatePicker*>, 6> TDBD;
+    std::array<QList<QComboBox*>, 6> Combo;
+    std::array<std::array<QPushButton*, 2>, 6> Cmd{};
+    QListWidget* List1 = nullptr;  // leave types, tab 3
+    QListWidget* List2 = nullptr;  // cancellation reasons, tab 4
+    QGroupBox* FrameTS = nullptr;  // card slot, tab 2
+    std::array<QRadioButton*, 5> OptionTS{};
+    QLabel* Label1_1 = nullptr;   // "卡    別："
+    QLabel* Label1_10 = nullptr;  // "假    別："
+    RocDatePairs* DatePairs = nullptr;
+
+    QString m_ReportCode;
+    QString m_Formula;
+    FormulaSlots Slots;
+    int m_AbnIndex = 0;
+    int CheckCode = 0;
+
+private:
+    QWidget* buildTab(int tab);
+    QGroupBox* buildOptions(int tab, QWidget* page);
+    QGroupBox* buildCriteria(int tab, QWidget* page);
+    void addDateRow(int tab, const QString& label, int first, QWidget* frame, QGridLayout* grid, int row);
+    void addRangeRow(int tab, const QString& label, int first, QWidget* frame, QGridLayout* grid, int row);
+    QComboBox* addCombo(int tab, int index, const QString& defaultText, QWidget* frame);
+    bool loadLists();
+    int chosenOption(int tab) const;
+    static int pairNumber(int tab, int i) { return 10 * tab + i; }  // the date pair of Mk[tab][i]
+    void setDateSlots(int tab);
+    // The dates of a tab's pickers first and first + 1; the texts of its boxes first and first + 1.
+    DateRange period(int tab, int first = 0) const;
+    CodeRange range(int tab, int first) const;
+    // False, after telling the user, when a date field that the report reads holds no valid date.
+    bool datesAccepted(int tab, const QString& code);
+    QStringList checkedCodes(QListWidget* list);
+    void showFailure(const QString& description);
+    // Prints the report with its formula, or shows why the formula could not be built.
+    void printWithFormula(const QString& code, const FormulaOutcome& formula);
 };

@@ -8,9 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev
   libsodium-dev
   libgtest-dev libgmock-dev
-  fonts-noto-cjk
+  fonts-noto-cjk qt6-translations-l10n
   xvfb xauth
-  sqlite3
+  sqlite3 libsqlite3-dev
 )
 
 missing=()

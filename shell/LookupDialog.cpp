@@ -111,6 +111,8 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
         setTabOrder(CmdOk, CmdCancel);
     }
     connect(CmdOk, &QPushButton::clicked, this, &LookupDialog::CmdOk_Click);
+    // Enter on a row, or a double-click on it, chooses it as "確定" does.
+    connect(DBGrid1, &QAbstractItemView::activated, this, &LookupDialog::CmdOk_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &LookupDialog::CmdCancel_Click);
 }
 

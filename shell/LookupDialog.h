@@ -7,6 +7,7 @@
 //   cancelled or closed; only a confirmed choice changes the selection variable.
 // - The dialog writes nothing and leaves the shared connection open for its caller.
 // - The employee lookup searches by prefix of the code or the name, taken literally.
+// - Enter on a grid row or a double-click on it chooses that row, as "確定" does.
 #include <QDialog>
 #include <QString>
 #include <optional>

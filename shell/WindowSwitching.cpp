@@ -35,7 +35,12 @@ WorkingWindow* OpenModule(int index)
 {
     if (!Mdi || index < 1 || index > 8) return nullptr;
     if (!Right(index)) return nullptr;
-    if (WorkingWindow* open = OpenWindow(index)) return open;
+    // A window that failed after its load (a tab's re-read, a batch) gave the toolbar back and
+    // stays open only until this switch: the main window never holds two working windows.
+    if (!LoadFailed)
+        if (WorkingWindow* open = OpenWindow(index)) return open;
+    UnloadModuleForms();
+    if (CurrentWindow()) return nullptr;  // it refused to close: a row is still pending there
 
     Mdi->setWindowTitle(Mdi->buttonCaption(index));
     LockMainMenu();

@@ -1,3 +1,4 @@
+#include "platform/ChineseLocale.h"
 #include "shell/Module1.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorin"));
+    ChineseLocale::install(app);
     // The texts are Traditional Chinese: prefer the Traditional forms of the CJK glyphs wherever
     // the system's font choice would fall back to another region's.
     const QString traditional = QStringLiteral("Noto Sans CJK TC");

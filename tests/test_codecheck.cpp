@@ -119,6 +119,10 @@ TEST_F(CodeCheckFieldTest, ACodeHoldingAQuoteIsSimplyNotFound)
     unit->setText("U1");
     EXPECT_EQ(checkCode, 0);
     EXPECT_EQ(unitName->text(), "人事室");
+    // A row whose code is empty or unknown shows no name, not the name of the row before.
+    unit->setText("");
+    EXPECT_EQ(checkCode, 1);
+    EXPECT_EQ(unitName->text(), "");
 }
 
 TEST_F(CodeCheckFieldTest, AnotherFieldsMarkIsNotWarnedHere)

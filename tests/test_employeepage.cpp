@@ -132,6 +132,23 @@ TEST_F(EmployeePageTest, ShowsARowWithItsNamesDatesPeriodsAndBalances)
     EXPECT_EQ(page->TDBGrid1->model()->index(0, passwordColumn).data().toString(), "******");
 }
 
+TEST_F(EmployeePageTest, AnEmployeeWithoutCodesShowsNoNamesOfThePreviousOne)
+{
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室')"));
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T1', '科員')"));
+    addEmployee("E1", "甲", "UnitNo, TitleNo", {"U1", "T1"});
+    addEmployee("E2", "乙");
+    open();
+    EXPECT_EQ(page->Label12->text(), "人事室");
+    EXPECT_EQ(page->Label14->text(), "科員");
+    click(Cmd::Next);
+    EXPECT_EQ(page->Text6[0]->text(), "E2");
+    EXPECT_EQ(page->Label12->text(), "");
+    EXPECT_EQ(page->Label14->text(), "");
+    click(Cmd::Previous);
+    EXPECT_EQ(page->Label12->text(), "人事室");
+}
+
 TEST_F(EmployeePageTest, NewEmployeeStartsEmptyAndTheSaveReturnsToTheRowCurrentBefore)
 {
     addEmployee("E1", "甲");
@@ -161,6 +178,76 @@ TEST_F(EmployeePageTest, NewEmployeeStartsEmptyAndTheSaveReturnsToTheRowCurrentB
     EXPECT_TRUE(stored("Birth", "E3").isNull());
     click(Cmd::Last);
     EXPECT_EQ(page->Text6[0]->text(), "E3");
+}
+
+TEST_F(EmployeePageTest, EnterGoesFromFieldToFieldAsAClerkTypes)
+{
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室')"));
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base05 (ClsNo, ClassName) VALUES ('C1', '行政班')"));
+    open();
+    click(Cmd::AddNew);
+    ASSERT_EQ(QApplication::focusWidget(), page->Text6[0]);
+    // Types into the field holding the focus, then presses Enter and lets the queued Tab land.
+    auto typeAndEnter = [&](QWidget* expected, const QString& text) {
+        ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+        QTest::keyClicks(expected, text);
+        QTest::keyClick(expected, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    typeAndEnter(page->Text6[0], "E5");
+    typeAndEnter(page->Text6[1], "Wang");
+    typeAndEnter(page->Text6[2], "A123456789");
+    typeAndEnter(page->TDBMask1[0], "0690101");
+    typeAndEnter(page->TDBMask1[1], "1151201");  // never the date pickers' buttons
+    EXPECT_EQ(QApplication::focusWidget(), page->TDBMask1[2]);
+    QTest::keyClick(page->TDBMask1[2], Qt::Key_Return);
+    QApplication::processEvents();
+    typeAndEnter(page->Check2, "");
+    typeAndEnter(page->Text6[3], "U1");
+    typeAndEnter(page->Text6[4], "C1");  // never the lookup buttons
+    EXPECT_EQ(QApplication::focusWidget(), page->Text6[5]);
+    EXPECT_EQ(page->Label12->text(), "人事室");
+    EXPECT_EQ(page->Label13->text(), "行政班");
+    click(Cmd::Store);
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(stored("Birth", "E5").toString(), "1980-01-01");
+    EXPECT_EQ(stored("ArriveDate", "E5").toString(), "2026-12-01");
+    EXPECT_EQ(stored("UnitNo", "E5").toString(), "U1");
+    EXPECT_EQ(stored("ClsNo", "E5").toString(), "C1");
+}
+
+TEST_F(EmployeePageTest, AnInvalidDateIsNeverStoredAsNoDate)
+{
+    addEmployee("E1", "甲", "ArriveDate", {SqlValue::fromDate(QDate(2020, 6, 30))});
+    open();
+    struct Case {
+        const char* typed;
+        const char* why;
+    };
+    for (const Case c : {Case{"1150230", "no 30 February"}, Case{"11502", "incomplete"}}) {
+        click(Cmd::Edit);
+        type(page->TDBMask1[0], c.typed);   // the birth date
+        type(page->TDBMask1[1], "1151201");  // leaving the birth date warns, the focus goes on
+        QApplication::processEvents();
+        dialogs.clear();
+        click(Cmd::Store);
+        ASSERT_EQ(dialogs.messages().size(), 1u) << c.why;
+        EXPECT_EQ(dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
+        EXPECT_EQ(dialogs.messages()[0].title, "警告訊息");
+        EXPECT_EQ(QApplication::focusWidget(), page->TDBMask1[0]) << c.why;
+        EXPECT_NE(data->EditMode(), 0) << c.why;  // the row stays pending
+        EXPECT_TRUE(stored("Birth", "E1").isNull()) << c.why;
+        EXPECT_EQ(stored("ArriveDate", "E1").toString(), "2020-06-30") << c.why;
+        click(Cmd::Cancel);
+    }
+    // Once corrected, the save goes through.
+    click(Cmd::Edit);
+    type(page->TDBMask1[0], "0690101");
+    dialogs.clear();
+    click(Cmd::Store);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(stored("Birth", "E1").toString(), "1980-01-01");
 }
 
 TEST_F(EmployeePageTest, AnEmptiedDateIsStoredAsNullAndOtherRowsKeepTheirDates)
@@ -318,7 +405,7 @@ TEST_F(EmployeePageTest, FindMovesToTheChosenCodeOrStays)
     click(Cmd::Query);
     EXPECT_EQ(page->Text6[0]->text(), "E'1");
 
-    Module1::SelEmpNo = "E9";  // cancelled: the last code chosen is looked for, not found
+    Module1::SelEmpNo = "E0";  // a cancel moves nowhere, though an earlier choice is remembered
     dialogs.modal.push_back([](QDialog& d) {
         d.reject();
         return d.result();
@@ -347,8 +434,8 @@ TEST_F(EmployeePageTest, ALookupWritesItsSelectionIntoTheCodeField)
         return d.result();
     });
     page->Search[10]->click();
-    EXPECT_EQ(page->Text6[7]->text(), "2");  // the previous selection
-    EXPECT_EQ(page->Label4_0->text(), "約聘僱人員休假規定");
+    EXPECT_EQ(page->Text6[7]->text(), "");  // a cancel writes nothing, not the earlier selection
+    EXPECT_EQ(page->Label4_0->text(), "");
 }
 
 TEST_F(EmployeePageTest, AnUnknownCodeWarnsWhenTheFieldIsLeft)

@@ -5,10 +5,12 @@
 #include "platform/Grid.h"
 #include "platform/TabControl.h"
 #include "platform/TimeField.h"
+#include "reports/Form7.h"
 #include "shell/LookupDialog.h"
 #include "shell/MDI.h"
 #include "shell/Module1.h"
-#include "shell/PlaceholderWindow.h"
+#include "support/GridReadability.h"
+#include "support/RecordWindowProbes.h"
 #include "support/ShellHarness.h"
 
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,20 +52,8 @@ protected:
             ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {code, "名稱" + code}));
     }
     void click(int tab, int command) { form->CtrlCmd[tab]->CtrlCmd(command)->click(); }
-    QList<int> enabledCommands(int tab)
-    {
-        QList<int> on;
-        for (int i = 0; i < RecordCommand::kCount; ++i)
-            if (form->CtrlCmd[tab]->CtrlCmd(i)->isEnabled()) on.append(i);
-        return on;
-    }
-    QList<int> enabledTabs()
-    {
-        QList<int> on;
-        for (int i = 0; i < form->SSTab1->Tabs(); ++i)
-            if (form->SSTab1->TabEnabled(i)) on.append(i);
-        return on;
-    }
+    QList<int> enabledCommands(int tab) { return RecordWindowProbes::enabledCommands(*form->CtrlCmd[tab]); }
+    QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*form->SSTab1); }
     QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
     void clickExitPanel() { QTest::mouseClick(form->StbTool->Panels(8), Qt::LeftButton); }
 };
@@ -85,6 +76,21 @@ TEST_F(Form1Test, OpensOnTheEmployeeTab)
     EXPECT_EQ(panel(1), "資料錄:1/2");
     EXPECT_EQ(form->TDBGrid1->Columns("員工代碼").Text(), "E0001");
     EXPECT_TRUE(form->StbTool->exitRaised());
+}
+
+TEST_F(Form1Test, EveryTabsGridShowsItsValuesWhole)
+{
+    titles({"T1", "T2"});
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U001', '人事行政管理室')"));
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base05 (ClsNo, ClassName, TimeNo1, TimeDay1, TimeRest1) VALUES ('A01', '行政班', '1', 5, 2)"));
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, Birth, ArriveDate, LeaveDate, IniArrDate) "
+                               "VALUES ('1000000001', '歐陽長名字', 'U001', '1980-12-31', '2020-01-01', '2026-12-31', '2020-01-01')"));
+    open(Form1::kEmployeeTab);
+    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
+        form->SSTab1->setTab(tab);
+        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form1_tab%1.png").arg(tab))));
+    }
 }
 
 TEST_F(Form1Test, CounterAndCommandsFollowAnEmptyTableAnAdditionAndItsStore)
@@ -277,10 +283,10 @@ TEST_F(Form1Test, PrintOpensTheBasicReportsTab)
 {
     open(2);
     click(2, Command::Print);
-    auto* reports = qobject_cast<PlaceholderWindow*>(Module1::CurrentWindow());
+    auto* reports = qobject_cast<Form7*>(Module1::CurrentWindow());
     ASSERT_NE(reports, nullptr);
     EXPECT_EQ(shell.openStateDifference(7), "");
-    EXPECT_EQ(reports->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(reports->SSTab1->Tab(), 0);
 }
 
 TEST(Form1Load, MissingDatabaseGivesTheFailureMessageAndTheHomeState)
@@ -369,9 +375,21 @@ INSTANTIATE_TEST_SUITE_P(
         IncompleteSlot{"EmptyMinutes", [](Form1& f) { f.Text4[9]->clear(); }, "下午遲到"},
         IncompleteSlot{"SixtyMinutes", [](Form1& f) { f.Text4[3]->setText("60"); }, "上午緩衝"},
         IncompleteSlot{"NegativeMinutes", [](Form1& f) { f.Text4[2]->setText("-1"); }, "彈性"},
-        IncompleteSlot{"EmptyTime", [](Form1& f) { f.TDBTime1[5]->setValue(QTime()); }, "下午下班標準時間"},
-        IncompleteSlot{"HalfTypedTime", [](Form1& f) { f.TDBTime1[0]->setValue(QTime()); QTest::keyClicks(f.TDBTime1[0], "08"); },
-                       "上午上班起始時間"}),
+        IncompleteSlot{"EmptyTime", [](Form1& f) { f.TDBTime1[5]->setValue(QTime()); }, "【下午下班標準時間】不可空白"},
+        IncompleteSlot{"HalfTypedTime",
+                       [](Form1& f) {
+                           f.TDBTime1[0]->setFocus();
+                           f.TDBTime1[0]->selectAll();
+                           QTest::keyClicks(f.TDBTime1[0], "08");
+                       },
+                       "【上午上班起始時間】時間輸入錯誤"},
+        IncompleteSlot{"ImpossibleTime",
+                       [](Form1& f) {
+                           f.TDBTime1[2]->setFocus();
+                           f.TDBTime1[2]->selectAll();
+                           QTest::keyClicks(f.TDBTime1[2], "256100");
+                       },
+                       "【上午上班標準時間】時間輸入錯誤"}),
     [](const ::testing::TestParamInfo<IncompleteSlot>& info) { return std::string(info.param.name); });
 
 // --- shift classes ------------------------------------------------------------------------
@@ -402,14 +420,15 @@ TEST_F(Form1Test, StageLookupsFillTheStageTimeSlot)
     form->Search[2]->click();
     EXPECT_EQ(form->Text5[8]->text(), "2");
 
-    // A cancelled lookup still writes the variable, which holds the earlier choice.
+    // A cancelled lookup leaves the field as it was, though the variable holds an earlier choice.
     form->Text5[14]->setText("9");
     shell.dialogs.modal.push_back([](QDialog& d) {
         dynamic_cast<LookupDialog&>(d).CmdCancel->click();
         return d.result();
     });
     form->Search[4]->click();
-    EXPECT_EQ(form->Text5[14]->text(), "2");
+    EXPECT_EQ(form->Text5[14]->text(), "9");
+    form->Text5[14]->setText("2");
 
     click(4, Command::Store);
     EXPECT_EQ(shell.tdb.dump("SELECT ClsNo, TimeNo1, TimeNo3, TimeNo5 FROM Base05"), QStringList{"A|1|2|2"});

@@ -3,12 +3,14 @@
 #include "masterdata/Form2.h"
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
+#include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/MonthCalendar.h"
 #include "platform/RocDatePairs.h"
 #include "masterdata/RecordStatusBar.h"
 #include "platform/TabControl.h"
 #include "shell/Module1.h"
+#include "support/GridReadability.h"
 #include "support/ShellHarness.h"
 
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,6 +196,52 @@ TEST_F(Form2Test, GeneratesFromTheTypedRangesAndRefusesInvalidDates)
     EXPECT_TRUE(shell.dialogs.messages()[0].text.contains("disk full")) << shell.dialogs.messages()[0].text.toStdString();
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 7);
+}
+
+TEST_F(Form2Test, TheScheduleGridShowsItsValuesWhole)
+{
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES ('1000123', '2026-12-01', '1'), "
+                               "('10001', '2026-12-31', '')"));
+    Form2* w = open();
+    ASSERT_NE(w, nullptr);
+    for (int tab = 0; tab < w->SSTab1->Tabs(); ++tab) {
+        w->SSTab1->setTab(tab);
+        EXPECT_EQ(cutShortCellsOfWindow(w), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(w->grab().save(QDir::current().filePath(QString("quorin_form2_tab%1.png").arg(tab))));
+    }
+    EXPECT_EQ(w->TDBG1->model()->index(0, 0).data().toString(), "2026/12/01");
+}
+
+TEST_F(Form2Test, DatesTypedWithTheKeyboardGoFromFieldToField)
+{
+    Form2* w = open();
+    ASSERT_NE(w, nullptr);
+    w->SSTab1->setTab(1);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto typeAndEnter = [&](QWidget* expected, const QString& digits) {
+        ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+        QTest::keyClicks(expected, digits);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    // The generation range: the start moves on with its seventh digit, the Enter typed after it
+    // confirms it; the end moves on with Enter, past the date buttons.
+    w->Mk2[0]->setFocus(Qt::TabFocusReason);
+    typeAndEnter(w->Mk2[0], "1151221");
+    typeAndEnter(w->Mk2[1], "1151227");
+    EXPECT_EQ(w->TDBD2[0]->Value(), QDate(2026, 12, 21));
+    EXPECT_EQ(w->TDBD2[1]->Value(), QDate(2026, 12, 27));
+    EXPECT_EQ(QApplication::focusWidget(), w->Combo2[2]);
+    EXPECT_TRUE(shell.dialogs.shown.empty());
+
+    // The query range: neither moves on by itself.
+    w->Mk2[2]->setFocus(Qt::TabFocusReason);
+    typeAndEnter(w->Mk2[2], "1151201");
+    typeAndEnter(w->Mk2[3], "1151231");
+    EXPECT_EQ(w->TDBD2[2]->Value(), QDate(2026, 12, 1));
+    EXPECT_EQ(w->TDBD2[3]->Value(), QDate(2026, 12, 31));
+    EXPECT_EQ(QApplication::focusWidget(), w->Combo2[6]);
 }
 
 TEST_F(Form2Test, QueriesTheScheduleAndTellsNothingFoundFromAFailure)

@@ -13,6 +13,7 @@
 #include "shell/LookupDialog.h"
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
+#include "support/GridReadability.h"
 #include "support/ShellHarness.h"
 
 #include <QApplication>
@@ -169,6 +170,16 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
     EXPECT_TRUE(shot.save(QDir::current().filePath("quorin_form3.png")));
 }
 
+TEST_F(Form3Test, EveryTabsGridsShowTheirValuesWhole)
+{
+    importFile(writeFile("20261214.txt", kDayFile));
+    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
+        form->SSTab1->setTab(tab);
+        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form3_tab%1.png").arg(tab))));
+    }
+}
+
 TEST_F(Form3Test, ReplaceQuestionAnsweredNoChangesNothing)
 {
     const QString path = writeFile("20261214.txt", kDayFile);
@@ -280,6 +291,13 @@ TEST_F(Form3Test, EmployeeBoxWarnsOfAnUnknownNumberAndListsAnEmployeesPunches)
     EXPECT_EQ(column(form->TDBG2, 1), (QStringList{"李小華", "李小華", "李小華", "李小華"}));
     EXPECT_EQ(column(form->TDBG2, 3), (QStringList{"08:20", "12:01", "13:01", "17:31"}));
     EXPECT_EQ(shell.dialogs.messages().size(), 1u);
+
+    // A cancelled lookup leaves the box and the list as they were, whatever was chosen before.
+    Module1::SelEmpNo = "10001";
+    shell.dialogs.modal.push_back(cancel());
+    form->Search->click();
+    EXPECT_EQ(form->Text1->text(), "10002");
+    EXPECT_EQ(counter(), "資料錄:1/4");
 }
 
 TEST_F(Form3Test, QueryOptionFourShowsTheDaysExceptionsOfAUnit)

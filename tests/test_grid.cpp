@@ -4,6 +4,7 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -155,6 +156,71 @@ TEST(PagedGrid, ShowsRowsUpToTheFurthestLookedAt)
     EXPECT_EQ(grid.Columns(0).Value(), "2999");
     ASSERT_TRUE(data.Refresh());  // read again: back to the first rows
     EXPECT_EQ(grid.model()->rowCount(), first);
+}
+
+}  // namespace
+
+namespace {
+
+// A move far past the rows shown shows the rows around the control's row instead of adding a
+// view row for each row between; the rows before come back as the user moves up.
+TEST(PagedGrid, AFarMoveShowsTheRowsAroundItAndMovingUpReachesTheFirstRow)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    constexpr int kRows = 250000;
+    ASSERT_TRUE(tdb.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
+                         "INSERT INTO Atte01 (EmpNo, UseDate) SELECT CAST(i AS TEXT), '2026-12-14' FROM n",
+                         {kRows}));
+    DataControl data;
+    data.setDatabaseName(tdb.filePath());
+    data.setRecordSource("Atte01");
+    data.setPaged(true);
+    Grid grid;
+    grid.addColumn("員工碼", "EmpNo");
+    grid.setDataSource(&data);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(data.Refresh());
+
+    const auto shownEmpNo = [&grid] { return grid.currentIndex().data().toString(); };
+    data.MoveLast();
+    EXPECT_LT(grid.model()->rowCount(), 5000);
+    EXPECT_EQ(shownEmpNo(), QString::number(kRows - 1));
+    EXPECT_EQ(grid.Columns(0).Value(), QString::number(kRows - 1));
+
+    data.SetAbsolutePosition(120000);
+    EXPECT_EQ(shownEmpNo(), "120000");
+    EXPECT_LT(grid.model()->rowCount(), 5000);
+
+    // A row chosen in the view is the control's row of the same values.
+    const QModelIndex below = grid.model()->index(grid.currentIndex().row() + 3, 0);
+    grid.setCurrentIndex(below);
+    EXPECT_EQ(data.AbsolutePosition(), 120003);
+    EXPECT_EQ(grid.Columns(0).Value(), "120003");
+
+    // Up from the top row of the view: the rows before are shown and the control moves up.
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    const int top = data.AbsolutePosition();
+    ASSERT_GT(top, 0);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(data.AbsolutePosition(), top - 1);
+    EXPECT_EQ(shownEmpNo(), QString::number(top - 1));
+
+    // Scrolled to the top of the view: the rows before are added above, the rows in view stay.
+    data.MoveLast();
+    const int shownRows = grid.model()->rowCount();
+    const int firstShownRow = grid.indexAt(QPoint(1, 1)).data().toInt() - grid.indexAt(QPoint(1, 1)).row();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->minimum());
+    QApplication::processEvents();
+    EXPECT_GT(grid.model()->rowCount(), shownRows);
+    EXPECT_EQ(grid.indexAt(QPoint(1, 1)).data().toInt(), firstShownRow);
+
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(data.AbsolutePosition(), 0);
+    EXPECT_EQ(shownEmpNo(), "0");
+    EXPECT_EQ(grid.currentIndex().row(), 0);
 }
 
 }  // namespace

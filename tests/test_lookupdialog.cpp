@@ -105,6 +105,30 @@ TEST_P(EveryLookup, CancelOrCloseBoxKeepsTheVariable)
     EXPECT_EQ(*selection, "old");
 }
 
+TEST_P(EveryLookup, EnterOnARowOrADoubleClickChoosesIt)
+{
+    fillThreeRows();
+    dialogs.modal.push_back([](QDialog& d) {
+        Grid* grid = asLookup(d).DBGrid1;
+        d.show();
+        clickRow(grid, 1);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        return d.result();
+    });
+    dialogs.modal.push_back([](QDialog& d) {
+        Grid* grid = asLookup(d).DBGrid1;
+        d.show();
+        const QPoint third = grid->visualRect(grid->model()->index(2, 1)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, third);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, third);
+        return d.result();
+    });
+    EXPECT_EQ(LookupDialog::Show(GetParam().lookup), std::optional<QString>("B"));
+    EXPECT_EQ(LookupDialog::Show(GetParam().lookup), std::optional<QString>("C"));
+    EXPECT_EQ(*selection, "C");
+}
+
 TEST_P(EveryLookup, AnEmptyTableReturnsTheEmptyCode)
 {
     dialogs.modal.push_back([](QDialog& d) {

@@ -3,6 +3,7 @@
 #include "shell/Module1.h"
 #include "shell/PlaceholderWindow.h"
 #include "shell/WindowGeometry.h"
+#include "shell/WorkingWindow.h"
 #include "support/ShellHarness.h"
 
 #include <QAction>
@@ -116,9 +117,9 @@ TEST(WindowSwitching, EveryButtonOpensItsWindowAndItsExitReturnsHome)
 {
     const std::vector<WindowCase> cases{
         // The master-data window (button 1) is no placeholder any more: test_form1.cpp.
-        // The calendar window (button 2) neither: test_form2.cpp.
+        // The calendar window (button 2) neither: test_form2.cpp; nor the leave window (button 4):
+        // test_form4.cpp.
         {3, {"讀取記錄", "記錄查詢", "異常處理", "勤惰查詢"}},
-        {4, {"假別設定", "給假規定", "輸入假單", "假單批次", "瀏覽", "假時查詢"}},
         {5, {"註銷原因", "註銷批次", "註銷明細", "註銷查詢"}},
         {6, {"加班輸入", "加班批次", "加班明細", "加班查詢"}},
         {7, {"基本報表", "排班報表", "勤惰報表", "請假報表", "註銷報表", "加班報表"}},
@@ -173,6 +174,28 @@ TEST(WindowSwitching, AStaleLoadFailureFlagDoesNotCloseAHealthyWindow)
     ASSERT_NE(Module1::OpenWindow(1), nullptr);
     EXPECT_FALSE(Module1::LoadFailed);
     EXPECT_EQ(shell.mdi().windowTitle(), "基本資料");
+}
+
+TEST(WindowSwitching, AWindowThatFailedAfterItsLoadIsClosedByTheNextSwitch)
+{
+    ShellHarness shell;
+    shell.clickButton(1);
+    WorkingWindow* failed = Module1::OpenWindow(1);
+    ASSERT_NE(failed, nullptr);
+    // A tab whose table can no longer be read: the window says so, gives the toolbar back, stays.
+    ASSERT_TRUE(shell.tdb.exec("ALTER TABLE Base02 RENAME TO Base02Gone"));
+    failed->selectTab(1);
+    ASSERT_EQ(shell.dialogs.lastMessageText(), "資料庫開啟異常,請洽程式設計師");
+    ASSERT_TRUE(Module1::LoadFailed);
+    ASSERT_EQ(Module1::OpenWindow(1), failed);
+    ASSERT_EQ(shell.enabledButtons().size(), 8);
+
+    shell.clickButton(2);
+    EXPECT_EQ(Module1::OpenWindow(1), nullptr);
+    ASSERT_NE(Module1::OpenWindow(2), nullptr);
+    EXPECT_EQ(shell.livingWindows().size(), 1);
+    EXPECT_FALSE(Module1::LoadFailed);
+    EXPECT_EQ(shell.mdi().windowTitle(), shell.mdi().buttonCaption(2));
 }
 
 TEST(WindowSwitching, ButtonsFollowTheRights)

@@ -1,6 +1,8 @@
 #include "platform/MonthCalendar.h"
 
+#include <QAbstractItemView>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextCharFormat>
 #include <gtest/gtest.h>
 
@@ -42,9 +44,24 @@ TEST(MonthCalendar, DoubleClickReportsTheDayAsValue)
     QSignalSpy doubleClicks(&calendar, &MonthCalendar::DblClick);
     QDate seen;
     QObject::connect(&calendar, &MonthCalendar::DblClick, [&] { seen = calendar.Value(); });
-    emit calendar.activated(QDate(2026, 12, 25));  // what a double-click on that day emits
+    calendar.show();
+    auto* days = calendar.findChild<QAbstractItemView*>("qt_calendar_calendarview");
+    ASSERT_NE(days, nullptr);
+
+    // Enter on the current day only keeps it current; it toggles nothing.
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Return);
+    QTest::keyClick(days, Qt::Key_Enter);
+    EXPECT_EQ(doubleClicks.count(), 0);
+
+    // Row 5, column 5 of the days (below the header row) is a day of the shown month's fourth week.
+    const QPoint cell = days->visualRect(days->model()->index(5, 5)).center();
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, cell);
+    const QDate clicked = calendar.Value();
+    QTest::mouseDClick(days->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(doubleClicks.count(), 1);
-    EXPECT_EQ(seen, QDate(2026, 12, 25));
+    EXPECT_EQ(seen, clicked);
+    EXPECT_EQ(clicked.month(), 12);
 }
 
 }  // namespace

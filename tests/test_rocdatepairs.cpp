@@ -144,7 +144,7 @@ TEST(RocDatePairs, PickingADateWritesTheThreeDigitYearOnceWithoutEcho)
 
 TEST(RocDatePairs, OnlyTheOwnPairWarnsOutsideTheDateDialog)
 {
-    DateWindow w(Variation::CalendarWindow);
+    DateWindow w(Variation::EmployeeDates);  // pair 0 of the calendar window would move on by itself
     w.type(0, "1151314");
     w.checkCode = 3;  // a code check of the window marked a code field since
     w.leave(0);
@@ -185,31 +185,172 @@ TEST(RocDatePairs, TheDateDialogPutsTheFocusBackAfterTheWarning)
     EXPECT_TRUE(w.fields[0]->hasFocus());
 }
 
-TEST(RocDatePairs, EnterMovesToTheNextFieldOfTheTabOrder)
+// Typed as a user types: the digits, then Enter; waits for the queued Tab of Enter-to-Tab.
+void typeAndEnter(QWidget* field, const QString& digits)
 {
-    DateWindow w(Variation::EmployeeDates);
-    w.type(0, "1151214");
-    QTest::keyClick(w.fields[0], Qt::Key_Return);
+    QTest::keyClicks(field, digits);
+    QTest::keyClick(field, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_FALSE(w.fields[0]->hasFocus());
-    EXPECT_TRUE(w.window.focusWidget() != w.fields[0]);
 }
 
-TEST(RocDatePairs, CalendarWindowPairZeroMovesOnAfterItsLastDigit)
+TEST(RocDatePairs, EnterGoesFromFieldToFieldPastThePickers)
+{
+    DateWindow w(Variation::EmployeeDates);
+    w.fields[0]->setFocus();
+    typeAndEnter(w.fields[0], "1151201");
+    ASSERT_TRUE(w.fields[1]->hasFocus());  // not the picker's drop-down button
+    typeAndEnter(w.fields[1], "1151231");
+    EXPECT_TRUE(w.next->hasFocus());
+    EXPECT_EQ(w.pickers[0]->Value(), QDate(2026, 12, 1));
+    EXPECT_EQ(w.pickers[1]->Value(), QDate(2026, 12, 31));
+
+    // Shift+Tab and Tab skip the pickers too.
+    QTest::keyClick(w.next, Qt::Key_Backtab);
+    EXPECT_TRUE(w.fields[1]->hasFocus());
+    QTest::keyClick(w.fields[1], Qt::Key_Backtab);
+    EXPECT_TRUE(w.fields[0]->hasFocus());
+    EXPECT_EQ(w.pickers[0]->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(RocDatePairs, AFullDateEnteredByTabIsTypedOver)
+{
+    DateWindow w(Variation::EmployeeDates);
+    w.pickers[0]->setValue(QDate(2026, 12, 14));
+    w.pickers[1]->setValue(QDate(2026, 12, 15));
+    w.fields[0]->setFocus();
+    QTest::keyClick(w.fields[0], Qt::Key_Tab);
+    ASSERT_TRUE(w.fields[1]->hasFocus());
+    EXPECT_EQ(w.fields[1]->selectedText(), "115/12/15");
+    typeAndEnter(w.fields[1], "1160101");
+    EXPECT_EQ(w.fields[1]->Text(), "116/01/01");
+    EXPECT_EQ(w.pickers[1]->Value(), QDate(2027, 1, 1));
+    EXPECT_TRUE(w.next->hasFocus());
+}
+
+TEST(RocDatePairs, F4InAFieldOpensItsCalendar)
+{
+    DateWindow w(Variation::EmployeeDates);
+    w.fields[0]->setFocus();
+    QTest::keyClick(w.fields[0], Qt::Key_F4);
+    EXPECT_TRUE(w.pickers[0]->calendar()->isVisible());
+    w.pickers[0]->calendar()->window()->hide();
+}
+
+TEST(RocDatePairs, CalendarWindowPairZeroMovesOnWhenItsSeventhDigitIsTyped)
 {
     DateWindow w(Variation::CalendarWindow);
-    w.type(0, "115121");
-    QApplication::processEvents();
+    w.fields[0]->setFocus();
+    QTest::keyClicks(w.fields[0], "115121");
     ASSERT_TRUE(w.fields[0]->hasFocus());
     QTest::keyClicks(w.fields[0], "4");
-    QApplication::processEvents();
     EXPECT_EQ(w.pickers[0]->Value(), QDate(2026, 12, 14));
-    EXPECT_FALSE(w.fields[0]->hasFocus());
+    EXPECT_TRUE(w.fields[1]->hasFocus());  // at once, past the picker
 
-    // pair 1 does not move on by itself
+    // The user's Enter after the date confirms it: it does not move on a second time.
+    QTest::keyClick(w.fields[1], Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.fields[1]->hasFocus());
+    typeAndEnter(w.fields[1], "1151231");
+    EXPECT_EQ(w.pickers[1]->Value(), QDate(2026, 12, 31));
+    EXPECT_TRUE(w.next->hasFocus());
+
+    // Back in the full field: keys that type nothing stay, and a date typed over the selection
+    // moves on only with its seventh digit.
+    QTest::keyClick(w.next, Qt::Key_Backtab);
+    QTest::keyClick(w.fields[1], Qt::Key_Backtab);
+    ASSERT_TRUE(w.fields[0]->hasFocus());
+    EXPECT_EQ(w.fields[0]->selectedText(), "115/12/14");
+    QTest::keyClick(w.fields[0], Qt::Key_End);
+    QTest::keyClick(w.fields[0], Qt::Key_Left);
+    QTest::keyClick(w.fields[0], Qt::Key_End);
+    QTest::keyClicks(w.fields[0], "9");
+    QApplication::processEvents();
+    EXPECT_TRUE(w.fields[0]->hasFocus());
+    w.fields[0]->selectAll();
+    QTest::keyClicks(w.fields[0], "116010");
+    EXPECT_TRUE(w.fields[0]->hasFocus());
+    QTest::keyClicks(w.fields[0], "1");
+    EXPECT_TRUE(w.fields[1]->hasFocus());
+    EXPECT_EQ(w.pickers[0]->Value(), QDate(2027, 1, 1));
+
+    // Pair 1 does not move on by itself.
     w.type(1, "1151214");
     QApplication::processEvents();
     EXPECT_TRUE(w.fields[1]->hasFocus());
 }
+
+TEST(RocDatePairs, TheLeaveWindowIsToldOfEachDateTakenAndOfLeavingWithADate)
+{
+    DateWindow w(Variation::LeaveWindow);
+    QSignalSpy taken(&w.pairs, &RocDatePairs::DateTaken);
+    QSignalSpy fieldLeft(&w.pairs, &RocDatePairs::FieldLeftWithDate);
+    w.type(1, "115121");
+    EXPECT_EQ(taken.count(), 0);
+    QTest::keyClicks(w.fields[1], "4");
+    EXPECT_EQ(w.pickers[1]->Value(), QDate(2026, 12, 14));
+    ASSERT_GE(taken.count(), 1);
+    EXPECT_EQ(taken.last().at(0).toInt(), 1);
+    // Every key re-checks a complete date, as in the calendar window.
+    const int before = taken.count();
+    QTest::keyClick(w.fields[1], Qt::Key_Right);
+    EXPECT_EQ(taken.count(), before + 1);
+    w.leave(1);
+    ASSERT_EQ(fieldLeft.count(), 1);
+    EXPECT_EQ(fieldLeft.first().at(0).toInt(), 1);
+
+    // Leaving with a rejected date warns and tells nothing more.
+    w.type(1, "1150230");
+    w.leave(1);
+    EXPECT_EQ(fieldLeft.count(), 1);
+    EXPECT_EQ(w.warnings(), 1);
+}
+
+struct AcceptCase {
+    const char* name;
+    Variation variation;
+    const char* typed;  // into pair 1; pair 0 holds a good date
+    bool accepted;
+};
+
+void PrintTo(const AcceptCase& c, std::ostream* os) { *os << c.name; }
+
+class AcceptDates : public ::testing::TestWithParam<AcceptCase> {};
+
+TEST_P(AcceptDates, RefusesACommandWhileAFieldHoldsNoUsableDate)
+{
+    const AcceptCase& c = GetParam();
+    DateWindow w(c.variation);
+    w.pickers[0]->setValue(QDate(2026, 12, 14));
+    w.pickers[1]->setValue(QDate(2026, 12, 15));
+    w.fields[1]->setFocus();
+    w.fields[1]->selectAll();
+    if (*c.typed)
+        QTest::keyClicks(w.fields[1], c.typed);
+    else
+        QTest::keyClick(w.fields[1], Qt::Key_Delete);
+    w.next->setFocus();
+    QApplication::processEvents();
+    w.dialogs.clear();
+
+    EXPECT_EQ(w.pairs.AcceptDates(&w.window), c.accepted);
+    if (c.accepted) {
+        EXPECT_TRUE(w.dialogs.shown.empty());
+        EXPECT_TRUE(w.next->hasFocus());
+    } else {
+        EXPECT_EQ(w.warnings(), 1);
+        EXPECT_TRUE(w.fields[1]->hasFocus());
+    }
+    EXPECT_EQ(w.pairs.firstRefusedPair({0}), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AcceptDates,
+    ::testing::Values(AcceptCase{"GoodDate", Variation::EmployeeDates, "1151231", true},
+                      AcceptCase{"NoThirtiethOfFebruary", Variation::EmployeeDates, "1150230", false},
+                      AcceptCase{"SixDigits", Variation::EmployeeDates, "115123", false},
+                      AcceptCase{"EmptiedEmployeeDate", Variation::EmployeeDates, "", true},
+                      AcceptCase{"EmptiedCalendarDate", Variation::CalendarWindow, "", false},
+                      AcceptCase{"BadCalendarDate", Variation::CalendarWindow, "1151399", false}),
+    [](const ::testing::TestParamInfo<AcceptCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

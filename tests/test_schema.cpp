@@ -101,6 +101,7 @@ QList<TableCase> allTables()
                     "memo"}},
         {"View01", {"EmpNo", "BegDate", "EndDate", "CnlNo", "CnlTimes", "AddUpTimes"}},
         {"View03", QStringList{"EmpNo", "CnlDate"} + numbered("CnlNo", 1, 4)},
+        {"RowCount", {"TableName", "Rows"}},
     };
 }
 
@@ -126,7 +127,7 @@ TEST(Schema, EveryTableHasItsColumnsInOrderAndNoKeys)
     Database& db = tdb.db();
 
     const QList<TableCase> cases = allTables();
-    ASSERT_EQ(cases.size(), 27);
+    ASSERT_EQ(cases.size(), 28);
 
     QStringList expectedTables;
     for (const TableCase& c : cases) expectedTables << c.table;

@@ -58,12 +58,12 @@ TEST(WindowJump, OpensTheTargetOnItsTab)
         EXPECT_EQ(shell.homeStateDifference(), "");
     }
     // The report window jumps nowhere (the calendar window has no jump buttons: test_form2).
-    for (int quiet : {7}) {
-        auto* window = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(quiet));
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->jumpButtons.isEmpty()) << quiet;
-        window->close();
-    }
+    WorkingWindow* reports = Module1::OpenModule(7);
+    ASSERT_NE(reports, nullptr);
+    for (const QString& command : {QStringLiteral("列印"), QStringLiteral("離開"), QStringLiteral("報表管理")})
+        EXPECT_EQ(reports->jump(command), nullptr) << command.toStdString();
+    EXPECT_EQ(Module1::CurrentWindow(), reports);
+    reports->close();
 }
 
 TEST(WindowJump, ATargetWithoutItsRightEndsInTheHomeState)
@@ -81,7 +81,7 @@ TEST(WindowJump, ATargetWithoutItsRightEndsInTheHomeState)
 TEST(WindowJump, ATargetThatFailsToLoadEndsInTheHomeState)
 {
     ShellHarness shell;
-    auto* caller = qobject_cast<PlaceholderWindow*>(Module1::OpenModule(4));
+    WorkingWindow* caller = Module1::OpenModule(4);
     ASSERT_NE(caller, nullptr);
     // The connection was given back when the caller closed; the target cannot get it again.
     Module1::DbPath = shell.tdb.programFolder() + "/missing/";

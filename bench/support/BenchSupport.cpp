@@ -1,8 +1,8 @@
 #include "BenchSupport.h"
 
-#include "platform/SchemaInstaller.h"
 #include "shell/Module1.h"
 
+#include <QProcess>
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
@@ -12,7 +12,16 @@ namespace Bench {
 ScratchDatabase::ScratchDatabase()
 {
     Module1::DbPath = Module1::DbPathFor(m_dir.path());
-    m_ok = SchemaInstaller::createDatabase(filePath(), {QStringLiteral("admin"), QStringLiteral("bench")}, &m_error);
+    // Made by the program's own tool in a process of its own, so that hashing the first account's
+    // password takes neither time nor memory of the process that does the timed work.
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORIN_ADMIN_ACCOUNT"), QStringLiteral("admin"));
+    environment.insert(QStringLiteral("QUORIN_ADMIN_PASSWORD"), QStringLiteral("bench"));
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(QUORIN_CREATEDB), {filePath()});
+    m_ok = tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    if (!m_ok) m_error = QStringLiteral("%1 %2").arg(tool.errorString(), QString::fromLocal8Bit(tool.readAllStandardError()));
 }
 
 bool ScratchDatabase::connect(Database& db) const
@@ -30,6 +39,24 @@ bool ScratchDatabase::connect(Database& db) const
 }
 
 QString ScratchDatabase::filePath() const { return Module1::DbPathFor(m_dir.path()) + Module1::kDbFileName; }
+
+bool fillUncounted(Database& db, const std::function<bool()>& fill)
+{
+    QString error;
+    const SqlRows triggers = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' "
+                                                     "AND name LIKE '%\\_RowCount\\_%' ESCAPE '\\'"),
+                                      {}, &error);
+    for (const QVariantList& trigger : triggers)
+        if (!db.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(trigger.at(0).toString()))) return false;
+    bool ok = error.isEmpty() && fill();
+    for (const QVariantList& trigger : triggers) ok = db.execute(trigger.at(1).toString()).ok && ok;
+    if (!triggers.isEmpty())
+        ok = ok && db.execute(QStringLiteral("UPDATE RowCount SET Rows = CASE TableName WHEN 'Atte01' THEN (SELECT count(*) FROM Atte01) "
+                                             "WHEN 'Atte02' THEN (SELECT count(*) FROM Atte02) "
+                                             "WHEN 'Atte03' THEN (SELECT count(*) FROM Atte03) ELSE Rows END")).ok;
+    if (!error.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(error));
+    return ok;
+}
 
 double peakMemoryMiB()
 {

@@ -6,12 +6,13 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace Bench {
 
-// A database file created from the schema in a temporary program folder, with Module1::DbPath
-// pointed at it; removed with the object.
+// A database file created from the schema in a temporary program folder by quorin_createdb, with
+// Module1::DbPath pointed at it; removed with the object.
 class ScratchDatabase {
 public:
     ScratchDatabase();
@@ -27,6 +28,10 @@ private:
     bool m_ok = false;
     QString m_error;
 };
+
+// Runs `fill` (a bulk fill of history) with the row-count triggers set aside, then puts them back
+// and sets the kept counts to the tables' rows: counting once is far cheaper than a trigger per row.
+bool fillUncounted(Database& db, const std::function<bool()>& fill);
 
 double peakMemoryMiB();
 // A number from the command line option "--name=value", or the default.

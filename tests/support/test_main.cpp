@@ -1,4 +1,7 @@
-// Entry point of every test program: a QApplication on the offscreen platform, then GoogleTest.
+// Entry point of every test program: a QApplication on the offscreen platform in the program's
+// Traditional Chinese locale, then GoogleTest.
+#include "platform/ChineseLocale.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +10,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    ChineseLocale::install(app);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,69 @@
+#include "leave/LeaveTypeRules.h"
+
+#include <QRegularExpression>
+#include <array>
+#include <limits>
+
+namespace LeaveTypeRules {
+
+namespace {
+
+struct TextField {
+    const QString& value;
+    const char16_t* caption;
+    int length;
+};
+
+struct WholeField {
+    const QString& value;
+    const char16_t* caption;
+};
+
+std::optional<QString> tooLong(const TextField& field)
+{
+    if (field.value.size() <= field.length) return std::nullopt;
+    return QStringLiteral("【%1】最多 %2 個字元,請重新輸入").arg(QString::fromUtf16(field.caption)).arg(field.length);
+}
+
+// An empty field stores nothing; anything else must be a whole number the column can hold.
+std::optional<QString> notWhole(const WholeField& field)
+{
+    static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
+    const QString& text = field.value;
+    if (text.isEmpty()) return std::nullopt;
+    bool fits = false;
+    if (whole.match(text).hasMatch()) text.toInt(&fits);
+    if (fits) return std::nullopt;
+    return QStringLiteral("【%1】須為整數,請重新輸入").arg(QString::fromUtf16(field.caption));
+}
+
+}  // namespace
+
+std::optional<QString> refusal(const LeaveTypeEntry& entry)
+{
+    const std::array<TextField, 3> texts{{{entry.holiNo, u"假別代碼", 2}, {entry.holiType, u"假別", 10}, {entry.memo, u"備註", 20}}};
+    for (const TextField& field : texts)
+        if (auto message = tooLong(field)) return message;
+    return std::nullopt;
+}
+
+std::optional<QString> refusal(const GrantingRuleEntry& entry)
+{
+    const std::array<TextField, 2> codes{{{entry.suitNo, u"適用辦法", 1}, {entry.holiNo, u"假別代碼", 2}}};
+    for (const TextField& field : codes)
+        if (auto message = tooLong(field)) return message;
+    const std::array<WholeField, 3> numbers{
+        {{entry.yearBeg, u"休假年資(起)"}, {entry.yearEnd, u"休假年資(迄)"}, {entry.days, u"可休日數"}}};
+    for (const WholeField& field : numbers)
+        if (auto message = notWhole(field)) return message;
+    return std::nullopt;
+}
+
+QString joinedRulesWhere()
+{
+    return QStringLiteral(
+        "WHERE EXISTS (SELECT 1 FROM Holi01 WHERE Holi01.HoliNo = Holi02.HoliNo) "
+        "AND EXISTS (SELECT 1 FROM Syst03 WHERE Syst03.SuitNo = Holi02.SuitNo) ORDER BY rowid");
+}
+
+}  // namespace LeaveTypeRules

@@ -1,0 +1,38 @@
+#include "GridReadability.h"
+
+#include "platform/Grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+
+QStringList cutShortCells(Grid* grid)
+{
+    QApplication::processEvents();  // the grid fits its columns once its rows have arrived
+    QStringList cut;
+    QAbstractItemModel* model = grid->model();
+    const int first = qMax(0, grid->rowAt(0));
+    int last = grid->rowAt(grid->viewport()->height() - 1);
+    if (last < 0) last = model->rowCount() - 1;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const QString caption = model->headerData(c, Qt::Horizontal).toString();
+        if (grid->horizontalHeader()->sectionSizeHint(c) > grid->columnWidth(c)) cut.append(caption + ": " + caption);
+        for (int r = first; r <= last && r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, c);
+            if (grid->sizeHintForIndex(index).width() > grid->columnWidth(c))
+                cut.append(caption + ": " + index.data().toString());
+        }
+    }
+    return cut;
+}
+
+QStringList cutShortCellsOfWindow(QWidget* window)
+{
+    QStringList cut;
+    for (Grid* grid : window->findChildren<Grid*>()) {
+        if (!grid->isVisible()) continue;
+        for (const QString& cell : cutShortCells(grid)) cut.append(grid->objectName() + " " + cell);
+    }
+    return cut;
+}

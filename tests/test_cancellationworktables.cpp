@@ -1,0 +1,111 @@
+// The cancellation reports' work tables, rebuilt from the reasons, cancellations and employees.
+#include "reports/CancellationWorkTables.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CancellationWorkTables::CountReport;
+
+class CancellationWorkTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+        // "B" is a reason whose name "A1" is also a reason's code; "ABC" is three characters long.
+        ASSERT_TRUE(tdb.exec("INSERT INTO Canc01 (CnlNo, CnlName) VALUES ('A1', '公出'), ('B', 'A1'), ('ABC', '忘刷'), ('Z', '未選')"));
+        ASSERT_TRUE(tdb.exec("INSERT INTO Base06 (EmpNo, UnitNo, LeaveDate) VALUES "
+                             "('E1', 'U1', NULL), ('E2', 'U1', NULL), ('E3', 'U2', NULL), ('E4', 'U1', '2026-12-31')"));
+        ASSERT_TRUE(tdb.exec(
+            "INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4) VALUES "
+            "('E1', '2026-12-02', 'A1', '', 'A1', ''), "    // one row, two slots: counts 2
+            "('E1', '2026-12-03', '', 'ABC', '', 'B'), "
+            "('E1', '2026-12-03', 'A1', '', '', ''), "       // a second row of the same day counts too
+            "('E2', '2026-03-10', 'A1', '', '', ''), "       // this year, before the period
+            "('E2', '2025-12-20', '', '', '', 'ABC'), "      // last year only
+            "('E3', '2026-12-05', 'A1', 'A1', 'A1', 'A1'), " // unit U2
+            "('E4', '2026-12-05', 'A1', '', '', ''), "       // has left
+            "('E9', '2026-12-05', 'A1', '', '', ''), "       // no employee record
+            "('E1', '2026-12-04', 'Z', '', '', 'Q')"));      // Z not chosen, Q no reason
+    }
+    CancellationCriteria criteria(QStringList reasons = {"A1", "B", "ABC"}) const
+    {
+        return {{"E1", "E9"}, {"U1", "U1"}, {QDate(2026, 12, 1), QDate(2026, 12, 31)}, reasons};
+    }
+    QStringList view01() { return tdb.dump("SELECT EmpNo, BegDate, EndDate, CnlNo, CnlTimes, AddUpTimes FROM View01 ORDER BY EmpNo, CnlNo"); }
+    QStringList view03() { return tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4 FROM View03 ORDER BY EmpNo, CnlDate, rowid"); }
+
+    TestDatabase tdb;
+    const QDate today{2026, 12, 14};
+};
+
+TEST_F(CancellationWorkTablesTest, CountsFollowTheReportAndItsThreshold)
+{
+    const QString period = "|2026-12-01|2026-12-31|";
+    struct Case {
+        const char* name;
+        CountReport report;
+        QString threshold;
+        QStringList rows;
+    } cases[] = {
+        {"E01: slots in the period", CountReport::E01, "",
+         {"E1" + period + "A1|3|0", "E1" + period + "ABC|1|0", "E1" + period + "B|1|0"}},
+        {"E03 threshold 2", CountReport::E03, "2", {"E1" + period + "A1|3|0"}},
+        {"E03 threshold 0 keeps counts of 0", CountReport::E03, "0",
+         {"E1" + period + "A1|3|0", "E1" + period + "ABC|1|0", "E1" + period + "B|1|0", "E2" + period + "A1|0|0",
+          "E2" + period + "ABC|0|0"}},
+        {"E04: the year beside the period", CountReport::E04, "",
+         {"E1" + period + "A1|3|3", "E1" + period + "ABC|1|1", "E1" + period + "B|1|1", "E2" + period + "A1|0|1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = CancellationWorkTables::RebuildCounts(tdb.db(), c.report, criteria(), c.threshold, today);
+        ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+        EXPECT_EQ(view01(), c.rows);
+    }
+}
+
+TEST_F(CancellationWorkTablesTest, AFailedRebuildLeavesTheTableAsItWas)
+{
+    ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E01, criteria(), {}, today).ok);
+    const QStringList before = view01();
+    for (const QString& threshold : {QString("二"), QString(), QString("1x")}) {
+        const auto outcome = CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E03, criteria(), threshold, today);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.error, CancellationWorkTables::kThresholdNotNumberText);
+    }
+    CancellationCriteria noEnd = criteria();
+    noEnd.period.end = QDate();
+    EXPECT_FALSE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E01, noEnd, {}, today).ok);
+    // A statement the database rejects rolls the emptying back.
+    ASSERT_TRUE(tdb.exec("CREATE TRIGGER refuse BEFORE INSERT ON View01 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_FALSE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E01, criteria(), {}, today).ok);
+    EXPECT_EQ(view01(), before);
+}
+
+TEST_F(CancellationWorkTablesTest, NothingChosenOrAnInvertedPeriodEmptiesTheTables)
+{
+    ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E01, criteria(), {}, today).ok);
+    ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E04, criteria({}), {}, today).ok);
+    EXPECT_EQ(view01(), QStringList());
+    CancellationCriteria inverted = criteria();
+    std::swap(inverted.period.start, inverted.period.end);
+    ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E01, inverted, {}, today).ok);
+    EXPECT_EQ(view01(), QStringList());
+    ASSERT_TRUE(CancellationWorkTables::RebuildDetails(tdb.db(), inverted).ok);
+    EXPECT_EQ(view03(), QStringList());
+}
+
+TEST_F(CancellationWorkTablesTest, DetailsShowTheReasonNamesOnce)
+{
+    ASSERT_TRUE(CancellationWorkTables::RebuildDetails(tdb.db(), criteria()).ok);
+    // B's name "A1" stays as it is; Q has no reason and stays a code; the Z row has no chosen reason.
+    EXPECT_EQ(view03(), (QStringList{"E1|2026-12-02|公出||公出|", "E1|2026-12-03||忘刷||A1", "E1|2026-12-03|公出|||"}));
+    ASSERT_TRUE(CancellationWorkTables::RebuildDetails(tdb.db(), criteria({"Z"})).ok);
+    EXPECT_EQ(view03(), (QStringList{"E1|2026-12-04|未選|||Q"}));
+    ASSERT_TRUE(CancellationWorkTables::RebuildDetails(tdb.db(), criteria({})).ok);
+    EXPECT_EQ(view03(), QStringList());
+}
+
+}  // namespace
