@@ -1,5 +1,7 @@
 // Qt's own texts appear in Traditional Chinese whatever the machine's locale (this program runs
 // under LANG=C and LC_ALL=C): message-box buttons, the file dialog, the calendar.
+#include "support/Screenshot.h"
+
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -24,7 +26,12 @@ TEST(ChineseLocale, MessageBoxButtonsReadInChinese)
     box.setText(QStringLiteral("資料已轉入成功!!"));
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.show();
-    EXPECT_TRUE(box.grab().save(QDir::current().filePath(QStringLiteral("quorin_messagebox.png"))));
+    const QImage shot = Screenshot::save(&box, QStringLiteral("quorin_messagebox.png"));
+    ASSERT_FALSE(shot.isNull());
+    const QStringList shown = Screenshot::visibleTexts(&box);
+    for (const char* caption : {"資料已轉入成功!!", "確定", "取消"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_EQ(Screenshot::unpaintedLabels(&box, shot), QStringList());
 }
 
 TEST(ChineseLocale, FileDialogReadsInChinese)
@@ -40,7 +47,12 @@ TEST(ChineseLocale, FileDialogReadsInChinese)
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
     EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("開啟(O)"));
     dialog.show();
-    EXPECT_TRUE(dialog.grab().save(QDir::current().filePath(QStringLiteral("quorin_filedialog.png"))));
+    const QImage shot = Screenshot::save(&dialog, QStringLiteral("quorin_filedialog.png"));
+    ASSERT_FALSE(shot.isNull());
+    const QStringList shown = Screenshot::visibleTexts(&dialog);
+    for (const char* caption : {"尋找於：", "取消", "開啟(O)"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_EQ(Screenshot::unpaintedLabels(&dialog, shot), QStringList());
 }
 
 TEST(ChineseLocale, CalendarShowsChineseMonthsAndWeeksFromSunday)

@@ -14,6 +14,7 @@
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
+#include "support/Screenshot.h"
 #include "support/ShellHarness.h"
 
 #include <QApplication>
@@ -165,9 +166,12 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
 
     // A picture of the window with the imported day, to look at: the Chinese text must render.
     form->SSTab1->setTab(0);
-    const QImage shot = form->grab().toImage();
+    const QImage shot = Screenshot::save(form, "quorin_form3.png");
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(QDir::current().filePath("quorin_form3.png")));
+    const QStringList shown = Screenshot::visibleTexts(form);
+    for (const char* caption : {"讀取記錄", "記錄查詢", "異常處理", "勤惰查詢", "資料錄:1/8"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_EQ(Screenshot::unpaintedLabels(form, shot), QStringList());
 }
 
 TEST_F(Form3Test, EveryTabsGridsShowTheirValuesWhole)

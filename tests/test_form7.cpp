@@ -9,6 +9,7 @@
 #include "reports/SelectionFormulas.h"
 #include "shell/MDI.h"
 #include "shell/Module1.h"
+#include "support/DeferredWork.h"
 #include "support/ShellHarness.h"
 
 #include <QComboBox>
@@ -248,7 +249,7 @@ TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNu
     Form7* w = open(5);
     ASSERT_NE(w, nullptr);
     typePeriod(w, 5, "1151301", "1151231");  // month 13: the picker keeps nothing
-    QTest::qWait(20);
+    ASSERT_TRUE(runDeferredWork());
     EXPECT_TRUE(shell.dialogs.messages().empty());  // leaving the field warns nothing
     print(w, 5);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);

@@ -4,6 +4,7 @@
 #include "shell/PlaceholderWindow.h"
 #include "shell/WindowGeometry.h"
 #include "shell/WorkingWindow.h"
+#include "support/Screenshot.h"
 #include "support/ShellHarness.h"
 
 #include <QAction>
@@ -218,12 +219,16 @@ TEST(MainWindow, ScreenshotShowsTheCaptions)
     const QWidget* client = shell.mdi().findChild<QWidget*>(QStringLiteral("ClientArea"));
     ASSERT_NE(client, nullptr);
     EXPECT_GE(client->parentWidget()->height(), client->height());
-    const QImage shot = shell.mdi().grab().toImage();
+    shell.mdi().show();
+    // Saved beside the test program, to look at: the Chinese captions must render.
+    const QImage shot = Screenshot::save(&shell.mdi(), "quorin_main_window.png");
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(640, 450));
-    // Saved beside the test program, to look at: the Chinese captions must render.
-    const QString file = QDir::current().filePath("quorin_main_window.png");
-    EXPECT_TRUE(shot.save(file));
+    const QStringList shown = Screenshot::visibleTexts(&shell.mdi());
+    for (const char* caption : {"基本資料", "制度管理", "出勤管理", "差假管理", "註銷管理", "加班管理", "報表列印", "系統管理",
+                                "職稱設定", "員工資料"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_EQ(Screenshot::unpaintedLabels(&shell.mdi(), shot), QStringList());
 }
 
 }  // namespace
