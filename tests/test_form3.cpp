@@ -215,11 +215,12 @@ TEST_F(Form3Test, AFailedImportShowsItsFailureAndLeavesTheDay)
         const char* name;
         QString fileName;
         QByteArray content;
+        QString message;  // %1: the file's path
     };
     const std::vector<Case> cases{
-        {"a time that is no time", "sub/20261214.txt", punch("10001", "256100")},
-        {"a name that is no day", "punch.txt", kDayFile},
-        {"a file that is not there", "20261215.txt", {}},
+        {"a time that is no time", "sub/20261214.txt", punch("10001", "256100"), "打卡檔第 1 行的時間 \"256100\" 不是有效的時間。"},
+        {"a name that is no day", "punch.txt", kDayFile, "檔名 '%1' 不是打卡日期 (yyyymmdd.txt)。"},
+        {"a file that is not there", "20261215.txt", {}, "無法開啟打卡檔 '%1': 找不到該檔案或目錄"},
     };
     QDir(punchFolder.path()).mkpath("sub");
     for (const Case& c : cases) {
@@ -229,7 +230,7 @@ TEST_F(Form3Test, AFailedImportShowsItsFailureAndLeavesTheDay)
         importFile(path);
         ASSERT_EQ(shell.dialogs.messages().size(), 1u);
         EXPECT_EQ(shell.dialogs.messages()[0].title, "Quorin");
-        EXPECT_NE(shell.dialogs.messages()[0].text, "");
+        EXPECT_EQ(shell.dialogs.messages()[0].text, c.message.contains("%1") ? c.message.arg(path) : c.message);
         EXPECT_EQ(dayTables(), before);
         EXPECT_FALSE(form->Importing);
         EXPECT_FALSE(form->ProgressBar1->isVisible());

@@ -264,6 +264,7 @@ TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNu
     typeDate(w, 5, 0, "11512");
     print(w, 5);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
+    EXPECT_EQ(shell.dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
 
     // Nothing typed and no date picked: the print fails as the engine would.
