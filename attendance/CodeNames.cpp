@@ -1,6 +1,7 @@
 #include "attendance/CodeNames.h"
 
 #include "platform/Database.h"
+#include "platform/GridColumn.h"
 #include "platform/SqlValue.h"
 
 namespace CodeNames {
@@ -40,6 +41,14 @@ std::optional<CodeName> Employee(Database& db, const QString& empNo, QString* er
         {SqlValue::fromText(empNo)}, error));
     if (found.isEmpty()) return std::nullopt;
     return found.first();
+}
+
+void Translate(GridColumn& column, const QList<CodeName>& codes)
+{
+    ValueItems& items = column.valueItems();
+    items.Clear();
+    for (const CodeName& code : codes) items.Add(code.code, code.name);
+    items.setTranslate(true);
 }
 
 }  // namespace CodeNames

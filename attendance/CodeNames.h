@@ -7,6 +7,7 @@
 #include <optional>
 
 class Database;
+class GridColumn;
 
 struct CodeName {
     QString code;
@@ -21,5 +22,9 @@ enum class List { Employees, LeaveTypes, CancelReasons, RuleSets };
 QList<CodeName> Read(Database& db, List list, QString* error = nullptr);
 // The first employee with exactly this code, or nullopt when there is none.
 std::optional<CodeName> Employee(Database& db, const QString& empNo, QString* error = nullptr);
+
+// Makes a grid column show the name of each code it holds: its value items become the codes
+// with their names, translation on.
+void Translate(GridColumn& column, const QList<CodeName>& codes);
 
 }  // namespace CodeNames

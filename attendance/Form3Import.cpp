@@ -58,15 +58,12 @@ void Form3::ReadPunchFile()
         ProgressBar1->setValue(PunchImport::kProgressMax);
         if (m_waiting) QApplication::restoreOverrideCursor();
         m_waiting = false;
-        if (!read) {
-            EndImport();
-            reportReadFailure();
-            break;
-        }
+        // The day is in once the import has committed, whether or not the grids can show it.
         Dialogs::MsgBox(outcome.SuccessMessage(), Dialogs::Buttons::Ok, Dialogs::Icon::Information, kWarningTitle, this);
         // A tab not shown yet is bound when it is shown.
-        if (Data1[2]->isOpen() && !Data1[2]->Refresh()) reportReadFailure();
+        const bool exceptionsRead = !read || !Data1[2]->isOpen() || Data1[2]->Refresh();
         EndImport();
+        if (!read || !exceptionsRead) reportReadFailure();
         break;
     }
     }

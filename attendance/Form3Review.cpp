@@ -64,14 +64,6 @@ void addColumns(Grid& grid, const ColumnSpec (&columns)[N])
 const char16_t* const kExceptionCommands[] = {u"假單管理", u"註銷管理", u"加班管理", u"查詢", u"報表管理", u"重新計算"};
 const char16_t* const kAttendanceCommands[] = {u"假單管理", u"註銷管理", u"加班管理", u"查詢", u"報表管理", u"離開"};
 
-void fillTranslation(GridColumn& column, const QList<CodeName>& codes)
-{
-    ValueItems& items = column.valueItems();
-    items.Clear();
-    for (const CodeName& code : codes) items.Add(code.code, code.name);
-    items.setTranslate(true);
-}
-
 }  // namespace
 
 void Form3::buildReviewTab(QWidget* page, int tab)
@@ -147,9 +139,9 @@ void Form3::TDBG4_RowColChange(int index)
     }
     Grid& grid = *TDBG4[index];
     if (leaveDays) {
-        fillTranslation(grid.Columns(1), codes);
+        CodeNames::Translate(grid.Columns(1), codes);
     } else {
-        for (int slot = 1; slot <= 4; ++slot) fillTranslation(grid.Columns(slot), codes);
+        for (int slot = 1; slot <= 4; ++slot) CodeNames::Translate(grid.Columns(slot), codes);
     }
 }
 

@@ -16,6 +16,11 @@ constexpr int kRepeatMinutes = 10;
 
 OvertimeFromPunches::OvertimeFromPunches(Database& db) : m_db(db) {}
 
+int OvertimeFromPunches::WholeHours(const QTime& begin, const QTime& end)
+{
+    return Module1::FloorHours(Module1::MinutesBetween(begin, end));
+}
+
 QList<OvertimeRow> OvertimeFromPunches::PairPunches(const QString& empNo, const QList<QTime>& times)
 {
     QList<OvertimeRow> rows;
@@ -31,7 +36,7 @@ QList<OvertimeRow> OvertimeFromPunches::PairPunches(const QString& empNo, const 
         }
         const int minutes = Module1::MinutesBetween(begin, time);
         if (minutes < kRepeatMinutes) continue;
-        rows.append({empNo, begin, time, Module1::FloorHours(minutes)});
+        rows.append({empNo, begin, time, WholeHours(begin, time)});
         begin = QTime();
     }
     return rows;

@@ -29,6 +29,10 @@ class OvertimeFromPunches {
 public:
     explicit OvertimeFromPunches(Database& db);
 
+    // The whole hours of overtime from begin to end: the minutes by hour and minute, an end
+    // earlier than the begin counting into the next day, the fraction of an hour dropped.
+    static int WholeHours(const QTime& begin, const QTime& end);
+
     // The rows of one employee's distinct punch times, ascending.
     static QList<OvertimeRow> PairPunches(const QString& empNo, const QList<QTime>& times);
 

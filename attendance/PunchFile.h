@@ -23,8 +23,15 @@ QDate DayFromFileName(const QString& filePath);
 // The day as the success message shows it: yyyy/MM/dd.
 QString DayText(const QDate& day);
 
-// Splits the content into lines (CRLF or LF, a byte-order mark and trailing end-of-file
-// characters dropped) and reads them in order.
+// A day's file is a few megabytes at most; a larger file is refused before it is read.
+inline constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+// A record is 34 characters; a line far longer is no record of a punch file.
+inline constexpr int kLongestLine = 256;
+
+// Splits the content into lines (CRLF, LF or a lone CR; a UTF-8 byte-order mark and trailing
+// end-of-file characters dropped) and reads them in order. Content that is no punch file is
+// refused, saying why: a UTF-16 text, NUL bytes, a line far longer than a record, or lines that
+// hold no punch record at all. Content of blank lines only is an empty day.
 PunchFileContent Parse(const QByteArray& content, int lenEmpNo, int intervalSec);
 PunchFileContent Read(const QString& filePath, int lenEmpNo, int intervalSec);
 

@@ -121,12 +121,14 @@ PunchImportOutcome PunchImport::Run(const QString& filePath, const ReplaceQuesti
 
     const QVariant day = SqlValue::fromDate(outcome.day);
     QString error;
-    // Attendance rows count too: a day whose punches were cleared is still in, and importing it
-    // again must replace its attendance rather than add a second set.
+    // Attendance rows and overtime an import derived (rows without an operator) count too: a day
+    // whose punches were cleared is still in, and importing it again must replace what it made
+    // rather than add a second set. Overtime entered by hand alone does not make a day imported.
     const QVariant alreadyIn = m_db.scalar(
         QStringLiteral("SELECT EXISTS (SELECT 1 FROM Atte01 WHERE UseDate = ?) "
-                       "OR EXISTS (SELECT 1 FROM Atte02 WHERE UseDate = ?)"),
-        {day, day}, &error);
+                       "OR EXISTS (SELECT 1 FROM Atte02 WHERE UseDate = ?) "
+                       "OR EXISTS (SELECT 1 FROM Over01 WHERE OverDate = ? AND Account IS NULL)"),
+        {day, day, day}, &error);
     if (!error.isEmpty()) return failed(outcome, error);
     if (SqlValue::toWhole(alreadyIn) != 0) {
         if (!askReplace || !askReplace()) {

@@ -1,7 +1,434 @@
 #include "cancellations/Form5.h"
 
-Form5::Form5(QWidget* parent)
-    : PlaceholderWindow(5, {QStringLiteral("註銷原因"), QStringLiteral("註銷批次"), QStringLiteral("註銷明細"), QStringLiteral("註銷查詢")}, parent)
+#include "attendance/CodeNames.h"
+#include "cancellations/CancelReasonCheck.h"
+#include "cancellations/Form5CommandState.h"
+#include "masterdata/BatchEmployees.h"
+#include "masterdata/CodeCheckField.h"
+#include "masterdata/EmployeeBatchFrame.h"
+#include "masterdata/RecordCommandBar.h"
+#include "masterdata/RecordCommandIcons.h"
+#include "masterdata/RecordStatusBar.h"
+#include "platform/DataControl.h"
+#include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
+#include "platform/EnterToTab.h"
+#include "platform/Grid.h"
+#include "platform/MaskedField.h"
+#include "platform/RocDate.h"
+#include "platform/RocDatePairs.h"
+#include "platform/SqlValue.h"
+#include "platform/TabControl.h"
+#include "shell/IFrmQuery.h"
+#include "shell/LookupDialog.h"
+#include "shell/Module1.h"
+#include "shell/QueryProtocol.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kReasonCodeLength = 3;  // Canc01.CnlNo and the slots of Canc02
+const QString kErrorTitle = QStringLiteral("錯誤訊息");
+const char16_t* const kSlotCaptions[4] = {u"上午上班：", u"上午下班：", u"下午上班：", u"下午下班："};
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength, int width)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaxLength(maxLength);
+    field->setFixedWidth(width);
+    return field;
+}
+
+QLabel* nameLabel(QWidget* parent, const QString& name, int width)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(width);
+    return label;
+}
+
+}  // namespace
+
+Form5::Form5(QWidget* parent) : WorkingWindow(5, parent)
 {
     setObjectName(QStringLiteral("Form5"));
+    for (int k = 0; k < 4; ++k) {
+        Data1[k] = new DataControl(this);
+        Data1[k]->setObjectName(QStringLiteral("Data1_%1").arg(k));
+        connect(Data1[k], &DataControl::Reposition, this, [this, k] {
+            if (SSTab1 && SSTab1->Tab() == k) StbTool->showCounter(Data1[k]->AbsolutePosition(), Data1[k]->RecordCount());
+        });
+    }
+    DatePairs = new RocDatePairs(RocDatePairs::Variation::EmployeeDates, &CheckCode, this);
+
+    SSTab1 = new TabControl(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(buildReasonsTab(), QStringLiteral("註銷原因"));
+    SSTab1->addTab(buildBatchTab(), QStringLiteral("註銷批次"));
+    SSTab1->addTab(buildRecordsTab(), QStringLiteral("註銷明細"));
+    SSTab1->addTab(buildCountsTab(), QStringLiteral("註銷查詢"));
+    connect(SSTab1, &TabControl::Click, this, &Form5::SSTab1_Click);
+
+    StbTool = new RecordStatusBar(this);
+    connect(StbTool, &RecordStatusBar::exitClicked, this, &Form5::StbTool_PanelClick);
+    setEnterOrder();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(SSTab1, 1);
+    layout->addWidget(StbTool);
+}
+
+Form5::~Form5() = default;
+
+void Form5::addDatePair(int k, QWidget* parent)
+{
+    std::tie(TDBMask1[k], TDBDate1[k]) = DatePairs->makePair(k, parent, QStringLiteral("TDBMask1"), QStringLiteral("TDBDate1"));
+    connect(TDBMask1[k], &MaskedField::Change, this, [this, k] { TDBMask1_Change(k); });
+    connect(TDBMask1[k], &MaskedField::KeyDown, this, [this, k](int key, Qt::KeyboardModifiers) { TDBMask1_KeyDown(k, key); });
+}
+
+QToolButton* Form5::addSearch(int index, QWidget* parent)
+{
+    // The employee lookups are buttons 0 and 1, the reason lookups the others.
+    const QString toolTip = index < 2 ? QStringLiteral("員工代碼查詢") : QStringLiteral("註銷代碼查詢");
+    Search[index] = LookupDialog::makeButton(parent, index, toolTip);
+    connect(Search[index], &QToolButton::clicked, this, [this, index] { Search_Click(index); });
+    return Search[index];
+}
+
+QWidget* Form5::buildReasonsTab()
+{
+    auto* page = new QWidget;
+    TDBGrid1 = new Grid(page);
+    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1_1"));
+    TDBGrid1->addColumn(QStringLiteral("註銷代碼"), QStringLiteral("CnlNo"));
+    TDBGrid1->addColumn(QStringLiteral("註銷原因"), QStringLiteral("CnlName"));
+    TDBGrid1->addColumn(QStringLiteral("備註"), QStringLiteral("Memo"));
+    TDBGrid1->setColumnWidth(0, 90);
+    TDBGrid1->setColumnWidth(1, 220);
+    TDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    TDBGrid1->setDataSource(Data1[0]);
+
+    auto* frame = new QGroupBox(QStringLiteral("編輯區"), page);
+    frame->setObjectName(QStringLiteral("Frame1_0"));
+    Frame1[0] = frame;
+    auto* form = new QGridLayout(frame);
+    const struct {
+        const char16_t* caption;
+        const char* column;
+        int length;
+        int width;
+    } fields[3] = {{u"註銷代碼：", "CnlNo", kReasonCodeLength, 50}, {u"註銷原因：", "CnlName", 14, 220}, {u"備註：", "Memo", 14, 220}};
+    for (int i = 0; i < 3; ++i) {
+        Text1[i] = lineEdit(frame, QStringLiteral("Text1_%1").arg(i), fields[i].length, fields[i].width);
+        form->addWidget(caption(QString::fromUtf16(fields[i].caption), frame), i, 0);
+        form->addWidget(Text1[i], i, 1, Qt::AlignLeft);
+        Data1[0]->bind(Text1[i], QString::fromLatin1(fields[i].column));
+        EnterToTab::install(Text1[i]);
+    }
+    form->setColumnStretch(1, 1);
+
+    CtrlCmd0 = new RecordCommandBar(page);
+    CtrlCmd0->setObjectName(QStringLiteral("CtrlCmd0"));
+    connect(CtrlCmd0, &RecordCommandBar::Click, this, &Form5::CtrlCmd0_Click);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(TDBGrid1, 1);
+    layout->addWidget(frame);
+    layout->addWidget(CtrlCmd0);
+    return page;
+}
+
+QWidget* Form5::buildRecordsTab()
+{
+    auto* page = new QWidget;
+    Grid* grid = TDBG1[0] = new Grid(page);
+    grid->setObjectName(QStringLiteral("TDBG1_0"));
+    grid->addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
+    grid->addColumn(QStringLiteral("姓名"), QStringLiteral("EmpNo"));
+    grid->addColumn(QStringLiteral("註銷日期"), QStringLiteral("CnlDate")).setNumberFormat(QStringLiteral("Short Date"));
+    for (int slot = 1; slot <= 4; ++slot)
+        grid->addColumn(QString::fromUtf16(kSlotCaptions[slot - 1]).chopped(1), QStringLiteral("CnlNo%1").arg(slot));
+    grid->addColumn(QStringLiteral("登錄人員"), QStringLiteral("Account"));
+    grid->addColumn(QStringLiteral("輸入時間"), QStringLiteral("TransDate"));
+    grid->setDataSource(Data1[2]);
+
+    auto* frame = new QGroupBox(QStringLiteral("編輯區"), page);
+    frame->setObjectName(QStringLiteral("Frame1_2"));
+    Frame1[2] = frame;
+    auto* form = new QGridLayout(frame);
+    form->setVerticalSpacing(3);
+    form->setContentsMargins(6, 4, 6, 4);
+
+    Text5[0] = lineEdit(frame, QStringLiteral("Text5_0"), 10, 80);
+    Label4_96 = nameLabel(frame, QStringLiteral("Label4_96"), 90);
+    auto* employee = new QHBoxLayout;
+    employee->addWidget(Text5[0]);
+    employee->addWidget(addSearch(0, frame));
+    employee->addWidget(Label4_96, 1);
+    form->addWidget(caption(QStringLiteral("員工代號："), frame), 0, 0);
+    form->addLayout(employee, 0, 1);
+    addDatePair(1, frame);
+    auto* day = new QHBoxLayout;
+    day->addWidget(TDBMask1[1]);
+    day->addWidget(TDBDate1[1]);
+    day->addStretch();
+    form->addWidget(caption(QStringLiteral("註銷日期："), frame), 0, 2);
+    form->addLayout(day, 0, 3);
+
+    // Slot i (1 to 4) shows its reason text in Label40(8 - i).
+    for (int i = 1; i <= 4; ++i) {
+        Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), kReasonCodeLength, 40);
+        Label40[8 - i] = nameLabel(frame, QStringLiteral("Label40_%1").arg(8 - i), 90);
+        auto* slot = new QHBoxLayout;
+        slot->addWidget(Text5[i]);
+        slot->addWidget(addSearch(5 + i, frame));
+        slot->addWidget(Label40[8 - i], 1);
+        const int row = 1 + (i - 1) / 2, column = 2 * ((i - 1) % 2);
+        form->addWidget(caption(QString::fromUtf16(kSlotCaptions[i - 1]), frame), row, column);
+        form->addLayout(slot, row, column + 1);
+    }
+    Label4_0 = nameLabel(frame, QStringLiteral("Label4_0"), 90);
+    Label5 = nameLabel(frame, QStringLiteral("Label5"), 90);
+    form->addWidget(caption(QStringLiteral("登錄人員："), frame), 3, 0);
+    form->addWidget(Label4_0, 3, 1);
+    form->addWidget(caption(QStringLiteral("實際輸入時間："), frame), 3, 2);
+    form->addWidget(Label5, 3, 3);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
+
+    DataControl* data = Data1[2];
+    data->bind(Text5[0], QStringLiteral("EmpNo"));
+    data->bind(TDBDate1[1], QStringLiteral("CnlDate"));
+    for (int i = 1; i <= 4; ++i) data->bind(Text5[i], QStringLiteral("CnlNo%1").arg(i));
+    data->bindField(
+        QStringLiteral("Account"), [this](const QVariant& v) { Label4_0->setText(SqlValue::toText(v)); },
+        [this]() -> QVariant { return Label4_0->text().isEmpty() ? SqlValue::null() : SqlValue::fromText(Label4_0->text()); });
+    data->bindField(
+        QStringLiteral("TransDate"),
+        [this](const QVariant& v) {
+            m_transDate = v;
+            const QDateTime moment = SqlValue::toDateTime(v);
+            Label5->setText(moment.isValid() ? moment.toString(QStringLiteral("yyyy/MM/dd")) : SqlValue::toText(v));
+        },
+        [this]() -> QVariant { return m_transDate; });
+
+    // Leaving a code that names nothing warns and opens the lookup; an empty slot excuses nothing
+    // and needs no reason.
+    auto* employeeCheck = new CodeCheckField(Text5[0], Label4_96, CodeTable::Employee, 1, kNoEmployeeText, &CheckCode);
+    employeeCheck->lookUpOnLeaving(Lookup::EmpNo);
+    for (int i = 1; i <= 4; ++i) {
+        auto* check = new CodeCheckField(Text5[i], Label40[8 - i], CodeTable::CancelReason, i + 1, kNoReasonText, &CheckCode);
+        check->lookUpOnLeaving(Lookup::CnlNo);
+        check->setEmptyAllowed(true);
+    }
+    for (QLineEdit* field : Text5) EnterToTab::install(field);
+
+    CtrlCmd2 = new RecordCommandBar(page, 1);
+    CtrlCmd2->setObjectName(QStringLiteral("CtrlCmd2"));
+    QToolButton* back = CtrlCmd2->CtrlCmd(Form5CommandState::kBackToExceptions);
+    back->setToolTip(QStringLiteral("回異常處理"));
+    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    connect(CtrlCmd2, &RecordCommandBar::Click, this, &Form5::CtrlCmd2_Click);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    layout->addWidget(grid, 1);
+    layout->addWidget(frame);
+    layout->addWidget(CtrlCmd2);
+    return page;
+}
+
+void Form5::setEnterOrder()
+{
+    // Enter moves as Tab does: from field to field in the order of each tab's fields.
+    const std::vector<std::vector<QWidget*>> chains{
+        std::vector<QWidget*>{Text1[0], Text1[1], Text1[2]},
+        std::vector<QWidget*>{Batch->List1, TDBMask1[0], Text8[0], Text8[1], Text8[2], Text8[3]},
+        std::vector<QWidget*>{Text5[0], TDBMask1[1], Text5[1], Text5[2], Text5[3], Text5[4]},
+        std::vector<QWidget*>{Text4, TDBMask1[2], TDBMask1[3]},
+    };
+    for (const auto& chain : chains)
+        for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form5::Form_Load()
+{
+    CheckCode = 0;
+    if (!openSharedConnection()) return;
+    const bool read = BindWholeTable(*Data1[0], QStringLiteral("Canc01")) && BindWholeTable(*Data1[1], QStringLiteral("Canc01"))
+                      && BindWholeTable(*Data1[2], QStringLiteral("Canc02")) && BindWholeTable(*Data1[3], QStringLiteral("View01"));
+    if (!read) {
+        reportReadFailure();
+        return;
+    }
+    const int codeLength = BatchEmployees::CodeLength(Module1::Db);
+    Text5[0]->setMaxLength(codeLength);
+    Text4->setMaxLength(codeLength);
+    setBatchRunning(false);
+    showCountNames();
+    UpdateCommandState();
+}
+
+void Form5::Form_Unload()
+{
+    // A row still pending when the window closes (by a jump) is dropped with its record source.
+    for (DataControl* data : Data1) data->Close();
+    WorkingWindow::Form_Unload();
+}
+
+void Form5::selectTab(int tab) { SSTab1->setTab(tab); }
+
+void Form5::reportReadFailure()
+{
+    Module1::ShowDbLoadFailure();
+    Module1::UnlockMainMenu();
+}
+
+void Form5::UpdateCommandState()
+{
+    const int k = SSTab1->Tab();
+    DataControl& data = *Data1[k];
+    RecordTab tab;
+    tab.data = &data;
+    tab.editFrame = Frame1[k];
+    tab.firstField = k == kReasonsTab ? Text1[0] : k == kRecordsTab ? Text5[0] : nullptr;
+    ShowRecordState(tab, k, SSTab1, StbTool);
+    applyCommandState(k);
+    if (k == kRecordsTab && data.EditMode() == 0 && data.RecordCount() > 0) showRecordNames();
+}
+
+void Form5::applyCommandState(int tab)
+{
+    RecordCommandBar* bar = tab == kReasonsTab ? CtrlCmd0 : tab == kRecordsTab ? CtrlCmd2 : nullptr;
+    if (!bar) return;
+    const DataControl& data = *Data1[tab];
+    const auto on = Form5CommandState::enabled(tab, data.EditMode(), data.RecordCount());
+    for (int i = 0; i < bar->count(); ++i) bar->CtrlCmd(i)->setEnabled(on[i]);
+}
+
+void Form5::showRecordNames()
+{
+    QString error;
+    const QList<CodeName> employees = CodeNames::Read(Module1::Db, CodeNames::List::Employees, &error);
+    const QList<CodeName> reasons = CodeNames::Read(Module1::Db, CodeNames::List::CancelReasons, &error);
+    if (!error.isEmpty()) return;  // the codes stay shown as stored
+    CodeNames::Translate(TDBG1[0]->Columns(1), employees);
+    for (int slot = 1; slot <= 4; ++slot) CodeNames::Translate(TDBG1[0]->Columns(2 + slot), reasons);
+}
+
+void Form5::SSTab1_Click(int) { UpdateCommandState(); }
+
+void Form5::StbTool_PanelClick() { close(); }
+
+void Form5::CtrlCmd0_Click(int Index) { runReasonCommand(Index); }
+
+void Form5::CtrlCmd2_Click(int Index) { runRecordCommand(Index); }
+
+void Form5::runReasonCommand(int index)
+{
+    DataControl& data = *Data1[kReasonsTab];
+    if (index == RecordCommand::Store) {
+        const qint64 own = data.EditMode() == 1 ? data.Bookmark() : 0;
+        if (const std::optional<QString> refusal = CancelReasonCheck::refusal(Module1::Db, Text1[0]->text(), own)) {
+            Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+            Text1[0]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    FinishRecordCommand(RunRecordCommand(index, data, this, nullptr, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
+}
+
+void Form5::runRecordCommand(int index)
+{
+    DataControl& data = *Data1[kRecordsTab];
+    switch (index) {
+    case RecordCommand::AddNew:
+        data.AddNew();
+        // The new row stores the operator and today's date as its entry time.
+        Label4_0->setText(Module1::LoginAccount);
+        m_transDate = SqlValue::fromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        Label5->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+        Label4_96->clear();
+        for (int i = 4; i < 8; ++i) Label40[i]->clear();
+        TDBMask1[1]->setValue(QString());
+        UpdateCommandState();
+        return;
+    case RecordCommand::Store:
+        if (!recordMayBeStored()) return;
+        break;
+    case RecordCommand::Query: queryRecords(); return;
+    case Form5CommandState::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    default: break;
+    }
+    FinishRecordCommand(RunRecordCommand(index, data, this, nullptr, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
+}
+
+bool Form5::recordMayBeStored()
+{
+    // A cancellation excuses punches of one day: it is not stored without one.
+    if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {1})) return false;
+    if (!TDBDate1[1]->isNull()) return true;
+    Dialogs::MsgBox(RocDatePairs::kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, RocDatePairs::kWarningTitle, this);
+    TDBMask1[1]->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void Form5::queryRecords()
+{
+    const std::optional<QueryChoice> choice = IFrmQuery::Show(this);
+    if (!choice) return;
+    QString error;
+    if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Data1[kRecordsTab], QueryTargets::Cancellations, *choice, &error))
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    UpdateCommandState();
+}
+
+void Form5::Search_Click(int Index)
+{
+    QLineEdit* field = nullptr;
+    Lookup lookup = Lookup::CnlNo;
+    bool moveOn = true;
+    if (Index == 0) {
+        field = Text5[0];
+        lookup = Lookup::EmpNo;
+    } else if (Index == 1) {
+        field = Text4;
+        lookup = Lookup::EmpNo;
+    } else if (Index >= 2 && Index <= 5) {
+        field = Text8[Index - 2];
+    } else if (Index >= 6 && Index <= 9) {
+        field = Text5[Index - 5];
+        moveOn = false;
+    }
+    if (!field) return;
+    const std::optional<QString> chosen = LookupDialog::Show(lookup, this);
+    field->setFocus(Qt::OtherFocusReason);
+    // A cancelled lookup leaves the field as it was, and the focus in it.
+    if (!chosen) return;
+    field->setText(*chosen);
+    if (moveOn) EnterToTab::sendTab(field);
 }

@@ -1,9 +1,108 @@
 #pragma once
-// Working window 5 (cancellations), in its placeholder form: its tabs and its exit and jump commands.
-#include "shell/PlaceholderWindow.h"
+// Working window 5 (註銷管理): the cancellation reasons (tab 0), the batch cancellation for many
+// employees (tab 1), the cancellations one record at a time (tab 2) and the counts per reason of
+// one employee over a period (tab 3). A cancellation excuses single punches of an employee's day:
+// each of its four slots holding a reason code excuses that punch.
+#include "shell/WorkingWindow.h"
 
-class Form5 : public PlaceholderWindow {
+#include <array>
+
+class DataControl;
+class DatePicker;
+class EmployeeBatchFrame;
+class Grid;
+class MaskedField;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class RecordCommandBar;
+class RecordStatusBar;
+class RocDatePairs;
+class TabControl;
+
+class Form5 : public WorkingWindow {
     Q_OBJECT
 public:
+    static constexpr int kReasonsTab = 0;
+    static constexpr int kBatchTab = 1;
+    static constexpr int kRecordsTab = 2;
+    static constexpr int kCountsTab = 3;
+
     explicit Form5(QWidget* parent);
+    ~Form5() override;
+
+    TabControl* SSTab1 = nullptr;
+    std::array<DataControl*, 4> Data1{};
+    Grid* TDBGrid1 = nullptr;          // the reasons
+    std::array<Grid*, 2> TDBG1{};      // 0 the cancellations, 1 the counts
+    RecordCommandBar* CtrlCmd0 = nullptr;
+    RecordCommandBar* CtrlCmd2 = nullptr;
+    std::array<QWidget*, 4> Frame1{};  // edit frames of tabs 0 and 2, the batch frame of tab 1
+    EmployeeBatchFrame* Batch = nullptr;
+    RecordStatusBar* StbTool = nullptr;
+
+    std::array<QLineEdit*, 3> Text1{};  // reason: code, name, remark
+    std::array<QLineEdit*, 5> Text5{};  // cancellation: employee, reasons of slots 1 to 4
+    std::array<QLineEdit*, 4> Text8{};  // batch reasons of slots 1 to 4
+    QLineEdit* Text4 = nullptr;         // the counted employee
+    QLabel* Label4_96 = nullptr;        // employee name (tab 2)
+    QLabel* Label4_97 = nullptr;        // employee name (tab 3)
+    QLabel* Label4_0 = nullptr;         // operator (tab 2)
+    QLabel* Label5 = nullptr;           // entry time (tab 2)
+    std::array<QLabel*, 8> Label40{};   // 0-3 batch reason texts, 7-4 tab 2 reason texts of slots 1-4
+    std::array<MaskedField*, 4> TDBMask1{};  // 0 batch date, 1 cancellation date, 2 and 3 the period
+    std::array<DatePicker*, 4> TDBDate1{};
+    std::array<QToolButton*, 10> Search{};
+    std::array<QPushButton*, 4> CmdBat{};
+    RocDatePairs* DatePairs = nullptr;
+
+    int CheckCode = 0;
+    bool BatchRunning = false;
+
+    void Form_Load() override;
+    void selectTab(int tab) override;
+
+    void UpdateCommandState();
+    void CtrlCmd0_Click(int Index);
+    void CtrlCmd2_Click(int Index);
+    void SSTab1_Click(int previousTab);
+    void StbTool_PanelClick();
+    void Search_Click(int Index);
+    void CmdBat_Click(int Index);
+    void TDBMask1_Change(int Index);
+    void TDBMask1_KeyDown(int Index, int key);
+
+    static inline const QString kNoEmployeeText = QStringLiteral("無此【員工代碼】,請重新輸入");
+    static inline const QString kNoReasonText = QStringLiteral("無此【註銷代碼】,請重新輸入");
+    static inline const QString kBatchQuestion = QStringLiteral("是否確定執行註銷批次 ?");
+
+protected:
+    void Form_Unload() override;
+
+private:
+    QWidget* buildReasonsTab();
+    QWidget* buildBatchTab();
+    QWidget* buildRecordsTab();
+    QWidget* buildCountsTab();
+    void addDatePair(int k, QWidget* parent);
+    void setEnterOrder();
+    QToolButton* addSearch(int index, QWidget* parent);
+    void reportReadFailure();
+    void showRecordNames();
+    void applyCommandState(int tab);
+    void runReasonCommand(int index);
+    void runRecordCommand(int index);
+    bool recordMayBeStored();
+    void queryRecords();
+    // Tab 1.
+    void startBatch();
+    void confirmBatch();
+    void setBatchRunning(bool running);
+    // Tab 3.
+    void countReasons();
+    void showCountNames();
+
+    QVariant m_transDate;  // the shown row's entry time, or today's while adding
 };

@@ -1,5 +1,7 @@
 #include "masterdata/BatchMessages.h"
 
+#include "platform/SqlError.h"
+
 namespace BatchMessages {
 
 static const QString kNothingChanged = QStringLiteral(",所有員工的資料均未變更!");
@@ -19,6 +21,13 @@ QString incompleteBand(const QString& empNo, const QString& suitNo, const QStrin
 QString rowRefused(const QString& empNo, const QString& description, const QString& batchName)
 {
     return QStringLiteral("員工【%1】的%2無法存檔:%3").arg(empNo, batchName, description) + kNothingChanged;
+}
+
+QString updateFailed(const QString& empNo, const QSqlError& error, const QString& batchName)
+{
+    const QString description = SqlError::describe(error);
+    return SqlError::refusedValue(error) ? rowRefused(empNo, description, batchName)
+                                         : databaseFailure(description, batchName);
 }
 
 QString databaseFailure(const QString& description, const QString& batchName)

@@ -1,6 +1,7 @@
 #pragma once
 // The texts with which the seniority and entitlement batches explain why they stopped. Each says
 // which employee and which value, and that no employee was changed (the batch is one transaction).
+#include <QSqlError>
 #include <QString>
 
 namespace BatchMessages {
@@ -16,6 +17,9 @@ QString incompleteBand(const QString& empNo, const QString& suitNo, const QStrin
                        const QString& valueName);
 // The database refused to store the employee's new values.
 QString rowRefused(const QString& empNo, const QString& description, const QString& batchName);
+// An employee's update failed: the row's values refused (rowRefused), or the database itself
+// failing (databaseFailure), which is no fault of that employee.
+QString updateFailed(const QString& empNo, const QSqlError& error, const QString& batchName);
 // The tables could not be read or the batch could not be committed.
 QString databaseFailure(const QString& description, const QString& batchName);
 // The settings row that names the leave types is missing.

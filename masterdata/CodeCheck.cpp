@@ -14,6 +14,8 @@ const CodeTableColumns& columnsOf(CodeTable table)
     static const CodeTableColumns ruleSet{QStringLiteral("Syst03"), QStringLiteral("SuitNo"), QStringLiteral("SuitRule")};
     static const CodeTableColumns timeSlot{QStringLiteral("Base04"), QStringLiteral("TimeNo"), QStringLiteral("TimeName")};
     static const CodeTableColumns leaveType{QStringLiteral("Holi01"), QStringLiteral("HoliNo"), QStringLiteral("HoliType")};
+    static const CodeTableColumns employee{QStringLiteral("Base06"), QStringLiteral("EmpNo"), QStringLiteral("EmpName")};
+    static const CodeTableColumns reason{QStringLiteral("Canc01"), QStringLiteral("CnlNo"), QStringLiteral("CnlName")};
     switch (table) {
     case CodeTable::Unit: return unit;
     case CodeTable::ShiftClass: return shiftClass;
@@ -22,6 +24,8 @@ const CodeTableColumns& columnsOf(CodeTable table)
     case CodeTable::RuleSet: return ruleSet;
     case CodeTable::TimeSlot: return timeSlot;
     case CodeTable::LeaveType: return leaveType;
+    case CodeTable::Employee: return employee;
+    case CodeTable::CancelReason: return reason;
     }
     return unit;
 }

@@ -7,7 +7,7 @@
 
 class Database;
 
-enum class CodeTable { Unit, ShiftClass, Title, EmploymentType, RuleSet, TimeSlot, LeaveType };
+enum class CodeTable { Unit, ShiftClass, Title, EmploymentType, RuleSet, TimeSlot, LeaveType, Employee, CancelReason };
 
 struct CodeTableColumns {
     QString table;

@@ -6,7 +6,19 @@
 // unknown code came from a row shown or a value set by the window. Leaving the box while CheckCode holds its number
 // shows the box's warning titled "警告訊息" and puts the focus back into the box; the warning
 // comes once the focus has settled, so that the message box never opens inside a focus change.
+// A lookup that fails (the database cannot be read) also marks the box, and leaving it then tells
+// the failure, titled "錯誤訊息", never that the code is unknown.
+// Two variants, chosen once after construction:
+// - lookUpOnLeaving(lookup): after the leaving warning the lookup dialog opens; a confirmed code
+//   goes into the box, a cancelled lookup leaves the box as it was; the focus returns to the box.
+// - warnOnEnter(): leaving never warns; Enter warns (the focus stays) while the marker holds the
+//   box's number, and otherwise moves on to the next field as Tab would (or runs `accepted`,
+//   when given, in place of the move).
 #include "masterdata/CodeCheck.h"
+#include "shell/LookupDialog.h"
+
+#include <functional>
+#include <optional>
 
 #include <QObject>
 #include <QPointer>
@@ -25,19 +37,37 @@ public:
     int number() const { return m_number; }
     QString warning() const { return m_warning; }
 
-    // The change lookup and the leaving check, also for windows that call them themselves.
+    void lookUpOnLeaving(Lookup lookup) { m_leavingLookup = lookup; }
+    // An empty box is then no unknown code: it leaves the marker at 0 and empties the name label.
+    void setEmptyAllowed(bool allowed) { m_emptyAllowed = allowed; }
+    void warnOnEnter(std::function<void()> accepted = {})
+    {
+        m_warnOnEnter = true;
+        m_enterAccepted = std::move(accepted);
+    }
+
+    // The change lookup, the leaving check and the Enter check, also for windows that call them
+    // themselves. KeyEnter returns whether the warning was shown.
     void Change();
     void LostFocus();
+    bool KeyEnter();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the unknown-code warning, or the failure of the lookup; false for a failure.
+    bool showWarning();
     QPointer<QLineEdit> m_field;
     QPointer<QLabel> m_nameLabel;
     CodeTable m_table;
     int m_number;
     QString m_warning;
+    QString m_lookupFailure;  // why the last lookup could not be made; empty when it was made
     int* m_checkCode;
+    std::optional<Lookup> m_leavingLookup;
+    bool m_warnOnEnter = false;
+    bool m_emptyAllowed = false;
+    std::function<void()> m_enterAccepted;
     bool m_typed = false;  // the change being looked up came from the user's typing
 };

@@ -476,11 +476,20 @@ void EmployeePage::deleteEmployee()
     }
     QApplication::beep();
     std::optional<bool> referenced;
-    if (Module1::OpenDb()) referenced = EmployeeReferences::hasOvertimeOrLeave(Module1::Db, Data1->Text("EmpNo"));
-    if (!referenced || *referenced || !Data1->Delete()) {
+    QString failure;
+    if (Module1::OpenDb(&failure))
+        referenced = EmployeeReferences::hasOvertimeOrLeave(Module1::Db, Data1->Text("EmpNo"), &failure);
+    if (referenced && *referenced) {
         QApplication::beep();
         Dialogs::MsgBox(QStringLiteral("此員工已有加班/請假資料,無法刪除!"), Dialogs::Buttons::Ok,
                         Dialogs::Icon::Warning, kErrorTitle, this);
+        return;
+    }
+    // A database that cannot be read or refuses the delete is a failure, not a reason of the employee's.
+    if (!referenced || !Data1->Delete(&failure)) {
+        QApplication::beep();
+        Dialogs::MsgBox(QStringLiteral("無法刪除資料!\n") + failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning,
+                        kErrorTitle, this);
         return;
     }
     if (!Data1->Refresh()) {
@@ -539,7 +548,8 @@ void EmployeePage::runSeniorityBatch()
 {
     if (Data1->EditMode() != 0) return;
     const std::optional<QDate> cutoff = FrmI1Date::Show(this);
-    if (!cutoff) return;
+    // The placeholder date is what a cancelled dialog gives; chosen by hand it counts as a cancel.
+    if (!cutoff || *cutoff == Module1::PlaceholderDate) return;
     BatchOutcome outcome = BatchOutcome::failure(Module1::kDbFailureText);
     if (Module1::OpenDb()) outcome = SeniorityBatch::Run(Module1::Db, *cutoff);
     if (!outcome) Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);

@@ -29,6 +29,12 @@ EmployeePickerLists::EmployeePickerLists(QListWidget* remaining, QListWidget* ch
     showCounts();
 }
 
+void EmployeePickerLists::setRemainingSorted(bool sorted)
+{
+    m_remaining->setSortingEnabled(sorted);
+    if (sorted) m_remaining->sortItems();
+}
+
 void EmployeePickerLists::fill(const std::vector<Entry>& entries)
 {
     clear();

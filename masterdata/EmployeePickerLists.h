@@ -25,6 +25,8 @@ public:
     EmployeePickerLists(QListWidget* remaining, QListWidget* chosen, const std::array<QPushButton*, 4>& buttons,
                         QLabel* remainingCount, QLabel* chosenCount, QObject* parent = nullptr);
 
+    // Keeps the remaining list sorted by the entries' texts, entries moved back included.
+    void setRemainingSorted(bool sorted);
     // Fills the remaining list (its first entry current) and empties the chosen one.
     void fill(const std::vector<Entry>& entries);
     void clear();

@@ -8,7 +8,8 @@ class Database;
 
 namespace EmployeeReferences {
 
-// True when the code occurs in Over01, Holi03 or Holi04; nullopt when the tables cannot be read.
-std::optional<bool> hasOvertimeOrLeave(Database& db, const QString& empNo);
+// True when the code occurs in Over01, Holi03 or Holi04; nullopt when the tables cannot be read
+// (*error then tells why).
+std::optional<bool> hasOvertimeOrLeave(Database& db, const QString& empNo, QString* error = nullptr);
 
 }  // namespace EmployeeReferences

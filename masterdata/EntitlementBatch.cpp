@@ -3,7 +3,6 @@
 #include "masterdata/BatchMessages.h"
 #include "masterdata/ServicePeriod.h"
 #include "platform/Database.h"
-#include "platform/SqlError.h"
 #include "platform/SqlValue.h"
 
 #include <QSqlQuery>
@@ -109,9 +108,7 @@ BatchOutcome Run(Database& db)
         }
         if (!anyGranted) continue;
         update.bindValue(6, row[0]);
-        if (!update.exec())
-            return BatchOutcome::failure(
-                BatchMessages::rowRefused(empNo, SqlError::describe(update.lastError()), batch));
+        if (!update.exec()) return BatchOutcome::failure(BatchMessages::updateFailed(empNo, update.lastError(), batch));
     }
     if (!tx.commit()) return BatchOutcome::failure(BatchMessages::databaseFailure(tx.error(), batch));
     return {true, static_cast<int>(employees.size()), {}};

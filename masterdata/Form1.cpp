@@ -3,6 +3,7 @@
 #include "masterdata/EmployeePage.h"
 #include "masterdata/RecordCommandBar.h"
 #include "masterdata/RecordCommandIcons.h"
+#include "masterdata/ShiftRotation.h"
 #include "masterdata/TimeSlotRules.h"
 #include "platform/DataControl.h"
 #include "platform/Dialogs.h"
@@ -434,7 +435,11 @@ void Form1::CtrlCmd3_Click(int Index)
     runRecordCommand(kTimeSlotTab, Index);
 }
 
-void Form1::CtrlCmd4_Click(int Index) { runRecordCommand(kShiftClassTab, Index); }
+void Form1::CtrlCmd4_Click(int Index)
+{
+    if (Index == RecordCommand::Store && !shiftClassMayBeStored()) return;
+    runRecordCommand(kShiftClassTab, Index);
+}
 
 void Form1::Data1_Reposition(int Index)
 {
@@ -496,4 +501,20 @@ bool Form1::timeSlotMayBeStored()
     if (!refusal) return true;
     Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
     return false;
+}
+
+bool Form1::shiftClassMayBeStored()
+{
+    for (int stage = 1; stage <= 6; ++stage) {
+        const std::pair<QLineEdit*, QString> counts[] = {{Text5[3 * stage], QStringLiteral("TimeDay%1").arg(stage)},
+                                                         {Text5[3 * stage + 1], QStringLiteral("TimeRest%1").arg(stage)}};
+        for (const auto& [field, column] : counts) {
+            const std::optional<QString> refusal = stageDaysRefusal(column, field->text());
+            if (!refusal) continue;
+            Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+            field->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
 }

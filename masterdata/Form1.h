@@ -96,4 +96,5 @@ private:
     void runRecordCommand(int tab, int index);
     void showTimeSlotChoices();
     bool timeSlotMayBeStored();
+    bool shiftClassMayBeStored();
 };

@@ -6,6 +6,7 @@
 #include "platform/RocDatePairs.h"
 #include "platform/TabControl.h"
 #include "shell/Module1.h"
+#include "shell/WorkingWindow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -69,7 +70,8 @@ void ShowRecordState(const RecordTab& tab, int tabIndex, TabControl* tabs, Recor
     status->setExitRaised(!pending);
 }
 
-RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates)
+RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates,
+                                     const QString& storeRefusalTitle)
 {
     using namespace RecordCommand;
     const QString errorTitle = QStringLiteral("錯誤訊息");
@@ -98,7 +100,7 @@ RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* pare
         if (dates && !dates->AcceptDates(parent)) return RecordCommandResult::Refused;
         QString failure;
         if (!data.Update(&failure)) {
-            Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, errorTitle, parent);
+            Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, storeRefusalTitle, parent);
             return RecordCommandResult::Refused;
         }
         data.SetBookmark(data.LastModified());
@@ -124,4 +126,27 @@ RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* pare
     default: return RecordCommandResult::WindowCommand;
     }
     return RecordCommandResult::RefreshState;
+}
+
+void FinishRecordCommand(RecordCommandResult result, int index, WorkingWindow& window,
+                         const std::function<void()>& updateCommandState)
+{
+    if (result == RecordCommandResult::RefreshState) {
+        updateCommandState();
+    } else if (result == RecordCommandResult::WindowCommand) {
+        if (index == RecordCommand::Print) window.jump(QStringLiteral("列印"));
+        if (index == RecordCommand::Exit) window.close();
+    }
+}
+
+bool BindWholeTable(DataControl& data, const QString& table)
+{
+    data.setDatabaseName(Module1::DbFile());
+    data.setRecordSource(table);
+    if (!data.Refresh()) return false;
+    if (data.RecordCount() > 0) {
+        data.MoveLast();
+        data.MoveFirst();
+    }
+    return true;
 }

@@ -20,12 +20,14 @@
 #include "masterdata/RecordStatusBar.h"
 
 #include <QList>
+#include <functional>
 #include <QWidget>
 
 class DataControl;
 class QToolButton;
 class RocDatePairs;
 class TabControl;
+class WorkingWindow;
 
 class RecordCommandBar : public QWidget {
     Q_OBJECT
@@ -69,4 +71,15 @@ enum class RecordCommandResult {
 // rows again with the first row current; "查詢" does nothing here.
 // dates: the tab's ROC date pairs, when it has any: "存檔" is refused while one of them holds no
 // usable date (the pairs warn and put the focus into that field), never stored as no date.
-RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates = nullptr);
+// storeRefusalTitle: the title of a refused store's message, for windows whose refusal carries
+// another one.
+RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates = nullptr,
+                                     const QString& storeRefusalTitle = QStringLiteral("錯誤訊息"));
+
+// What a window does after RunRecordCommand: its state refresh after a command that ran, and the
+// window's own "列印" (the jump) and "離開" (close).
+void FinishRecordCommand(RecordCommandResult result, int index, WorkingWindow& window,
+                         const std::function<void()>& updateCommandState);
+
+// Binds a record source to a whole table of the database file and reads it, first row current.
+bool BindWholeTable(DataControl& data, const QString& table);

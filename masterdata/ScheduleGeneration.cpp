@@ -70,6 +70,10 @@ public:
     {
         const std::optional<ShiftRotation> rotation = ReadShiftRotation(m_db, clsNo, &m_error);
         if (!rotation) return false;
+        if (lastRotationDay(*rotation, m_request.start, m_request.end) > kLastScheduleDay) {
+            m_error = QStringLiteral("班別【%1】的排班會排到西元 9999 年 12 月 31 日以後,無法產生班別表。").arg(clsNo);
+            return false;
+        }
         std::map<QDate, PlannedDay> plan;
         QDate lastDay = m_request.end;
         for (const RotationDay& day : rotationDays(*rotation, m_request.start, m_request.end)) {

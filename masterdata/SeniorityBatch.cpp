@@ -2,10 +2,8 @@
 
 #include "masterdata/BatchMessages.h"
 #include "platform/Database.h"
-#include "platform/SqlError.h"
 #include "platform/SqlValue.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <array>
 #include <utility>
@@ -48,8 +46,7 @@ BatchOutcome Run(Database& db, const QDate& cutoff)
         const int years = seniorityYears(firstAppointment, cutoff, SqlValue::toWhole(row[3]), SqlValue::toWhole(row[4]));
         update.bindValue(0, years);
         update.bindValue(1, row[0]);
-        if (!update.exec())
-            return BatchOutcome::failure(BatchMessages::rowRefused(empNo, SqlError::describe(update.lastError()), batch));
+        if (!update.exec()) return BatchOutcome::failure(BatchMessages::updateFailed(empNo, update.lastError(), batch));
     }
     if (!tx.commit()) return BatchOutcome::failure(BatchMessages::databaseFailure(tx.error(), batch));
     return {true, static_cast<int>(employees.size()), {}};

@@ -49,27 +49,33 @@ bool DataControl::openConnection()
 bool DataControl::Refresh(QString* error)
 {
     m_error.clear();
-    if (m_rs.EditMode() != Recordset::EditNone) m_rs.CancelUpdate();
+    // A failed read leaves the rows, the current row and a pending row as they were shown.
     if (!openConnection()) {
         setError(m_error, error);
         return false;
     }
-    bool ok = false;
-    m_pages.close();
-    m_rs = Recordset();
     if (m_paged && !m_isSelect) {
-        ok = m_pages.open(m_db, m_table, m_whereAndOrder, m_params, &m_error);
+        PagedRows pages;
+        if (!pages.open(m_db, m_table, m_whereAndOrder, m_params, &m_error)) {
+            setError(m_error, error);
+            return false;
+        }
+        m_rs = Recordset();
+        m_pages = std::move(pages);
         m_pagedPosition = 0;
     } else {
-        m_rs = m_isSelect ? Recordset::openQuery(m_db, m_source, m_params)
-                          : Recordset::openWhere(m_db, m_table, m_whereAndOrder, m_params);
-        ok = m_rs.isOpen();
-        if (!ok) m_error = m_rs.error();
+        Recordset rows = m_isSelect ? Recordset::openQuery(m_db, m_source, m_params)
+                                    : Recordset::openWhere(m_db, m_table, m_whereAndOrder, m_params);
+        if (!rows.isOpen()) {
+            setError(rows.error(), error);
+            return false;
+        }
+        m_pages.close();
+        m_rs = std::move(rows);
     }
     emit RowsReset();
     reposition();
-    if (!ok) setError(m_error, error);
-    return ok;
+    return true;
 }
 
 void DataControl::Close()

@@ -6,6 +6,7 @@
 // - setRecordSource takes a table name (updatable) or a SELECT (read only), setRecordSourceWhere
 //   an updatable filtered subset of one table; values always go in as bound parameters. The
 //   source takes effect at the next Refresh, which reads the rows with the first row current.
+//   A Refresh that fails changes nothing: the rows shown, the current row and a pending row stay.
 // - setPaged(true) makes a table source read only and fetched in pages as it is read (for the
 //   punch table's millions of rows); cells may still be changed in place through setValueAt.
 // - Moves, Refresh, AddNew, CancelUpdate, Update, Delete and a click in a bound grid each emit

@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 
+#include "platform/SchemaInstaller.h"
 #include "platform/SqlError.h"
 
 #include <QFileInfo>
@@ -19,6 +20,51 @@ QString nextConnectionName()
 void setError(QString* target, const QString& text)
 {
     if (target) *target = text;
+}
+
+QString readOnlyUri(const QString& absolutePath)
+{
+    QUrl url = QUrl::fromLocalFile(absolutePath);
+    url.setQuery(QStringLiteral("mode=ro"));
+    return QString::fromUtf8(url.toEncoded());
+}
+
+// Whether the file holds every table of the system's database, found without writing to it: a
+// zero-length file or another program's database must come out of the look unchanged.
+bool holdsSystemTables(const QString& connectionName, const QString& absolutePath, QString* error)
+{
+    QStringList missing = SchemaInstaller::requiredTableNames();
+    QString failure;
+    {
+        QSqlDatabase look = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        look.setDatabaseName(readOnlyUri(absolutePath));
+        look.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!look.open()) {
+            failure = SqlError::describe(look.lastError());
+        } else {
+            QSqlQuery q(look);
+            if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                failure = SqlError::describe(q.lastError());
+            } else {
+                while (q.next()) {
+                    const QString name = q.value(0).toString();
+                    missing.removeIf([&](const QString& table) { return table.compare(name, Qt::CaseInsensitive) == 0; });
+                }
+            }
+            q.finish();
+            look.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    if (!failure.isEmpty()) {
+        setError(error, QStringLiteral("無法開啟資料庫檔案 '%1': %2").arg(absolutePath, failure));
+        return false;
+    }
+    if (!missing.isEmpty()) {
+        setError(error, QStringLiteral("檔案 '%1' 不是本系統的資料庫 (缺少資料表 %2)。").arg(absolutePath, missing.join(QStringLiteral(", "))));
+        return false;
+    }
+    return true;
 }
 
 bool bindAll(QSqlQuery& q, const QVariantList& params)
@@ -41,6 +87,7 @@ bool Database::open(const QString& filePath, QString* error)
         setError(error, QStringLiteral("找不到資料庫檔案 '%1'。").arg(filePath));
         return false;
     }
+    if (!holdsSystemTables(m_connectionName + QStringLiteral("-look"), info.absoluteFilePath(), error)) return false;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_registered = true;
     // mode=rw: the engine must not create a file that went missing between the check and the open.
@@ -54,10 +101,8 @@ bool Database::open(const QString& filePath, QString* error)
         return false;
     }
     m_filePath = info.absoluteFilePath();
-    // Reading the catalogue is what tells a database from any other file.
     QString failure;
-    query(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &failure);
-    if (failure.isEmpty()) query(QStringLiteral("PRAGMA journal_mode=WAL"), {}, &failure);
+    query(QStringLiteral("PRAGMA journal_mode=WAL"), {}, &failure);
     if (failure.isEmpty()) {
         const SqlResult sync = execute(QStringLiteral("PRAGMA synchronous=FULL"));
         if (!sync) failure = sync.error;

@@ -1,6 +1,8 @@
 #pragma once
 // One connection to the SQLite database file.
 // - open() never creates a file: a missing file or a file that is not a database is an error.
+//   A file is looked at read-only first and written (switched to write-ahead logging) only when
+//   it holds every table of the system's database.
 // - Every statement takes its values as bound parameters (positional '?'); values come from
 //   SqlValue so dates, times and Yes/No are stored in their fixed forms.
 // - A SELECT is read to the end and finished before query() returns, so no read stays open.

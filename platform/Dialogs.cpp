@@ -77,6 +77,13 @@ Seam* g_seam = nullptr;
 
 }  // namespace
 
+std::optional<QString> Seam::saveFile(const FileRequest& r, QWidget* parent)
+{
+    const QString file = QFileDialog::getSaveFileName(parent, r.caption, r.startFolder, r.filter);
+    if (file.isEmpty()) return std::nullopt;
+    return file;
+}
+
 Seam& seam() { return g_seam ? *g_seam : qtSeam(); }
 void setSeam(Seam* replacement) { g_seam = replacement; }
 
@@ -99,6 +106,11 @@ std::optional<QString> OpenFile(const FileRequest& request, QWidget* parent)
 std::optional<QString> ChooseFolder(const QString& caption, const QString& startFolder, QWidget* parent)
 {
     return seam().chooseFolder(caption, startFolder, parent);
+}
+
+std::optional<QString> SaveFile(const FileRequest& request, QWidget* parent)
+{
+    return seam().saveFile(request, parent);
 }
 
 int ExecModal(QDialog& dialog) { return seam().execModal(dialog); }

@@ -40,6 +40,9 @@ public:
                                                 QWidget* parent) = 0;
     // Runs a modal window and returns its result code (QDialog::Accepted / Rejected).
     virtual int execModal(QDialog& dialog) = 0;
+    // A file name to write to (startFolder may name the proposed file); the real dialog unless
+    // a seam answers it.
+    virtual std::optional<QString> saveFile(const FileRequest& request, QWidget* parent);
 };
 
 // The seam in use; never null. setSeam(nullptr) puts the real dialogs back.
@@ -54,6 +57,7 @@ Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Ic
 std::optional<QString> InputBox(const QString& prompt, const QString& title = kAppTitle,
                                 const QString& defaultText = QString(), QWidget* parent = nullptr);
 std::optional<QString> OpenFile(const FileRequest& request, QWidget* parent = nullptr);
+std::optional<QString> SaveFile(const FileRequest& request, QWidget* parent = nullptr);
 std::optional<QString> ChooseFolder(const QString& caption, const QString& startFolder,
                                     QWidget* parent = nullptr);
 int ExecModal(QDialog& dialog);

@@ -4,6 +4,7 @@
 #include "platform/SqlValue.h"
 
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -45,6 +46,7 @@ bool Recordset::load()
 {
     m_rows.clear();
     m_columns.clear();
+    m_columnKinds.clear();
     m_open = false;
     m_error.clear();
     m_editMode = EditNone;
@@ -66,7 +68,15 @@ bool Recordset::load()
     }
     const QSqlRecord record = q.record();
     const int first = updatable() ? 1 : 0;  // column 0 is the rowid of an updatable set
-    for (int c = first; c < record.count(); ++c) m_columns.append(record.fieldName(c));
+    for (int c = first; c < record.count(); ++c) {
+        m_columns.append(record.fieldName(c));
+        switch (record.field(c).metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong: m_columnKinds.push_back(ColumnKind::WholeNumber); break;
+        case QMetaType::Double: m_columnKinds.push_back(ColumnKind::Number); break;
+        default: m_columnKinds.push_back(ColumnKind::Other); break;
+        }
+    }
     while (q.next()) {
         Row row;
         row.rowid = updatable() ? q.value(0).toLongLong() : static_cast<qint64>(m_rows.size() + 1);
@@ -191,15 +201,24 @@ void Recordset::SetField(const QString& name, const QVariant& value)
     m_pendingSet[column] = true;
 }
 
-bool Recordset::Update(QString* error)
+QString Recordset::refusalOfPending() const
 {
-    auto fail = [&](const QString& text) {
-        m_error = text;
-        if (error) *error = text;
-        return false;
-    };
-    if (m_editMode == EditNone) return fail(QStringLiteral("沒有正在編輯的資料列。"));
-    if (!updatable()) return fail(QStringLiteral("此資料集不可更新。"));
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (!m_pendingSet[i]) continue;
+        const QVariant& value = m_pending.at(i);
+        if (SqlValue::holdsNul(value)) return SqlError::holdsNul(m_columns.at(i));
+        // A text goes into a number column as the number it reads as, an infinity included.
+        const bool numberColumn = m_columnKinds[i] != ColumnKind::Other;
+        const bool numberValue = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+        if ((numberColumn || numberValue) && SqlValue::isNonFiniteNumber(value))
+            return SqlError::notANumber(m_columns.at(i), m_columnKinds[i] == ColumnKind::WholeNumber);
+    }
+    return {};
+}
+
+// Writes the pending row and reads it back into m_rows, or changes nothing.
+bool Recordset::writePending(qint64* rowid, QString* error)
+{
     QStringList names;
     QVariantList values;
     for (int i = 0; i < m_columns.size(); ++i) {
@@ -207,7 +226,6 @@ bool Recordset::Update(QString* error)
         names.append(quoteIdentifier(m_columns.at(i)));
         values.append(m_pending.at(i));
     }
-    qint64 rowid = 0;
     if (m_editMode == EditAdd) {
         QString sql;
         if (names.isEmpty()) {
@@ -219,25 +237,76 @@ bool Recordset::Update(QString* error)
                       .arg(quoteIdentifier(m_table), names.join(','), marks.join(','));
         }
         QSqlQuery q(m_db->connection());
-        if (!q.prepare(sql)) return fail(SqlError::describe(q.lastError()));
-        for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
-        if (!q.exec()) return fail(SqlError::describe(q.lastError()));
-        rowid = q.lastInsertId().toLongLong();
-        Row row;
-        row.rowid = rowid;
-        if (!reloadRow(rowid, row)) return false;
-        m_rows.push_back(std::move(row));  // a new row has the highest rowid: it goes last
-    } else {
-        rowid = m_rows[m_position].rowid;
-        if (!names.isEmpty()) {
-            QStringList sets;
-            for (const QString& n : names) sets.append(n + QStringLiteral(" = ?"));
-            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(m_table), sets.join(','));
-            values.append(rowid);
-            const SqlResult result = m_db->execute(sql, values);
-            if (!result) return fail(result.error);
+        if (!q.prepare(sql)) {
+            *error = SqlError::describe(q.lastError());
+            return false;
         }
-        if (!reloadRow(rowid, m_rows[m_position])) return false;
+        for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
+        if (!q.exec()) {
+            *error = SqlError::describe(q.lastError());
+            return false;
+        }
+        *rowid = q.lastInsertId().toLongLong();
+        Row row;
+        row.rowid = *rowid;
+        if (!reloadRow(*rowid, row)) {
+            *error = m_error;
+            return false;
+        }
+        m_rows.push_back(std::move(row));  // a new row has the highest rowid: it goes last
+        return true;
+    }
+    *rowid = m_rows[m_position].rowid;
+    if (!names.isEmpty()) {
+        QStringList sets;
+        for (const QString& n : names) sets.append(n + QStringLiteral(" = ?"));
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(m_table), sets.join(','));
+        values.append(*rowid);
+        const SqlResult result = m_db->execute(sql, values);
+        if (!result) {
+            *error = result.error;
+            return false;
+        }
+    }
+    Row reread;
+    if (!reloadRow(*rowid, reread)) {
+        *error = m_error;
+        return false;
+    }
+    m_rows[m_position].values = reread.values;
+    return true;
+}
+
+bool Recordset::Update(QString* error)
+{
+    auto fail = [&](const QString& text) {
+        m_error = text;
+        if (error) *error = text;
+        return false;
+    };
+    if (m_editMode == EditNone) return fail(QStringLiteral("沒有正在編輯的資料列。"));
+    if (!updatable()) return fail(QStringLiteral("此資料集不可更新。"));
+    if (const QString refused = refusalOfPending(); !refused.isEmpty()) return fail(refused);
+
+    // A row written but not read back would stay pending, and the next "存檔" would add it twice.
+    static const QString kSavepoint = QStringLiteral("recordset_row");
+    const SqlResult opened = m_db->execute(QStringLiteral("SAVEPOINT ") + kSavepoint);
+    if (!opened) return fail(opened.error);
+    const QVariantList shownBefore = m_editMode == EditInProgress ? m_rows[m_position].values : QVariantList();
+    qint64 rowid = 0;
+    QString failure;
+    bool written = writePending(&rowid, &failure);
+    if (written) {
+        const SqlResult released = m_db->execute(QStringLiteral("RELEASE ") + kSavepoint);
+        written = released.ok;
+        if (!written) failure = released.error;
+    }
+    if (!written) {
+        m_db->execute(QStringLiteral("ROLLBACK TO ") + kSavepoint);
+        m_db->execute(QStringLiteral("RELEASE ") + kSavepoint);
+        if (m_editMode == EditInProgress) m_rows[m_position].values = shownBefore;
+        else if (!m_rows.empty() && rowid != 0 && m_rows.back().rowid == rowid) m_rows.pop_back();
+        return fail(failure.isEmpty() ? QStringLiteral("無法讀回剛存檔的資料列。") : failure);
     }
     m_lastModified = rowid;
     m_editMode = EditNone;
@@ -251,7 +320,7 @@ bool Recordset::reloadRow(qint64 rowid, Row& row)
     const SqlRows rows = m_db->query(
         QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_table)), {rowid}, &failure);
     if (!failure.isEmpty() || rows.isEmpty()) {
-        m_error = failure;
+        m_error = failure.isEmpty() ? QStringLiteral("無法讀回剛存檔的資料列。") : failure;
         return false;
     }
     row.values = rows.first();

@@ -7,7 +7,9 @@
 // - Fields are found by name without regard to case. Null reads as "" / 0 / False through the
 //   typed getters (Text, Number, Whole, YesNo, Date, Time).
 // - AddNew/Edit start a pending row; SetField fills it; Update writes it (and refuses with a
-//   description, keeping the row pending); CancelUpdate drops it. Delete removes the current row,
+//   description, keeping the row pending); CancelUpdate drops it. A text holding a NUL character
+//   and a number that is not finite are refused like any value the column cannot hold. A row is
+//   written and read back as one step: when it cannot be read back it is not written either. Delete removes the current row,
 //   after which there is no current row until the next move.
 // - Bookmark is the rowid; SetBookmark(LastModified()) makes the saved row current.
 #include "platform/Database.h"
@@ -85,6 +87,10 @@ private:
     };
     bool load();
     bool reloadRow(qint64 rowid, Row& row);
+    QString refusalOfPending() const;
+    bool writePending(qint64* rowid, QString* error);
+
+    enum class ColumnKind { Other, WholeNumber, Number };
 
     Database* m_db = nullptr;
     QString m_table;
@@ -93,6 +99,7 @@ private:
     bool m_open = false;
     QString m_error;
     QStringList m_columns;
+    std::vector<ColumnKind> m_columnKinds;  // as the table declares its columns
     std::vector<Row> m_rows;
     int m_position = -1;        // index into m_rows; -1 = before first, size = after last
     bool m_currentDeleted = false;

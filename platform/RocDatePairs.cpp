@@ -33,6 +33,18 @@ void RocDatePairs::addPair(int k, MaskedField* field, DatePicker* picker)
     });
 }
 
+std::pair<MaskedField*, DatePicker*> RocDatePairs::makePair(int k, QWidget* parent, const QString& fieldName,
+                                                           const QString& pickerName)
+{
+    auto* field = new MaskedField(parent);
+    field->setObjectName(QStringLiteral("%1_%2").arg(fieldName).arg(k));
+    field->setFixedWidth(78);
+    auto* picker = new DatePicker(parent);
+    picker->setObjectName(QStringLiteral("%1_%2").arg(pickerName).arg(k));
+    addPair(k, field, picker);
+    return {field, picker};
+}
+
 MaskedField* RocDatePairs::field(int k) const
 {
     const auto found = m_pairs.find(k);

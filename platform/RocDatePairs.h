@@ -29,6 +29,9 @@
 #include <QObject>
 #include <QPointer>
 #include <map>
+#include <utility>
+
+class QWidget;
 
 class DatePicker;
 class MaskedField;
@@ -51,6 +54,9 @@ public:
 
     // Wires the field's and the picker's events to the handlers below.
     void addPair(int k, MaskedField* field, DatePicker* picker);
+    // Makes pair k in parent ("<fieldName>_k", "<pickerName>_k") and adds it.
+    std::pair<MaskedField*, DatePicker*> makePair(int k, QWidget* parent, const QString& fieldName,
+                                                 const QString& pickerName);
     MaskedField* field(int k) const;
     DatePicker* picker(int k) const;
 

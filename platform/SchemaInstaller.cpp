@@ -90,6 +90,21 @@ bool build(const QString& target, const FirstAccount& account, QString* error)
 
 }  // namespace
 
+QStringList tableNames()
+{
+    QStringList names;
+    for (const QString& file : scriptFilesInOrder())
+        if (file != kDeliveredRows) names.append(QFileInfo(file).completeBaseName());
+    return names;
+}
+
+QStringList requiredTableNames()
+{
+    QStringList names = tableNames();
+    names.removeAll(QStringLiteral("RowCount"));
+    return names;
+}
+
 QStringList splitStatements(const QString& script)
 {
     QStringList statements;

@@ -1,5 +1,9 @@
 #include "platform/SqlValue.h"
 
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+
 namespace SqlValue {
 
 namespace {
@@ -103,6 +107,29 @@ qint64 toWhole(const QVariant& value)
     const qint64 number = value.toLongLong(&ok);
     if (ok) return number;
     return static_cast<qint64>(value.toDouble());
+}
+
+bool holdsNul(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0'));
+}
+
+bool isNonFiniteNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return !std::isfinite(value.toDouble());
+    case QMetaType::QString: {
+        const QByteArray text = value.toString().trimmed().toLatin1();
+        if (text.isEmpty()) return false;
+        // Read as the engine reads it: a point for the decimals whatever the user's locale.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        char* end = nullptr;
+        const double number = strtod_l(text.constData(), &end, cLocale);
+        return end == text.constData() + text.size() && !std::isfinite(number);
+    }
+    default: return false;
+    }
 }
 
 }  // namespace SqlValue

@@ -29,4 +29,10 @@ QString toText(const QVariant& value);
 double toNumber(const QVariant& value);
 qint64 toWhole(const QVariant& value);
 
+// A text holding a NUL character, which the engine's length and comparisons stop at.
+bool holdsNul(const QVariant& value);
+// A number that is not finite (NaN, an infinity), or a text the engine would read as one
+// ("nan", "inf", "1e999"): no column holds such a value.
+bool isNonFiniteNumber(const QVariant& value);
+
 }  // namespace SqlValue

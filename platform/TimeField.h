@@ -1,5 +1,6 @@
 #pragma once
-// A time of day that may be empty (Null), typed as "hh:nn:ss" on a 24-hour clock.
+// A time of day that may be empty (Null), typed as "hh:nn:ss" on a 24-hour clock, or as "hh:nn"
+// for a field made with Precision::Minutes (its seconds are always 0).
 // What windows may rely on:
 // - Value() is the time, or an invalid QTime while the field is empty or holds an incomplete or
 //   impossible time (isNull() true, hasEntry() tells the two apart); setValue() with an invalid
@@ -12,10 +13,14 @@
 class TimeField : public MaskedField {
     Q_OBJECT
 public:
-    explicit TimeField(QWidget* parent = nullptr);
+    enum class Precision { Seconds, Minutes };
+    explicit TimeField(QWidget* parent = nullptr, Precision precision = Precision::Seconds);
 
     QTime Value() const;
     bool isNull() const { return !Value().isValid(); }
     bool hasEntry() const { return !MaskedField::Value().isEmpty(); }
     void setValue(const QTime& time);
+
+private:
+    Precision m_precision;
 };

@@ -10,3 +10,5 @@ CREATE TABLE Canc02 (
     TransDate TEXT CONSTRAINT "TransDate:datetime" CHECK (TransDate IS NULL OR (length(TransDate) = 19 AND datetime(TransDate, '+0 seconds') IS TransDate))
 );
 CREATE INDEX Canc02_CnlDate_EmpNo ON Canc02 (CnlDate, EmpNo);
+-- One employee's cancellations over a period (the counts per reason).
+CREATE INDEX Canc02_EmpNo_CnlDate ON Canc02 (EmpNo, CnlDate);

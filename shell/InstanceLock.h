@@ -1,12 +1,19 @@
 #pragma once
 // Keeps a second copy of the program from running: a lock file in the database folder, held for
 // the whole run. A lock left by a copy that crashed names a process that no longer runs and is
-// taken over.
+// taken over. A lock that cannot be taken for any other reason (the folder cannot be written)
+// ends the program too, since another copy could then not be told apart from none.
 #include <QString>
 
 namespace InstanceLock {
 inline const QString kFileName = QStringLiteral("Quorin.lock");
-// False when another running copy holds the lock of this database folder.
-bool acquire(const QString& dbFolder);
+
+struct Outcome {
+    enum class Result { Acquired, AlreadyRunning, Failed };
+    Result result = Result::Failed;
+    QString failure;  // with Failed: what the user is told
+};
+
+Outcome acquire(const QString& dbFolder);
 void release();
 }

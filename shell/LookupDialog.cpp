@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,6 +119,17 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
 }
 
 LookupDialog::~LookupDialog() = default;
+
+QToolButton* LookupDialog::makeButton(QWidget* parent, int index, const QString& toolTip)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("Search_%1").arg(index));
+    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button->setToolTip(toolTip);
+    button->setFixedSize(22, 22);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
 
 std::optional<QString> LookupDialog::Show(Lookup lookup, QWidget* parent)
 {

@@ -17,6 +17,7 @@ class Grid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 enum class Lookup { HoliNo, TimeNo, UnitNo, ClsNo, TitleNo, WorkNo, SuitNo, EmpNo, CnlNo };
 
@@ -44,6 +45,9 @@ public:
     ~LookupDialog() override;
 
     static std::optional<QString> Show(Lookup lookup, QWidget* parent = nullptr);
+    // The small picture button beside a code field that opens a lookup ("Search_<index>"). It
+    // takes no focus, so Enter and Tab go from field to field past it.
+    static QToolButton* makeButton(QWidget* parent, int index, const QString& toolTip);
 
     const LookupSpec& spec() const { return m_spec; }
     DataControl* Data1 = nullptr;

@@ -7,7 +7,7 @@
 namespace SettingsCheck {
 
 struct Entry {
-    QString lenEmpNo;     // 1 to 12
+    QString lenEmpNo;     // 1 to 10: the employee-code columns hold 10 characters
     QString intervalSec;  // 0 to 255
     QStringList leaveCodes;  // this year's, last year's annual leave, personal, sick: at most 2 characters
 };

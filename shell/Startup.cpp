@@ -14,8 +14,13 @@ namespace Module1 {
 MDI* StartUp(const QString& programFolder)
 {
     const QString dbFolder = DbPathFor(programFolder);
-    if (!InstanceLock::acquire(dbFolder)) {
+    const InstanceLock::Outcome lock = InstanceLock::acquire(dbFolder);
+    if (lock.result == InstanceLock::Outcome::Result::AlreadyRunning) {
         Dialogs::MsgBox(kAlreadyRunningText, Dialogs::Buttons::Ok, Dialogs::Icon::Information, Dialogs::kAppTitle);
+        return nullptr;
+    }
+    if (lock.result == InstanceLock::Outcome::Result::Failed) {
+        Dialogs::MsgBox(lock.failure, Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::kAppTitle);
         return nullptr;
     }
     DbPath = dbFolder;

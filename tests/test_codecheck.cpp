@@ -133,4 +133,17 @@ TEST_F(CodeCheckFieldTest, AnotherFieldsMarkIsNotWarnedHere)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(CodeCheckFieldTest, ALookupThatFailsIsToldAsAFailureNotAsAnUnknownCode)
+{
+    ASSERT_TRUE(Module1::OpenDb());
+    ASSERT_TRUE(tdb.exec("DROP TABLE Base02"));
+    QTest::keyClicks(unit, "U1");
+    EXPECT_EQ(checkCode, 1);  // the code could not be confirmed
+    leave();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "no such table: Base02");
+    EXPECT_EQ(dialogs.messages()[0].title, "錯誤訊息");
+    EXPECT_EQ(window.focusWidget(), unit);
+}
+
 }  // namespace

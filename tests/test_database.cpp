@@ -1,11 +1,15 @@
 #include "platform/Database.h"
 #include "platform/PasswordHash.h"
+#include "platform/SchemaInstaller.h"
 #include "platform/SqlValue.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +39,90 @@ TEST(DatabaseOpen, AFileThatIsNotADatabaseIsAnError)
     EXPECT_FALSE(db.open(path, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(db.isOpen());
+}
+
+// Files at the database's place that are not the system's database: each is refused, and the
+// look at it leaves it as it was, byte for byte.
+struct ForeignFileCase {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+    const char* reason;  // part of the description
+};
+
+class ForeignFileTest : public ::testing::TestWithParam<ForeignFileCase> {};
+
+TEST_P(ForeignFileTest, IsRefusedWithoutBeingWritten)
+{
+    const ForeignFileCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quorin.mdb");
+    ASSERT_TRUE(c.make(path));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray content = before.readAll();
+    before.close();
+
+    Database db;
+    QString error;
+    EXPECT_FALSE(db.open(path, &error));
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+    EXPECT_FALSE(db.isOpen());
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), content);
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+}
+
+bool makeSqliteFile(const QString& path, const QStringList& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+        other.setDatabaseName(path);
+        ok = other.open();
+        QSqlQuery q(other);
+        for (const QString& statement : statements) ok = ok && q.exec(statement);
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("foreign");
+    return ok;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForeignFileTest,
+    ::testing::Values(
+        ForeignFileCase{"zero_length_file",
+                        [](const QString& path) {
+                            QFile file(path);
+                            return file.open(QIODevice::WriteOnly);
+                        },
+                        "不是本系統的資料庫"},
+        ForeignFileCase{"another_programs_database",
+                        [](const QString& path) {
+                            return makeSqliteFile(path, {"CREATE TABLE Notes (Body TEXT)",
+                                                         "INSERT INTO Notes VALUES ('keep me')"});
+                        },
+                        "缺少資料表 Atte01, Atte02"},
+        ForeignFileCase{"system_database_without_one_table",
+                        [](const QString& path) {
+                            if (!SchemaInstaller::createDatabase(path, {"admin", "x"}, nullptr)) return false;
+                            return makeSqliteFile(path, {"PRAGMA journal_mode=DELETE", "DROP TABLE Rule03"});
+                        },
+                        "(缺少資料表 Rule03)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file made before the record counters were kept has no RowCount table: it is still ours,
+// and the grids count its rows the slow way.
+TEST(DatabaseOpen, AFileWithoutTheRowCounterTableOpens)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quorin.mdb");
+    ASSERT_TRUE(SchemaInstaller::createDatabase(path, {"admin", "x"}, nullptr));
+    ASSERT_TRUE(makeSqliteFile(path, {"DROP TABLE RowCount"}));
+    Database db;
+    QString error;
+    EXPECT_TRUE(db.open(path, &error)) << error.toStdString();
 }
 
 TEST(DatabaseFile, IsWrittenAheadWithFullSync)

@@ -209,4 +209,28 @@ TEST(DataControlPaged, FetchesAPunchTableInPagesAndWritesCellsByRowid)
     EXPECT_EQ(punches.Text("EmpNo"), "E0999");
 }
 
+class DataControlFailedRefresh : public DataControlTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DataControlFailedRefresh, KeepsTheRowsAndTheCurrentRowShown)
+{
+    data.setPaged(GetParam());
+    ASSERT_TRUE(data.Refresh());
+    data.MoveNext();
+    ASSERT_EQ(code.text(), "A");
+    QSignalSpy resets(&data, &DataControl::RowsReset);
+    ASSERT_TRUE(tdb.exec("DROP TABLE Base01"));  // the table can no longer be read
+
+    QString error;
+    EXPECT_FALSE(data.Refresh(&error));
+    EXPECT_TRUE(error.contains("Base01")) << error.toStdString();
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(data.RecordCount(), 3);
+    EXPECT_EQ(data.AbsolutePosition(), 1);
+    EXPECT_EQ(code.text(), "A");
+    EXPECT_EQ(data.valueAt(2, data.columnIndex("TitleNo")).toString(), "B");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, DataControlFailedRefresh, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "paged" : "whole_table"); });
+
 }  // namespace

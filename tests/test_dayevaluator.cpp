@@ -113,6 +113,22 @@ QStringList withAbsent(QStringList rows)
 constexpr std::array<int, 6> kNoMinutes{0, 0, 0, 0, 0, 0};  // Cushion1 Cushion3 Delay1 Delay3 Earlier2 Earlier4
 const char* const kNone = nullptr;
 
+TEST_F(DayEvaluatorTest, TheCopiedExceptionAndAttendanceRowsAreCheckedLikeAnyOther)
+{
+    // Atte03 made again with one rule more, which E02's exception row breaks.
+    const QString definition = t.scalar("SELECT sql FROM sqlite_master WHERE name = 'Atte03'").toString();
+    ASSERT_TRUE(t.exec("DROP TABLE Atte03"));
+    QString stricter = definition;
+    stricter.insert(stricter.lastIndexOf(')'), QStringLiteral(", CONSTRAINT \"EmpNo:rule\" CHECK (EmpNo <> 'E02')"));
+    ASSERT_TRUE(t.exec(stricter)) << qPrintable(t.error());
+
+    const EvaluationOutcome outcome = DayEvaluator(t.db()).EvaluateDay(kDay, {});
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error, "欄位 'EmpNo' 的資料不符合規則。");
+    EXPECT_EQ(t.scalar("SELECT count(*) FROM Atte02").toInt(), 0);
+    EXPECT_EQ(t.scalar("SELECT count(*) FROM Atte03").toInt(), 0);
+}
+
 TEST_F(DayEvaluatorTest, ImportWritesEveryScheduledEmployeesRows)
 {
     std::vector<std::pair<int, int>> progress;
@@ -123,7 +139,6 @@ TEST_F(DayEvaluatorTest, ImportWritesEveryScheduledEmployeesRows)
     EXPECT_EQ(outcome.exceptions, 2);
     ASSERT_EQ(progress.size(), 6u);
     EXPECT_EQ(progress.back(), std::make_pair(6, 6));
-    // The copies skip the checks their rows already passed; every later write is checked again.
     EXPECT_EQ(t.scalar("PRAGMA ignore_check_constraints").toInt(), 0);
 
     const QString e01 = row(1, "E01", "A", {"07:55:00", "12:02:00", "13:00:00", "17:05:00"}, "1111", "0000", "0000",

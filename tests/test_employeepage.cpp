@@ -10,6 +10,7 @@
 #include "shell/FrmI1Date.h"
 #include "shell/LookupDialog.h"
 #include "shell/Module1.h"
+#include "support/DialogScripts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -372,6 +373,41 @@ TEST_F(EmployeePageTest, AnEmployeeWithOvertimeOrLeaveIsNotDeleted)
     }
 }
 
+TEST_F(EmployeePageTest, ADeleteTheDatabaseCannotCheckIsAFailureNotAnEmployeeWithLeave)
+{
+    addEmployee("E0", "甲");
+    addEmployee("E1", "乙");
+    open();
+    ASSERT_TRUE(tdb.exec("DROP TABLE Holi04"));  // the leave days cannot be read
+    dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Cmd::Delete);
+
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1].text, "無法刪除資料!\nno such table: Holi04");
+    EXPECT_EQ(dialogs.messages()[1].title, "錯誤訊息");
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base06").toInt(), 2);
+    EXPECT_EQ(page->Text6[0]->text(), "E0");
+}
+
+TEST_F(EmployeePageTest, ANumberThatIsNotFiniteIsRefusedLikeAnyNonNumber)
+{
+    addEmployee("E1", "甲", "ThisYearHD", {7});
+    open();
+    for (const char* typed : {"nan", "inf", "-inf", "1e999"}) {
+        dialogs.clear();
+        click(Cmd::Edit);
+        page->SSTab2->setTab(1);
+        type(page->Text6[13], typed);
+        click(Cmd::Store);
+
+        ASSERT_EQ(dialogs.messages().size(), 1u) << typed;
+        EXPECT_EQ(dialogs.messages()[0].text, "欄位 'ThisYearHD' 的資料類型不符,須為數字。") << typed;
+        EXPECT_EQ(data->EditMode(), 1) << typed;
+        EXPECT_EQ(stored("ThisYearHD", "E1").toDouble(), 7) << typed;
+        click(Cmd::Cancel);
+    }
+}
+
 TEST_F(EmployeePageTest, DeletingAnEmployeeWithoutThemShowsTheFirstEmployee)
 {
     addEmployee("E0", "甲");
@@ -485,13 +521,12 @@ TEST_F(EmployeePageTest, SeniorityBatchAsksForTheCutoffAndShowsTheNewValues)
     EXPECT_EQ(stored("HoliExper", "E1").toInt(), 99);
     EXPECT_EQ(dialogs.messages().size(), 0u);
 
-    dialogs.modal.push_back([](QDialog& d) {
-        auto& dialog = static_cast<FrmI1Date&>(d);
-        dialog.TDBMask1->setFocus();
-        QTest::keyClicks(dialog.TDBMask1, "0940131");  // 2005-01-31
-        dialog.CmdOk->click();
-        return d.result();
-    });
+    dialogs.modal.push_back(DialogScripts::typeDate("1270101"));  // 2038-01-01 typed by hand: a cancel too
+    click(EmployeePage::kSeniorityCommand);
+    EXPECT_EQ(stored("HoliExper", "E1").toInt(), 99);
+    EXPECT_EQ(dialogs.messages().size(), 0u);
+
+    dialogs.modal.push_back(DialogScripts::typeDate("0940131"));  // 2005-01-31
     click(EmployeePage::kSeniorityCommand);
     EXPECT_EQ(stored("HoliExper", "E1").toInt(), 5);
     EXPECT_EQ(page->Text6[12]->text(), "5");  // read again, so a later change cannot write 99 back

@@ -1,4 +1,5 @@
 #include "masterdata/EntitlementBatch.h"
+#include "platform/Database.h"
 #include "platform/SqlValue.h"
 #include "support/TestDatabase.h"
 
@@ -158,6 +159,22 @@ TEST_F(EntitlementBatchRun, TheLastSettingsRowNamesTheLeaveTypes)
 
     ASSERT_TRUE(EntitlementBatch::Run(tdb.db()).ok);
     EXPECT_TRUE(grantedAndLeft("E1").startsWith("20|20|"));
+}
+
+TEST_F(EntitlementBatchRun, AFileInUseByAnotherProgramIsToldAsSuchAndBlamesNoEmployee)
+{
+    addBand("1", "01", 0, 99, 10);
+    addEmployee("E1", "1", 3);
+    Database other;
+    ASSERT_TRUE(other.open(tdb.filePath()));
+    ASSERT_TRUE(other.execute("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(tdb.exec("PRAGMA busy_timeout = 10"));
+
+    const BatchOutcome outcome = EntitlementBatch::Run(tdb.db());
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(outcome.message.contains("E1")) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.startsWith("無法計算可休天數:資料庫正由其他程式使用中。")) << outcome.message.toStdString();
 }
 
 }  // namespace

@@ -263,6 +263,34 @@ TEST_F(Form1Test, RefusedStoreKeepsTheRowPendingWithTheEnginesDescription)
     EXPECT_EQ(shell.tdb.dump("SELECT ClsNo, TimeNo1 FROM Base05"), QStringList{"C1|1"});
 }
 
+TEST_F(Form1Test, AStageDayCountIsAWholeNumberFromZeroToAYearAndADay)
+{
+    open(Form1::kShiftClassTab);
+    click(4, Command::AddNew);
+    form->Text5[0]->setText("C1");
+    form->Text5[2]->setText("1");
+    // 2^31 was stored and read as 0, 2^32+5 as 5, 2^31-1 ran the generation out of memory.
+    for (const char* typed : {"367", "-1", "2147483648", "4294967301", "2147483647", "1.5", "abc"}) {
+        SCOPED_TRACE(typed);
+        shell.dialogs.clear();
+        form->Text5[9]->setText("5");     // stage 3 working days: fine
+        form->Text5[15]->setText(typed);  // stage 5 working days
+        click(4, Command::Store);
+        ASSERT_EQ(shell.dialogs.messages().size(), 1u);
+        EXPECT_EQ(shell.dialogs.messages()[0].text, "欄位 'TimeDay5' 須為 0 到 366 的整數。");
+        EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
+        EXPECT_EQ(form->Data1[4]->EditMode(), 2);
+        EXPECT_EQ(form->focusWidget(), form->Text5[15]);
+        EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Base05").toInt(), 0);
+    }
+    shell.dialogs.clear();
+    form->Text5[15]->setText("366");
+    form->Text5[19]->setText("");  // an empty count is stored as typed
+    click(4, Command::Store);
+    EXPECT_TRUE(shell.dialogs.messages().empty());
+    EXPECT_EQ(shell.tdb.dump("SELECT ClsNo, TimeDay3, TimeDay5, TimeRest6 FROM Base05"), QStringList{"C1|5|366|<null>"});
+}
+
 TEST_F(Form1Test, EnterMovesOnInTheCodeListsOnly)
 {
     open(0);

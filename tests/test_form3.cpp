@@ -243,6 +243,21 @@ TEST_F(Form3Test, AFailedImportShowsItsFailureAndLeavesTheDay)
     EXPECT_EQ(dayTables(), before);
 }
 
+TEST_F(Form3Test, ACommittedImportIsASuccessEvenWhenTheGridCannotReadItAgain)
+{
+    // The punch grid's own connection now points at a file that is not there.
+    form->Data1[0]->setDatabaseName(punchFolder.filePath("gone/Quorin.mdb"));
+    importFile(writeFile("20261214.txt", kDayFile));
+
+    ASSERT_EQ(shell.dialogs.messages().size(), 2u);
+    EXPECT_EQ(shell.dialogs.messages()[0].text, "2026/12/14資料已轉入成功!!");
+    EXPECT_EQ(shell.dialogs.messages()[1].text, "資料庫開啟異常,請洽程式設計師");
+    EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Atte01").toInt(), 8);
+    EXPECT_FALSE(form->Importing);
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(Form3Test, CounterFollowsTheMovesAndTheDayQuery)
 {
     importFile(writeFile("20261214.txt", kDayFile));

@@ -190,6 +190,8 @@ TEST(WindowSwitching, AWindowThatFailedAfterItsLoadIsClosedByTheNextSwitch)
     ASSERT_TRUE(Module1::LoadFailed);
     ASSERT_EQ(Module1::OpenWindow(1), failed);
     ASSERT_EQ(shell.enabledButtons().size(), 8);
+    // The table is back, so that only the switch can close the failed window.
+    ASSERT_TRUE(shell.tdb.exec("ALTER TABLE Base02Gone RENAME TO Base02"));
 
     shell.clickButton(2);
     EXPECT_EQ(Module1::OpenWindow(1), nullptr);

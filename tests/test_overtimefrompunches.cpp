@@ -9,6 +9,32 @@ namespace {
 
 QTime at(int h, int m, int s = 0) { return QTime(h, m, s); }
 
+struct HoursCase {
+    const char* name;
+    QTime begin;
+    QTime end;
+    int hours;
+};
+
+void PrintTo(const HoursCase& c, std::ostream* os) { *os << c.name; }
+
+class WholeHoursTest : public ::testing::TestWithParam<HoursCase> {};
+
+TEST_P(WholeHoursTest, CountsWholeHoursFromBeginToEnd)
+{
+    const HoursCase& c = GetParam();
+    EXPECT_EQ(OvertimeFromPunches::WholeHours(c.begin, c.end), c.hours) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WholeHoursTest,
+    ::testing::Values(HoursCase{"past midnight", at(22, 0), at(2, 0), 4},
+                      HoursCase{"one minute short of two hours", at(8, 0), at(9, 59), 1},
+                      HoursCase{"59 minutes are no hour", at(8, 0), at(8, 59), 0},
+                      HoursCase{"equal times are 0, never 24", at(17, 0), at(17, 0), 0},
+                      HoursCase{"one minute earlier is the next day's", at(18, 30), at(18, 29), 23},
+                      HoursCase{"seconds are ignored", at(8, 0, 59), at(9, 0, 0), 1}));
+
 struct PairCase {
     const char* name;
     QList<QTime> times;

@@ -1,10 +1,13 @@
 #include "attendance/PunchClearing.h"
+#include "attendance/PunchFile.h"
 #include "attendance/PunchImport.h"
 #include "platform/SqlValue.h"
 #include "support/CaseName.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <cctype>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -197,6 +200,24 @@ TEST_F(PunchImportTest, ReimportingAfterClearingReplacesInsteadOfDuplicating)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Over01").toInt(), 1);
 }
 
+TEST_F(PunchImportTest, ReimportingADayOfOvertimeOnlyAfterClearingReplacesItsOvertime)
+{
+    // A weekend: nobody is scheduled, one employee works overtime by function key.
+    const QString path = writeFile("20261219.txt", line("000000000001", "20261219", "090000", "000", "42") +
+                                                       line("000000011111", "20261219", "090003", "255", "07") +
+                                                       line("000000000001", "20261219", "120000", "000", "42") +
+                                                       line("000000011111", "20261219", "120004", "255", "07"));
+    ASSERT_EQ(run(path).result, PunchImportOutcome::Result::Imported);
+    const QStringList overtime = db.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours FROM Over01");
+    ASSERT_EQ(overtime.size(), 1);
+    ASSERT_TRUE(PunchClearing(db.db()).ClearUpTo(QDate(2026, 12, 19)).ok);
+
+    const PunchImportOutcome again = run(path, true);
+    ASSERT_EQ(again.result, PunchImportOutcome::Result::Imported) << again.error.toStdString();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(db.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours FROM Over01"), overtime);
+}
+
 class PunchImportEvaluatedTest : public PunchImportTest {
 protected:
     void SetUp() override
@@ -279,6 +300,26 @@ TEST_F(PunchImportTest, StagesFilesLargerThanOneBatch)
     EXPECT_EQ(db.dump("SELECT EmpNo FROM Atte01 ORDER BY rowid"), fileOrder);
 }
 
+QByteArray dayOfTwoPunches()
+{
+    return line("000000011111", "20261214", "075500", "255", "07") + line("000000022222", "20261214", "080100", "255", "07");
+}
+
+QByteArray utf16(const QByteArray& text, bool byteOrderMark)
+{
+    QByteArray out = byteOrderMark ? QByteArray("\xFF\xFE") : QByteArray();
+    for (char c : text) out.append(c).append('\0');
+    return out;
+}
+
+QByteArray randomBytes(int size)
+{
+    QRandomGenerator generator(20261214);  // the same bytes on every run
+    QByteArray out(size, Qt::Uninitialized);
+    for (char& c : out) c = static_cast<char>(generator.bounded(256));
+    return out;
+}
+
 struct FailureCase {
     const char* name;
     const char* fileName;
@@ -327,8 +368,35 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"no employee-code length", "20261214.txt", line("000000011111", "20261214", "075500", "255", "07"),
                     "UPDATE Syst01 SET LenEmpNo = NULL", "員工代碼長度"},
         FailureCase{"no settings row", "20261214.txt", line("000000011111", "20261214", "075500", "255", "07"),
-                    "DELETE FROM Syst01", "系統設定"}),
+                    "DELETE FROM Syst01", "系統設定"},
+        // Files that are no punch file: refused, saying why, before the replace question.
+        FailureCase{"utf16_copy_with_byte_order_mark", "20261214.txt", utf16(dayOfTwoPunches(), true), "",
+                    "檔案是 UTF-16 編碼的文字,不是打卡檔。"},
+        FailureCase{"utf16_copy_without_byte_order_mark", "20261214.txt", utf16(dayOfTwoPunches(), false), "",
+                    "檔案含有 NUL 字元,不是打卡檔。"},
+        FailureCase{"nul_bytes", "20261214.txt", dayOfTwoPunches() + QByteArray(40, '\0'), "",
+                    "檔案含有 NUL 字元,不是打卡檔。"},
+        FailureCase{"random_bytes", "20261214.txt", randomBytes(4096), "", "不是打卡檔。"},
+        FailureCase{"text_without_a_punch_record", "20261214.txt",
+                    "Dear colleagues,\r\nthe time clocks will be serviced on Monday.\r\n", "",
+                    "檔案中沒有任何打卡記錄,不是打卡檔。"},
+        FailureCase{"line_far_longer_than_a_record", "20261214.txt",
+                    dayOfTwoPunches() + QByteArray(1000, '7') + "\r\n", "",
+                    "檔案第 3 行長達 1000 個字元,遠超過一筆記錄的 34 個字元,不是打卡檔。"}),
     CaseName());
+
+TEST_F(PunchImportTest, AFileFarLargerThanADayIsRefusedUnread)
+{
+    addDayRows("2026-12-14", "44444");
+    const QStringList before = everything();
+    const QString path = writeFile("20261214.txt", QByteArray());
+    ASSERT_TRUE(QFile::resize(path, PunchFile::kLargestFile + 1));  // sparse: nothing written
+    const PunchImportOutcome outcome = run(path, true);
+    EXPECT_EQ(outcome.result, PunchImportOutcome::Result::Failed);
+    EXPECT_TRUE(outcome.error.endsWith("有 64 MB,超過一天的打卡檔所能有的 64 MB,不予讀取。")) << outcome.error.toStdString();
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(everything(), before);
+}
 
 TEST_F(PunchImportTest, AMissingFileFails)
 {

@@ -152,6 +152,9 @@ TEST(PunchFileParse, HandlesLineEndingsByteOrderMarkAndEndOfFile)
         {"byte-order mark", "\xEF\xBB\xBF" + a + "\r\n" + b + "\r\n"},
         {"end-of-file character", a + "\r\n" + b + "\r\n\x1a"},
         {"end-of-file character on the last line", a + "\r\n" + b + "\x1a"},
+        // a copy that lost its line feeds
+        {"CR only", a + "\r" + b + "\r"},
+        {"CR only without a final line end", a + "\r" + b},
     };
     for (const auto& c : cases) {
         const PunchFileContent content = PunchFile::Parse(c.content, 5, 10);
@@ -176,6 +179,15 @@ TEST(PunchFileParse, IdenticalLinesBecomeIdenticalRowsAndABadLineNamesItsNumber)
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.error.contains(QStringLiteral("第 3 行"))) << failed.error.toStdString();
     EXPECT_TRUE(failed.error.contains(QStringLiteral("076000"))) << failed.error.toStdString();
+}
+
+TEST(PunchFileParse, BlankLinesOnlyAreAnEmptyDay)
+{
+    for (const QByteArray& content : {QByteArray(), QByteArray("\r\n\r\n"), QByteArray("  \r\n\x1a")}) {
+        const PunchFileContent read = PunchFile::Parse(content, 5, 10);
+        EXPECT_TRUE(read.ok) << read.error.toStdString();
+        EXPECT_TRUE(read.punches.isEmpty());
+    }
 }
 
 TEST(PunchFileName, GivesTheDayOfTheName)

@@ -3,6 +3,7 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -123,6 +124,84 @@ TEST_F(RecordsetTest, WhereSubsetAndReadOnlyQuery)
     EXPECT_FALSE(joined.updatable());
     EXPECT_EQ(joined.RecordCount(), 3);
     EXPECT_EQ(joined.Whole("N"), 1);
+}
+
+// Values no column holds, refused before the engine sees them, with the row left pending.
+struct RefusedValueCase {
+    const char* name;
+    const char* column;
+    QVariant value;
+    const char* description;
+};
+
+class RefusedValueTest : public ::testing::TestWithParam<RefusedValueCase> {
+protected:
+    TestDatabase tdb;
+};
+
+TEST_P(RefusedValueTest, IsRefusedLikeAnyValueTheColumnCannotHold)
+{
+    const RefusedValueCase& c = GetParam();
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    Recordset rs = Recordset::openTable(tdb.db(), "Base06");
+    rs.AddNew();
+    rs.SetField("EmpNo", "E1");
+    rs.SetField(c.column, c.value);
+    QString error;
+    EXPECT_FALSE(rs.Update(&error));
+    EXPECT_EQ(error, QString::fromUtf8(c.description));
+    EXPECT_EQ(rs.EditMode(), Recordset::EditAdd);
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base06").toInt(), 0);
+}
+
+const QVariant kNaN(std::numeric_limits<double>::quiet_NaN());
+const QVariant kInfinity(std::numeric_limits<double>::infinity());
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedValueTest,
+    ::testing::Values(
+        // the engine stores a NaN as Null, which then stops every seniority batch
+        RefusedValueCase{"nan_text", "ThisYearHD", "nan", "欄位 'ThisYearHD' 的資料類型不符,須為數字。"},
+        RefusedValueCase{"inf_text", "ThisYearHD", "inf", "欄位 'ThisYearHD' 的資料類型不符,須為數字。"},
+        RefusedValueCase{"minus_inf_text", "SickHD", " -inf", "欄位 'SickHD' 的資料類型不符,須為數字。"},
+        // a well-formed number too big for the engine, which would read it as an infinity
+        RefusedValueCase{"overflowing_text", "LeaveHD", "1e999", "欄位 'LeaveHD' 的資料類型不符,須為數字。"},
+        RefusedValueCase{"overflowing_text_whole", "BreakY", "1e999", "欄位 'BreakY' 的資料類型不符,須為整數。"},
+        RefusedValueCase{"nan_number", "ThisYearHD", kNaN, "欄位 'ThisYearHD' 的資料類型不符,須為數字。"},
+        RefusedValueCase{"infinite_number", "LastYearHD", kInfinity, "欄位 'LastYearHD' 的資料類型不符,須為數字。"},
+        // the engine's length stops at the NUL, so "A\0BCDEFGHIJKLMN" would pass as one character
+        RefusedValueCase{"nul_in_text", "EmpName", QString::fromUtf16(u"A\u0000BCDEFGHIJKLMN", 15),
+                         "欄位 'EmpName' 含有無法儲存的空字元 (NUL)。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordsetTest, NumberTextsInATextColumnAreStoredAsTyped)
+{
+    Recordset rs = Recordset::openTable(tdb.db(), "Base06");
+    rs.AddNew();
+    rs.SetField("EmpNo", "inf");
+    rs.SetField("Memo", "1e999");
+    QString error;
+    ASSERT_TRUE(rs.Update(&error)) << error.toStdString();
+    EXPECT_EQ(tdb.dump("SELECT EmpNo, Memo FROM Base06"), QStringList{"inf|1e999"});
+}
+
+TEST_F(RecordsetTest, ARowThatCannotBeReadBackIsNotWrittenAndAddsNothingOnTheNextTry)
+{
+    // A trigger takes the new row away as soon as it is written, so it cannot be read back.
+    ASSERT_TRUE(tdb.exec("CREATE TABLE Written (TitleNo TEXT)"));
+    ASSERT_TRUE(tdb.exec("CREATE TRIGGER TakeAway AFTER INSERT ON Base01 BEGIN "
+                         "INSERT INTO Written VALUES (NEW.TitleNo); DELETE FROM Base01 WHERE rowid = NEW.rowid; END"));
+    Recordset rs = Recordset::openTable(tdb.db(), "Base01");
+    rs.AddNew();
+    rs.SetField("TitleNo", "D");
+    QString error;
+    EXPECT_FALSE(rs.Update(&error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(rs.Update(&error));  // a second "存檔"
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Written").toInt(), 0);
+    EXPECT_EQ(rs.EditMode(), Recordset::EditAdd);
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base01").toInt(), 3);
 }
 
 }  // namespace

@@ -281,4 +281,33 @@ TEST_F(ScheduleGenerationTest, InvalidDatesWriteNothing)
     EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 0);
 }
 
+TEST_F(ScheduleGenerationTest, AStoredDayCountBeyondAYearIsRefusedNotCutDown)
+{
+    addEmployee("10001", "A");
+    for (const qint64 days : {qint64(1) << 31, (qint64(1) << 32) + 5, (qint64(1) << 31) - 1, qint64(367)}) {
+        SCOPED_TRACE(days);
+        ASSERT_TRUE(tdb.exec("DELETE FROM Base05"));
+        addClass("A", {{"1", 1, 0}, {"2", 2, days}}, false);
+        const ScheduleGenerationResult result = generate(1, 7);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, QStringLiteral("班別【A】的欄位 'TimeRest2' 為 %1 天,超過 366 天,無法產生班別表。").arg(days));
+        EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 0);
+    }
+}
+
+TEST_F(ScheduleGenerationTest, ARunThatWouldPassTheLastDayTheScheduleHoldsIsRefused)
+{
+    addClass("A", {{"1", 366, 0}}, false);
+    addEmployee("10001", "A");
+    const ScheduleGenerationResult result =
+        GenerateSchedule(tdb.db(), {"0", "Z", "0", "Z", QDate(9999, 1, 1), QDate(9999, 1, 2)});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "班別【A】的排班會排到西元 9999 年 12 月 31 日以後,無法產生班別表。");
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 0);
+    // a cycle that ends on the last day is written
+    ASSERT_TRUE(tdb.exec("UPDATE Base05 SET TimeDay1 = 365"));
+    EXPECT_TRUE(GenerateSchedule(tdb.db(), {"0", "Z", "0", "Z", QDate(9999, 1, 1), QDate(9999, 1, 2)}).ok);
+    EXPECT_EQ(tdb.scalar("SELECT max(YMD) FROM Rule03").toString(), "9999-12-31");
+}
+
 }  // namespace

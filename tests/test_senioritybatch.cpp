@@ -125,4 +125,21 @@ TEST_F(SeniorityBatchRun, AnEmptyTableIsDoneAtOnce)
     EXPECT_EQ(outcome.employees, 0);
 }
 
+TEST_F(SeniorityBatchRun, AFileInUseByAnotherProgramIsToldAsSuchAndBlamesNoEmployee)
+{
+    addEmployee("E1", SqlValue::fromDate(QDate(2000, 2, 1)), 0, 0);
+    Database other;
+    ASSERT_TRUE(other.open(tdb.filePath()));
+    ASSERT_TRUE(other.execute("BEGIN IMMEDIATE"));  // another program is writing
+    ASSERT_TRUE(tdb.exec("PRAGMA busy_timeout = 10"));
+
+    const BatchOutcome outcome = SeniorityBatch::Run(tdb.db(), QDate(2005, 12, 31));
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message.toStdString(),
+              "無法計算休假年資:資料庫正由其他程式使用中。 (database is locked),所有員工的資料均未變更!");
+    other.rollback();
+    EXPECT_EQ(seniorityOf("E1").toInt(), 99);
+}
+
 }  // namespace

@@ -32,9 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsCheckCases,
     ::testing::Values(CheckCase{"delivered", {"5", "10", kCodes}, ""},
                       CheckCase{"lowest", {"1", "0", {"", "", "", ""}}, ""},
-                      CheckCase{"highest", {"12", "255", {"ab", "cd", "ef", "gh"}}, ""},
+                      CheckCase{"highest", {"10", "255", {"ab", "cd", "ef", "gh"}}, ""},
                       CheckCase{"length 0", {"0", "10", kCodes}, "員工代碼長度"},
-                      CheckCase{"length 13", {"13", "10", kCodes}, "員工代碼長度"},
+                      // the employee-code columns hold 10 characters
+                      CheckCase{"length 11", {"11", "10", kCodes}, "員工代碼長度必須是 1 到 10 的整數。"},
+                      CheckCase{"length 12", {"12", "10", kCodes}, "員工代碼長度"},
                       CheckCase{"length empty", {"", "10", kCodes}, "員工代碼長度"},
                       CheckCase{"length not a number", {"5a", "10", kCodes}, "員工代碼長度"},
                       CheckCase{"length negative", {"-5", "10", kCodes}, "員工代碼長度"},

@@ -15,6 +15,7 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -87,6 +88,24 @@ TEST_F(StartUpTest, ASecondCopyShowsTheMessageAndEnds)
     EXPECT_EQ(m.title, "Quorin");
     EXPECT_EQ(m.icon, Dialogs::Icon::Information);
     EXPECT_EQ(m.buttons, Dialogs::Buttons::Ok);
+    EXPECT_EQ(Module1::Mdi, nullptr);
+}
+
+TEST_F(StartUpTest, ALockThatCannotBeTakenForAnotherReasonSaysWhyAndEnds)
+{
+    // The database folder's place holds a plain file: no lock file can be made in it.
+    QTemporaryDir program;
+    QFile blocker(program.filePath("DB"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(Module1::StartUp(program.path()), nullptr);
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);  // no login
+    const Dialogs::Message& m = dialogs.shown[0].message;
+    EXPECT_EQ(m.text, QStringLiteral("無法建立執行鎖定檔 '%1': 資料夾無法寫入,無法確認本程式是否已在執行,程式結束。")
+                          .arg(QDir::toNativeSeparators(program.filePath("DB/Quorin.lock"))));
+    EXPECT_EQ(m.title, "Quorin");
+    EXPECT_EQ(m.icon, Dialogs::Icon::Critical);
     EXPECT_EQ(Module1::Mdi, nullptr);
 }
 

@@ -1,14 +1,60 @@
 #include "platform/report/ReportRunner.h"
 
-// Stand-in until the engine lands: every call reports that no report can be produced yet.
+#include "platform/report/PageModel.h"
+#include "platform/report/PagePainter.h"
+#include "platform/report/ReportCompiler.h"
+#include "platform/report/ReportConnection.h"
+#include "platform/report/ReportDefinition.h"
+#include "platform/report/ReportGrouping.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportRows.h"
+
 namespace ReportRunner {
-QString ShowReport(const ReportRequest&, QWidget*)
+
+QString LayOutReport(const ReportRequest& request, const ReportRunOptions& options, Report::PageModel* pages)
 {
-    return QStringLiteral("報表引擎尚未提供");
+    Report::ReportDefinition definition;
+    QString error = Report::readDefinitionFile(request.definitionPath, &definition);
+    if (!error.isEmpty()) return error;
+
+    Report::RowSet rows;
+    Report::CompiledReport report;
+    {
+        // Rows are read eagerly and the connection closed before the layout starts.
+        Report::ReportConnection connection;
+        error = connection.open(request.databaseFile);
+        if (error.isEmpty())
+            error = Report::compileReport(definition, connection.database(), request.selectionFormula,
+                                          request.formulaValues, &report);
+        if (error.isEmpty()) error = Report::readRows(connection.database(), report, {options.pushDown}, &rows);
+        if (!error.isEmpty()) return error;
+    }
+    const std::vector<int> order = Report::orderRows(report, rows);
+    *pages = Report::layOutReport(report, rows, order, {options.printDate, request.formulaValues});
+    return {};
 }
 
-QString RenderReportToPdf(const ReportRequest&, const QString&)
+QString ShowReport(const ReportRequest& request, QWidget* parent)
 {
-    return QStringLiteral("報表引擎尚未提供");
+    Report::PageModel pages;
+    const QString error = LayOutReport(request, ReportRunOptions(), &pages);
+    if (!error.isEmpty()) return error;
+    Report::ReportPreview::showPages(std::move(pages), parent);
+    return {};
 }
+
+QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options)
+{
+    Report::PageModel pages;
+    const QString error = LayOutReport(request, options, &pages);
+    if (!error.isEmpty()) return error;
+    return Report::writePdf(pages, pdfPath);
 }
+
+QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath)
+{
+    return RenderReportToPdf(request, pdfPath, ReportRunOptions());
+}
+
+}  // namespace ReportRunner

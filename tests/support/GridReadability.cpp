@@ -2,7 +2,9 @@
 
 #include "platform/Grid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -34,5 +36,17 @@ QStringList cutShortCellsOfWindow(QWidget* window)
         if (!grid->isVisible()) continue;
         for (const QString& cell : cutShortCells(grid)) cut.append(grid->objectName() + " " + cell);
     }
+    return cut;
+}
+
+QStringList cutShortTexts(QWidget* page)
+{
+    QStringList cut;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->isVisible() && label->width() < label->sizeHint().width()) cut.append(label->text());
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        if (button->isVisible() && !button->text().isEmpty()
+            && button->width() <= button->fontMetrics().horizontalAdvance(button->text()))
+            cut.append(button->text());
     return cut;
 }

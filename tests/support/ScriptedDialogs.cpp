@@ -64,13 +64,23 @@ std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QS
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::openFile(const Dialogs::FileRequest& request, QWidget*)
+std::optional<QString> ScriptedDialogs::fileAnswer(const QString& kind, const Dialogs::FileRequest& request)
 {
-    shown.push_back({QStringLiteral("file"), Dialogs::Message{request.caption, request.caption}, request, {}});
+    shown.push_back({kind, Dialogs::Message{request.caption, request.caption}, request, {}});
     if (files.empty()) return std::nullopt;
     auto answer = files.front();
     files.pop_front();
     return answer;
+}
+
+std::optional<QString> ScriptedDialogs::openFile(const Dialogs::FileRequest& request, QWidget*)
+{
+    return fileAnswer(QStringLiteral("file"), request);
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(const Dialogs::FileRequest& request, QWidget*)
+{
+    return fileAnswer(QStringLiteral("save"), request);
 }
 
 std::optional<QString> ScriptedDialogs::chooseFolder(const QString& caption, const QString& startFolder, QWidget*)

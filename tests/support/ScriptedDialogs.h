@@ -20,7 +20,7 @@
 class ScriptedDialogs : public Dialogs::Seam {
 public:
     struct Shown {
-        QString kind;  // "message", "input", "file", "folder", "modal"
+        QString kind;  // "message", "input", "file", "save", "folder", "modal"
         Dialogs::Message message;  // for "message"; title/text of the others
         Dialogs::FileRequest file;  // for "file"
         QString dialogClass;        // for "modal": the window's class name
@@ -50,4 +50,9 @@ public:
     std::optional<QString> openFile(const Dialogs::FileRequest& request, QWidget* parent) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder, QWidget* parent) override;
     int execModal(QDialog& dialog) override;
+    // Answered from `files`, like the open-file dialog.
+    std::optional<QString> saveFile(const Dialogs::FileRequest& request, QWidget* parent) override;
+
+private:
+    std::optional<QString> fileAnswer(const QString& kind, const Dialogs::FileRequest& request);
 };

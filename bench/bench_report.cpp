@@ -1,0 +1,235 @@
+// Times the report engine from the call to the PDF written.
+//   bench_report DEFINITION FORMULA VALUES DATABASE PDF
+//       renders any definition; VALUES is a JSON object of formula values, e.g. '{"Title": "X"}'.
+//   bench_report --synthetic [--employees=1000] [--days=365] [--month=3] [--pdf=FILE] [--save=FOLDER | --folder=FOLDER]
+//                [--preview=1]
+//       builds a year of daily attendance rows (Atte02) for the employees and renders one month of
+//       it grouped by employee, with the selection formula the attendance reports are given;
+//       --preview=1 then also times the preview window up to its first page shown.
+#include "BenchSupport.h"
+
+#include "platform/Database.h"
+#include "platform/RocDate.h"
+#include "platform/SqlValue.h"
+#include "platform/report/PageModel.h"
+#include "platform/report/ReportRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+// One employee per group, four punches, late and early minutes, the employee's subtotal.
+const char* kMonthDefinition = R"({
+  "name": "員工出勤狀況表",
+  "period": "{@Sdate:roc} ～ {@Edate:roc}",
+  "page": { "orientation": "portrait", "fontSize": 9 },
+  "table": "Atte02",
+  "lookups": [
+    { "table": "Base06", "key": "EmpNo", "from": "{Atte02.EmpNo}" },
+    { "table": "Base02", "key": "UnitNo", "from": "{Base06.UnitNo}" }
+  ],
+  "sort": [ { "by": "{Atte02.UseDate}" } ],
+  "summaries": [
+    { "name": "Days", "kind": "count" },
+    { "name": "People", "kind": "distinctCount", "of": "{Atte02.EmpNo}" },
+    { "name": "Late", "kind": "sum", "of": "{Atte02.Delay1} + {Atte02.Delay3}" },
+    { "name": "Early", "kind": "sum", "of": "{Atte02.Earlier2} + {Atte02.Earlier4}" }
+  ],
+  "columns": [
+    { "name": "date", "x": 0, "width": 24 },
+    { "name": "t1", "width": 18 }, { "name": "t2", "width": 18 },
+    { "name": "t3", "width": 18 }, { "name": "t4", "width": 18 },
+    { "name": "late", "width": 18, "align": "right" },
+    { "name": "early", "width": 18, "align": "right" },
+    { "name": "expt", "width": 14, "align": "center" }
+  ],
+  "groups": [ {
+    "by": "{Atte02.EmpNo}", "repeatHeader": true,
+    "header": { "items": [ { "text": "{Atte02.EmpNo} {Base06.EmpName}　{Base02.Unit}", "bold": true } ] },
+    "footer": { "items": [
+      { "text": "小計 {=Days} 筆", "column": "date" },
+      { "value": "{=Late}", "column": "late" }, { "value": "{=Early}", "column": "early" },
+      { "line": true, "y": 5.4 } ] }
+  } ],
+  "pageHeader": { "height": 7, "items": [
+    { "text": "日期", "column": "date" },
+    { "text": "上午上班", "column": "t1" }, { "text": "上午下班", "column": "t2" },
+    { "text": "下午上班", "column": "t3" }, { "text": "下午下班", "column": "t4" },
+    { "text": "遲到", "column": "late" }, { "text": "早退", "column": "early" },
+    { "text": "異常", "column": "expt" }, { "line": true, "y": 6.8 } ] },
+  "detail": { "items": [
+    { "value": "{Atte02.UseDate}", "column": "date" },
+    { "value": "{Atte02.Time1}", "column": "t1" }, { "value": "{Atte02.Time2}", "column": "t2" },
+    { "value": "{Atte02.Time3}", "column": "t3" }, { "value": "{Atte02.Time4}", "column": "t4" },
+    { "value": "{Atte02.Delay1} + {Atte02.Delay3}", "column": "late" },
+    { "value": "{Atte02.Earlier2} + {Atte02.Earlier4}", "column": "early" },
+    { "value": "{Atte02.Expt}", "column": "expt" } ] },
+  "reportFooter": { "items": [ { "text": "總計 {=People} 人，{=Days} 筆，遲到 {=Late} 分，早退 {=Early} 分" } ] }
+})";
+
+bool buildYear(const QString& file, long long employees, int days, const QDate& first)
+{
+    Database db;
+    QString error;
+    if (!db.open(file, &error)) {
+        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
+        return false;
+    }
+    Transaction tx(db);
+    for (int u = 0; u < 20; ++u)
+        db.execute(QStringLiteral("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)"),
+                   {QStringLiteral("U%1").arg(u, 2, 10, QLatin1Char('0')), QStringLiteral("第%1科").arg(u + 1)});
+    for (long long e = 0; e < employees; ++e)
+        db.execute(QStringLiteral("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, WorkNo, ArriveDate) VALUES (?, ?, ?, 'W1', '2000-01-01')"),
+                   {QStringLiteral("E%1").arg(e, 5, 10, QLatin1Char('0')), QStringLiteral("員工%1").arg(e),
+                    QStringLiteral("U%1").arg(e % 20, 2, 10, QLatin1Char('0'))});
+    QSqlQuery& insert = db.prepared(QStringLiteral(
+        "INSERT INTO Atte02 (EmpNo, TimeNo, UseDate, Time1, Time2, Time3, Time4, Delay1, Delay3, Earlier2, Earlier4, Expt, F1) "
+        "VALUES (?, '1', ?, ?, '12:00:00', '13:30:00', '17:30:00', ?, 0, ?, 0, ?, ?)"));
+    // Day after day, as the import appends them.
+    for (int d = 0; d < days; ++d) {
+        const QString day = SqlValue::dateText(first.addDays(d));
+        for (long long e = 0; e < employees; ++e) {
+            const bool late = (e + d) % 17 == 0;
+            insert.bindValue(0, QStringLiteral("E%1").arg(e, 5, 10, QLatin1Char('0')));
+            insert.bindValue(1, day);
+            insert.bindValue(2, late ? QStringLiteral("08:12:00") : QStringLiteral("07:55:00"));
+            insert.bindValue(3, late ? 12 : 0);
+            insert.bindValue(4, (e + d) % 23 == 0 ? 5 : 0);
+            insert.bindValue(5, late ? 1 : 0);
+            insert.bindValue(6, late ? 1 : 0);
+            if (!insert.exec()) {
+                std::fprintf(stderr, "insert failed\n");
+                return false;
+            }
+        }
+    }
+    return tx.commit();
+}
+
+int render(const ReportRequest& request, const QString& pdf)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString error = ReportRunner::RenderReportToPdf(request, pdf);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "report failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    // Again without the PDF, to tell reading and layout from painting.
+    Report::PageModel pages;
+    clock.restart();
+    ReportRunner::LayOutReport(request, ReportRunOptions(), &pages);
+    const double layoutSeconds = clock.nsecsElapsed() / 1e9;
+    std::printf("pages:                %zu\n", pages.pages.size());
+    std::printf("read+layout seconds:  %.3f\n", layoutSeconds);
+    std::printf("pdf bytes:            %lld\n", QFile(pdf).size());
+    std::printf("wall seconds to pdf:  %.3f\n", seconds);
+    std::printf("peak memory MiB:      %.1f\n", Bench::peakMemoryMiB());
+    return 0;
+}
+
+// From the call to the preview window shown with its first page painted.
+void timePreview(const ReportRequest& request)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString error = ReportRunner::ShowReport(request, nullptr);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "preview failed: %s\n", qPrintable(error));
+        return;
+    }
+    QWidget* preview = QApplication::activeWindow();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) preview = w;
+    if (preview) preview->grab();
+    QCoreApplication::processEvents();
+    std::printf("wall seconds to preview: %.3f\n", clock.nsecsElapsed() / 1e9);
+    std::printf("peak memory MiB:      %.1f\n", Bench::peakMemoryMiB());
+    if (preview) preview->close();
+}
+
+int synthetic(int argc, char** argv)
+{
+    const long long employees = Bench::option(argc, argv, "employees", 1000);
+    const int days = int(Bench::option(argc, argv, "days", 365));
+    const int month = int(Bench::option(argc, argv, "month", 3));
+    const QDate first(2026, 1, 1);
+    Bench::ScratchDatabase scratch;
+    QString databaseFile = scratch.filePath();
+    const QString folder = Bench::textOption(argc, argv, "folder");
+    if (!folder.isEmpty()) {
+        databaseFile = QDir(folder).filePath(QStringLiteral("Quorin.mdb"));
+    } else {
+        if (!scratch.ok()) {
+            std::fprintf(stderr, "could not create the database: %s\n", qPrintable(scratch.error()));
+            return 1;
+        }
+        QElapsedTimer build;
+        build.start();
+        if (!buildYear(databaseFile, employees, days, first)) return 1;
+        std::printf("attendance rows:      %lld (built in %.1f s)\n", employees * days, build.nsecsElapsed() / 1e9);
+        const QString save = Bench::textOption(argc, argv, "save");
+        if (!save.isEmpty()) {
+            QDir().mkpath(save);
+            QFile::remove(QDir(save).filePath(QStringLiteral("Quorin.mdb")));
+            QFile::copy(databaseFile, QDir(save).filePath(QStringLiteral("Quorin.mdb")));
+        }
+    }
+    QTemporaryDir work;
+    const QString definition = work.filePath(QStringLiteral("C03.rpt"));
+    QFile file(definition);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(kMonthDefinition);
+    file.close();
+
+    const QDate start(2026, month, 1);
+    const QDate end = start.addMonths(1).addDays(-1);
+    auto dateOf = [](const QDate& d) { return QStringLiteral("date(%1, %2, %3)").arg(d.year()).arg(d.month()).arg(d.day()); };
+    ReportRequest request;
+    request.definitionPath = definition;
+    // The shape of the attendance tab's formula: period, employee, unit and type ranges, hired by the start.
+    request.selectionFormula = QStringLiteral(
+        "{Atte02.UseDate} >= %1 and {Atte02.UseDate} <= %2 and {Atte02.EmpNo} >= \"000000\" and {Atte02.EmpNo} <= \"ZZZZZZ\" "
+        "and {Base06.UnitNo} >= \"0000\" and {Base06.UnitNo} <= \"ZZZZ\" and {Base06.WorkNo} >= \"0000\" "
+        "and {Base06.WorkNo} <= \"ZZZZ\" and {Base06.ArriveDate} <= %1").arg(dateOf(start), dateOf(end));
+    request.formulaValues = {{QStringLiteral("Title"), QStringLiteral("測試公司")},
+                             {QStringLiteral("Sdate"), RocDate::digitsOf(start)},
+                             {QStringLiteral("Edate"), RocDate::digitsOf(end)}};
+    request.databaseFile = databaseFile;
+    const QString pdf = Bench::textOption(argc, argv, "pdf", work.filePath(QStringLiteral("C03.pdf")));
+    std::printf("month:                2026-%02d, %lld employees\n", month, employees);
+    const int result = render(request, pdf);
+    if (result == 0 && Bench::option(argc, argv, "preview", 0)) timePreview(request);
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc >= 2 && QByteArray(argv[1]) == "--synthetic") return synthetic(argc, argv);
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: bench_report DEFINITION FORMULA VALUES DATABASE PDF\n"
+                             "       bench_report --synthetic [--employees=1000] [--days=365] [--month=3] [--pdf=FILE]\n");
+        return 2;
+    }
+    ReportRequest request;
+    request.definitionPath = QString::fromLocal8Bit(argv[1]);
+    request.selectionFormula = QString::fromLocal8Bit(argv[2]);
+    const QJsonObject values = QJsonDocument::fromJson(QByteArray(argv[3])).object();
+    for (auto it = values.begin(); it != values.end(); ++it) request.formulaValues.insert(it.key(), it.value().toString());
+    request.databaseFile = QString::fromLocal8Bit(argv[4]);
+    return render(request, QString::fromLocal8Bit(argv[5]));
+}

@@ -1,0 +1,89 @@
+// Tab 3 of Form5: how often each reason cancelled a punch of one employee within a period, counted
+// into View01 whenever the period's end holds a date, and shown with names for the codes.
+#include "attendance/CodeNames.h"
+#include "cancellations/CancellationCounts.h"
+#include "cancellations/EmployeeQueryFields.h"
+#include "cancellations/Form5.h"
+#include "platform/DataControl.h"
+#include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/MaskedField.h"
+#include "platform/RocDate.h"
+#include "shell/Module1.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QWidget* Form5::buildCountsTab()
+{
+    auto* page = new QWidget;
+    EmployeeQueryFields fields = EmployeeQueryFields::make(page, QStringLiteral("Text4"), QStringLiteral("Label4_97"),
+                                                           addSearch(1, page), &CheckCode);
+    Text4 = fields.code;
+    Label4_97 = fields.name;
+    addDatePair(2, page);
+    addDatePair(3, page);
+    fields.addPeriod(page, {TDBMask1[2], TDBDate1[2], TDBMask1[3], TDBDate1[3]});
+
+    Grid* grid = TDBG1[1] = new Grid(page);
+    grid->setObjectName(QStringLiteral("TDBG1_1"));
+    grid->addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
+    grid->addColumn(QStringLiteral("姓名"), QStringLiteral("EmpNo"));
+    grid->addColumn(QStringLiteral("註銷原因"), QStringLiteral("CnlNo"));
+    grid->addColumn(QStringLiteral("註銷次數"), QStringLiteral("CnlTimes"));
+    grid->setColumnWidth(2, 200);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setDataSource(Data1[kCountsTab]);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(fields.layout);
+    layout->addWidget(grid, 1);
+    return page;
+}
+
+void Form5::TDBMask1_Change(int Index)
+{
+    // The pair has already passed a complete date to its picker.
+    if (Index == 3 && RocDate::toDate(TDBMask1[3]->Value()).isValid()) countReasons();
+}
+
+void Form5::TDBMask1_KeyDown(int Index, int)
+{
+    // Every key in the period's end counts again while it holds a date, Enter included.
+    if (Index == 3 && RocDate::toDate(TDBMask1[3]->Value()).isValid()) countReasons();
+}
+
+void Form5::countReasons()
+{
+    const QDate first = TDBDate1[2]->Value(), last = TDBDate1[3]->Value();
+    if (!first.isValid() || !last.isValid()) return;
+    QString error;
+    CancellationCountOutcome outcome{false, Module1::kDbFailureText, 0};
+    if (Module1::OpenDb(&error)) outcome = CancellationCounts::Count(Module1::Db, Text4->text(), first, last);
+    if (!outcome) {
+        Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        return;
+    }
+    if (!Data1[kCountsTab]->Refresh(&error)) {
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        return;
+    }
+    showCountNames();
+}
+
+void Form5::showCountNames()
+{
+    QString error;
+    const QList<CodeName> employees = CodeNames::Read(Module1::Db, CodeNames::List::Employees, &error);
+    const QList<CodeName> reasons = CodeNames::Read(Module1::Db, CodeNames::List::CancelReasons, &error);
+    if (!error.isEmpty()) return;
+    CodeNames::Translate(TDBG1[1]->Columns(1), employees);
+    CodeNames::Translate(TDBG1[1]->Columns(2), reasons);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The overtime batch: one overtime record (a day, a start and an end time, a number of hours)
+// written for many employees at once, one Over01 row each with the operator and the time of the
+// run, all in one transaction, so a failure writes nothing.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+class Database;
+
+struct OvertimeBatchEntry {
+    QDate day;
+    QTime begin;
+    QTime end;
+    double hours = 0;
+    QString account;
+    QDateTime stamp;  // TransDate of every row of the run
+};
+
+struct OvertimeBatchOutcome {
+    bool ok = true;
+    QString error;  // the database's description when ok is false
+    int employees = 0;
+    explicit operator bool() const { return ok; }
+};
+
+namespace OvertimeBatch {
+
+OvertimeBatchOutcome Run(Database& db, const QStringList& empNos, const OvertimeBatchEntry& entry);
+
+}  // namespace OvertimeBatch

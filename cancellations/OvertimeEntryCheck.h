@@ -1,0 +1,22 @@
+#pragma once
+// The checks of an overtime record before it is stored: an employee who exists and hours that are
+// a number (its date goes through the window's date pairs). Each gives the message refusing the
+// value ("錯誤訊息"), or nullopt when it may be stored.
+#include <QString>
+#include <optional>
+
+class Database;
+
+namespace OvertimeEntryCheck {
+
+// An empty code, or one no employee has; a table that cannot be read refuses with its description.
+std::optional<QString> employeeRefusal(Database& db, const QString& empNo);
+std::optional<QString> hoursRefusal(const QString& hours);
+// The hours as a number; nullopt for an empty text or one that is not a number.
+std::optional<double> hoursOf(const QString& text);
+
+inline const QString kNoEmployeeText = QStringLiteral("請輸入【員工代碼】");
+inline const QString kUnknownEmployeeText = QStringLiteral("無此【員工代碼】,請重新輸入");
+inline const QString kHoursText = QStringLiteral("【加班時數】必須是數字,請重新輸入");
+
+}  // namespace OvertimeEntryCheck

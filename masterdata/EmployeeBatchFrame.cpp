@@ -1,0 +1,174 @@
+#include "masterdata/EmployeeBatchFrame.h"
+
+#include "masterdata/BatchEmployees.h"
+#include "masterdata/EmployeePickerLists.h"
+#include "masterdata/RecordStatusBar.h"
+#include "platform/Dialogs.h"
+#include "platform/TabControl.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QHBoxLayout* countRow(const QString& caption, QLabel* count, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(caption, parent));
+    row->addWidget(count);
+    row->addStretch();
+    return row;
+}
+
+}  // namespace
+
+EmployeeBatchFrame::EmployeeBatchFrame(const std::array<QString, 4>& moveCaptions, QWidget* parent)
+    : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("Frame1_1"));
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    for (QListWidget* list : {List1, List2}) list->setFixedWidth(128);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    for (int i = 0; i < 4; ++i) {
+        CMDCTRL[i] = new QPushButton(moveCaptions[i], this);
+        CMDCTRL[i]->setObjectName(QStringLiteral("CMDCTRL_%1").arg(i));
+        CMDCTRL[i]->setFixedWidth(34);
+        buttons->addWidget(CMDCTRL[i]);
+    }
+    buttons->addStretch();
+    for (int i = 0; i < 2; ++i) {
+        Label3[i] = new QLabel(this);
+        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
+    }
+    Pickers = new EmployeePickerLists(List1, List2, CMDCTRL, Label3[0], Label3[1], this);
+    Pickers->setRemainingSorted(true);
+
+    auto* remaining = new QVBoxLayout;
+    remaining->addWidget(List1, 1);
+    remaining->addLayout(countRow(QStringLiteral("剩餘人數："), Label3[0], this));
+    auto* chosen = new QVBoxLayout;
+    chosen->addWidget(List2, 1);
+    chosen->addLayout(countRow(QStringLiteral("選取人數："), Label3[1], this));
+
+    m_fields = new QGridLayout;
+    m_fields->setVerticalSpacing(4);
+    m_fields->setHorizontalSpacing(4);
+
+    Label4_23 = new QLabel(this);
+    Label4_23->setObjectName(QStringLiteral("Label4_23"));
+    Label16 = new QLabel(this);
+    Label16->setObjectName(QStringLiteral("Label16"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(remaining);
+    layout->addLayout(buttons);
+    layout->addLayout(chosen);
+    layout->addSpacing(8);
+    auto* fieldColumn = new QVBoxLayout;
+    fieldColumn->addLayout(m_fields);
+    fieldColumn->addStretch();
+    layout->addLayout(fieldColumn, 1);
+}
+
+void EmployeeBatchFrame::addRow(const QString& caption, std::initializer_list<QWidget*> widgets)
+{
+    auto* label = new QLabel(caption, this);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_fields->addWidget(label, m_rows, 0);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(3);
+    for (QWidget* widget : widgets) {
+        widget->setParent(this);
+        row->addWidget(widget);
+    }
+    row->addStretch();
+    m_fields->addLayout(row, m_rows, 1);
+    ++m_rows;
+}
+
+void EmployeeBatchFrame::addStampRows(const QString& stampCaption)
+{
+    // The time stamp is long: it gets a line of its own under its caption.
+    m_fields->addWidget(new QLabel(stampCaption, this), m_rows++, 0, 1, 2);
+    m_fields->addWidget(Label16, m_rows++, 0, 1, 2, Qt::AlignRight);
+    addRow(QStringLiteral("登錄人員："), {Label4_23});
+}
+
+namespace {
+const QString kErrorTitle = QStringLiteral("錯誤訊息");
+}
+
+QWidget* EmployeeBatchFrame::makePage(const QStringList& captions, QList<QPushButton*>& buttons,
+                                      const std::function<void(int)>& clicked)
+{
+    auto* page = new QWidget;
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QPushButton(captions.at(i), page);
+        button->setObjectName(QStringLiteral("CmdBat_%1").arg(i));
+        button->setMinimumWidth(84);
+        connect(button, &QPushButton::clicked, page, [clicked, i] { clicked(i); });
+        row->addWidget(button);
+        buttons.append(button);
+    }
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(this, 1);
+    layout->addLayout(row);
+    return page;
+}
+
+bool EmployeeBatchFrame::start(Database& db, const QString& account)
+{
+    Pickers->clear();
+    Label16->clear();
+    Label4_23->setText(account);
+    QString error;
+    const auto employees = BatchEmployees::Current(db, &error);
+    if (!employees) {
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        return false;
+    }
+    Pickers->fill(*employees);
+    List1->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void EmployeeBatchFrame::showRunning(bool running, TabControl* tabs, RecordStatusBar* status)
+{
+    setEnabled(running);
+    status->setExitRaised(!running);
+    for (int i = 0; i < tabs->Tabs(); ++i) tabs->setTabEnabled(i, !running || i == tabs->Tab());
+}
+
+std::optional<QDateTime> EmployeeBatchFrame::confirm(const QString& question)
+{
+    const Dialogs::Answer answer = Dialogs::MsgBox(question, Dialogs::Buttons::YesNo, Dialogs::Icon::None,
+                                                   QStringLiteral("警告訊息"), this);
+    if (answer != Dialogs::Answer::Yes) return std::nullopt;
+    const QDateTime run = QDateTime::currentDateTime();
+    Label16->setText(run.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    return run;
+}
+
+QStringList EmployeeBatchFrame::chosenForWriting(bool fieldsComplete)
+{
+    const QStringList chosen = Pickers->chosenCodes();
+    if (chosen.isEmpty())
+        Dialogs::MsgBox(kChooseEmployeesText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+    if (chosen.isEmpty() || !fieldsComplete) {
+        Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        return {};
+    }
+    return chosen;
+}

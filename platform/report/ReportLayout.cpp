@@ -1,0 +1,377 @@
+#include "platform/report/ReportLayout.h"
+
+#include "platform/RocDate.h"
+#include "platform/report/ReportGrouping.h"
+#include "platform/report/TextFitter.h"
+
+namespace Report {
+
+namespace {
+
+constexpr double kTitleSize = 14;
+constexpr double kNameSize = 12;
+constexpr double kCellPadding = 0.3;  // kept free at the right of every text, so neighbours never touch
+
+// What a band's placeholders read: the row for fields, the run of rows for summaries.
+struct BandContext {
+    const Value* row = nullptr;
+    int first = 0;
+    int end = 0;
+    int pageNumber = 0;
+    int pageCount = 0;
+    int recordNumber = 0;       // the detail row's place in the report, from 1
+    int groupRecordNumber = 0;  // its place in the innermost group, from 1
+};
+
+// A band resolved for one context, with its items relative to the band's top.
+struct PreparedBand {
+    double height = 0;
+    std::vector<PageItem> items;
+};
+
+class Layouter {
+public:
+    Layouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options)
+        : m_report(report), m_def(report.definition), m_rows(rows), m_order(order), m_options(options),
+          m_nullRow(size_t(std::max(1, rows.width))), m_lastSummary(report.summaries.size())
+    {
+        m_model.width = m_def.pageWidth();
+        m_model.height = m_def.pageHeight();
+        m_model.title = m_def.name;
+        m_defaultHeight = m_fitter.lineHeight(m_def.fontSize, false) + 1.0;
+        m_headingHeight = m_def.heading ? m_fitter.lineHeight(kTitleSize, true) + m_fitter.lineHeight(kNameSize, true)
+                                              + m_fitter.lineHeight(m_def.fontSize, false) + 2.0
+                                        : 0;
+        m_pageHeaderHeight = bandHeight(m_report.pageHeader);
+        m_pageFooterHeight = bandHeight(m_report.pageFooter);
+        m_bodyTop = m_def.marginTop + m_headingHeight + m_pageHeaderHeight;
+        m_bodyBottom = m_def.pageHeight() - m_def.marginBottom - m_pageFooterHeight;
+    }
+
+    PageModel run()
+    {
+        computeGroupRuns();
+        newPage();
+        const int n = int(m_order.size());
+        const Value* firstRow = n ? m_rows.row(m_order[0]) : m_nullRow.data();
+        placeBand(m_report.reportHeader, {firstRow, 0, n});
+        const int levels = int(m_report.groupKeys.size());
+        for (int i = 0; i < n; ++i) {
+            const Value* row = m_rows.row(m_order[i]);
+            m_currentRow = row;
+            startGroups(i, row);
+            BandContext detail{row, levels ? m_active[levels - 1].first : 0, levels ? m_active[levels - 1].end : n};
+            detail.recordNumber = i + 1;
+            detail.groupRecordNumber = i - detail.first + 1;
+            placeBand(m_report.detail, detail);
+            for (int level = levels - 1; level >= 0; --level) {
+                if (m_runEnd[level][i] != i + 1) continue;
+                const BandContext footerContext{m_active[level].row, m_active[level].first, m_active[level].end};
+                placeBand(m_report.groupFooters[level], footerContext);
+                m_active[level] = {};
+            }
+        }
+        const Value* lastRow = n ? m_rows.row(m_order[n - 1]) : m_nullRow.data();
+        placeBand(m_report.reportFooter, {lastRow, 0, n});
+        finishPages();
+        return std::move(m_model);
+    }
+
+private:
+    // The headers of the groups that start at position i, kept together with the first row: one
+    // page break before the outermost of them when any asks for one or when they do not fit.
+    void startGroups(int i, const Value* row)
+    {
+        struct Start {
+            int level;
+            BandContext group;
+            PreparedBand header;
+            bool printed;
+        };
+        std::vector<Start> starts;
+        bool pageBreak = false;
+        double height = 0;
+        for (int level = 0; level < int(m_report.groupKeys.size()); ++level) {
+            if (m_runStart[level][i] != i) continue;
+            const BandContext group{row, i, m_runEnd[level][i]};
+            const CompiledBand& header = m_report.groupHeaders[level];
+            starts.push_back({level, group, header.printed() ? prepare(header, group) : PreparedBand(), header.printed()});
+            height += starts.back().header.height;
+            pageBreak = pageBreak || m_def.groups[level].pageBreak;
+        }
+        if (starts.empty()) return;
+        if (pageBreak && i > 0 && m_pageHasBody) newPage();
+        keepWithNext(height);
+        // A group becomes active after its header, so that a page break before the header does
+        // not repeat it.
+        for (const Start& start : starts) {
+            if (start.printed) place(start.header);
+            m_active[start.level] = start.group;
+        }
+    }
+
+    // For every level, where the run of equal group keys containing each position starts and ends.
+    void computeGroupRuns()
+    {
+        const int n = int(m_order.size());
+        const int levels = int(m_report.groupKeys.size());
+        m_runStart.assign(levels, std::vector<int>(n));
+        m_runEnd.assign(levels, std::vector<int>(n));
+        m_active.assign(levels, {});
+        std::vector<std::vector<Value>> keys(levels, std::vector<Value>(n));
+        for (int level = 0; level < levels; ++level)
+            for (int i = 0; i < n; ++i) keys[level][i] = m_report.groupKeys[level].evaluate(m_rows.row(m_order[i]));
+        for (int level = 0; level < levels; ++level) {
+            int start = 0;
+            for (int i = 0; i < n; ++i) {
+                bool changed = i == 0;
+                for (int outer = 0; outer <= level && !changed; ++outer)
+                    changed = !sameValue(keys[outer][i], keys[outer][i - 1]);
+                if (changed) start = i;
+                m_runStart[level][i] = start;
+            }
+            int end = n;
+            for (int i = n - 1; i >= 0; --i) {
+                m_runEnd[level][i] = end;
+                if (m_runStart[level][i] == i) end = i;
+            }
+        }
+    }
+
+    double bandHeight(const CompiledBand& band) const
+    {
+        if (!band.printed()) return 0;
+        return band.definition.height > 0 ? band.definition.height : m_defaultHeight;
+    }
+
+    // Bands of one group ask for the same run again and again; the last answer per summary is kept.
+    Value summaryValue(int index, int first, int end)
+    {
+        SummaryAnswer& last = m_lastSummary[index];
+        if (last.first != first || last.end != end) last = {first, end, summarise(m_report.summaries[index], m_rows, m_order, first, end)};
+        return last.value;
+    }
+
+    // Every summary over the context's run of rows, for a value that reads summaries.
+    std::vector<Value> summaryValues(const BandContext& context)
+    {
+        std::vector<Value> values(m_report.summaries.size());
+        for (size_t i = 0; i < values.size(); ++i) values[i] = summaryValue(int(i), context.first, context.end);
+        return values;
+    }
+
+    QString resolve(const std::vector<TemplatePart>& parts, const BandContext& context, bool* anyValue = nullptr)
+    {
+        QString out;
+        for (const TemplatePart& p : parts) {
+            QString piece;
+            switch (p.kind) {
+            case TemplatePart::Kind::Literal: out += p.text; continue;
+            case TemplatePart::Kind::Expression:
+                piece = formatValue(p.expression.readsSummaries() ? p.expression.evaluate(context.row, summaryValues(context).data())
+                                                                  : p.expression.evaluate(context.row),
+                                    p.format);
+                break;
+            case TemplatePart::Kind::Summary: piece = formatValue(summaryValue(p.summary, context.first, context.end), p.format); break;
+            case TemplatePart::Kind::PageNumber: piece = QString::number(context.pageNumber); break;
+            case TemplatePart::Kind::PageCount: piece = QString::number(context.pageCount); break;
+            case TemplatePart::Kind::PrintDate: piece = RocDate::textOf(m_options.printDate); break;
+            case TemplatePart::Kind::ReportName: piece = m_def.name; break;
+            case TemplatePart::Kind::RecordNumber: piece = QString::number(context.recordNumber); break;
+            case TemplatePart::Kind::GroupRecordNumber: piece = QString::number(context.groupRecordNumber); break;
+            }
+            if (anyValue && !piece.isEmpty()) *anyValue = true;
+            out += piece;
+        }
+        return out;
+    }
+
+    // One line of text placed in a cell of the band, aligned as asked.
+    void addText(PreparedBand& band, const QString& line, double x, double y, double width, double height,
+                 Qt::Alignment align, double size, bool bold)
+    {
+        if (line.isEmpty()) return;
+        PageItem item;
+        item.kind = PageItem::Kind::Text;
+        item.text = line;
+        item.fontSize = size;
+        item.bold = bold;
+        item.rect = QRectF(x, y, width, height);
+        double offset = 0;
+        if (align & (Qt::AlignRight | Qt::AlignHCenter)) {
+            const double free = std::max(0.0, width - kCellPadding - m_fitter.width(line, size, bold));
+            offset = (align & Qt::AlignRight) ? free : free / 2;
+        }
+        const double lineHeight = m_fitter.lineHeight(size, bold);
+        item.origin = QPointF(x + offset, y + (height - lineHeight) / 2 + m_fitter.ascent(size, bold));
+        band.items.push_back(std::move(item));
+    }
+
+    PreparedBand prepare(const CompiledBand& band, const BandContext& context)
+    {
+        PreparedBand prepared;
+        prepared.height = bandHeight(band);
+        const double left = m_def.marginLeft;
+        for (const CompiledItem& item : band.items) {
+            const ItemDefinition& d = item.definition;
+            const double width = d.width >= 0 ? d.width : std::max(0.0, m_def.contentWidth() - d.x);
+            const double height = d.height >= 0 ? d.height : std::max(0.0, prepared.height - d.y);
+            if (d.type == ItemDefinition::Type::Line || d.type == ItemDefinition::Type::Box) {
+                PageItem shape;
+                shape.kind = d.type == ItemDefinition::Type::Line ? PageItem::Kind::Line : PageItem::Kind::Box;
+                shape.rect = QRectF(left + d.x, d.y, width, height);
+                shape.lineWidth = d.lineWidth;
+                prepared.items.push_back(shape);
+                continue;
+            }
+            const QString text = resolve(item.parts, context);
+            if (text.isEmpty()) continue;
+            const double size = d.fontSize > 0 ? d.fontSize : m_def.fontSize;
+            const double room = std::max(0.0, width - kCellPadding);
+            if (!d.wrap) {
+                addText(prepared, m_fitter.elide(text, room, size, d.bold), left + d.x, d.y, width, height, d.align, size, d.bold);
+                continue;
+            }
+            const QStringList lines = m_fitter.wrap(text, room, size, d.bold);
+            const double lineHeight = m_fitter.lineHeight(size, d.bold);
+            if (lines.size() == 1) {
+                addText(prepared, lines.first(), left + d.x, d.y, width, height, d.align, size, d.bold);
+                continue;
+            }
+            for (int i = 0; i < lines.size(); ++i)
+                addText(prepared, lines.at(i), left + d.x, d.y + 0.5 + i * lineHeight, width, lineHeight, d.align, size, d.bold);
+            prepared.height = std::max(prepared.height, d.y + 1.0 + lines.size() * lineHeight);
+        }
+        return prepared;
+    }
+
+    void newPage()
+    {
+        m_model.pages.emplace_back();
+        m_pageFirstRow.push_back(m_currentRow);
+        m_y = m_bodyTop;
+        m_pageHasBody = false;
+        // A group that goes on over the page break shows its header again where asked.
+        for (size_t level = 0; level < m_active.size(); ++level) {
+            if (!m_active[level].row || !m_def.groups[level].repeatHeader) continue;
+            const CompiledBand& header = m_report.groupHeaders[level];
+            if (header.printed()) place(prepare(header, m_active[level]));
+        }
+        m_pageHasBody = false;
+    }
+
+    void keepWithNext(double height)
+    {
+        const double next = bandHeight(m_report.detail);
+        if (m_pageHasBody && m_y + height + next > m_bodyBottom + 1e-6) newPage();
+    }
+
+    void place(const PreparedBand& band)
+    {
+        if (m_pageHasBody && m_y + band.height > m_bodyBottom + 1e-6) newPage();
+        Page& page = m_model.pages.back();
+        if (!m_pageHasBody && m_currentRow) m_pageFirstRow.back() = m_currentRow;
+        for (PageItem item : band.items) {
+            item.rect.translate(0, m_y);
+            item.origin += QPointF(0, m_y);
+            page.items.push_back(std::move(item));
+        }
+        m_y += band.height;
+        m_pageHasBody = true;
+    }
+
+    void placeBand(const CompiledBand& band, const BandContext& context)
+    {
+        if (!band.printed()) return;
+        place(prepare(band, context));
+    }
+
+    void placeAt(Page& page, const PreparedBand& band, double top)
+    {
+        for (PageItem item : band.items) {
+            item.rect.translate(0, top);
+            item.origin += QPointF(0, top);
+            page.items.push_back(std::move(item));
+        }
+    }
+
+    PreparedBand heading(const BandContext& context, const QString& period)
+    {
+        PreparedBand band;
+        const double left = m_def.marginLeft;
+        const double width = m_def.contentWidth();
+        const double titleHeight = m_fitter.lineHeight(kTitleSize, true);
+        const double nameHeight = m_fitter.lineHeight(kNameSize, true);
+        const double infoHeight = m_fitter.lineHeight(m_def.fontSize, false);
+        addText(band, m_fitter.elide(m_options.formulaValues.value(QStringLiteral("Title")), width, kTitleSize, true),
+                left, 0, width, titleHeight, Qt::AlignHCenter, kTitleSize, true);
+        addText(band, m_fitter.elide(m_def.name, width, kNameSize, true), left, titleHeight, width, nameHeight,
+                Qt::AlignHCenter, kNameSize, true);
+        const double infoTop = titleHeight + nameHeight;
+        const QString pages = QStringLiteral("列印日期：%1　第 %2 頁／共 %3 頁")
+                                  .arg(RocDate::textOf(m_options.printDate))
+                                  .arg(context.pageNumber)
+                                  .arg(context.pageCount);
+        const double pagesWidth = m_fitter.width(pages, m_def.fontSize, false) + kCellPadding;
+        addText(band, pages, left + width - pagesWidth, infoTop, pagesWidth, infoHeight, Qt::AlignRight, m_def.fontSize, false);
+        if (!period.isEmpty())
+            addText(band, m_fitter.elide(QStringLiteral("期間：") + period, width - pagesWidth - 2, m_def.fontSize, false),
+                    left, infoTop, width - pagesWidth - 2, infoHeight, Qt::AlignLeft, m_def.fontSize, false);
+        band.height = m_headingHeight;
+        return band;
+    }
+
+    // The heading, page header and page footer of every page, now that the page count is known.
+    void finishPages()
+    {
+        const int count = int(m_model.pages.size());
+        bool periodHasValue = false;
+        const QString period = resolve(m_report.period, {m_nullRow.data(), 0, 0}, &periodHasValue);
+        for (int p = 0; p < count; ++p) {
+            const Value* row = m_pageFirstRow[p] ? m_pageFirstRow[p] : m_nullRow.data();
+            BandContext context{row, 0, int(m_order.size())};
+            context.pageNumber = p + 1;
+            context.pageCount = count;
+            Page& page = m_model.pages[p];
+            if (m_def.heading) placeAt(page, heading(context, periodHasValue ? period : QString()), m_def.marginTop);
+            if (m_report.pageHeader.printed())
+                placeAt(page, prepare(m_report.pageHeader, context), m_def.marginTop + m_headingHeight);
+            if (m_report.pageFooter.printed()) placeAt(page, prepare(m_report.pageFooter, context), m_bodyBottom);
+        }
+    }
+
+    const CompiledReport& m_report;
+    const ReportDefinition& m_def;
+    const RowSet& m_rows;
+    const std::vector<int>& m_order;
+    const LayoutOptions& m_options;
+    std::vector<Value> m_nullRow;
+    TextFitter m_fitter;
+    PageModel m_model;
+
+    double m_defaultHeight = 5;
+    double m_headingHeight = 0, m_pageHeaderHeight = 0, m_pageFooterHeight = 0;
+    double m_bodyTop = 0, m_bodyBottom = 0;
+    double m_y = 0;
+    bool m_pageHasBody = false;
+    const Value* m_currentRow = nullptr;
+    std::vector<const Value*> m_pageFirstRow;
+    std::vector<std::vector<int>> m_runStart, m_runEnd;
+    std::vector<BandContext> m_active;
+    struct SummaryAnswer {
+        int first = -1;
+        int end = -1;
+        Value value;
+    };
+    std::vector<SummaryAnswer> m_lastSummary;
+};
+
+}  // namespace
+
+PageModel layOutReport(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order,
+                       const LayoutOptions& options)
+{
+    return Layouter(report, rows, order, options).run();
+}
+
+}  // namespace Report

@@ -1,0 +1,219 @@
+#include "platform/report/ReportRows.h"
+
+#include "platform/SqlValue.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace Report {
+
+namespace {
+
+// The stored form of a literal, as the base table keeps such values.
+QVariant storedForm(const Value& v)
+{
+    switch (v.kind) {
+    case ValueKind::Text: return v.text;
+    case ValueKind::Number:
+        if (v.number == qint64(v.number)) return qint64(v.number);
+        return v.number;
+    case ValueKind::Date: return SqlValue::dateText(v.date());
+    case ValueKind::Time: return SqlValue::timeText(QTime(0, 0).addSecs(int(v.number)));
+    case ValueKind::YesNo: return v.isTrue() ? 1 : 0;
+    case ValueKind::Null: break;
+    }
+    return {};
+}
+
+const FormulaNode* baseField(const FormulaNode& node, const RowShape& shape)
+{
+    if (node.op != FormulaOp::Field || shape.fields[node.slot].source != 0) return nullptr;
+    return &node;
+}
+
+QString columnOf(const FormulaNode& field, const RowShape& shape)
+{
+    const RowSlot& slot = shape.fields[field.slot];
+    return quotedName(shape.sources[0].table.names[slot.column]);
+}
+
+// The SQL of a condition when it is a base-table field against a literal (or a plain Yes/No
+// field, or isnull of a field); "" when it must be evaluated per row. SQL's Null comparison
+// matches the formula's: a row whose field is Null is selected by neither.
+QString pushable(const FormulaNode& node, const RowShape& shape, QVariantList& parameters)
+{
+    static const QMap<FormulaOp, QString> sqlOps = {
+        {FormulaOp::Equal, QStringLiteral("=")}, {FormulaOp::NotEqual, QStringLiteral("<>")},
+        {FormulaOp::Less, QStringLiteral("<")}, {FormulaOp::LessOrEqual, QStringLiteral("<=")},
+        {FormulaOp::Greater, QStringLiteral(">")}, {FormulaOp::GreaterOrEqual, QStringLiteral(">=")}};
+    static const QMap<FormulaOp, FormulaOp> mirrored = {
+        {FormulaOp::Equal, FormulaOp::Equal}, {FormulaOp::NotEqual, FormulaOp::NotEqual},
+        {FormulaOp::Less, FormulaOp::Greater}, {FormulaOp::LessOrEqual, FormulaOp::GreaterOrEqual},
+        {FormulaOp::Greater, FormulaOp::Less}, {FormulaOp::GreaterOrEqual, FormulaOp::LessOrEqual}};
+    if (sqlOps.contains(node.op)) {
+        const FormulaNode& a = *node.args[0];
+        const FormulaNode& b = *node.args[1];
+        FormulaOp op = node.op;
+        const FormulaNode* field = baseField(a, shape);
+        const FormulaNode* literal = &b;
+        if (!field) {
+            field = baseField(b, shape);
+            literal = &a;
+            op = mirrored.value(op);
+        }
+        if (!field || literal->op != FormulaOp::Literal) return {};
+        parameters.append(storedForm(literal->literal));
+        return columnOf(*field, shape) + u' ' + sqlOps.value(op) + QStringLiteral(" ?");
+    }
+    if (node.op == FormulaOp::IsNull && baseField(*node.args[0], shape))
+        return columnOf(*node.args[0], shape) + QStringLiteral(" IS NULL");
+    if (node.op == FormulaOp::Field && node.kind == ValueKind::YesNo && baseField(node, shape))
+        return columnOf(node, shape) + QStringLiteral(" = 1");
+    if (node.op == FormulaOp::Not) {
+        const FormulaNode& inner = *node.args[0];
+        if (inner.op == FormulaOp::IsNull && baseField(*inner.args[0], shape))
+            return columnOf(*inner.args[0], shape) + QStringLiteral(" IS NOT NULL");
+        if (inner.op == FormulaOp::Field && inner.kind == ValueKind::YesNo && baseField(inner, shape))
+            return columnOf(inner, shape) + QStringLiteral(" = 0");
+    }
+    return {};
+}
+
+// Stored value to the engine's typed value. Dates and times are kept in their fixed text forms.
+Value typedValue(const QVariant& stored, ValueKind kind)
+{
+    if (stored.isNull()) return Value::null();
+    switch (kind) {
+    case ValueKind::Text: return Value::ofText(stored.toString());
+    case ValueKind::Number: return Value::ofNumber(stored.toDouble());
+    case ValueKind::YesNo: return Value::ofYesNo(stored.toLongLong() != 0);
+    case ValueKind::Date: {
+        const QString t = stored.toString();
+        if (t.size() != 10) return Value::null();
+        return Value::ofDate(QDate(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt()));
+    }
+    case ValueKind::Time: {
+        const QString t = stored.toString();
+        if (t.size() < 5) return Value::null();
+        return Value::ofTime(t.left(2).toInt() * 3600 + t.mid(3, 2).toInt() * 60 + (t.size() >= 8 ? t.mid(6, 2).toInt() : 0));
+    }
+    case ValueKind::Null: break;
+    }
+    return Value::null();
+}
+
+// The text a key is matched by; values of one kind only ever meet.
+QString keyText(const Value& v)
+{
+    if (v.kind == ValueKind::Text) return v.text;
+    return QString::number(v.number, 'g', 17);
+}
+
+struct Lookup {
+    std::vector<int> targetSlots;  // the slots this lookup fills
+    std::vector<int> columns;  // the table column of each slot
+    QHash<QString, std::vector<Value>> firstRowByKey;
+};
+
+QString readLookup(QSqlDatabase& db, const RowShape& shape, int source, Lookup* out)
+{
+    const RowSource& s = shape.sources[source];
+    for (int i = 0; i < shape.width(); ++i)
+        if (shape.fields[i].source == source) {
+            out->targetSlots.push_back(i);
+            out->columns.push_back(shape.fields[i].column);
+        }
+    QStringList columns{quotedName(s.table.names[s.keyColumn])};
+    for (int c : out->columns) columns.append(quotedName(s.table.names[c]));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(u", "), quotedName(s.table.table));
+    if (!q.exec(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(s.table.table, q.lastError().text());
+    const ValueKind keyKind = s.table.kinds[s.keyColumn];
+    while (q.next()) {
+        const Value key = typedValue(q.value(0), keyKind);
+        if (key.isNull()) continue;
+        const QString k = keyText(key);
+        if (out->firstRowByKey.contains(k)) continue;  // the first match in rowid order wins
+        std::vector<Value> row;
+        row.reserve(out->columns.size());
+        for (size_t i = 0; i < out->columns.size(); ++i)
+            row.push_back(typedValue(q.value(int(i) + 1), s.table.kinds[out->columns[i]]));
+        out->firstRowByKey.insert(k, std::move(row));
+    }
+    return {};
+}
+
+bool allTrue(const std::vector<const FormulaNode*>& conditions, const Value* row)
+{
+    for (const FormulaNode* c : conditions)
+        if (!Formula::evaluate(*c, row).isTrue()) return false;
+    return true;
+}
+
+}  // namespace
+
+PushedSelection pushDownConditions(const CompiledReport& report, const ReadOptions& options)
+{
+    PushedSelection pushed;
+    for (const Formula* formula : {&report.selection, &report.filter}) {
+        for (const FormulaNode* c : formula->conjuncts()) {
+            const QString sql = options.pushDown ? pushable(*c, report.shape, pushed.parameters) : QString();
+            if (sql.isEmpty()) pushed.perRow.push_back(c);
+            else pushed.conditions.append(sql);
+        }
+    }
+    return pushed;
+}
+
+QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptions& options, RowSet* out)
+{
+    const RowShape& shape = report.shape;
+    *out = RowSet();
+    out->width = shape.width();
+
+    std::vector<Lookup> lookups(shape.sources.size());
+    for (int s = 1; s < int(shape.sources.size()); ++s) {
+        const QString error = readLookup(db, shape, s, &lookups[s]);
+        if (!error.isEmpty()) return error;
+    }
+
+    std::vector<int> baseSlots;
+    QStringList columns{QStringLiteral("rowid")};
+    for (int i = 0; i < shape.width(); ++i)
+        if (shape.fields[i].source == 0) {
+            baseSlots.push_back(i);
+            columns.append(quotedName(shape.sources[0].table.names[shape.fields[i].column]));
+        }
+    const PushedSelection pushed = pushDownConditions(report, options);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u", "), quotedName(shape.sources[0].table.table));
+    if (!pushed.conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + pushed.conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY rowid");
+
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, q.lastError().text());
+    for (const QVariant& p : pushed.parameters) q.addBindValue(p);
+    if (!q.exec()) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, q.lastError().text());
+
+    std::vector<Value> row(size_t(std::max(1, out->width)));
+    while (q.next()) {
+        for (size_t i = 0; i < baseSlots.size(); ++i)
+            row[baseSlots[i]] = typedValue(q.value(int(i) + 1), shape.fields[baseSlots[i]].kind);
+        for (int s = 1; s < int(shape.sources.size()); ++s) {
+            const Lookup& l = lookups[s];
+            const Value key = shape.sources[s].from.evaluate(row.data());
+            const auto found = key.isNull() ? l.firstRowByKey.cend() : l.firstRowByKey.constFind(keyText(key));
+            for (size_t i = 0; i < l.targetSlots.size(); ++i)
+                row[l.targetSlots[i]] = found != l.firstRowByKey.cend() ? (*found)[i] : Value::null();
+        }
+        if (!allTrue(pushed.perRow, row.data())) continue;
+        out->values.insert(out->values.end(), row.begin(), row.begin() + out->width);
+        ++out->rowCount;
+    }
+    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(shape.sources[0].table.table, q.lastError().text());
+    return {};
+}
+
+}  // namespace Report

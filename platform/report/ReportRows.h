@@ -1,0 +1,36 @@
+#pragma once
+// Reads the rows of a compiled report: the base table with the simple top-level conditions of
+// the selection pushed into SQL as bound parameters (so that an indexed column narrows the read),
+// each lookup's first matching row in rowid order (rows never multiply), then the rest of the
+// selection and the definition's filter evaluated per row.
+#include "platform/report/ReportCompiler.h"
+
+#include <QSqlDatabase>
+
+namespace Report {
+
+struct RowSet {
+    int width = 0;
+    int rowCount = 0;
+    std::vector<Value> values;  // row after row, `width` values each
+    int count() const { return rowCount; }
+    const Value* row(int i) const { return values.data() + size_t(i) * width; }
+};
+
+struct ReadOptions {
+    bool pushDown = true;  // false evaluates every condition per row (tests compare both)
+};
+
+// The WHERE clause and parameters pushed into the base table's query, and the conditions left
+// to evaluate per row.
+struct PushedSelection {
+    QStringList conditions;
+    QVariantList parameters;
+    std::vector<const FormulaNode*> perRow;
+};
+PushedSelection pushDownConditions(const CompiledReport& report, const ReadOptions& options);
+
+// Returns "" on success, otherwise the failure's description.
+QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptions& options, RowSet* out);
+
+}  // namespace Report

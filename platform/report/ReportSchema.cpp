@@ -1,0 +1,86 @@
+#include "platform/report/ReportSchema.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace Report {
+
+int TableColumns::indexOf(const QString& column) const
+{
+    for (int i = 0; i < names.size(); ++i)
+        if (names.at(i).compare(column, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString quotedName(const QString& name)
+{
+    QString doubled = name;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+
+namespace {
+
+ValueKind kindOfConstraint(const QString& kind)
+{
+    if (kind == u"date") return ValueKind::Date;
+    if (kind == u"time") return ValueKind::Time;
+    if (kind == u"yesno") return ValueKind::YesNo;
+    if (kind == u"integer" || kind == u"number") return ValueKind::Number;
+    return ValueKind::Text;
+}
+
+ValueKind kindOfDeclaredType(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(u"INT") || t.contains(u"REAL") || t.contains(u"NUM") || t.contains(u"DOUB") || t.contains(u"FLOA"))
+        return ValueKind::Number;
+    return ValueKind::Text;
+}
+
+}  // namespace
+
+std::optional<TableColumns> readTableColumns(QSqlDatabase& db, const QString& table, QString* error)
+{
+    QSqlQuery master(db);
+    master.setForwardOnly(true);
+    master.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    master.addBindValue(table);
+    if (!master.exec()) {
+        if (error) *error = QStringLiteral("無法讀取資料表 %1 的定義：%2").arg(table, master.lastError().text());
+        return std::nullopt;
+    }
+    if (!master.next()) {
+        if (error) *error = QStringLiteral("資料庫中沒有資料表 %1").arg(table);
+        return std::nullopt;
+    }
+    TableColumns columns;
+    columns.table = master.value(0).toString();
+    const QString createSql = master.value(1).toString();
+    master.finish();
+
+    QMap<QString, QString> constraintKinds;  // lower-case column -> kind
+    static const QRegularExpression named(QStringLiteral("CONSTRAINT\\s+\"([^\":]+):([a-z]+)"));
+    for (auto it = named.globalMatch(createSql); it.hasNext();) {
+        const auto m = it.next();
+        constraintKinds.insert(m.captured(1).toLower(), m.captured(2));
+    }
+
+    QSqlQuery info(db);
+    info.setForwardOnly(true);
+    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(columns.table)))) {
+        if (error) *error = QStringLiteral("無法讀取資料表 %1 的欄位：%2").arg(table, info.lastError().text());
+        return std::nullopt;
+    }
+    while (info.next()) {
+        const QString name = info.value(1).toString();
+        columns.names.append(name);
+        const auto kind = constraintKinds.constFind(name.toLower());
+        columns.kinds.push_back(kind != constraintKinds.cend() ? kindOfConstraint(*kind)
+                                                               : kindOfDeclaredType(info.value(2).toString()));
+    }
+    return columns;
+}
+
+}  // namespace Report

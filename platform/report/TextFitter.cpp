@@ -1,0 +1,96 @@
+#include "platform/report/TextFitter.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+namespace Report {
+
+namespace {
+constexpr double kDotsPerInch = 1200;
+constexpr double kMmPerDot = 25.4 / kDotsPerInch;
+}  // namespace
+
+struct TextFitter::Metrics {
+    QFont font;
+    QFontMetricsF fm;
+    double em;  // no character of the report font is wider than this, in dots
+    QHash<QString, double> widths;
+    Metrics(const QFont& f, QPaintDevice* device) : font(f, device), fm(font, device)
+    {
+        em = fm.horizontalAdvance(QChar(0x6C38)) * 1.05;  // 永, a full-width character
+    }
+};
+
+TextFitter::TextFitter() : m_device(1, 1, QImage::Format_RGB32)
+{
+    const int dotsPerMeter = int(kDotsPerInch / 0.0254 + 0.5);
+    m_device.setDotsPerMeterX(dotsPerMeter);
+    m_device.setDotsPerMeterY(dotsPerMeter);
+}
+
+TextFitter::~TextFitter() = default;
+
+QFont TextFitter::font(double pointSize, bool bold)
+{
+    QFont f(QStringLiteral("Noto Sans CJK TC"));
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+TextFitter::Metrics& TextFitter::metrics(double pointSize, bool bold)
+{
+    const int key = int(pointSize * 100) * 2 + (bold ? 1 : 0);
+    auto it = m_metrics.find(key);
+    if (it == m_metrics.end()) it = m_metrics.insert(key, std::make_shared<Metrics>(font(pointSize, bold), &m_device));
+    return **it;
+}
+
+double TextFitter::width(const QString& text, double pointSize, bool bold)
+{
+    Metrics& m = metrics(pointSize, bold);
+    auto it = m.widths.constFind(text);
+    if (it != m.widths.cend()) return *it;
+    const double w = m.fm.horizontalAdvance(text) * kMmPerDot;
+    if (m.widths.size() < 200000) m.widths.insert(text, w);
+    return w;
+}
+
+double TextFitter::lineHeight(double pointSize, bool bold) { return metrics(pointSize, bold).fm.height() * kMmPerDot; }
+
+double TextFitter::ascent(double pointSize, bool bold) { return metrics(pointSize, bold).fm.ascent() * kMmPerDot; }
+
+QString TextFitter::elide(const QString& text, double widthMm, double pointSize, bool bold)
+{
+    Metrics& m = metrics(pointSize, bold);
+    if (text.size() * m.em * kMmPerDot <= widthMm) return text;  // fits without measuring
+    if (width(text, pointSize, bold) <= widthMm) return text;
+    return m.fm.elidedText(text, Qt::ElideRight, std::max(0.0, widthMm / kMmPerDot));
+}
+
+QStringList TextFitter::wrap(const QString& text, double widthMm, double pointSize, bool bold)
+{
+    Metrics& m = metrics(pointSize, bold);
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        if (paragraph.isEmpty() || width(paragraph, pointSize, bold) <= widthMm) {
+            lines.append(paragraph);
+            continue;
+        }
+        QTextLayout layout(paragraph, m.font, &m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1.0, widthMm / kMmPerDot));
+            lines.append(paragraph.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+}  // namespace Report

@@ -1,0 +1,40 @@
+#pragma once
+// Measures report text in millimetres with the report font (Noto Sans CJK TC) independently of
+// any screen, and fits it into a width: elided with "…" or wrapped onto lines.
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QFontMetricsF;
+
+namespace Report {
+
+class TextFitter {
+public:
+    TextFitter();
+    ~TextFitter();
+
+    // The report font at a size in points.
+    static QFont font(double pointSize, bool bold);
+
+    double width(const QString& text, double pointSize, bool bold);
+    double lineHeight(double pointSize, bool bold);
+    double ascent(double pointSize, bool bold);
+    // The text cut with "…" so that it fits the width (unchanged when it fits).
+    QString elide(const QString& text, double width, double pointSize, bool bold);
+    // The text broken into lines no wider than the width.
+    QStringList wrap(const QString& text, double width, double pointSize, bool bold);
+
+private:
+    struct Metrics;
+    Metrics& metrics(double pointSize, bool bold);
+
+    QImage m_device;  // a fixed 1200 dpi surface, so that measures do not follow the screen
+    QHash<int, std::shared_ptr<Metrics>> m_metrics;
+};
+
+}  // namespace Report
