@@ -178,7 +178,7 @@ TEST_F(Form4Test, AddingALeaveTypeLocksTheOtherTabsUntilItIsStored)
 struct LoadFailure {
     const char* name;
     const char* sql;
-    const char* failure;  // the first message: what went wrong
+    const char* failure;  // the first message: what went wrong (%1: the database file)
 };
 
 class Form4LoadFailure : public ::testing::TestWithParam<LoadFailure> {};
@@ -190,7 +190,8 @@ TEST_P(Form4LoadFailure, EndsInTheHomeStateWithTheToolbarGivenBack)
     shell.clickButton(4);
     const auto messages = shell.dialogs.messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, QString::fromUtf8(GetParam().failure));
+    const QString failure = QString::fromUtf8(GetParam().failure);
+    EXPECT_EQ(messages[0].text, failure.contains("%1") ? failure.arg(shell.tdb.filePath()) : failure);
     EXPECT_EQ(messages[0].title, "Quorin");
     EXPECT_EQ(messages[1].text, "資料庫開啟異常,請洽程式設計師");
     EXPECT_EQ(messages[1].title, "異常警告");
@@ -206,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form4LoadFailure,
                                                        "系統設定的假別代碼不可為空值。"},
                                            LoadFailure{"NullCodeLength", "UPDATE Syst01 SET LenEmpNo = NULL",
                                                        "系統設定的員工代碼長度不是數字。"},
-                                           LoadFailure{"MissingTable", "DROP TABLE Holi02", "no such table: Holi02"}),
+                                           LoadFailure{"MissingTable", "DROP TABLE Holi02",
+                                                       "檔案 '%1' 不是本系統的資料庫 (缺少資料表 Holi02)。"}),
                          [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Test, AnEmptyLeaveCodeInTheSettingsLoads)

@@ -84,7 +84,7 @@ TEST_F(FrmSysSetTest, ARefusedEntryIsReportedAndStaysPending)
         const char* message;
     };
     const Case cases[] = {
-        {"employee-number length 13", 1, "13", "員工代碼長度必須是 1 到 12 的整數。"},
+        {"employee-number length 13", 1, "13", "員工代碼長度必須是 1 到 10 的整數。"},
         {"interval 256", 2, "256", "間隔秒數必須是 0 到 255 的整數。"},
         {"leave code of three", 7, "003", "事假的假別代碼不可超過兩個字元。"},
         {"text in a number column, refused by the database", 3, "六十", "欄位 'holimin' 的資料類型不符,須為整數。"},
