@@ -45,6 +45,8 @@ const FormatCase kCases[] = {
     {"ThreeHours", Value::ofNumber(3), "dayshours", "0.3"},
     {"NegativeHours", Value::ofNumber(-20), "dayshours", "-2.4"},
     {"NullIsEmpty", Value::null(), "number:2", ""},
+    {"ZeroLeftBlank", Value::ofNumber(0), "nonzero", ""},
+    {"NonZeroShown", Value::ofNumber(12), "nonzero", "12"},
     {"TextAsStored", Value::ofText(" 王 "), "text", " 王 "},
 };
 

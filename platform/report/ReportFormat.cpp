@@ -33,6 +33,11 @@ std::optional<ValueFormat> parseValueFormat(const QString& spec)
         return f;
     }
     if (hasArgument) return std::nullopt;
+    if (name == u"nonzero") {
+        f.kind = ValueFormat::Kind::Number;
+        f.blankZero = true;
+        return f;
+    }
     if (name == u"roc") f.kind = ValueFormat::Kind::Roc;
     else if (name == u"date") f.kind = ValueFormat::Kind::Date;
     else if (name == u"time") f.kind = ValueFormat::Kind::Time;
@@ -90,6 +95,7 @@ QString formatValue(const Value& value, const ValueFormat& format)
         if (value.kind == ValueKind::Number) return value.number != 0 ? format.yes : format.no;
         break;
     case ValueFormat::Kind::Number:
+        if (value.kind == ValueKind::Number && format.blankZero && value.number == 0) return {};
         if (value.kind == ValueKind::Number) return numberText(value.number, format.decimals);
         if (value.kind == ValueKind::Text) {
             bool ok = false;

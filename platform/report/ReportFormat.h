@@ -13,11 +13,12 @@ struct ValueFormat {
     enum class Kind { ByType, Roc, Date, Time, YesNo, Number, DaysHours, Text };
     Kind kind = Kind::ByType;
     int decimals = -1;  // Number: -1 shows whole numbers bare and others with up to two decimals
+    bool blankZero = false;  // Number: 0 is shown as nothing
     QString yes = QStringLiteral("✓"), no;
 };
 
 // Reads a format name: "", "roc", "date", "time", "yesno", "yesno:是/否", "number", "number:2",
-// "dayshours", "text". nullopt for anything else.
+// "nonzero" (a number, 0 left blank), "dayshours", "text". nullopt for anything else.
 std::optional<ValueFormat> parseValueFormat(const QString& spec);
 
 QString formatValue(const Value& value, const ValueFormat& format);
