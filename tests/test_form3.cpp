@@ -330,10 +330,20 @@ TEST_F(Form3Test, QueryOptionFourShowsTheDaysExceptionsOfAUnit)
     form->CMDCTRL[3]->click();
     EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10003", "10004"}));
     EXPECT_EQ(counter(), "資料錄:1/2");
-    // A cancelled query-options dialog leaves the list as it was.
-    shell.dialogs.modal.push_back(cancel());
-    form->CMDCTRL[3]->click();
-    EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10003", "10004"}));
+    // A cancel at any step leaves the list and the chosen option as they were: the options
+    // dialog, the employee lookup of option 3, the date of option 1.
+    const std::vector<std::vector<Script>> cancelled{{cancel()}, {chooseOption(3), cancel()}, {chooseOption(1), cancel()}};
+    for (const std::vector<Script>& steps : cancelled) {
+        SCOPED_TRACE(steps.size());
+        shell.dialogs.clear();
+        for (const Script& step : steps) shell.dialogs.modal.push_back(step);
+        form->CMDCTRL[3]->click();
+        EXPECT_TRUE(shell.dialogs.modal.empty());  // every step was asked for
+        EXPECT_TRUE(shell.dialogs.messages().empty());
+        EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10003", "10004"}));
+        EXPECT_EQ(counter(), "資料錄:1/2");
+        EXPECT_EQ(Module1::QueryOption, 4);
+    }
 }
 
 TEST_F(Form3Test, DetailGridsFollowTheCurrentException)
