@@ -255,7 +255,7 @@ TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNu
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
-    QTRY_VERIFY(w->Mk[5][0]->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->Mk[5][0]->hasFocus(); }, 2000));
     EXPECT_TRUE(requests.empty());
 
     // A date the picker took, then an incomplete entry: still refused.
