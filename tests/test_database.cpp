@@ -21,7 +21,7 @@ TEST(DatabaseOpen, MissingFileIsAnErrorAndIsNotCreated)
     Database db;
     QString error;
     EXPECT_FALSE(db.open(path, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "找不到資料庫檔案 '" + path + "'。");
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_FALSE(db.isOpen());
 }
@@ -37,7 +37,7 @@ TEST(DatabaseOpen, AFileThatIsNotADatabaseIsAnError)
     Database db;
     QString error;
     EXPECT_FALSE(db.open(path, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "無法開啟資料庫檔案 '" + path + "': file is not a database");
     EXPECT_FALSE(db.isOpen());
 }
 

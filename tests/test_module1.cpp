@@ -70,7 +70,7 @@ TEST(OpenDb, IsIdempotentAndRetriesAfterAFailure)
     QString error;
     EXPECT_FALSE(Module1::OpenDb(&error));
     EXPECT_FALSE(Module1::DbOpen);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "找不到資料庫檔案 '" + Module1::DbPath + "Quorin.mdb'。");
     Module1::DbPath = realPath;
     EXPECT_TRUE(Module1::OpenDb());
     EXPECT_TRUE(Module1::Db.isOpen());

@@ -112,7 +112,7 @@ TEST_F(OvertimeImportTest, AFailedInsertIsReported)
     stage("ABCDEFGHIJKL", day, at(18, 0), "081");
     const OvertimeOutcome outcome = OvertimeFromPunches(db.db()).ImportOvertime(day);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_FALSE(outcome.error.isEmpty());
+    EXPECT_EQ(outcome.error, "欄位 'EmpNo' 太小,無法容納所輸入的資料 (最多 10 個字元)。");
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(QueryProtocolTest, RefusesATargetThatIsNotAPlainName)
 {
     QString error;
     EXPECT_FALSE(QueryProtocol::Apply(list, QueryTarget{"Atte03", "UseDate = UseDate --"}, {1, kDay}, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "查詢的資料表名稱不正確。");
     EXPECT_EQ(list.RecordCount(), 5);  // the list as it was
 }
 
