@@ -240,7 +240,7 @@ TEST_F(Form4Test, RuleCodesShowTheirNamesAndUnknownCodesWarnOnLeaving)
 
     // The lookup puts the chosen code in; a cancelled lookup leaves the field as it was.
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("1"));
-    form->Search[0]->click();
+    QTest::keyClick(form->Text2[0], Qt::Key_F4);  // the lookup from the keyboard, as Search(0) opens it
     EXPECT_EQ(form->Text2[0]->text(), "1");
     EXPECT_EQ(form->Label41[0]->text(), "一般人員休假規定");
     EXPECT_EQ(form->CheckCode, 0);
@@ -271,6 +271,7 @@ TEST_F(Form4Test, RuleValuesThatDoNotFitAreRefusedAndTheRowStaysPending)
     EXPECT_EQ(form->Data1[1]->EditMode(), 2);
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(form->Text2[3]->text(), "三");
+    EXPECT_EQ(form->focusWidget(), form->Text2[3]);  // the field to correct
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi02").toInt(), 0);
 
     form->Text2[3]->setText("3");
@@ -403,6 +404,12 @@ TEST_F(Form4Test, EnterBrowsesTheEmployeesApplicationsLatestFirst)
     form->Search[6]->click();
     EXPECT_EQ(form->Text5->text(), "E0001");
     EXPECT_EQ(grid->model()->rowCount(), 4);
+    // From the keyboard, F4 in the field opens the same lookup.
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('E0002', '陳美玲')");
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0002"));
+    QTest::keyClick(form->Text5, Qt::Key_F4);
+    EXPECT_EQ(form->Text5->text(), "E0002");
+    EXPECT_EQ(grid->model()->rowCount(), 1);
 }
 
 TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
@@ -438,14 +445,25 @@ TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
     EXPECT_TRUE(shot.save(QDir::current().filePath("quorin_form4_hours.png")));
     EXPECT_EQ(form->Label4[97]->text(), "王小明");
     EXPECT_TRUE(form->Label4[97]->isVisible());
+    QStringList captions;
+    for (const QLabel* label : form->SSTab1->widget(Form4::kHoursTab)->findChildren<QLabel*>()) captions.append(label->text());
+    EXPECT_TRUE(captions.contains("員工代號："));
+    EXPECT_TRUE(captions.contains("期間："));
+    EXPECT_TRUE(captions.contains("～"));
     EXPECT_EQ(form->TDBMask1[4]->Text(), "115/03/31");
     EXPECT_EQ(form->TDBGrid2->model()->headerData(2, Qt::Horizontal).toString(), "請假總日數");
     EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
 
-    // The lookup beside the employee puts the chosen code in and moves on.
+    // The lookup beside the employee (F4 in the field opens it too) puts the chosen code in and moves on.
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
     form->Text4->clear();
     form->Search[7]->click();
+    EXPECT_EQ(form->Text4->text(), "E0001");
+    EXPECT_TRUE(focusComesTo(form->TDBMask1[3]));
+    form->Text4->setFocus();
+    form->Text4->clear();
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
+    QTest::keyClick(form->Text4, Qt::Key_F4);
     EXPECT_EQ(form->Text4->text(), "E0001");
     EXPECT_TRUE(focusComesTo(form->TDBMask1[3]));
 }
