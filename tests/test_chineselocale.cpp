@@ -26,12 +26,7 @@ TEST(ChineseLocale, MessageBoxButtonsReadInChinese)
     box.setText(QStringLiteral("資料已轉入成功!!"));
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.show();
-    const QImage shot = Screenshot::save(&box, QStringLiteral("quorin_messagebox.png"));
-    ASSERT_FALSE(shot.isNull());
-    const QStringList shown = Screenshot::visibleTexts(&box);
-    for (const char* caption : {"資料已轉入成功!!", "確定", "取消"})
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
-    EXPECT_EQ(Screenshot::unpaintedLabels(&box, shot), QStringList());
+    EXPECT_EQ(Screenshot::check(&box, "quorin_messagebox.png", {"資料已轉入成功!!", "確定", "取消"}).toStdString(), "");
 }
 
 TEST(ChineseLocale, FileDialogReadsInChinese)
@@ -47,12 +42,7 @@ TEST(ChineseLocale, FileDialogReadsInChinese)
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
     EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("開啟(O)"));
     dialog.show();
-    const QImage shot = Screenshot::save(&dialog, QStringLiteral("quorin_filedialog.png"));
-    ASSERT_FALSE(shot.isNull());
-    const QStringList shown = Screenshot::visibleTexts(&dialog);
-    for (const char* caption : {"尋找於：", "取消", "開啟(O)"})
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
-    EXPECT_EQ(Screenshot::unpaintedLabels(&dialog, shot), QStringList());
+    EXPECT_EQ(Screenshot::check(&dialog, "quorin_filedialog.png", {"尋找於：", "取消", "開啟(O)"}).toStdString(), "");
 }
 
 TEST(ChineseLocale, CalendarShowsChineseMonthsAndWeeksFromSunday)

@@ -166,12 +166,9 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
 
     // A picture of the window with the imported day, to look at: the Chinese text must render.
     form->SSTab1->setTab(0);
-    const QImage shot = Screenshot::save(form, "quorin_form3.png");
-    ASSERT_FALSE(shot.isNull());
-    const QStringList shown = Screenshot::visibleTexts(form);
-    for (const char* caption : {"讀取記錄", "記錄查詢", "異常處理", "勤惰查詢", "資料錄:1/8"})
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
-    EXPECT_EQ(Screenshot::unpaintedLabels(form, shot), QStringList());
+    EXPECT_EQ(Screenshot::check(form, "quorin_form3.png", {"讀取記錄", "記錄查詢", "異常處理", "勤惰查詢", "資料錄:1/8"})
+                  .toStdString(),
+              "");
 }
 
 TEST_F(Form3Test, EveryTabsGridsShowTheirValuesWhole)

@@ -223,14 +223,12 @@ TEST(MainWindow, ScreenshotShowsTheCaptions)
     EXPECT_GE(client->parentWidget()->height(), client->height());
     shell.mdi().show();
     // Saved beside the test program, to look at: the Chinese captions must render.
-    const QImage shot = Screenshot::save(&shell.mdi(), "quorin_main_window.png");
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.size(), QSize(640, 450));
-    const QStringList shown = Screenshot::visibleTexts(&shell.mdi());
-    for (const char* caption : {"基本資料", "制度管理", "出勤管理", "差假管理", "註銷管理", "加班管理", "報表列印", "系統管理",
-                                "職稱設定", "員工資料"})
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
-    EXPECT_EQ(Screenshot::unpaintedLabels(&shell.mdi(), shot), QStringList());
+    EXPECT_EQ(shell.mdi().grab().size(), QSize(640, 450));
+    EXPECT_EQ(Screenshot::check(&shell.mdi(), "quorin_main_window.png",
+                                {"基本資料", "制度管理", "出勤管理", "差假管理", "註銷管理", "加班管理", "報表列印", "系統管理",
+                                 "職稱設定", "員工資料"})
+                  .toStdString(),
+              "");
 }
 
 }  // namespace

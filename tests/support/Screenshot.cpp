@@ -28,10 +28,7 @@ bool isOneColour(const QImage& image, const QRect& area)
     return true;
 }
 
-}  // namespace
-
-namespace Screenshot {
-
+// Grabs `widget` and saves it as `fileName` in the current folder; a null image when either failed.
 QImage save(QWidget* widget, const QString& fileName)
 {
     const QImage shot = widget->grab().toImage();
@@ -39,7 +36,9 @@ QImage save(QWidget* widget, const QString& fileName)
     return shot;
 }
 
-bool isBlank(const QImage& image) { return isOneColour(image, image.rect()); }
+}  // namespace
+
+namespace Screenshot {
 
 QStringList visibleTexts(QWidget* widget)
 {
@@ -69,6 +68,18 @@ QStringList unpaintedLabels(QWidget* widget, const QImage& shot)
         if (isOneColour(shot, area)) unpainted.append(label->text());
     }
     return unpainted;
+}
+
+QString check(QWidget* widget, const QString& fileName, const QStringList& captions)
+{
+    const QImage shot = save(widget, fileName);
+    if (shot.isNull()) return QStringLiteral("no picture saved as ") + fileName;
+    const QStringList shown = visibleTexts(widget);
+    for (const QString& caption : captions)
+        if (!shown.contains(caption)) return QStringLiteral("caption not shown: ") + caption;
+    const QStringList unpainted = unpaintedLabels(widget, shot);
+    if (!unpainted.isEmpty()) return QStringLiteral("labels not painted: ") + unpainted.join(QStringLiteral(", "));
+    return {};
 }
 
 }  // namespace Screenshot

@@ -8,12 +8,6 @@ class QWidget;
 
 namespace Screenshot {
 
-// Grabs `widget` and saves it as `fileName` in the current folder; a null image when either failed.
-QImage save(QWidget* widget, const QString& fileName);
-
-// True when every pixel has one colour: nothing was drawn.
-bool isBlank(const QImage& image);
-
 // The captions a user sees inside `widget`: texts of its visible labels, buttons, group boxes and
 // tabs, mnemonic marks removed.
 QStringList visibleTexts(QWidget* widget);
@@ -21,5 +15,10 @@ QStringList visibleTexts(QWidget* widget);
 // The visible labels of `widget` holding a text whose area of `shot` (a grab of `widget`) is all
 // one colour: their text was not painted.
 QStringList unpaintedLabels(QWidget* widget, const QImage& shot);
+
+// Saves the picture of `widget` as `fileName` and describes the first thing wrong with it at that
+// moment: not saved, a caption of `captions` not shown, or a label whose text was not painted.
+// "" when the picture is as it should be.
+QString check(QWidget* widget, const QString& fileName, const QStringList& captions);
 
 }  // namespace Screenshot
