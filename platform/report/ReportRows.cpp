@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cmath>
+
 namespace Report {
 
 namespace {
@@ -14,9 +16,11 @@ namespace {
 QVariant storedForm(const Value& v)
 {
     switch (v.kind) {
-    case ValueKind::Text: return v.text;
+    // An empty text is bound as '' (a null QString would be bound as Null).
+    case ValueKind::Text: return v.text.isNull() ? QStringLiteral("") : v.text;
     case ValueKind::Number:
-        if (v.number == qint64(v.number)) return qint64(v.number);
+        // Whole numbers as integers, as long as they are exactly that (and converting is defined).
+        if (std::fabs(v.number) < 9.0e15 && v.number == std::floor(v.number)) return qint64(v.number);
         return v.number;
     case ValueKind::Date: return SqlValue::dateText(v.date());
     case ValueKind::Time: return SqlValue::timeText(QTime(0, 0).addSecs(int(v.number)));
@@ -26,9 +30,12 @@ QVariant storedForm(const Value& v)
     return {};
 }
 
+// A field of the base table whose stored values SQL compares as the formula compares them.
 const FormulaNode* baseField(const FormulaNode& node, const RowShape& shape)
 {
-    if (node.op != FormulaOp::Field || shape.fields[node.slot].source != 0) return nullptr;
+    if (node.op != FormulaOp::Field) return nullptr;
+    const RowSlot& slot = shape.fields[node.slot];
+    if (slot.source != 0 || !shape.sources[0].table.comparedAsItsKind[slot.column]) return nullptr;
     return &node;
 }
 
@@ -142,6 +149,7 @@ QString readLookup(QSqlDatabase& db, const RowShape& shape, int source, Lookup* 
             row.push_back(typedValue(q.value(int(i) + 1), s.table.kinds[out->columns[i]]));
         out->firstRowByKey.insert(k, std::move(row));
     }
+    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(s.table.table, q.lastError().text());
     return {};
 }
 
