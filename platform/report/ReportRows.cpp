@@ -1,5 +1,6 @@
 #include "platform/report/ReportRows.h"
 
+#include "platform/SqlError.h"
 #include "platform/SqlValue.h"
 
 #include <QHash>
@@ -136,7 +137,7 @@ QString readLookup(QSqlDatabase& db, const RowShape& shape, int source, Lookup* 
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(u", "), quotedName(s.table.table));
-    if (!q.exec(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(s.table.table, q.lastError().text());
+    if (!q.exec(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(s.table.table, SqlError::describe(q.lastError()));
     const ValueKind keyKind = s.table.kinds[s.keyColumn];
     while (q.next()) {
         const Value key = typedValue(q.value(0), keyKind);
@@ -149,7 +150,7 @@ QString readLookup(QSqlDatabase& db, const RowShape& shape, int source, Lookup* 
             row.push_back(typedValue(q.value(int(i) + 1), s.table.kinds[out->columns[i]]));
         out->firstRowByKey.insert(k, std::move(row));
     }
-    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(s.table.table, q.lastError().text());
+    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(s.table.table, SqlError::describe(q.lastError()));
     return {};
 }
 
@@ -201,9 +202,9 @@ QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptio
 
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, q.lastError().text());
+    if (!q.prepare(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
     for (const QVariant& p : pushed.parameters) q.addBindValue(p);
-    if (!q.exec()) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, q.lastError().text());
+    if (!q.exec()) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
 
     std::vector<Value> row(size_t(std::max(1, out->width)));
     while (q.next()) {
@@ -220,7 +221,7 @@ QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptio
         out->values.insert(out->values.end(), row.begin(), row.begin() + out->width);
         ++out->rowCount;
     }
-    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(shape.sources[0].table.table, q.lastError().text());
+    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
     return {};
 }
 

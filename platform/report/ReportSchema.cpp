@@ -1,5 +1,7 @@
 #include "platform/report/ReportSchema.h"
 
+#include "platform/SqlError.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,7 +76,7 @@ std::optional<TableColumns> readTableColumns(QSqlDatabase& db, const QString& ta
     master.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     master.addBindValue(table);
     if (!master.exec()) {
-        if (error) *error = QStringLiteral("無法讀取資料表 %1 的定義：%2").arg(table, master.lastError().text());
+        if (error) *error = QStringLiteral("無法讀取資料表 %1 的定義：%2").arg(table, SqlError::describe(master.lastError()));
         return std::nullopt;
     }
     if (!master.next()) {
@@ -96,7 +98,7 @@ std::optional<TableColumns> readTableColumns(QSqlDatabase& db, const QString& ta
     QSqlQuery info(db);
     info.setForwardOnly(true);
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(columns.table)))) {
-        if (error) *error = QStringLiteral("無法讀取資料表 %1 的欄位：%2").arg(table, info.lastError().text());
+        if (error) *error = QStringLiteral("無法讀取資料表 %1 的欄位：%2").arg(table, SqlError::describe(info.lastError()));
         return std::nullopt;
     }
     while (info.next()) {
@@ -108,7 +110,7 @@ std::optional<TableColumns> readTableColumns(QSqlDatabase& db, const QString& ta
         columns.comparedAsItsKind.push_back(comparedAs(columns.kinds.back(), affinityOf(declared)));
     }
     if (info.lastError().isValid()) {
-        if (error) *error = QStringLiteral("無法讀取資料表 %1 的欄位：%2").arg(table, info.lastError().text());
+        if (error) *error = QStringLiteral("無法讀取資料表 %1 的欄位：%2").arg(table, SqlError::describe(info.lastError()));
         return std::nullopt;
     }
     return columns;
