@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -274,6 +275,22 @@ TEST_F(ReportRunnerTest, ADatabaseLockedByAWriterFailsInsteadOfWaitingForever)
         writer.close();
     }
     QSqlDatabase::removeDatabase("lockingWriter");
+}
+
+// A window sized before it is first shown (as a window manager does when it maximises it) shows
+// the page across its width at once, not at the width of the window before its layout.
+TEST_F(ReportRunnerTest, ThePreviewFillsItsWidthFromTheFirstShow)
+{
+    Report::PageModel pages;
+    ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), ReportRunOptions(), &pages).toStdString(), "");
+    Report::ReportPreview preview(std::move(pages), nullptr);
+    preview.resize(700, 400);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    const auto* scroll = preview.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->widget()->width(), scroll->viewport()->width() - 60);
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
 }
 
 TEST_F(ReportRunnerTest, AFailedShowOpensNoWindow)
