@@ -2,6 +2,8 @@
 // The batch cancellation: one cancellation (a day and a reason code per punch slot) for many
 // employees. Each chosen employee's rows of that day are replaced by one new row; the whole run
 // is one transaction, so a failure leaves every employee's rows as they were.
+#include "cancellations/EmployeeRows.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -17,12 +19,7 @@ struct CancellationEntry {
     QDateTime stamp;  // TransDate of every row of the run
 };
 
-struct CancellationBatchOutcome {
-    bool ok = true;
-    QString error;      // the database's description when ok is false
-    int employees = 0;  // rows written
-    explicit operator bool() const { return ok; }
-};
+using CancellationBatchOutcome = EmployeeRowsOutcome;
 
 namespace CancellationBatch {
 

@@ -1,17 +1,24 @@
 #include "cancellations/EmployeeQueryFields.h"
 
+#include "cancellations/RecordTabsParts.h"
 #include "masterdata/CodeCheckField.h"
+#include "platform/DatePicker.h"
+#include "platform/Grid.h"
+#include "platform/MaskedField.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 EmployeeQueryFields EmployeeQueryFields::make(QWidget* page, const QString& codeName, const QString& nameName,
                                               QToolButton* search, int* checkCode, std::function<void()> accepted)
 {
     EmployeeQueryFields fields;
+    fields.page = page;
     fields.code = new QLineEdit(page);
     fields.code->setObjectName(codeName);
     fields.code->setFixedWidth(80);
@@ -32,15 +39,32 @@ EmployeeQueryFields EmployeeQueryFields::make(QWidget* page, const QString& code
     return fields;
 }
 
-void EmployeeQueryFields::addPeriod(QWidget* page, const std::array<QWidget*, 4>& pairs)
+void EmployeeQueryFields::addPeriod(RecordTabsParts& parts)
 {
+    parts.addDatePair(2, page);
+    parts.addDatePair(3, page);
     layout->addWidget(new QLabel(QStringLiteral("期間："), page), 1, 0);
     auto* period = new QHBoxLayout;
-    period->addWidget(pairs[0]);
-    period->addWidget(pairs[1]);
+    period->addWidget(parts.TDBMask1[2]);
+    period->addWidget(parts.TDBDate1[2]);
     period->addWidget(new QLabel(QStringLiteral("～"), page));
-    period->addWidget(pairs[2]);
-    period->addWidget(pairs[3]);
+    period->addWidget(parts.TDBMask1[3]);
+    period->addWidget(parts.TDBDate1[3]);
     period->addStretch();
     layout->addLayout(period, 1, 1);
+}
+
+Grid* EmployeeQueryFields::addGrid(const QString& name, DataControl* source,
+                                   std::initializer_list<std::pair<QString, QString>> columns)
+{
+    auto* grid = new Grid(page);
+    grid->setObjectName(name);
+    for (const auto& [caption, column] : columns) grid->addColumn(caption, column);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setDataSource(source);
+    auto* tab = new QVBoxLayout(page);
+    tab->setContentsMargins(6, 6, 6, 6);
+    tab->addLayout(layout);
+    tab->addWidget(grid, 1);
+    return grid;
 }

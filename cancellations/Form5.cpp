@@ -2,7 +2,8 @@
 
 #include "attendance/CodeNames.h"
 #include "cancellations/CancelReasonCheck.h"
-#include "cancellations/Form5CommandState.h"
+#include "cancellations/CommandTable.h"
+#include "cancellations/EntryTime.h"
 #include "masterdata/BatchEmployees.h"
 #include "masterdata/CodeCheckField.h"
 #include "masterdata/EmployeeBatchFrame.h"
@@ -68,45 +69,22 @@ QLabel* nameLabel(QWidget* parent, const QString& name, int width)
 
 }  // namespace
 
-Form5::Form5(QWidget* parent) : WorkingWindow(5, parent)
+Form5::Form5(QWidget* parent)
+    : WorkingWindow(5, parent),
+      Parts(this, &CheckCode, [this](int k) { TDBMask1_Change(k); }, [this](int k, int key) { TDBMask1_KeyDown(k, key); })
 {
     setObjectName(QStringLiteral("Form5"));
-    for (int k = 0; k < 4; ++k) {
-        Data1[k] = new DataControl(this);
-        Data1[k]->setObjectName(QStringLiteral("Data1_%1").arg(k));
-        connect(Data1[k], &DataControl::Reposition, this, [this, k] {
-            if (SSTab1 && SSTab1->Tab() == k) StbTool->showCounter(Data1[k]->AbsolutePosition(), Data1[k]->RecordCount());
-        });
-    }
-    DatePairs = new RocDatePairs(RocDatePairs::Variation::EmployeeDates, &CheckCode, this);
-
-    SSTab1 = new TabControl(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(buildReasonsTab(), QStringLiteral("註銷原因"));
     SSTab1->addTab(buildBatchTab(), QStringLiteral("註銷批次"));
     SSTab1->addTab(buildRecordsTab(), QStringLiteral("註銷明細"));
     SSTab1->addTab(buildCountsTab(), QStringLiteral("註銷查詢"));
     connect(SSTab1, &TabControl::Click, this, &Form5::SSTab1_Click);
-
-    StbTool = new RecordStatusBar(this);
     connect(StbTool, &RecordStatusBar::exitClicked, this, &Form5::StbTool_PanelClick);
     setEnterOrder();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-    layout->addWidget(SSTab1, 1);
-    layout->addWidget(StbTool);
+    Parts.layOut(this);
 }
 
 Form5::~Form5() = default;
-
-void Form5::addDatePair(int k, QWidget* parent)
-{
-    std::tie(TDBMask1[k], TDBDate1[k]) = DatePairs->makePair(k, parent, QStringLiteral("TDBMask1"), QStringLiteral("TDBDate1"));
-    connect(TDBMask1[k], &MaskedField::Change, this, [this, k] { TDBMask1_Change(k); });
-    connect(TDBMask1[k], &MaskedField::KeyDown, this, [this, k](int key, Qt::KeyboardModifiers) { TDBMask1_KeyDown(k, key); });
-}
 
 QToolButton* Form5::addSearch(int index, QWidget* parent)
 {
@@ -172,7 +150,7 @@ QWidget* Form5::buildRecordsTab()
     for (int slot = 1; slot <= 4; ++slot)
         grid->addColumn(QString::fromUtf16(kSlotCaptions[slot - 1]).chopped(1), QStringLiteral("CnlNo%1").arg(slot));
     grid->addColumn(QStringLiteral("登錄人員"), QStringLiteral("Account"));
-    grid->addColumn(QStringLiteral("輸入時間"), QStringLiteral("TransDate"));
+    grid->addColumn(QStringLiteral("輸入時間"), QStringLiteral("TransDate")).setFormat(&EntryTime::text);
     grid->setDataSource(Data1[2]);
 
     auto* frame = new QGroupBox(QStringLiteral("編輯區"), page);
@@ -190,7 +168,7 @@ QWidget* Form5::buildRecordsTab()
     employee->addWidget(Label4_96, 1);
     form->addWidget(caption(QStringLiteral("員工代號："), frame), 0, 0);
     form->addLayout(employee, 0, 1);
-    addDatePair(1, frame);
+    Parts.addDatePair(1, frame);
     auto* day = new QHBoxLayout;
     day->addWidget(TDBMask1[1]);
     day->addWidget(TDBDate1[1]);
@@ -230,8 +208,7 @@ QWidget* Form5::buildRecordsTab()
         QStringLiteral("TransDate"),
         [this](const QVariant& v) {
             m_transDate = v;
-            const QDateTime moment = SqlValue::toDateTime(v);
-            Label5->setText(moment.isValid() ? moment.toString(QStringLiteral("yyyy/MM/dd")) : SqlValue::toText(v));
+            Label5->setText(EntryTime::text(v));
         },
         [this]() -> QVariant { return m_transDate; });
 
@@ -248,7 +225,7 @@ QWidget* Form5::buildRecordsTab()
 
     CtrlCmd2 = new RecordCommandBar(page, 1);
     CtrlCmd2->setObjectName(QStringLiteral("CtrlCmd2"));
-    QToolButton* back = CtrlCmd2->CtrlCmd(Form5CommandState::kBackToExceptions);
+    QToolButton* back = CtrlCmd2->CtrlCmd(CommandTable::kBackToExceptions);
     back->setToolTip(QStringLiteral("回異常處理"));
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     connect(CtrlCmd2, &RecordCommandBar::Click, this, &Form5::CtrlCmd2_Click);
@@ -279,12 +256,8 @@ void Form5::Form_Load()
 {
     CheckCode = 0;
     if (!openSharedConnection()) return;
-    const bool read = BindWholeTable(*Data1[0], QStringLiteral("Canc01")) && BindWholeTable(*Data1[1], QStringLiteral("Canc01"))
-                      && BindWholeTable(*Data1[2], QStringLiteral("Canc02")) && BindWholeTable(*Data1[3], QStringLiteral("View01"));
-    if (!read) {
-        reportReadFailure();
-        return;
-    }
+    const QString reasons = QStringLiteral("Canc01");
+    if (!Parts.load({reasons, reasons, QStringLiteral("Canc02"), QStringLiteral("View01")})) return;
     const int codeLength = BatchEmployees::CodeLength(Module1::Db);
     Text5[0]->setMaxLength(codeLength);
     Text4->setMaxLength(codeLength);
@@ -295,39 +268,22 @@ void Form5::Form_Load()
 
 void Form5::Form_Unload()
 {
-    // A row still pending when the window closes (by a jump) is dropped with its record source.
-    for (DataControl* data : Data1) data->Close();
+    Parts.closeSources();
     WorkingWindow::Form_Unload();
 }
 
 void Form5::selectTab(int tab) { SSTab1->setTab(tab); }
 
-void Form5::reportReadFailure()
-{
-    Module1::ShowDbLoadFailure();
-    Module1::UnlockMainMenu();
-}
-
 void Form5::UpdateCommandState()
 {
     const int k = SSTab1->Tab();
-    DataControl& data = *Data1[k];
-    RecordTab tab;
-    tab.data = &data;
-    tab.editFrame = Frame1[k];
-    tab.firstField = k == kReasonsTab ? Text1[0] : k == kRecordsTab ? Text5[0] : nullptr;
-    ShowRecordState(tab, k, SSTab1, StbTool);
-    applyCommandState(k);
+    RecordTabsParts::TabState state;
+    state.editFrame = Frame1[k];
+    if (k == kReasonsTab) state = {Frame1[k], Text1[0], CtrlCmd0, &CommandTable::CancelReasons()};
+    if (k == kRecordsTab) state = {Frame1[k], Text5[0], CtrlCmd2, &CommandTable::Cancellations()};
+    Parts.showState(state);
+    const DataControl& data = *Data1[k];
     if (k == kRecordsTab && data.EditMode() == 0 && data.RecordCount() > 0) showRecordNames();
-}
-
-void Form5::applyCommandState(int tab)
-{
-    RecordCommandBar* bar = tab == kReasonsTab ? CtrlCmd0 : tab == kRecordsTab ? CtrlCmd2 : nullptr;
-    if (!bar) return;
-    const DataControl& data = *Data1[tab];
-    const auto on = Form5CommandState::enabled(tab, data.EditMode(), data.RecordCount());
-    for (int i = 0; i < bar->count(); ++i) bar->CtrlCmd(i)->setEnabled(on[i]);
 }
 
 void Form5::showRecordNames()
@@ -381,7 +337,7 @@ void Form5::runRecordCommand(int index)
         if (!recordMayBeStored()) return;
         break;
     case RecordCommand::Query: queryRecords(); return;
-    case Form5CommandState::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    case CommandTable::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: break;
     }
     FinishRecordCommand(RunRecordCommand(index, data, this, nullptr, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
@@ -389,10 +345,10 @@ void Form5::runRecordCommand(int index)
 
 bool Form5::recordMayBeStored()
 {
-    // A cancellation excuses punches of one day: it is not stored without one.
-    if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {1})) return false;
-    if (!TDBDate1[1]->isNull()) return true;
-    Dialogs::MsgBox(RocDatePairs::kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, RocDatePairs::kWarningTitle, this);
+    // A cancellation excuses punches of one day: it is not stored without one, nor with an entry
+    // that is not its picker's date. The refusal is titled as the database's refusals are.
+    if (DatePairs->firstRefusedPair({1}) < 0 && !TDBDate1[1]->isNull()) return true;
+    Dialogs::MsgBox(RocDatePairs::kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, Dialogs::kAppTitle, this);
     TDBMask1[1]->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -3,24 +3,18 @@
 // employees (tab 1), the cancellations one record at a time (tab 2) and the counts per reason of
 // one employee over a period (tab 3). A cancellation excuses single punches of an employee's day:
 // each of its four slots holding a reason code excuses that punch.
+#include "cancellations/RecordTabsParts.h"
 #include "shell/WorkingWindow.h"
 
 #include <array>
 
-class DataControl;
-class DatePicker;
 class EmployeeBatchFrame;
 class Grid;
-class MaskedField;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 class RecordCommandBar;
-class RecordStatusBar;
-class RocDatePairs;
-class TabControl;
 
 class Form5 : public WorkingWindow {
     Q_OBJECT
@@ -33,15 +27,18 @@ public:
     explicit Form5(QWidget* parent);
     ~Form5() override;
 
-    TabControl* SSTab1 = nullptr;
-    std::array<DataControl*, 4> Data1{};
+    int CheckCode = 0;
+    // The parts both record windows build alike; the names below are its parts.
+    RecordTabsParts Parts;
+    TabControl*& SSTab1 = Parts.SSTab1;
+    std::array<DataControl*, 4>& Data1 = Parts.Data1;
     Grid* TDBGrid1 = nullptr;          // the reasons
     std::array<Grid*, 2> TDBG1{};      // 0 the cancellations, 1 the counts
     RecordCommandBar* CtrlCmd0 = nullptr;
     RecordCommandBar* CtrlCmd2 = nullptr;
     std::array<QWidget*, 4> Frame1{};  // edit frames of tabs 0 and 2, the batch frame of tab 1
     EmployeeBatchFrame* Batch = nullptr;
-    RecordStatusBar* StbTool = nullptr;
+    RecordStatusBar*& StbTool = Parts.StbTool;
 
     std::array<QLineEdit*, 3> Text1{};  // reason: code, name, remark
     std::array<QLineEdit*, 5> Text5{};  // cancellation: employee, reasons of slots 1 to 4
@@ -52,13 +49,12 @@ public:
     QLabel* Label4_0 = nullptr;         // operator (tab 2)
     QLabel* Label5 = nullptr;           // entry time (tab 2)
     std::array<QLabel*, 8> Label40{};   // 0-3 batch reason texts, 7-4 tab 2 reason texts of slots 1-4
-    std::array<MaskedField*, 4> TDBMask1{};  // 0 batch date, 1 cancellation date, 2 and 3 the period
-    std::array<DatePicker*, 4> TDBDate1{};
+    std::array<MaskedField*, 4>& TDBMask1 = Parts.TDBMask1;  // 0 batch date, 1 cancellation date, 2 and 3 the period
+    std::array<DatePicker*, 4>& TDBDate1 = Parts.TDBDate1;
     std::array<QToolButton*, 10> Search{};
     std::array<QPushButton*, 4> CmdBat{};
-    RocDatePairs* DatePairs = nullptr;
+    RocDatePairs*& DatePairs = Parts.DatePairs;
 
-    int CheckCode = 0;
     bool BatchRunning = false;
 
     void Form_Load() override;
@@ -86,12 +82,9 @@ private:
     QWidget* buildBatchTab();
     QWidget* buildRecordsTab();
     QWidget* buildCountsTab();
-    void addDatePair(int k, QWidget* parent);
     void setEnterOrder();
     QToolButton* addSearch(int index, QWidget* parent);
-    void reportReadFailure();
     void showRecordNames();
-    void applyCommandState(int tab);
     void runReasonCommand(int index);
     void runRecordCommand(int index);
     bool recordMayBeStored();

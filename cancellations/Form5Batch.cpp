@@ -31,7 +31,7 @@ QWidget* Form5::buildBatchTab()
 {
     Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")});
     Frame1[kBatchTab] = Batch;
-    addDatePair(0, Batch);
+    Parts.addDatePair(0, Batch);
     Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
     for (int i = 0; i < 4; ++i) {
         Text8[i] = new QLineEdit(Batch);
@@ -98,6 +98,8 @@ void Form5::confirmBatch()
         }
     }
     setBatchRunning(false);
-    // The records tab shows the new rows without a refresh of its own.
-    if (!Data1[kRecordsTab]->Refresh()) reportReadFailure();
+    // The records tab shows the new rows without a refresh of its own. A failed re-read is the
+    // re-read's failure: the window stays open and the toolbar locked.
+    QString error;
+    if (!Data1[kRecordsTab]->Refresh(&error)) Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
 }

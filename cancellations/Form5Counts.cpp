@@ -27,24 +27,13 @@ QWidget* Form5::buildCountsTab()
                                                            addSearch(1, page), &CheckCode);
     Text4 = fields.code;
     Label4_97 = fields.name;
-    addDatePair(2, page);
-    addDatePair(3, page);
-    fields.addPeriod(page, {TDBMask1[2], TDBDate1[2], TDBMask1[3], TDBDate1[3]});
-
-    Grid* grid = TDBG1[1] = new Grid(page);
-    grid->setObjectName(QStringLiteral("TDBG1_1"));
-    grid->addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
-    grid->addColumn(QStringLiteral("姓名"), QStringLiteral("EmpNo"));
-    grid->addColumn(QStringLiteral("註銷原因"), QStringLiteral("CnlNo"));
-    grid->addColumn(QStringLiteral("註銷次數"), QStringLiteral("CnlTimes"));
-    grid->setColumnWidth(2, 200);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setDataSource(Data1[kCountsTab]);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(fields.layout);
-    layout->addWidget(grid, 1);
+    fields.addPeriod(Parts);
+    TDBG1[1] = fields.addGrid(QStringLiteral("TDBG1_1"), Data1[kCountsTab],
+                              {{QStringLiteral("員工碼"), QStringLiteral("EmpNo")},
+                               {QStringLiteral("姓名"), QStringLiteral("EmpNo")},
+                               {QStringLiteral("註銷原因"), QStringLiteral("CnlNo")},
+                               {QStringLiteral("註銷次數"), QStringLiteral("CnlTimes")}});
+    TDBG1[1]->setColumnWidth(2, 200);
     return page;
 }
 

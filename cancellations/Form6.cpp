@@ -2,7 +2,7 @@
 
 #include "attendance/CodeNames.h"
 #include "attendance/OvertimeFromPunches.h"
-#include "cancellations/Form6CommandState.h"
+#include "cancellations/CommandTable.h"
 #include "cancellations/OvertimeEntryCheck.h"
 #include "cancellations/OvertimeRecords.h"
 #include "masterdata/BatchEmployees.h"
@@ -66,45 +66,22 @@ QVariant hoursValue(const QString& text)
 
 }  // namespace
 
-Form6::Form6(QWidget* parent) : WorkingWindow(6, parent)
+Form6::Form6(QWidget* parent)
+    : WorkingWindow(6, parent),
+      Parts(this, &CheckCode, [this](int k) { TDBMask1_Change(k); }, [this](int k, int key) { TDBMask1_KeyDown(k, key); })
 {
     setObjectName(QStringLiteral("Form6"));
-    for (int k = 0; k < 4; ++k) {
-        Data1[k] = new DataControl(this);
-        Data1[k]->setObjectName(QStringLiteral("Data1_%1").arg(k));
-        connect(Data1[k], &DataControl::Reposition, this, [this, k] {
-            if (SSTab1 && SSTab1->Tab() == k) StbTool->showCounter(Data1[k]->AbsolutePosition(), Data1[k]->RecordCount());
-        });
-    }
-    DatePairs = new RocDatePairs(RocDatePairs::Variation::EmployeeDates, &CheckCode, this);
-
-    SSTab1 = new TabControl(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(buildEntryTab(), QStringLiteral("加班輸入"));
     SSTab1->addTab(buildBatchTab(), QStringLiteral("加班批次"));
     SSTab1->addTab(buildRecordsTab(), QStringLiteral("加班明細"));
     SSTab1->addTab(buildTotalsTab(), QStringLiteral("加班查詢"));
     connect(SSTab1, &TabControl::Click, this, &Form6::SSTab1_Click);
-
-    StbTool = new RecordStatusBar(this);
     connect(StbTool, &RecordStatusBar::exitClicked, this, &Form6::StbTool_PanelClick);
     setEnterOrder();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-    layout->addWidget(SSTab1, 1);
-    layout->addWidget(StbTool);
+    Parts.layOut(this);
 }
 
 Form6::~Form6() = default;
-
-void Form6::addDatePair(int k, QWidget* parent)
-{
-    std::tie(TDBMask1[k], TDBDate1[k]) = DatePairs->makePair(k, parent, QStringLiteral("TDBMask1"), QStringLiteral("TDBDate1"));
-    connect(TDBMask1[k], &MaskedField::Change, this, [this, k] { TDBMask1_Change(k); });
-    connect(TDBMask1[k], &MaskedField::KeyDown, this, [this, k](int key, Qt::KeyboardModifiers) { TDBMask1_KeyDown(k, key); });
-}
 
 TimeField* Form6::addTime(QWidget* parent, const QString& name)
 {
@@ -158,7 +135,7 @@ QWidget* Form6::buildEntryTab()
     form->addWidget(caption(QString::fromUtf16(nameCaptions[0]), frame), 1, 0);
     form->addLayout(names, 1, 1, 1, 3);
 
-    addDatePair(1, frame);
+    Parts.addDatePair(1, frame);
     auto* day = new QHBoxLayout;
     day->addWidget(TDBMask1[1]);
     day->addWidget(TDBDate1[1]);
@@ -235,7 +212,7 @@ QWidget* Form6::buildEntryTab()
 
     CtrlCmd0 = new RecordCommandBar(page, 1);
     CtrlCmd0->setObjectName(QStringLiteral("CtrlCmd0"));
-    QToolButton* back = CtrlCmd0->CtrlCmd(Form6CommandState::kBackToExceptions);
+    QToolButton* back = CtrlCmd0->CtrlCmd(CommandTable::kBackToExceptions);
     back->setToolTip(QStringLiteral("回異常處理"));
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     connect(CtrlCmd0, &RecordCommandBar::Click, this, &Form6::CtrlCmd0_Click);
@@ -265,15 +242,14 @@ void Form6::Form_Load()
 {
     CheckCode = 0;
     if (!openSharedConnection()) return;
-    for (DataControl* data : Data1) {
-        if (!BindWholeTable(*data, QStringLiteral("Over01"))) {
-            reportReadFailure();
-            return;
-        }
-    }
+    const QString overtime = QStringLiteral("Over01");
+    if (!Parts.load({overtime, overtime, overtime, overtime})) return;
     const int codeLength = BatchEmployees::CodeLength(Module1::Db);
     for (QLineEdit* field : {Text1[0], Text5, Text4}) field->setMaxLength(codeLength);
     Text8_1->setText(QStringLiteral("0"));
+    // The lists show names from the opening on, not only after their first query.
+    translateNames(*TDBG1[0]);
+    translateNames(*TDBG1[1]);
     setBatchRunning(false);
     CheckCode = 0;
     UpdateCommandState();
@@ -281,31 +257,18 @@ void Form6::Form_Load()
 
 void Form6::Form_Unload()
 {
-    // A row still pending when the window closes (by a jump) is dropped with its record source.
-    for (DataControl* data : Data1) data->Close();
+    Parts.closeSources();
     WorkingWindow::Form_Unload();
 }
 
 void Form6::selectTab(int tab) { SSTab1->setTab(tab); }
 
-void Form6::reportReadFailure()
-{
-    Module1::ShowDbLoadFailure();
-    Module1::UnlockMainMenu();
-}
-
 void Form6::UpdateCommandState()
 {
-    const int k = SSTab1->Tab();
-    DataControl& data = *Data1[k];
-    RecordTab tab;
-    tab.data = &data;
-    tab.editFrame = Frame1[k];
-    tab.firstField = k == kEntryTab ? Text1[0] : nullptr;
-    ShowRecordState(tab, k, SSTab1, StbTool);
-    if (k != kEntryTab) return;
-    const auto on = Form6CommandState::enabled(data.EditMode(), data.RecordCount());
-    for (int i = 0; i < CtrlCmd0->count(); ++i) CtrlCmd0->CtrlCmd(i)->setEnabled(on[i]);
+    RecordTabsParts::TabState state;
+    state.editFrame = Frame1[SSTab1->Tab()];
+    if (SSTab1->Tab() == kEntryTab) state = {Frame1[kEntryTab], Text1[0], CtrlCmd0, &CommandTable::OvertimeEntry()};
+    Parts.showState(state);
 }
 
 void Form6::SSTab1_Click(int) { UpdateCommandState(); }
@@ -333,7 +296,7 @@ void Form6::runEntryCommand(int index)
         if (!entryMayBeStored()) return;
         break;
     case RecordCommand::Query: queryEntries(); return;
-    case Form6CommandState::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    case CommandTable::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: break;
     }
     FinishRecordCommand(RunRecordCommand(index, data, this), index, *this, [this] { UpdateCommandState(); });
@@ -348,9 +311,10 @@ bool Form6::entryMayBeStored()
     };
     if (const std::optional<QString> refusal = OvertimeEntryCheck::employeeRefusal(Module1::Db, Text1[0]->text()))
         return refuse(*refusal, kErrorTitle, Text1[0]);
-    // An overtime record belongs to a day: it is not stored without one.
-    if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {1})) return false;
-    if (TDBDate1[1]->isNull()) return refuse(RocDatePairs::kInvalidDateText, RocDatePairs::kWarningTitle, TDBMask1[1]);
+    // An overtime record belongs to a day: it is not stored without one, nor with an entry that
+    // is not the date its picker holds.
+    if (DatePairs->firstRefusedPair({1}) >= 0 || TDBDate1[1]->isNull())
+        return refuse(OvertimeEntryCheck::kDateText, kErrorTitle, TDBMask1[1]);
     if (const std::optional<QString> refusal = OvertimeEntryCheck::hoursRefusal(Text1[4]->text()))
         return refuse(*refusal, kErrorTitle, Text1[4]);
     return true;
@@ -408,7 +372,13 @@ void Form6::showReferenceTimes()
     const QString empNo = Text1[0]->text();
     const QDate day = TDBDate1[1]->Value();
     if (empNo.isEmpty() || !day.isValid()) return;
-    const std::optional<std::array<QTime, 12>> times = OvertimeRecords::ReferenceTimes(Module1::Db, empNo, day);
+    QString error;
+    const std::optional<std::array<QTime, 12>> times = OvertimeRecords::ReferenceTimes(Module1::Db, empNo, day, &error);
+    if (!error.isEmpty()) {
+        // A failed read is no day without punches: the times shown stay.
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        return;
+    }
     for (int i = 0; i < 12; ++i) Time1[i]->setValue(times ? (*times)[i] : QTime());
 }
 

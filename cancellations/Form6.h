@@ -2,25 +2,19 @@
 // Working window 6 (加班管理): overtime records one at a time with the employee's punch times of
 // the day for reference (tab 0), one record for many employees (tab 1), one employee's records
 // newest first (tab 2) and one employee's total hours over a period (tab 3).
+#include "cancellations/RecordTabsParts.h"
 #include "shell/WorkingWindow.h"
 
 #include <array>
 
-class DataControl;
-class DatePicker;
 class EmployeeBatchFrame;
 class Grid;
-class MaskedField;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 class RecordCommandBar;
-class RecordStatusBar;
-class RocDatePairs;
-class TabControl;
 class TimeField;
 
 class Form6 : public WorkingWindow {
@@ -34,13 +28,16 @@ public:
     explicit Form6(QWidget* parent);
     ~Form6() override;
 
-    TabControl* SSTab1 = nullptr;
-    std::array<DataControl*, 4> Data1{};
+    int CheckCode = 0;
+    // The parts both record windows build alike; the names below are its parts.
+    RecordTabsParts Parts;
+    TabControl*& SSTab1 = Parts.SSTab1;
+    std::array<DataControl*, 4>& Data1 = Parts.Data1;
     RecordCommandBar* CtrlCmd0 = nullptr;
     std::array<QWidget*, 4> Frame1{};  // the entry frame, the batch frame; tabs 2 and 3 have none
     EmployeeBatchFrame* Batch = nullptr;
     std::array<Grid*, 2> TDBG1{};      // 0 the records, 1 the total
-    RecordStatusBar* StbTool = nullptr;
+    RecordStatusBar*& StbTool = Parts.StbTool;
 
     std::array<QLineEdit*, 6> Text1{};  // 0 employee, 4 hours, 5 remark (1 to 3 unused)
     QLabel* Label2_0 = nullptr;         // employee name
@@ -48,8 +45,8 @@ public:
     std::array<TimeField*, 4> overTime{};  // 0, 1 the entry's start and end; 2, 3 the batch's
     std::array<QCheckBox*, 2> Check1{};    // 轉補休否, 是否請領
     std::array<TimeField*, 12> Time1{};    // the day's punch times
-    std::array<MaskedField*, 4> TDBMask1{};  // 0 batch date, 1 overtime date, 2 and 3 the period
-    std::array<DatePicker*, 4> TDBDate1{};
+    std::array<MaskedField*, 4>& TDBMask1 = Parts.TDBMask1;  // 0 batch date, 1 overtime date, 2 and 3 the period
+    std::array<DatePicker*, 4>& TDBDate1 = Parts.TDBDate1;
     QLineEdit* Text8_1 = nullptr;  // the batch's hours
     QLineEdit* Text5 = nullptr;    // the employee whose records are listed
     QLineEdit* Text4 = nullptr;    // the employee whose total is shown
@@ -57,9 +54,7 @@ public:
     QLabel* Label4_97 = nullptr;
     std::array<QToolButton*, 3> Search{};
     std::array<QPushButton*, 3> CmdBat{};
-    RocDatePairs* DatePairs = nullptr;
-
-    int CheckCode = 0;
+    RocDatePairs*& DatePairs = Parts.DatePairs;
 
     void Form_Load() override;
     void selectTab(int tab) override;
@@ -85,11 +80,9 @@ private:
     QWidget* buildBatchTab();
     QWidget* buildRecordsTab();
     QWidget* buildTotalsTab();
-    void addDatePair(int k, QWidget* parent);
     TimeField* addTime(QWidget* parent, const QString& name);
     QToolButton* addSearch(int index, QWidget* parent);
     void setEnterOrder();
-    void reportReadFailure();
     void runEntryCommand(int index);
     bool entryMayBeStored();
     void queryEntries();

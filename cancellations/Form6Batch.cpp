@@ -28,7 +28,7 @@ QWidget* Form6::buildBatchTab()
 {
     Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")});
     Frame1[kBatchTab] = Batch;
-    addDatePair(0, Batch);
+    Parts.addDatePair(0, Batch);
     Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
     overTime[2] = addTime(Batch, QStringLiteral("overTime_2"));
     overTime[3] = addTime(Batch, QStringLiteral("overTime_3"));

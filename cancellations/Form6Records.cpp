@@ -1,6 +1,7 @@
 // Tabs 2 and 3 of Form6: one employee's overtime records newest first, and one employee's total
 // hours over a period, each with the employee's name shown for the code.
 #include "cancellations/EmployeeQueryFields.h"
+#include "cancellations/EntryTime.h"
 #include "cancellations/Form6.h"
 #include "cancellations/OvertimeRecords.h"
 #include "platform/DataControl.h"
@@ -27,29 +28,23 @@ QWidget* Form6::buildRecordsTab()
                                                            addSearch(1, page), &CheckCode, [this] { queryRecords(); });
     Text5 = fields.code;
     Label4_96 = fields.name;
-
-    Grid* grid = TDBG1[0] = new Grid(page);
-    grid->setObjectName(QStringLiteral("TDBG1_0"));
-    for (const char* column : {"Rest", "Draw"}) {
-        GridColumn& yesNo = grid->addColumn(QString::fromUtf8(QByteArray(column) == "Rest" ? "補休" : "請領"), QString::fromLatin1(column));
-        yesNo.valueItems().Add(1, QStringLiteral("是"));
-        yesNo.valueItems().Add(0, QStringLiteral("否"));
-        yesNo.valueItems().setTranslate(true);
-    }
-    grid->addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
-    grid->addColumn(QStringLiteral("姓名"), QStringLiteral("EmpNo"));
-    grid->addColumn(QStringLiteral("加班日期"), QStringLiteral("OverDate")).setNumberFormat(QStringLiteral("Short Date"));
-    grid->addColumn(QStringLiteral("開始"), QStringLiteral("BegTime")).setNumberFormat(QStringLiteral("Short Time"));
-    grid->addColumn(QStringLiteral("結束"), QStringLiteral("EndTime")).setNumberFormat(QStringLiteral("Short Time"));
-    grid->addColumn(QStringLiteral("時數"), QStringLiteral("OverHours"));
-    grid->addColumn(QStringLiteral("登錄人員"), QStringLiteral("Account"));
-    grid->addColumn(QStringLiteral("實際登錄時間"), QStringLiteral("TransDate"));
-    grid->setDataSource(Data1[kRecordsTab]);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(fields.layout);
-    layout->addWidget(grid, 1);
+    Grid* grid = TDBG1[0] = fields.addGrid(QStringLiteral("TDBG1_0"), Data1[kRecordsTab],
+                                           {{QStringLiteral("補休"), QStringLiteral("Rest")},
+                                            {QStringLiteral("請領"), QStringLiteral("Draw")},
+                                            {QStringLiteral("員工碼"), QStringLiteral("EmpNo")},
+                                            {QStringLiteral("姓名"), QStringLiteral("EmpNo")},
+                                            {QStringLiteral("加班日期"), QStringLiteral("OverDate")},
+                                            {QStringLiteral("開始"), QStringLiteral("BegTime")},
+                                            {QStringLiteral("結束"), QStringLiteral("EndTime")},
+                                            {QStringLiteral("時數"), QStringLiteral("OverHours")},
+                                            {QStringLiteral("登錄人員"), QStringLiteral("Account")},
+                                            {QStringLiteral("實際登錄時間"), QStringLiteral("TransDate")}});
+    grid->Columns(0).setNumberFormat(QStringLiteral("Yes/No"));
+    grid->Columns(1).setNumberFormat(QStringLiteral("Yes/No"));
+    grid->Columns(4).setNumberFormat(QStringLiteral("Short Date"));
+    grid->Columns(5).setNumberFormat(QStringLiteral("Short Time"));
+    grid->Columns(6).setNumberFormat(QStringLiteral("Short Time"));
+    grid->Columns(9).setFormat(&EntryTime::text);
     return page;
 }
 
@@ -60,23 +55,12 @@ QWidget* Form6::buildTotalsTab()
                                                            addSearch(2, page), &CheckCode);
     Text4 = fields.code;
     Label4_97 = fields.name;
-    addDatePair(2, page);
-    addDatePair(3, page);
-    fields.addPeriod(page, {TDBMask1[2], TDBDate1[2], TDBMask1[3], TDBDate1[3]});
-
-    Grid* grid = TDBG1[1] = new Grid(page);
-    grid->setObjectName(QStringLiteral("TDBG1_1"));
-    grid->addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
-    grid->addColumn(QStringLiteral("姓名"), QStringLiteral("EmpNo"));
-    grid->addColumn(QStringLiteral("加班總時數"), QStringLiteral("SubTot"));
-    grid->setColumnWidth(1, 160);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setDataSource(Data1[kTotalsTab]);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(fields.layout);
-    layout->addWidget(grid, 1);
+    fields.addPeriod(Parts);
+    TDBG1[1] = fields.addGrid(QStringLiteral("TDBG1_1"), Data1[kTotalsTab],
+                              {{QStringLiteral("員工碼"), QStringLiteral("EmpNo")},
+                               {QStringLiteral("姓名"), QStringLiteral("EmpNo")},
+                               {QStringLiteral("加班總時數"), QStringLiteral("SubTot")}});
+    TDBG1[1]->setColumnWidth(1, 160);
     return page;
 }
 

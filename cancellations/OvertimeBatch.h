@@ -2,6 +2,8 @@
 // The overtime batch: one overtime record (a day, a start and an end time, a number of hours)
 // written for many employees at once, one Over01 row each with the operator and the time of the
 // run, all in one transaction, so a failure writes nothing.
+#include "cancellations/EmployeeRows.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -19,12 +21,7 @@ struct OvertimeBatchEntry {
     QDateTime stamp;  // TransDate of every row of the run
 };
 
-struct OvertimeBatchOutcome {
-    bool ok = true;
-    QString error;  // the database's description when ok is false
-    int employees = 0;
-    explicit operator bool() const { return ok; }
-};
+using OvertimeBatchOutcome = EmployeeRowsOutcome;
 
 namespace OvertimeBatch {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The checks of an overtime record before it is stored: an employee who exists and hours that are
-// a number (its date goes through the window's date pairs). Each gives the message refusing the
-// value ("錯誤訊息"), or nullopt when it may be stored.
+// The checks of an overtime record before it is stored: an employee who exists, a date (checked
+// by the window's date pair, refused with kDateText) and hours that are a number. Each gives the
+// message refusing the value ("錯誤訊息"), or nullopt when it may be stored.
 #include <QString>
 #include <optional>
 
@@ -17,6 +17,7 @@ std::optional<double> hoursOf(const QString& text);
 
 inline const QString kNoEmployeeText = QStringLiteral("請輸入【員工代碼】");
 inline const QString kUnknownEmployeeText = QStringLiteral("無此【員工代碼】,請重新輸入");
+inline const QString kDateText = QStringLiteral("【加班日期】輸入錯誤,請重新輸入");
 inline const QString kHoursText = QStringLiteral("【加班時數】必須是數字,請重新輸入");
 
 }  // namespace OvertimeEntryCheck

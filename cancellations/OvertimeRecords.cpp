@@ -22,14 +22,15 @@ std::optional<EmployeeNames> Employee(Database& db, const QString& empNo)
                          SqlValue::toText(row.at(3))};
 }
 
-std::optional<std::array<QTime, 12>> ReferenceTimes(Database& db, const QString& empNo, const QDate& day)
+std::optional<std::array<QTime, 12>> ReferenceTimes(Database& db, const QString& empNo, const QDate& day, QString* error)
 {
-    QString error;
+    QString failure;
     const SqlRows rows = db.query(
         QStringLiteral("SELECT T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12 FROM View02 "
                        "WHERE UseDate = ? AND EmpNo = ? ORDER BY rowid LIMIT 1"),
-        {SqlValue::fromDate(day), SqlValue::fromText(empNo)}, &error);
-    if (!error.isEmpty() || rows.isEmpty()) return std::nullopt;
+        {SqlValue::fromDate(day), SqlValue::fromText(empNo)}, &failure);
+    if (error) *error = failure;
+    if (!failure.isEmpty() || rows.isEmpty()) return std::nullopt;
     std::array<QTime, 12> times{};
     for (int i = 0; i < 12; ++i) times[i] = SqlValue::toTime(rows.first().at(i));
     return times;

@@ -23,8 +23,9 @@ struct EmployeeNames {
 std::optional<EmployeeNames> Employee(Database& db, const QString& empNo);
 
 // T1 to T12 of the first View02 row of the employee and day (invalid times where empty); nullopt
-// when the day has no such row or the table cannot be read.
-std::optional<std::array<QTime, 12>> ReferenceTimes(Database& db, const QString& empNo, const QDate& day);
+// when the day has no such row, or when the table cannot be read (then error says why).
+std::optional<std::array<QTime, 12>> ReferenceTimes(Database& db, const QString& empNo, const QDate& day,
+                                                   QString* error = nullptr);
 
 // The filter of one employee's records on Over01, newest day first.
 inline const QString kNewestFirst = QStringLiteral("WHERE EmpNo = ? ORDER BY OverDate DESC, rowid");

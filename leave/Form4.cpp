@@ -11,6 +11,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
+#include "platform/FieldButton.h"
 #include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/RocDatePairs.h"
@@ -53,6 +54,9 @@ Form4::Form4(QWidget* parent) : WorkingWindow(4, parent)
     SSTab1->addTab(buildBrowseTab(), QStringLiteral("瀏覽"));
     SSTab1->addTab(buildHoursTab(), QStringLiteral("假時查詢"));
     connect(SSTab1, &TabControl::Click, this, &Form4::SSTab1_Click);
+    // F4 in a code field of tabs 1, 4 and 5 opens its lookup, as the other windows' code fields do.
+    const std::pair<int, QLineEdit*> lookupFields[] = {{0, Text2[0]}, {1, Text2[1]}, {6, Text5}, {7, Text4}};
+    for (const auto& [index, field] : lookupFields) FieldButton::attach(Search[index], field);
 
     StbTool = new RecordStatusBar(this);
     connect(StbTool, &RecordStatusBar::exitClicked, this, &Form4::StbTool_PanelClick);
@@ -302,6 +306,12 @@ void Form4::TDBGrid1_RowColChange(int Index)
 
 bool Form4::eventFilter(QObject* watched, QEvent* event)
 {
+    for (int i : {0, 1, 2, 4})
+        if (watched == Text3[i] && event->type() == QEvent::KeyPress) return Text3_KeyPress(i, static_cast<QKeyEvent*>(event));
+    if (watched == Text8[0] && event->type() == QEvent::KeyPress && EnterToTab::isEnter(static_cast<QKeyEvent*>(event)->key())) {
+        EnterToTab::sendTab(Text8[0]);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == Text5 || watched == Text4)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (EnterToTab::isEnter(key)) {

@@ -100,7 +100,7 @@ QWidget* Form4::buildHoursTab()
     addDatePair(3, page);
     addDatePair(4, page);
     auto* period = new QHBoxLayout;
-    period->addWidget(new QLabel(QStringLiteral("期    間："), page));
+    period->addWidget(new QLabel(QStringLiteral("期間："), page));
     period->addWidget(TDBMask1[3]);
     period->addWidget(TDBDate1[3]);
     period->addWidget(new QLabel(QStringLiteral("～"), page));

@@ -117,14 +117,21 @@ QWidget* Form4::buildRulesTab()
 
 bool Form4::entryMayBeStored(int tab)
 {
-    std::optional<QString> refusal;
-    if (tab == kLeaveTypeTab)
+    std::optional<LeaveTypeRules::Refusal> refusal;
+    QLineEdit* field = nullptr;
+    if (tab == kLeaveTypeTab) {
         refusal = LeaveTypeRules::refusal(LeaveTypeRules::LeaveTypeEntry{Text1[0]->text(), Text1[1]->text(), Text1[2]->text()});
-    else
+        if (refusal) field = Text1[refusal->field];
+    } else {
         refusal = LeaveTypeRules::refusal(
             LeaveTypeRules::GrantingRuleEntry{Text2[0]->text(), Text2[1]->text(), Text2[2]->text(), Text2[3]->text(), Text2[4]->text()});
+        if (refusal) field = Text2[refusal->field];
+    }
     if (!refusal) return true;
-    Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, LeaveTypeRules::kRefusalTitle, this);
+    Dialogs::MsgBox(refusal->message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, LeaveTypeRules::kRefusalTitle, this);
+    // The row stays pending with the field to correct ready for typing.
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
     return false;
 }
 

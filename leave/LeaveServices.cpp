@@ -143,11 +143,12 @@ LeaveOutcome PlanApplication(Database& db, const LeaveApplication& application)
         LeaveOutcome outcome;
         outcome.hours = days.hours;
         outcome.days = days.rows;
-        outcome.BusNo = application.BusNo;
+        // An application being edited keeps its stored number: its own days are those of that number.
+        outcome.BusNo = application.rowid != 0 ? LeaveWriter(db).NumberOf(application.rowid) : application.BusNo;
         outcome.rowid = application.rowid;
         QString error;
         const std::optional<bool> clash = LeaveClash::HasLeaveOnDays(
-            db, application.EmpNo, application.HoliBegDate, application.HoliEndDate, application.BusNo, &error);
+            db, application.EmpNo, application.HoliBegDate, application.HoliEndDate, outcome.BusNo, &error);
         if (!clash) return LeaveOutcome::failure(error);
         outcome.clash = *clash;
         return outcome;

@@ -78,7 +78,8 @@ struct LeaveBatchOutcome {
 namespace LeaveServices {
 
 // Hours and leave days of the application and whether another application of the employee has
-// leave on one of its days; writes nothing. Refuses (ok false) an unknown leave code
+// leave on one of its days (an application being edited is known by its rowid: the days of its
+// stored number are its own, whatever BusNo holds); writes nothing. Refuses (ok false) an unknown leave code
 // (LeaveTypes::kUnknownLeaveCode), a span of more than 366 days or more than 32,767 hours, and a
 // day without usable standard times; a database failure carries its description.
 LeaveOutcome PlanApplication(Database& db, const LeaveApplication& application);

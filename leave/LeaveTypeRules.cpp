@@ -39,23 +39,23 @@ std::optional<QString> notWhole(const WholeField& field)
 
 }  // namespace
 
-std::optional<QString> refusal(const LeaveTypeEntry& entry)
+std::optional<Refusal> refusal(const LeaveTypeEntry& entry)
 {
     const std::array<TextField, 3> texts{{{entry.holiNo, u"假別代碼", 2}, {entry.holiType, u"假別", 10}, {entry.memo, u"備註", 20}}};
-    for (const TextField& field : texts)
-        if (auto message = tooLong(field)) return message;
+    for (int i = 0; i < int(texts.size()); ++i)
+        if (auto message = tooLong(texts[i])) return Refusal{i, *message};
     return std::nullopt;
 }
 
-std::optional<QString> refusal(const GrantingRuleEntry& entry)
+std::optional<Refusal> refusal(const GrantingRuleEntry& entry)
 {
     const std::array<TextField, 2> codes{{{entry.suitNo, u"適用辦法", 1}, {entry.holiNo, u"假別代碼", 2}}};
-    for (const TextField& field : codes)
-        if (auto message = tooLong(field)) return message;
+    for (int i = 0; i < int(codes.size()); ++i)
+        if (auto message = tooLong(codes[i])) return Refusal{i, *message};
     const std::array<WholeField, 3> numbers{
         {{entry.yearBeg, u"休假年資(起)"}, {entry.yearEnd, u"休假年資(迄)"}, {entry.days, u"可休日數"}}};
-    for (const WholeField& field : numbers)
-        if (auto message = notWhole(field)) return message;
+    for (int i = 0; i < int(numbers.size()); ++i)
+        if (auto message = notWhole(numbers[i])) return Refusal{int(codes.size()) + i, *message};
     return std::nullopt;
 }
 

@@ -27,9 +27,16 @@ struct GrantingRuleEntry {
 
 inline const QString kRefusalTitle = QStringLiteral("錯誤訊息");
 
-// nullopt when the row may be stored; otherwise the message naming the first field at fault.
-std::optional<QString> refusal(const LeaveTypeEntry& entry);
-std::optional<QString> refusal(const GrantingRuleEntry& entry);
+// The first field at fault, numbered in the order of the entry's members (the order of the tab's
+// fields), and the message naming it.
+struct Refusal {
+    int field = 0;
+    QString message;
+};
+
+// nullopt when the row may be stored.
+std::optional<Refusal> refusal(const LeaveTypeEntry& entry);
+std::optional<Refusal> refusal(const GrantingRuleEntry& entry);
 
 // The rules table and the condition and order of the joined view, for a filtered record source.
 inline const QString kRulesTable = QStringLiteral("Holi02");

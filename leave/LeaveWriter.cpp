@@ -4,24 +4,47 @@
 #include "platform/SqlError.h"
 #include "platform/SqlValue.h"
 
+#include <QStringList>
+#include <iterator>
+
 namespace {
 const QString kApplicationGone = QStringLiteral("這筆假單已不存在,請按【更新】重新讀取。");
-const QString kApplicationColumns = QStringLiteral(
-    "EmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, HoliHours, HoliDesc, RepEmpNo, money, "
-    "Account, TransDate, TransType");
+// The columns an application row is written with, in the order bindApplication binds them.
+constexpr const char* kApplicationColumns[] = {"EmpNo",   "HoliNo",   "HoliBegDate", "HoliBegTime", "HoliEndDate",
+                                               "HoliEndTime", "HoliHours", "HoliDesc", "RepEmpNo", "money",
+                                               "Account", "TransDate", "TransType"};
+constexpr int kApplicationColumnCount = std::size(kApplicationColumns);
+
+QString applicationColumnList()
+{
+    QStringList names;
+    for (const char* name : kApplicationColumns) names.append(QLatin1String(name));
+    return names.join(QStringLiteral(", "));
+}
 
 QVariant textOrNull(const QString& text) { return text.isNull() ? SqlValue::null() : SqlValue::fromText(text); }
 
+// Binds one value of `column`, refusing what the record sources refuse before the engine sees it:
+// a text holding a NUL character (the engine's length check stops at it, so an over-long text
+// would pass) and a number that is not finite.
+void bindChecked(QSqlQuery& q, int index, const char* column, const QVariant& value)
+{
+    if (SqlValue::holdsNul(value)) throw LeaveFailure{SqlError::holdsNul(QLatin1String(column))};
+    const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+    if (number && SqlValue::isNonFiniteNumber(value))
+        throw LeaveFailure{SqlError::notANumber(QLatin1String(column), false)};
+    q.bindValue(index, value);
+}
+
 void bindApplication(QSqlQuery& q, int first, const LeaveApplication& a, int hours)
 {
-    const QVariantList values{SqlValue::fromText(a.EmpNo),       SqlValue::fromText(a.HoliNo),
-                              SqlValue::fromDate(a.HoliBegDate), SqlValue::fromTime(a.HoliBegTime),
-                              SqlValue::fromDate(a.HoliEndDate), SqlValue::fromTime(a.HoliEndTime),
-                              DaysHours::fromHours(hours),       textOrNull(a.HoliDesc),
-                              textOrNull(a.RepEmpNo), SqlValue::fromYesNo(a.money),
-                              SqlValue::fromText(a.Account),     SqlValue::fromDateTime(a.TransDate),
-                              SqlValue::fromYesNo(true)};
-    for (int i = 0; i < values.size(); ++i) q.bindValue(first + i, values[i]);
+    const QVariant values[kApplicationColumnCount]{
+        SqlValue::fromText(a.EmpNo),       SqlValue::fromText(a.HoliNo),    SqlValue::fromDate(a.HoliBegDate),
+        SqlValue::fromTime(a.HoliBegTime), SqlValue::fromDate(a.HoliEndDate), SqlValue::fromTime(a.HoliEndTime),
+        DaysHours::fromHours(hours),       textOrNull(a.HoliDesc),          textOrNull(a.RepEmpNo),
+        SqlValue::fromYesNo(a.money),      SqlValue::fromText(a.Account),   SqlValue::fromDateTime(a.TransDate),
+        SqlValue::fromYesNo(true)};
+    for (int i = 0; i < kApplicationColumnCount; ++i) bindChecked(q, first + i, kApplicationColumns[i], values[i]);
 }
 }  // namespace
 
@@ -51,15 +74,15 @@ void LeaveWriter::InsertDays(const QString& busNo, const QString& empNo, const Q
     QSqlQuery& q = statement(QStringLiteral(
         "INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    q.bindValue(0, SqlValue::fromText(busNo));
-    q.bindValue(1, SqlValue::fromText(empNo));
-    q.bindValue(2, SqlValue::fromText(holiNo));
+    bindChecked(q, 0, "BusNo", SqlValue::fromText(busNo));
+    bindChecked(q, 1, "EmpNo", SqlValue::fromText(empNo));
+    bindChecked(q, 2, "HoliNo", SqlValue::fromText(holiNo));
     for (const LeaveDayRow& day : days) {
         q.bindValue(3, SqlValue::fromDate(day.HoliDate));
         q.bindValue(4, SqlValue::fromTime(day.BegTime));
         q.bindValue(5, SqlValue::fromTime(day.EndTime));
         q.bindValue(6, day.HoliHours);
-        q.bindValue(7, SqlValue::fromText(day.TimeNo));
+        bindChecked(q, 7, "TimeNo", SqlValue::fromText(day.TimeNo));
         run(q);
     }
 }
@@ -74,8 +97,8 @@ void LeaveWriter::DeleteDays(const QString& busNo)
 qint64 LeaveWriter::InsertApplication(const QString& busNo, const LeaveApplication& application, int hours)
 {
     QSqlQuery& q = statement(QStringLiteral("INSERT INTO Holi03 (BusNo, %1) VALUES (?%2)")
-                                 .arg(kApplicationColumns, QStringLiteral(", ?").repeated(13)));
-    q.bindValue(0, SqlValue::fromText(busNo));
+                                 .arg(applicationColumnList(), QStringLiteral(", ?").repeated(kApplicationColumnCount)));
+    bindChecked(q, 0, "BusNo", SqlValue::fromText(busNo));
     bindApplication(q, 1, application, hours);
     return run(q).lastInsertId().toLongLong();
 }
@@ -83,9 +106,9 @@ qint64 LeaveWriter::InsertApplication(const QString& busNo, const LeaveApplicati
 void LeaveWriter::UpdateApplication(qint64 rowid, const LeaveApplication& application, int hours)
 {
     QSqlQuery& q = statement(QStringLiteral("UPDATE Holi03 SET (%1) = (?%2) WHERE rowid = ?")
-                                 .arg(kApplicationColumns, QStringLiteral(", ?").repeated(12)));
+                                 .arg(applicationColumnList(), QStringLiteral(", ?").repeated(kApplicationColumnCount - 1)));
     bindApplication(q, 0, application, hours);
-    q.bindValue(13, rowid);
+    q.bindValue(kApplicationColumnCount, rowid);
     if (run(q).numRowsAffected() != 1) throw LeaveFailure{kApplicationGone};
 }
 
@@ -140,8 +163,8 @@ void LeaveWriter::WriteBalance(const LeaveBalances::Triple& triple, qint64 rowid
 {
     QSqlQuery& q = statement(QStringLiteral("UPDATE Base06 SET %1 = ?, %2 = ? WHERE rowid = ?")
                                  .arg(QLatin1String(triple.used), QLatin1String(triple.remaining)));
-    q.bindValue(0, DaysHours::fromHours(amounts.used));
-    q.bindValue(1, DaysHours::fromHours(amounts.remaining));
+    bindChecked(q, 0, triple.used, DaysHours::fromHours(amounts.used));
+    bindChecked(q, 1, triple.remaining, DaysHours::fromHours(amounts.remaining));
     q.bindValue(2, rowid);
     run(q);
 }

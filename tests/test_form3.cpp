@@ -118,6 +118,15 @@ protected:
     Form3* form = nullptr;
 };
 
+TEST_F(Form3Test, TheCounterShowsEightDigitCountsWhole)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->StbTool->Panels(1)->setText("資料錄:99999999/99999999");
+    EXPECT_EQ(cutShortTexts(form->StbTool), QStringList());
+    EXPECT_LE(form->StbTool->Panels(8)->geometry().right(), form->StbTool->width());  // the exit panel stays in view
+}
+
 TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
 {
     EXPECT_EQ(counter(), "資料錄:0/0");

@@ -13,6 +13,7 @@
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/RecordWindowProbes.h"
+#include "support/LeaveWindowTest.h"
 #include "support/ShellHarness.h"
 
 #include <QApplication>
@@ -30,48 +31,8 @@ namespace {
 
 using Command = RecordCommand::Index;
 
-class Form4Test : public ::testing::Test {
-protected:
-    ShellHarness shell;
-    Form4* form = nullptr;
+using Form4Test = LeaveWindowTest;
 
-    void SetUp() override { ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString(); }
-
-    void open()
-    {
-        shell.clickButton(4);
-        form = qobject_cast<Form4*>(Module1::CurrentWindow());
-        ASSERT_NE(form, nullptr);
-        form->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
-    }
-    void exec(const QString& sql, const QVariantList& params = {}) { ASSERT_TRUE(shell.tdb.exec(sql, params)) << sql.toStdString(); }
-    void click(int tab, int command) { form->CtrlCmd[tab]->CtrlCmd(command)->click(); }
-    QList<int> enabledCommands(int tab) { return RecordWindowProbes::enabledCommands(*form->CtrlCmd[tab]); }
-    QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*form->SSTab1); }
-    QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
-    static QStringList column(Grid* grid, int c)
-    {
-        QStringList shown;
-        for (int r = 0; r < grid->model()->rowCount(); ++r) shown.append(grid->model()->index(r, c).data().toString());
-        return shown;
-    }
-    // The Tab that Enter sends is queued: wait for the focus to move.
-    bool focusComesTo(QWidget* field)
-    {
-        return QTest::qWaitFor([&] { return form->focusWidget() == field; }, 2000);
-    }
-    bool focusLeaves(QWidget* field)
-    {
-        return QTest::qWaitFor([&] { return form->focusWidget() != field; }, 2000);
-    }
-    // Leaves a field the way the user does, and lets the deferred warnings run.
-    static void leave(QWidget* field)
-    {
-        QTest::keyClick(field, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-};
 
 const QList<int> kAllTabs{0, 1, 2, 3, 4, 5};
 
@@ -234,7 +195,7 @@ TEST_F(Form4Test, RuleCodesShowTheirNamesAndUnknownCodesWarnOnLeaving)
 
     // The lookup puts the chosen code in; a cancelled lookup leaves the field as it was.
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("1"));
-    form->Search[0]->click();
+    QTest::keyClick(form->Text2[0], Qt::Key_F4);  // the lookup from the keyboard, as Search(0) opens it
     EXPECT_EQ(form->Text2[0]->text(), "1");
     EXPECT_EQ(form->Label41[0]->text(), "一般人員休假規定");
     EXPECT_EQ(form->CheckCode, 0);
@@ -265,6 +226,7 @@ TEST_F(Form4Test, RuleValuesThatDoNotFitAreRefusedAndTheRowStaysPending)
     EXPECT_EQ(form->Data1[1]->EditMode(), 2);
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(form->Text2[3]->text(), "三");
+    EXPECT_EQ(form->focusWidget(), form->Text2[3]);  // the field to correct
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi02").toInt(), 0);
 
     form->Text2[3]->setText("3");
@@ -397,6 +359,12 @@ TEST_F(Form4Test, EnterBrowsesTheEmployeesApplicationsLatestFirst)
     form->Search[6]->click();
     EXPECT_EQ(form->Text5->text(), "E0001");
     EXPECT_EQ(grid->model()->rowCount(), 4);
+    // From the keyboard, F4 in the field opens the same lookup.
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('E0002', '陳美玲')");
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0002"));
+    QTest::keyClick(form->Text5, Qt::Key_F4);
+    EXPECT_EQ(form->Text5->text(), "E0002");
+    EXPECT_EQ(grid->model()->rowCount(), 1);
 }
 
 TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
@@ -432,14 +400,25 @@ TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
     EXPECT_TRUE(shot.save(QDir::current().filePath("quorin_form4_hours.png")));
     EXPECT_EQ(form->Label4[97]->text(), "王小明");
     EXPECT_TRUE(form->Label4[97]->isVisible());
+    QStringList captions;
+    for (const QLabel* label : form->SSTab1->widget(Form4::kHoursTab)->findChildren<QLabel*>()) captions.append(label->text());
+    EXPECT_TRUE(captions.contains("員工代號："));
+    EXPECT_TRUE(captions.contains("期間："));
+    EXPECT_TRUE(captions.contains("～"));
     EXPECT_EQ(form->TDBMask1[4]->Text(), "115/03/31");
     EXPECT_EQ(form->TDBGrid2->model()->headerData(2, Qt::Horizontal).toString(), "請假總日數");
     EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
 
-    // The lookup beside the employee puts the chosen code in and moves on.
+    // The lookup beside the employee (F4 in the field opens it too) puts the chosen code in and moves on.
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
     form->Text4->clear();
     form->Search[7]->click();
+    EXPECT_EQ(form->Text4->text(), "E0001");
+    EXPECT_TRUE(focusComesTo(form->TDBMask1[3]));
+    form->Text4->setFocus();
+    form->Text4->clear();
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
+    QTest::keyClick(form->Text4, Qt::Key_F4);
     EXPECT_EQ(form->Text4->text(), "E0001");
     EXPECT_TRUE(focusComesTo(form->TDBMask1[3]));
 }

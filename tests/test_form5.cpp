@@ -2,6 +2,7 @@
 // refusals, a cancellation typed field by field with its lookups, the batch and the counts, and a
 // re-evaluated day that honours a cancellation stored here.
 #include "attendance/DayEvaluator.h"
+#include "cancellations/CommandTable.h"
 #include "cancellations/Form5.h"
 #include "masterdata/EmployeeBatchFrame.h"
 #include "masterdata/RecordCommandBar.h"
@@ -77,6 +78,15 @@ protected:
         return on;
     }
     QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
+    // A new cancellation on tab 2: employee 10002 on 2026-12-14 with reason 01 in one slot.
+    void addCancellation(int slot)
+    {
+        open(2);
+        form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
+        form->Text5[0]->setText("10002");
+        typeFromStart(form->TDBMask1[1], "1151214");
+        form->Text5[slot]->setText("01");
+    }
 };
 
 const QList<int> kReasonsBrowsing{0, 1, 2, 6, 7, 8, 9, 10, 11, 12};
@@ -202,11 +212,16 @@ TEST_F(Form5Test, ADateThatIsNoDateIsRefusedAndTheRowStaysPending)
     open(2);
     form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
     form->Text5[0]->setText("10001");
-    typeFromStart(form->TDBMask1[1], "1151332");
-    shell.dialogs.clear();
-    form->CtrlCmd2->CtrlCmd(Command::Store)->click();
-    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:日期格式輸入錯誤,請重新輸入"});
-    EXPECT_EQ(panel(2), "新增資料");
+    // A refused save carries the program's name, as the database's own refusals do.
+    for (const char* typed : {"1151332", ""}) {
+        SCOPED_TRACE(typed);
+        typeFromStart(form->TDBMask1[1], typed);
+        shell.dialogs.clear();
+        form->CtrlCmd2->CtrlCmd(Command::Store)->click();
+        EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"Quorin:日期格式輸入錯誤,請重新輸入"});
+        EXPECT_EQ(form->focusWidget(), form->TDBMask1[1]);
+        EXPECT_EQ(panel(2), "新增資料");
+    }
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Canc02").toInt(), 0);
 }
 
@@ -261,6 +276,13 @@ TEST_F(Form5Test, TheBatchReplacesTheChosenEmployeesDayAndListsItOnTheRecordsTab
               (QStringList{"10001|2026-12-13|02|<null>|<null>|<null>|<null>", "10001|2026-12-14|01||02||admin",
                            "10002|2026-12-14|01||02||admin"}));
     EXPECT_EQ(form->Data1[Form5::kRecordsTab]->RecordCount(), 3);
+
+    // The records tab shows a batch row's entry time to the second, as the batch showed it.
+    form->SSTab1->setTab(Form5::kRecordsTab);
+    form->CtrlCmd2->CtrlCmd(Command::Last)->click();
+    EXPECT_EQ(form->Text5[0]->text(), "10002");
+    EXPECT_EQ(form->Label5->text(), form->Batch->Label16->text());
+    EXPECT_EQ(form->TDBG1[0]->Columns(QStringLiteral("TransDate")).Text(), form->Batch->Label16->text());
 }
 
 TEST_F(Form5Test, TheCountRunsWhenThePeriodEndHoldsADate)
@@ -291,6 +313,18 @@ TEST_F(Form5Test, TheCountRunsWhenThePeriodEndHoldsADate)
     EXPECT_EQ(form->focusWidget(), form->Text4);
 }
 
+TEST_F(Form5Test, BackToTheExceptionsWhileAddingDropsThePendingRow)
+{
+    reasons();
+    addCancellation(1);
+    form->CtrlCmd2->CtrlCmd(CommandTable::kBackToExceptions)->click();
+    WorkingWindow* attendance = Module1::CurrentWindow();
+    ASSERT_NE(attendance, nullptr);
+    EXPECT_EQ(attendance->index(), 3);
+    EXPECT_EQ(attendance->findChild<TabControl*>(QStringLiteral("SSTab1"))->Tab(), 2);
+    EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Canc02").toInt(), 0);
+}
+
 TEST_F(Form5Test, AReevaluatedDayHonoursACancellationStoredHere)
 {
     reasons();
@@ -302,11 +336,7 @@ TEST_F(Form5Test, AReevaluatedDayHonoursACancellationStoredHere)
     ASSERT_TRUE(DayEvaluator(shell.tdb.db()).EvaluateDay({2026, 12, 14}).ok);
     ASSERT_EQ(shell.tdb.scalar("SELECT count(*) FROM Atte03 WHERE EmpNo = '10002'").toInt(), 1);
 
-    open(2);
-    form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
-    form->Text5[0]->setText("10002");
-    typeFromStart(form->TDBMask1[1], "1151214");
-    form->Text5[4]->setText("01");
+    addCancellation(4);
     form->CtrlCmd2->CtrlCmd(Command::Store)->click();
     form->close();
 

@@ -120,6 +120,24 @@ TEST_F(Form6Test, ARecordIsTypedFieldByFieldWithItsHoursAndTheDaysPunchTimes)
               QStringList{"10001|2005-03-15|22:00:00|02:00:00|4|admin|<null>"});
 }
 
+TEST_F(Form6Test, ReferenceTimesThatCannotBeReadAreReportedNotShownAsNone)
+{
+    exec("INSERT INTO View02 (EmpNo, UseDate, T1) VALUES ('10001', '2005-03-15', '07:55:00')");
+    open(0);
+    click(Command::AddNew);
+    form->Text1[0]->setText("10001");
+    typeFromStart(form->TDBMask1[1], "0940315");
+    pressEnter(form->TDBMask1[1]);
+    ASSERT_EQ(form->Time1[0]->Value(), QTime(7, 55));
+    exec("ALTER TABLE View02 RENAME TO View02Gone");
+    shell.dialogs.clear();
+    QTest::keyClick(form->TDBMask1[1], Qt::Key_End);
+    const QStringList shown = messageTexts(shell.dialogs);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith("錯誤訊息:")) << shown.first().toStdString();
+    EXPECT_EQ(form->Time1[0]->Value(), QTime(7, 55));  // what was read stays
+}
+
 TEST_F(Form6Test, ASaveIsRefusedForAnUnknownEmployeeAnInvalidDateOrHoursThatAreNoNumber)
 {
     open(0);
@@ -132,8 +150,8 @@ TEST_F(Form6Test, ASaveIsRefusedForAnUnknownEmployeeAnInvalidDateOrHoursThatAreN
     const Case cases[] = {
         {"", "0940315", "2", "錯誤訊息:請輸入【員工代碼】"},
         {"99999", "0940315", "2", "錯誤訊息:無此【員工代碼】,請重新輸入"},
-        {"10001", "0940332", "2", "警告訊息:日期格式輸入錯誤,請重新輸入"},
-        {"10001", "", "2", "警告訊息:日期格式輸入錯誤,請重新輸入"},
+        {"10001", "0940332", "2", "錯誤訊息:【加班日期】輸入錯誤,請重新輸入"},
+        {"10001", "", "2", "錯誤訊息:【加班日期】輸入錯誤,請重新輸入"},
         {"10001", "0940315", "abc", "錯誤訊息:【加班時數】必須是數字,請重新輸入"},
         {"10001", "0940315", "", "錯誤訊息:【加班時數】必須是數字,請重新輸入"},
     };
@@ -194,13 +212,17 @@ TEST_F(Form6Test, TheBatchWritesOneRowPerChosenEmployee)
 TEST_F(Form6Test, TheRecordsTabListsOneEmployeeNewestFirstAndTheTotalTabSumsAPeriod)
 {
     exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours) VALUES ('10009', '2005-03-02', 1), ('10009', '2005-03-31', 1.5), "
-         "('10009', '2005-03-15', 3), ('10009', '2005-04-01', 8), ('10001', '2005-03-15', 8)");
+         "('10009', '2005-03-15', 3), ('10001', '2005-03-15', 8)");
+    exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours, TransDate) VALUES ('10009', '2005-04-01', 8, '2005-04-02 08:01:02')");
     open(2);
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 3).first(), "離職者");  // names from the opening on
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 0).first(), "否");
     pressEnter(form->Text5);  // nothing typed: no rows and no warning
     EXPECT_EQ(form->Data1[2]->RecordCount(), 0);
     QTest::keyClicks(form->Text5, "10009");
     pressEnter(form->Text5);
     EXPECT_EQ(columnTexts(form->TDBG1[0], 4), (QStringList{"2005/04/01", "2005/03/31", "2005/03/15", "2005/03/02"}));
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 9).first(), "2005/04/02 08:01:02");
     EXPECT_EQ(columnTexts(form->TDBG1[0], 3).first(), "離職者");  // a former employee's name too
     form->Text5->setText("99999");
     pressEnter(form->Text5);

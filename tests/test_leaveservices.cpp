@@ -2,6 +2,7 @@
 
 #include "leave/ApplicationNumbers.h"
 #include "leave/LeaveDayInputs.h"
+#include "platform/SqlError.h"
 #include "support/LeaveFixture.h"
 
 namespace {
@@ -104,6 +105,26 @@ TEST_F(LeaveServicesTest, PlanningGivesTheHoursAndTheClashWithoutWriting)
     EXPECT_EQ(leaveTables(), before);
 }
 
+TEST_F(LeaveServicesTest, PlanningAnEditClashesOnlyWithOtherApplications)
+{
+    const LeaveOutcome first = LeaveServices::SaveApplication(tdb.db(), threeDays(), kToday);
+    ASSERT_TRUE(first.ok);
+    addLeaveDay("202612010001", "E1", kMonday.addDays(3));
+    // An edit is known by its row; the number it was drawn with is not carried along.
+    LeaveApplication edited = threeDays();
+    edited.rowid = first.rowid;
+    edited.BusNo.clear();
+
+    const LeaveOutcome onItsOwnDays = LeaveServices::PlanApplication(tdb.db(), edited);
+    ASSERT_TRUE(onItsOwnDays.ok) << onItsOwnDays.message.toStdString();
+    EXPECT_FALSE(onItsOwnDays.clash);
+
+    edited.HoliEndDate = kMonday.addDays(3);  // now reaching the other application's Thursday
+    const LeaveOutcome ontoAnother = LeaveServices::PlanApplication(tdb.db(), edited);
+    ASSERT_TRUE(ontoAnother.ok) << ontoAnother.message.toStdString();
+    EXPECT_TRUE(ontoAnother.clash);
+}
+
 TEST_F(LeaveServicesTest, DeletingRemovesTheApplicationAndOnlyItsDays)
 {
     const LeaveOutcome saved = LeaveServices::SaveApplication(tdb.db(), threeDays(), kToday);
@@ -203,6 +224,47 @@ TEST_F(LeaveServicesRefusal, ASpanOfMoreThan366DaysRefuses)
     expectRefused(LeaveServices::SaveApplication(tdb.db(), a, kToday), "請假期間不可超過 366 天,請重新輸入。", before);
     a.HoliEndDate = a.HoliBegDate.addDays(365);
     EXPECT_TRUE(LeaveServices::SaveApplication(tdb.db(), a, kToday).ok);
+}
+
+// Typed text reaches the tables only when its column can hold it, as the record sources demand:
+// no NUL character (which the engine's length check stops at) and no more characters than the
+// column takes.
+TEST_F(LeaveServicesRefusal, TypedTextThatItsColumnCannotHoldRefuses)
+{
+    struct Case {
+        const char* name;
+        void (*change)(LeaveApplication&);
+        QString message;
+    };
+    const Case cases[] = {
+        {"remark_with_nul", [](LeaveApplication& a) { a.HoliDesc = QStringLiteral("家事") + QChar(u'\0') + "x"; },
+         SqlError::holdsNul("HoliDesc")},
+        {"long_remark_hidden_behind_nul",
+         [](LeaveApplication& a) { a.HoliDesc = QChar(u'\0') + QString(30, QChar(u'字')); }, SqlError::holdsNul("HoliDesc")},
+        {"employee_with_nul", [](LeaveApplication& a) { a.EmpNo = QStringLiteral("E1") + QChar(u'\0'); },
+         SqlError::holdsNul("EmpNo")},
+        {"deputy_with_nul", [](LeaveApplication& a) { a.RepEmpNo = QString(QChar(u'\0')); }, SqlError::holdsNul("RepEmpNo")},
+        {"operator_with_nul", [](LeaveApplication& a) { a.Account = QStringLiteral("cl") + QChar(u'\0'); },
+         SqlError::holdsNul("Account")},
+        {"remark_of_21_characters", [](LeaveApplication& a) { a.HoliDesc = QString(21, QChar(u'字')); },
+         QStringLiteral("欄位 'HoliDesc' 太小,無法容納所輸入的資料 (最多 20 個字元)。")},
+        {"deputy_of_11_characters", [](LeaveApplication& a) { a.RepEmpNo = QString(11, QChar(u'9')); },
+         QStringLiteral("欄位 'RepEmpNo' 太小,無法容納所輸入的資料 (最多 10 個字元)。")},
+    };
+    const LeaveOutcome stored = LeaveServices::SaveApplication(tdb.db(), threeDays(), kToday);
+    ASSERT_TRUE(stored.ok);
+    const QStringList before = leaveTables();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeaveApplication added = threeDays();
+        added.HoliBegDate = added.HoliEndDate = kMonday.addDays(5);
+        c.change(added);
+        expectRefused(LeaveServices::SaveApplication(tdb.db(), added, kToday), c.message, before);
+        LeaveApplication edited = threeDays();
+        edited.rowid = stored.rowid;
+        c.change(edited);
+        expectRefused(LeaveServices::SaveApplication(tdb.db(), edited, kToday), c.message, before);
+    }
 }
 
 // The batch: E1 to E3 scheduled on slot 1 on Monday; the settings row maps "01" to this year's
@@ -359,6 +421,23 @@ TEST_F(LeaveBatchTest, AnUnknownCodeOrAFailureWritesNothing)
     outcome = LeaveServices::RunBatch(tdb.db(), batch, kToday);
     EXPECT_EQ(outcome.message, "disk full");
     EXPECT_EQ(outcome.failedEmpNo, "E3");
+    EXPECT_EQ(leaveTables(), before);
+}
+
+TEST_F(LeaveBatchTest, TextWithANulCharacterWritesNothing)
+{
+    const QStringList before = leaveTables();
+    batch.Account = QStringLiteral("clerk") + QChar(u'\0');
+    LeaveBatchOutcome outcome = LeaveServices::RunBatch(tdb.db(), batch, kToday);
+    EXPECT_EQ(outcome.message, SqlError::holdsNul("Account"));
+    EXPECT_EQ(outcome.failedEmpNo, "E1");
+    EXPECT_EQ(leaveTables(), before);
+
+    batch.Account = "clerk";
+    batch.EmpNos[1] = QStringLiteral("E2") + QChar(u'\0');
+    outcome = LeaveServices::RunBatch(tdb.db(), batch, kToday);
+    EXPECT_EQ(outcome.message, SqlError::holdsNul("EmpNo"));
+    EXPECT_EQ(outcome.failedIndex, 1);
     EXPECT_EQ(leaveTables(), before);
 }
 

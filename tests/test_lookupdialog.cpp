@@ -129,6 +129,32 @@ TEST_P(EveryLookup, EnterOnARowOrADoubleClickChoosesIt)
     EXPECT_EQ(*selection, "C");
 }
 
+TEST_P(EveryLookup, OpensWithTheKeysOnTheRowsOrTheCodeSearch)
+{
+    fillThreeRows();
+    QString focusAtOpen = "(none)";
+    dialogs.modal.push_back([&](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        if (!QTest::qWaitForWindowActive(&d)) return d.result();
+        QWidget* focused = QApplication::focusWidget();
+        if (focused) focusAtOpen = focused->objectName();
+        // Down then Enter, as a clerk picks the second row without the mouse.
+        if (focused == asLookup(d).DBGrid1) {
+            QTest::keyClick(focused, Qt::Key_Down);
+            QTest::keyClick(focused, Qt::Key_Return);
+        }
+        return d.result();
+    });
+    const std::optional<QString> chosen = LookupDialog::Show(GetParam().lookup);
+    if (GetParam().lookup == Lookup::EmpNo) {
+        EXPECT_EQ(focusAtOpen, "CodeSearch");
+    } else {
+        EXPECT_EQ(focusAtOpen, "DBGrid1");
+        EXPECT_EQ(chosen, std::optional<QString>("B"));
+    }
+}
+
 TEST_P(EveryLookup, AnEmptyTableReturnsTheEmptyCode)
 {
     dialogs.modal.push_back([](QDialog& d) {

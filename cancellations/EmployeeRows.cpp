@@ -1,0 +1,40 @@
+#include "cancellations/EmployeeRows.h"
+
+#include "platform/Database.h"
+#include "platform/SqlError.h"
+#include "platform/SqlValue.h"
+
+#include <QSqlQuery>
+
+namespace EmployeeRows {
+
+EmployeeRowsOutcome Write(Database& db, const QStringList& empNos, const QList<EmployeeStatement>& statements)
+{
+    Transaction transaction(db);
+    if (!transaction.ok()) return {false, transaction.error(), 0};
+    QList<QSqlQuery*> queries;
+    for (const EmployeeStatement& statement : statements) queries.append(&db.prepared(statement.sql));
+    const auto finish = [&queries] {
+        for (QSqlQuery* query : queries) query->finish();
+    };
+    int written = 0;
+    for (const QString& empNo : empNos) {
+        for (int s = 0; s < queries.size(); ++s) {
+            QSqlQuery& query = *queries[s];
+            query.bindValue(0, SqlValue::fromText(empNo));
+            const QVariantList& values = statements[s].values;
+            for (int v = 0; v < values.size(); ++v) query.bindValue(1 + v, values[v]);
+            if (!query.exec()) {
+                const QString failure = SqlError::describe(query.lastError());
+                finish();
+                return {false, failure, 0};
+            }
+        }
+        ++written;
+    }
+    finish();
+    if (!transaction.commit()) return {false, transaction.error(), 0};
+    return {true, QString(), written};
+}
+
+}  // namespace EmployeeRows

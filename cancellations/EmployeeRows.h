@@ -1,0 +1,28 @@
+#pragma once
+// Writes a batch's rows for many employees at once: for each employee code in turn, each of the
+// batch's statements with the code as its first parameter and the statement's own values after
+// it. The whole run is one transaction: a statement the database refuses writes nothing at all.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class Database;
+
+struct EmployeeStatement {
+    QString sql;          // its first parameter is the employee code
+    QVariantList values;  // the parameters after the code
+};
+
+struct EmployeeRowsOutcome {
+    bool ok = true;
+    QString error;      // the database's description when ok is false
+    int employees = 0;  // employees written
+    explicit operator bool() const { return ok; }
+};
+
+namespace EmployeeRows {
+
+EmployeeRowsOutcome Write(Database& db, const QStringList& empNos, const QList<EmployeeStatement>& statements);
+
+}  // namespace EmployeeRows
