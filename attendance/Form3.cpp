@@ -164,7 +164,7 @@ void Form3::buildStatusBar()
     StbTool = new StatusBar(this);
     StbTool->setObjectName(QStringLiteral("StbTool"));
     StbTool->setGeometry(0, 396, 575, 23);
-    StbTool->addPanel(QStringLiteral("資料錄："), 130);
+    StbTool->addPanel(QStringLiteral("資料錄："), 130)->reserveRoomFor(kCounterPrefix + QStringLiteral("99999999/99999999"));
     StbTool->addPanel({}, 70);
     StbTool->addPanel(QStringLiteral("CAPS"), 42);
     StbTool->addPanel(QStringLiteral("NUM"), 42);

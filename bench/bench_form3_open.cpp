@@ -98,22 +98,6 @@ bool buildHistory(const QString& file, int employees, int days)
     return true;
 }
 
-// Nothing may wait for an answer here: a message is printed and answered at once.
-class PrintedDialogs : public Dialogs::Seam {
-public:
-    PrintedDialogs() { Dialogs::setSeam(this); }
-    ~PrintedDialogs() override { Dialogs::setSeam(nullptr); }
-    Dialogs::Answer message(const Dialogs::Message& m, QWidget*) override
-    {
-        std::fprintf(stderr, "message: %s (%s)\n", qPrintable(m.text), qPrintable(m.title));
-        return Dialogs::Answer::Ok;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
-    std::optional<QString> openFile(const Dialogs::FileRequest&, QWidget*) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&, QWidget*) override { return {}; }
-    int execModal(QDialog&) override { return 0; }
-};
-
 double millisecondsOf(const std::function<void()>& work)
 {
     QElapsedTimer clock;
@@ -168,7 +152,7 @@ int main(int argc, char** argv)
         std::printf("exception rows:               %lld\n", db.scalar(QStringLiteral("SELECT count(*) FROM Atte03")).toLongLong());
     }
 
-    PrintedDialogs dialogs;
+    Bench::PrintedDialogs dialogs;
     Module1::SetRight(3, true);
     Module1::Mdi = new MDI;
     Module1::UnlockMainMenu();

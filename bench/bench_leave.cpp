@@ -3,19 +3,32 @@
 // - the save of one application spanning 366 days (hours, day rows and application row, one
 //   transaction), with the planning the entry does before it;
 // - the batch leave of one day for every employee, balances checked and booked, in one transaction;
+// - the same batch as the leave window runs it: its list filled with every employee, all of them
+//   chosen, and the run confirmed (the window runs offscreen by itself);
 // - the evaluation of a day on which --leaves employees have leave, against the same day without.
 // Every employee has a schedule for the whole year (a day off each Sunday) and 3% of them leave
 // on any day, so the schedule and leave tables have a year's size.
 #include "BenchSupport.h"
 
 #include "attendance/DayEvaluator.h"
+#include "leave/Form4.h"
 #include "leave/LeaveServices.h"
 #include "platform/Database.h"
+#include "platform/MaskedField.h"
 #include "platform/SqlValue.h"
+#include "platform/TabControl.h"
+#include "platform/TimeField.h"
+#include "shell/MDI.h"
+#include "shell/Module1.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QDate>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -24,7 +37,9 @@ namespace {
 const QDate kFirstDay(2026, 1, 1);
 const QDate kEvaluatedDay(2026, 12, 14);  // a Monday
 const QDate kBatchDay(2026, 12, 15);
-const QDate kToday(2026, 12, 14);
+// The day of entry of the batches run on the engine: apart from the window's, which numbers
+// its applications on the computer's date, so that neither day runs out of numbers.
+const QDate kToday = QDate::currentDate().addDays(-1);
 
 bool run(Database& db, const QString& sql, const QVariantList& params = {})
 {
@@ -123,11 +138,54 @@ LeaveBatch oneDayBatch(Database& db, const QString& holiNo, const QDate& day, in
     return batch;
 }
 
+double millisecondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The batch tab of the leave window: "新增" fills the remaining list, the move-all button chooses
+// everyone, the leave is typed and "存檔／取消" runs it, the question answered Yes.
+bool timeWindowBatch(Database& db, const QDate& day)
+{
+    Bench::PrintedDialogs dialogs(Dialogs::Answer::Yes);
+    Module1::SetRight(4, true);
+    Module1::Mdi = new MDI;
+    Module1::UnlockMainMenu();
+    Module1::Mdi->button(4)->trigger();
+    auto* window = qobject_cast<Form4*>(Module1::CurrentWindow());
+    if (!window) {
+        std::fprintf(stderr, "the leave window did not open\n");
+        return false;
+    }
+    window->SSTab1->setTab(Form4::kBatchTab);
+    const double started = millisecondsOf([&] { window->CmdBat[0]->click(); });
+    const double chosen = millisecondsOf([&] { window->CMDCTRL[1]->click(); });
+    window->Text8[0]->setText(QStringLiteral("01"));
+    window->TDBMask1[2]->setValue(QStringLiteral("%1%2").arg(day.year() - 1911, 3, 10, QLatin1Char('0')).arg(day.toString(QStringLiteral("MMdd"))));
+    window->TDBTime1[2]->setValue(QTime(8, 0));
+    window->TDBTime1[3]->setValue(QTime(17, 0));
+    const qint64 before = db.scalar(QStringLiteral("SELECT count(*) FROM Holi03")).toLongLong();
+    const double ran = millisecondsOf([&] { window->CmdBat[1]->click(); });
+    const qint64 written = db.scalar(QStringLiteral("SELECT count(*) FROM Holi03")).toLongLong() - before;
+    const int chosenCount = window->List2->count();
+    std::printf("window batch chosen:         %d\n", chosenCount);
+    std::printf("window batch start ms:       %.1f (list of every employee still employed)\n", started);
+    std::printf("window batch choose-all ms:  %.1f\n", chosen);
+    std::printf("window batch run seconds:    %.3f (target < 0.5; %lld applications written)\n", ran / 1000, written);
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return written == chosenCount;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int employees = static_cast<int>(Bench::option(argc, argv, "employees", 5000));
     const int leaves = static_cast<int>(std::min<long long>(Bench::option(argc, argv, "leaves", 1000), employees));
     Bench::ScratchDatabase scratch;
@@ -177,6 +235,7 @@ int main(int argc, char** argv)
     }
     std::printf("batch employees:             %zu\n", batch.hours.size());
     std::printf("batch seconds:               %.3f (target < 0.5)\n", batchSeconds);
+    if (!timeWindowBatch(db, kBatchDay.addDays(1))) return 1;
 
     // The evaluated day with leave for the first employees and without it, alternately, five runs
     // each: between runs the leave days step aside to the day before and back.
@@ -202,5 +261,6 @@ int main(int argc, char** argv)
     std::printf("evaluation s with %d leaves: %.3f (median of 5)\n", leaves, withLeave);
     std::printf("evaluation slower by:        %.1f %% (target <= 10)\n", (withLeave / plain - 1) * 100);
     std::printf("peak memory MiB:             %.1f\n", Bench::peakMemoryMiB());
+    Module1::ShutDown();
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/SqlValue.h"
 
+#include <cmath>
+
 namespace ApplicationNumbers {
 
 namespace {
@@ -31,6 +33,20 @@ std::optional<QString> Next(Database& db, const QDate& today, QString* error)
     std::optional<QString> next = After(SqlValue::toText(highest));
     if (!next && error) *error = kSequenceUsedUp;
     return next;
+}
+
+}  // namespace ApplicationNumbers
+
+namespace ApplicationNumbers {
+
+std::optional<QString> FromAnswer(const QString& answer)
+{
+    bool ok = false;
+    const double number = answer.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number)) return std::nullopt;
+    // Beyond fifteen digits a double no longer holds every whole number; no application does.
+    if (number != std::floor(number) || std::fabs(number) >= 1e15) return QString();
+    return QString::number(static_cast<qint64>(number));
 }
 
 }  // namespace ApplicationNumbers

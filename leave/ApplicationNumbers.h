@@ -20,6 +20,10 @@ std::optional<QString> Next(Database& db, const QDate& today, QString* error);
 // The number that follows `busNo` on the same day, or nullopt when it would be the 10,000th.
 std::optional<QString> After(const QString& busNo);
 
+// The number typed as the answer to "請輸入假單編號:", as the text an application would carry;
+// nullopt when the answer is not a number. A number that is not whole carries no application.
+std::optional<QString> FromAnswer(const QString& answer);
+
 inline const QString kSequenceUsedUp =
     QStringLiteral("今日的假單單號已用完(每日最多 9999 號),無法再新增假單。");
 

@@ -306,6 +306,12 @@ void Form4::TDBGrid1_RowColChange(int Index)
 
 bool Form4::eventFilter(QObject* watched, QEvent* event)
 {
+    for (int i : {0, 1, 2, 4})
+        if (watched == Text3[i] && event->type() == QEvent::KeyPress) return Text3_KeyPress(i, static_cast<QKeyEvent*>(event));
+    if (watched == Text8[0] && event->type() == QEvent::KeyPress && EnterToTab::isEnter(static_cast<QKeyEvent*>(event)->key())) {
+        EnterToTab::sendTab(Text8[0]);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == Text5 || watched == Text4)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (EnterToTab::isEnter(key)) {

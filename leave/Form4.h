@@ -12,11 +12,14 @@
 
 class DataControl;
 class DatePicker;
+class EmployeeBatchFrame;
+class EmployeePickerLists;
 class Grid;
 class MaskedField;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -70,7 +73,8 @@ public:
     std::array<QLineEdit*, 5> Text3{};
     QCheckBox* Check2 = nullptr;
     // Label4 as the window numbers it: 0 application number, 1 account, 2 to 8 names beside the
-    // codes of tab 2, 9 and 10 entry date and type, 23 the batch's account, 96 and 97 the
+    // codes of tab 2, 9 and 10 entry date and type, 11 to 22 the employee's balances (granted,
+    // used and remaining of each of the four balance codes), 23 the batch's account, 96 and 97 the
     // employee names of tabs 4 and 5. Unused numbers stay null.
     std::array<QLabel*, 98> Label4{};
     // Date pairs: 0 and 1 the application's start and end, 2 the batch date, 3 and 4 the period
@@ -89,6 +93,10 @@ public:
     std::array<QPushButton*, 4> CMDCTRL{};
     std::array<QLabel*, 2> Label3{};
     std::array<QPushButton*, 3> CmdBat{};
+    EmployeeBatchFrame* Batch = nullptr;  // tab 3's frame: the lists above belong to it
+    EmployeePickerLists* Pickers = nullptr;
+    // Tab 2's "假單明細查詢": every leave day of one employee in the day grid.
+    QPushButton* CmdHD = nullptr;
     // Tab 4's and tab 5's employee codes.
     QLineEdit* Text5 = nullptr;
     QLineEdit* Text4 = nullptr;
@@ -114,6 +122,15 @@ public:
     void CtrlCmd0_Click(int Index);
     void CtrlCmd1_Click(int Index);
     void CtrlCmd2_Click(int Index);
+    // Tab 2's entry boxes: the employee's balances and names at every change of the employee's
+    // code (the code checks do the rest), Enter and the auto-advance of a full box.
+    void Text3_Change();
+    bool Text3_KeyPress(int Index, QKeyEvent* event);
+    // A click on a row of tab 2's day grid while browsing: that row's application becomes current.
+    void TDBGrid1_Click();
+    void CmdHD_Click();
+    // Tab 3: 0 start a batch, 1 confirm and run it (or leave it), 2 close the window.
+    void CmdBat_Click(int Index);
     void TDBGrid1_RowColChange(int Index);
     void Text5_Change();
     void Text5_KeyDown(int key);
@@ -141,6 +158,8 @@ private:
     // A text field of the given name, at most maxLength characters (0: no limit), fixed width.
     static QLineEdit* newTextField(QWidget* parent, const QString& name, int maxLength, int width);
     // One row of a frame: its caption, then the widgets side by side.
+    static QLabel* caption(const QString& text, QWidget* parent);
+    static TimeField* newTimeField(QWidget* parent, int index);
     static void addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets);
     // Tabs 0 and 1: the grid above, the edit frame "編輯區" below it, the command bar at the foot.
     Grid* addRecordGrid(int tab, QWidget* page, std::initializer_list<std::pair<const char16_t*, const char*>> columns);
@@ -155,4 +174,25 @@ private:
     void translateLeaveCodes(Grid& grid);
     void translateRuleSets();
     QWidget* firstField(int tab) const;
+
+    // Tab 2.
+    QWidget* buildBalanceTable(QWidget* parent);
+    void wireApplicationFields();
+    void addApplication();
+    void storeApplication();
+    bool applicationMayBeStored();
+    void deleteApplication();
+    void findApplication();
+    // The day grid lists the leave days of `busNo` (in table order) and Module1::BusNo is set.
+    void showDaysOf(const QString& busNo);
+    void refreshDays();
+    void proposeTimes(int k, bool fromPicker);
+    void showEmployeeUnknown();
+    static void emptyField(MaskedField* field);
+    // Tab 3.
+    void wireBatchFields();
+    void startBatch();
+    void runBatch();
+    void endBatch();
+    void lockToBatch(bool running);
 };

@@ -9,6 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 EmployeePickerLists::EmployeePickerLists(QListWidget* remaining, QListWidget* chosen,
                                          const std::array<QPushButton*, 4>& buttons, QLabel* remainingCount,
                                          QLabel* chosenCount, QObject* parent)
@@ -78,10 +81,18 @@ bool EmployeePickerLists::moveCurrent(QListWidget* from, QListWidget* to)
 void EmployeePickerLists::moveAll(QListWidget* from, QListWidget* to)
 {
     // The entry current when the button was pressed goes first, then the others from the top.
-    while (from->count() > 0) {
-        if (!from->currentItem()) from->setCurrentRow(0);
-        moveCurrent(from, to);
-    }
+    // Taken from the end and added in one go: entry by entry, five thousand employees took a minute.
+    std::vector<QListWidgetItem*> moved;
+    moved.reserve(from->count());
+    if (QListWidgetItem* current = from->currentItem()) moved.push_back(from->takeItem(from->row(current)));
+    const std::size_t first = moved.size();
+    while (from->count() > 0) moved.push_back(from->takeItem(from->count() - 1));
+    std::reverse(moved.begin() + first, moved.end());
+    for (QListWidgetItem* item : moved) to->addItem(item);
+    from->setCurrentRow(-1);
+    from->clearSelection();
+    to->setCurrentRow(-1);
+    to->clearSelection();
 }
 
 void EmployeePickerLists::CMDCTRL_Click(int index)

@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 QLabel* label(const QString& text, QWidget* parent)
@@ -280,6 +282,15 @@ QWidget* Form1::buildTimeSlotPage()
     frameLayout->addWidget(cards);
     frameLayout->addLayout(punches);
     frameLayout->addLayout(lower);
+
+    // Tab goes through the page as it is read, group by group, top to bottom and left to right: the
+    // fields were made in the order of their numbers, which is not where they stand.
+    std::vector<QWidget*> order{Text4[0], Text4[1], CheckRest};
+    order.insert(order.end(), OptCT.begin(), OptCT.end());
+    order.insert(order.end(), CheckT.begin(), CheckT.end());
+    order.insert(order.end(), TDBTime1.begin(), TDBTime1.end());
+    order.insert(order.end(), {Text4[2], Combo1, Text4[3], Text4[4], Text4[5], Text4[10], Text4[9], Text4[8]});
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     return page;
 }
 
@@ -500,6 +511,17 @@ bool Form1::timeSlotMayBeStored()
     const std::optional<QString> refusal = TimeSlotRules::refusal(entry);
     if (!refusal) return true;
     Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+    // The message names its field in 【】: the focus goes there to correct it.
+    std::vector<std::pair<QString, QWidget*>> named{{QStringLiteral("時段代碼"), Text4[0]},
+                                                    {QStringLiteral("打卡次數"), OptCT[0]},
+                                                    {QStringLiteral("彈性類別"), Combo1}};
+    for (std::size_t i = 0; i < TDBTime1.size(); ++i) named.emplace_back(TimeSlotRules::timeFieldNames()[i], TDBTime1[i]);
+    for (std::size_t i = 0; i < minutes.size(); ++i) named.emplace_back(TimeSlotRules::minuteFieldNames()[i], minutes[i]);
+    for (const auto& [name, field] : named) {
+        if (!refusal->contains(QStringLiteral("【%1】").arg(name))) continue;
+        field->setFocus(Qt::OtherFocusReason);
+        break;
+    }
     return false;
 }
 

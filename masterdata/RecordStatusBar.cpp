@@ -5,7 +5,7 @@
 RecordStatusBar::RecordStatusBar(QWidget* parent) : StatusBar(parent)
 {
     setObjectName(QStringLiteral("StbTool"));
-    addPanel(RecordCommandState::counterText(-1, 0), 0);
+    addPanel(RecordCommandState::counterText(-1, 0), 0)->reserveRoomFor(RecordCommandState::counterText(99999998, 99999999));
     addPanel(QString(), 62);
     addPanel(QStringLiteral("CAPS"), 38);
     addPanel(QStringLiteral("NUM"), 34);

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 const QChar kPrompt = QLatin1Char('_');
@@ -24,6 +25,14 @@ void MaskedField::setMask(const QString& mask)
 bool MaskedField::isInputPosition(int maskIndex) const
 {
     return maskIndex < m_mask.size() && kInputCodes.contains(m_mask.at(maskIndex));
+}
+
+int MaskedField::firstEmptyPosition() const
+{
+    const QString shown = displayText();
+    for (int i = 0; i < shown.size(); ++i)
+        if (isInputPosition(i) && (shown.at(i) == kPrompt || shown.at(i) == QLatin1Char(' '))) return i;
+    return shown.size();
 }
 
 QString MaskedField::Value() const
@@ -76,6 +85,14 @@ void MaskedField::focusInEvent(QFocusEvent* event)
     // is the end, where a typed digit goes nowhere. Selecting the entry lets it be typed over.
     const Qt::FocusReason reason = event->reason();
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !Value().isEmpty()) selectAll();
+}
+
+void MaskedField::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    // A click on the blank part of the field would leave the cursor there, and the digits typed
+    // next would fill only the last positions and be lost beyond them.
+    if (!hasSelectedText() && cursorPosition() > firstEmptyPosition()) setCursorPosition(firstEmptyPosition());
 }
 
 void MaskedField::focusOutEvent(QFocusEvent* event)

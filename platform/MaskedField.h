@@ -11,6 +11,8 @@
 //   before; Typed(character) after the field has handled such a key.
 // - Entered by Tab, Shift+Tab or Enter-to-Tab, a field holding characters selects them all, so
 //   the next character typed replaces the whole entry.
+// - A click beyond the last typed character puts the cursor on the first empty position, so that
+//   what is typed next fills the field from there.
 // - LostFocus fires when the focus moves to another control of the program, not when another
 //   window or a popup merely becomes active.
 #include <QLineEdit>
@@ -38,10 +40,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool isInputPosition(int maskIndex) const;
+    int firstEmptyPosition() const;
     void noteEdit();
 
     QString m_mask;

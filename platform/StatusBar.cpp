@@ -34,6 +34,17 @@ void StatusPanel::showNow()
     if (m_style == DateStyle) setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
+void StatusPanel::reserveRoomFor(const QString& widestText)
+{
+    // The label's own measure of that text: frame, margin and indent included.
+    const QString shown = text();
+    setText(widestText);
+    const int needed = sizeHint().width();
+    setText(shown);
+    if (minimumWidth() < needed) setMinimumWidth(needed);
+    if (maximumWidth() < needed) setMaximumWidth(needed);
+}
+
 void StatusPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

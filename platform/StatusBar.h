@@ -5,6 +5,8 @@
 //   Bevel/setBevel: 1 inset, 2 raised (0 flat).
 // - A panel of style Time or Date shows the current time ("HH:mm") or date ("yyyy/MM/dd") and
 //   keeps it current.
+// - reserveRoomFor(widest) widens a panel, never narrows it, so that the widest text it will show
+//   fits whole (a counter's largest count, for one).
 // - PanelClick(panel) fires when a panel is clicked, whatever its bevel; the window decides.
 #include <QLabel>
 #include <QList>
@@ -25,6 +27,7 @@ public:
     void setStyle(Style style);
     Style style() const { return m_style; }
     void showNow();
+    void reserveRoomFor(const QString& widestText);
 
 signals:
     void clicked(StatusPanel* panel);

@@ -36,11 +36,21 @@ const QString kCounts = QStringLiteral(
 
 bool datesGiven(const DateRange& period) { return period.start.isValid() && period.end.isValid(); }
 
+// An empty slot is no reason: a reason row without a code never matches one.
+QStringList codedReasons(const QStringList& reasons)
+{
+    QStringList coded;
+    for (const QString& reason : reasons)
+        if (!reason.isEmpty()) coded += reason;
+    return coded;
+}
+
 }  // namespace
 
 Outcome RebuildCounts(Database& db, CountReport report, const CancellationCriteria& c, const QString& threshold,
                       const QDate& today)
 {
+    const QStringList reasons = codedReasons(c.reasons);
     if (!datesGiven(c.period)) return failed(SelectionFormulas::kMissingDateText);
     double least = 1;  // E01 keeps the rows with a slot cancelled in the period
     if (report == CountReport::E03) {
@@ -55,14 +65,14 @@ Outcome RebuildCounts(Database& db, CountReport report, const CancellationCriter
     if (!transaction.ok()) return failed(transaction.error());
     SqlResult emptied = db.execute(QStringLiteral("DELETE FROM View01"));
     if (!emptied) return failed(emptied.error);
-    if (!c.reasons.isEmpty()) {
+    if (!reasons.isEmpty()) {
         QString keep;
         switch (report) {
         case CountReport::E01: keep = QStringLiteral("n.times > 0"); break;
         case CountReport::E03: keep = QStringLiteral("n.times >= ?"); break;
         case CountReport::E04: keep = QStringLiteral("(n.times > 0 OR n.addUp > 0)"); break;
         }
-        const QString sql = QStringLiteral("WITH ") + kChosenReasons.arg(placeholders(c.reasons.size())) + QStringLiteral(", ")
+        const QString sql = QStringLiteral("WITH ") + kChosenReasons.arg(placeholders(reasons.size())) + QStringLiteral(", ")
                             + kSlots + QStringLiteral(", ") + kCounts
                             + QStringLiteral(" INSERT INTO View01 (EmpNo, BegDate, EndDate, CnlNo, CnlTimes, AddUpTimes) "
                                              "SELECT n.EmpNo, ?, ?, n.CnlNo, n.times, n.addUp FROM counts n "
@@ -70,7 +80,7 @@ Outcome RebuildCounts(Database& db, CountReport report, const CancellationCriter
                                              "WHERE b.EmpNo = n.EmpNo AND b.UnitNo BETWEEN ? AND ? AND b.LeaveDate IS NULL) AND ")
                             + keep + QStringLiteral(" ORDER BY r.position, n.EmpNo");
         QVariantList params;
-        for (const QString& reason : c.reasons) params += reason;
+        for (const QString& reason : reasons) params += reason;
         for (int k = 0; k < 4; ++k) params += {c.employees.from, c.employees.to};
         params += {start, end, yearStart, end};
         params += {start, end, c.units.from, c.units.to};
@@ -84,18 +94,19 @@ Outcome RebuildCounts(Database& db, CountReport report, const CancellationCriter
 
 Outcome RebuildDetails(Database& db, const CancellationCriteria& c)
 {
+    const QStringList reasons = codedReasons(c.reasons);
     if (!datesGiven(c.period)) return failed(SelectionFormulas::kMissingDateText);
     Transaction transaction(db);
     if (!transaction.ok()) return failed(transaction.error());
     SqlResult emptied = db.execute(QStringLiteral("DELETE FROM View03"));
     if (!emptied) return failed(emptied.error);
-    if (!c.reasons.isEmpty()) {
-        const QString chosen = placeholders(c.reasons.size());
+    if (!reasons.isEmpty()) {
+        const QString chosen = placeholders(reasons.size());
         // Each slot is translated in the same pass that copies it, so a name that happens to be
         // another reason's code is never translated again.
         QStringList translated;
         for (int k = 1; k <= 4; ++k)
-            translated += QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM Canc01 WHERE CnlNo = c.CnlNo%1) "
+            translated += QStringLiteral("CASE WHEN c.CnlNo%1 <> '' AND EXISTS (SELECT 1 FROM Canc01 WHERE CnlNo = c.CnlNo%1) "
                                     "THEN (SELECT CnlName FROM Canc01 WHERE CnlNo = c.CnlNo%1 ORDER BY rowid LIMIT 1) "
                                     "ELSE c.CnlNo%1 END")
                          .arg(k);
@@ -110,7 +121,7 @@ Outcome RebuildDetails(Database& db, const CancellationCriteria& c)
         QVariantList params{c.employees.from, c.employees.to, c.units.from, c.units.to,
                             SqlValue::fromDate(c.period.start), SqlValue::fromDate(c.period.end)};
         for (int k = 0; k < 4; ++k)
-            for (const QString& reason : c.reasons) params += reason;
+            for (const QString& reason : reasons) params += reason;
         const SqlResult inserted = db.execute(sql, params);
         if (!inserted) return failed(inserted.error);
     }

@@ -12,6 +12,7 @@
 #include "reports/ReportCatalogue.h"
 #include "shell/Module1.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -250,7 +251,14 @@ QGroupBox* Form7::buildCriteria(int tab, QWidget* page)
     return frame;
 }
 
-void Form7::selectTab(int tab) { SSTab1->setTab(tab); }
+void Form7::selectTab(int tab)
+{
+    SSTab1->setTab(tab);
+    // A print jump arrives with the focus gone with the window it left: the keyboard starts on the
+    // tab's chosen report, as it does when the window opens from the toolbar.
+    if (!SSTab1->widget(tab)->isAncestorOf(QApplication::focusWidget()))
+        Option[tab][chosenOption(tab)]->setFocus(Qt::OtherFocusReason);
+}
 
 void Form7::Form_Load()
 {

@@ -112,6 +112,9 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
         setTabOrder(NameSearch, CmdOk);
         setTabOrder(CmdOk, CmdCancel);
     }
+    // The keys start on the rows (on the code search where there is one), so that the arrows move
+    // through the rows and Enter chooses one, rather than on "確定" with the first row.
+    (searchable ? static_cast<QWidget*>(CodeSearch) : DBGrid1)->setFocus();
     connect(CmdOk, &QPushButton::clicked, this, &LookupDialog::CmdOk_Click);
     // Enter on a row, or a double-click on it, chooses it as "確定" does.
     connect(DBGrid1, &QAbstractItemView::activated, this, &LookupDialog::CmdOk_Click);

@@ -8,6 +8,8 @@ namespace {
 
 using CancellationWorkTables::CountReport;
 
+void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
 class CancellationWorkTablesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -106,6 +108,18 @@ TEST_F(CancellationWorkTablesTest, DetailsShowTheReasonNamesOnce)
     EXPECT_EQ(view03(), (QStringList{"E1|2026-12-04|未選|||Q"}));
     ASSERT_TRUE(CancellationWorkTables::RebuildDetails(tdb.db(), criteria({})).ok);
     EXPECT_EQ(view03(), QStringList());
+}
+
+TEST_F(CancellationWorkTablesTest, AReasonWithoutACodeNeverMatchesAnEmptySlot)
+{
+    // A reason row left without a code, checked with the others: the empty slots of the
+    // cancellations are no reason and stay empty.
+    ASSERT_TRUE(tdb.exec("INSERT INTO Canc01 (CnlNo, CnlName) VALUES ('', '無代碼')"));
+    ASSERT_TRUE(CancellationWorkTables::RebuildDetails(tdb.db(), criteria({"", "ABC"})).ok);
+    EXPECT_EQ(view03(), (QStringList{"E1|2026-12-03||忘刷||A1"}));
+    ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E03, criteria({"", "ABC"}), "0", today).ok);
+    const QString period = "|2026-12-01|2026-12-31|";
+    EXPECT_EQ(view01(), (QStringList{"E1" + period + "ABC|1|0", "E2" + period + "ABC|0|0"}));
 }
 
 }  // namespace

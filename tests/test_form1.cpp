@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -313,6 +314,7 @@ TEST_F(Form1Test, PrintOpensTheBasicReportsTab)
     click(2, Command::Print);
     auto* reports = qobject_cast<Form7*>(Module1::CurrentWindow());
     ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(shell.openStateDifference(7), "");
     EXPECT_EQ(reports->SSTab1->Tab(), 0);
 }
 
@@ -374,6 +376,7 @@ struct IncompleteSlot {
     const char* name;
     std::function<void(Form1&)> spoil;
     const char* fieldNamed;
+    const char* focusedField;  // where the focus goes to correct it
 };
 
 class IncompleteTimeSlot : public Form1Test, public ::testing::WithParamInterface<IncompleteSlot> {};
@@ -391,33 +394,56 @@ TEST_P(IncompleteTimeSlot, IsRefusedNamingItsField)
         << shell.dialogs.messages()[0].text.toStdString();
     EXPECT_EQ(form->Data1[3]->EditMode(), 2);
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Base04").toInt(), 1);
+    const QWidget* focused = form->focusWidget();
+    EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromLatin1(GetParam().focusedField));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Form1, IncompleteTimeSlot,
     ::testing::Values(
-        IncompleteSlot{"NoCode", [](Form1& f) { f.Text4[0]->clear(); }, "時段代碼"},
-        IncompleteSlot{"NoCardType", [](Form1& f) { f.Text4[7]->clear(); }, "打卡次數"},
-        IncompleteSlot{"NoFlexibleType", [](Form1& f) { f.Text4[6]->clear(); }, "彈性類別"},
-        IncompleteSlot{"EmptyMinutes", [](Form1& f) { f.Text4[9]->clear(); }, "下午遲到"},
-        IncompleteSlot{"SixtyMinutes", [](Form1& f) { f.Text4[3]->setText("60"); }, "上午緩衝"},
-        IncompleteSlot{"NegativeMinutes", [](Form1& f) { f.Text4[2]->setText("-1"); }, "彈性"},
-        IncompleteSlot{"EmptyTime", [](Form1& f) { f.TDBTime1[5]->setValue(QTime()); }, "【下午下班標準時間】不可空白"},
+        IncompleteSlot{"NoCode", [](Form1& f) { f.Text4[0]->clear(); }, "時段代碼", "Text4_0"},
+        IncompleteSlot{"NoCardType", [](Form1& f) { f.Text4[7]->clear(); }, "打卡次數", "OptCT_0"},
+        IncompleteSlot{"NoFlexibleType", [](Form1& f) { f.Text4[6]->clear(); }, "彈性類別", "Combo1"},
+        IncompleteSlot{"EmptyMinutes", [](Form1& f) { f.Text4[9]->clear(); }, "下午遲到", "Text4_9"},
+        IncompleteSlot{"SixtyMinutes", [](Form1& f) { f.Text4[3]->setText("60"); }, "上午緩衝", "Text4_3"},
+        IncompleteSlot{"NegativeMinutes", [](Form1& f) { f.Text4[2]->setText("-1"); }, "彈性", "Text4_2"},
+        IncompleteSlot{"EmptyTime", [](Form1& f) { f.TDBTime1[5]->setValue(QTime()); }, "【下午下班標準時間】不可空白", "TDBTime1_5"},
         IncompleteSlot{"HalfTypedTime",
                        [](Form1& f) {
                            f.TDBTime1[0]->setFocus();
                            f.TDBTime1[0]->selectAll();
                            QTest::keyClicks(f.TDBTime1[0], "08");
                        },
-                       "【上午上班起始時間】時間輸入錯誤"},
+                       "【上午上班起始時間】時間輸入錯誤", "TDBTime1_0"},
         IncompleteSlot{"ImpossibleTime",
                        [](Form1& f) {
                            f.TDBTime1[2]->setFocus();
                            f.TDBTime1[2]->selectAll();
                            QTest::keyClicks(f.TDBTime1[2], "256100");
                        },
-                       "【上午上班標準時間】時間輸入錯誤"}),
+                       "【上午上班標準時間】時間輸入錯誤", "TDBTime1_2"}),
     [](const ::testing::TestParamInfo<IncompleteSlot>& info) { return std::string(info.param.name); });
+
+TEST_F(Form1Test, TabGoesThroughTheTimeSlotPageAsItIsRead)
+{
+    open(Form1::kTimeSlotTab);
+    click(3, Command::AddNew);
+    form->Text4[0]->setFocus(Qt::TabFocusReason);
+    QStringList visited{form->window()->focusWidget()->objectName()};
+    for (int i = 0; i < 40 && visited.last() != "Text4_8"; ++i) {
+        QTest::keyClick(form->window()->focusWidget(), Qt::Key_Tab);
+        visited.append(form->window()->focusWidget()->objectName());
+    }
+    // The card-type options are one stop whichever of them Tab lands on.
+    visited.replaceInStrings(QRegularExpression("^OptCT_\\d$"), "OptCT");
+    visited.removeDuplicates();
+    // The afternoon's grace, late and early minutes stand left to right like the morning's.
+    const QStringList expected{"Text4_0",    "Text4_1",    "CheckRest",  "OptCT",      "CheckT_0",   "CheckT_1",
+                               "CheckT_2",   "CheckT_3",   "TDBTime1_0", "TDBTime1_1", "TDBTime1_2", "TDBTime1_3",
+                               "TDBTime1_4", "TDBTime1_5", "TDBTime1_6", "TDBTime1_7", "Text4_2",    "Combo1",
+                               "Text4_3",    "Text4_4",    "Text4_5",    "Text4_10",   "Text4_9",    "Text4_8"};
+    EXPECT_EQ(visited, expected);
+}
 
 // --- shift classes ------------------------------------------------------------------------
 

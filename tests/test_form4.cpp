@@ -13,6 +13,7 @@
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/RecordWindowProbes.h"
+#include "support/LeaveWindowTest.h"
 #include "support/ShellHarness.h"
 
 #include <QApplication>
@@ -30,48 +31,8 @@ namespace {
 
 using Command = RecordCommand::Index;
 
-class Form4Test : public ::testing::Test {
-protected:
-    ShellHarness shell;
-    Form4* form = nullptr;
+using Form4Test = LeaveWindowTest;
 
-    void SetUp() override { ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString(); }
-
-    void open()
-    {
-        shell.clickButton(4);
-        form = qobject_cast<Form4*>(Module1::CurrentWindow());
-        ASSERT_NE(form, nullptr);
-        form->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
-    }
-    void exec(const QString& sql, const QVariantList& params = {}) { ASSERT_TRUE(shell.tdb.exec(sql, params)) << sql.toStdString(); }
-    void click(int tab, int command) { form->CtrlCmd[tab]->CtrlCmd(command)->click(); }
-    QList<int> enabledCommands(int tab) { return RecordWindowProbes::enabledCommands(*form->CtrlCmd[tab]); }
-    QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*form->SSTab1); }
-    QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
-    static QStringList column(Grid* grid, int c)
-    {
-        QStringList shown;
-        for (int r = 0; r < grid->model()->rowCount(); ++r) shown.append(grid->model()->index(r, c).data().toString());
-        return shown;
-    }
-    // The Tab that Enter sends is queued: wait for the focus to move.
-    bool focusComesTo(QWidget* field)
-    {
-        return QTest::qWaitFor([&] { return form->focusWidget() == field; }, 2000);
-    }
-    bool focusLeaves(QWidget* field)
-    {
-        return QTest::qWaitFor([&] { return form->focusWidget() != field; }, 2000);
-    }
-    // Leaves a field the way the user does, and lets the deferred warnings run.
-    static void leave(QWidget* field)
-    {
-        QTest::keyClick(field, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-};
 
 const QList<int> kAllTabs{0, 1, 2, 3, 4, 5};
 
@@ -178,6 +139,7 @@ TEST_F(Form4Test, AddingALeaveTypeLocksTheOtherTabsUntilItIsStored)
 struct LoadFailure {
     const char* name;
     const char* sql;
+    const char* failure;  // the first message: what went wrong (%1: the database file)
 };
 
 class Form4LoadFailure : public ::testing::TestWithParam<LoadFailure> {};
@@ -189,7 +151,9 @@ TEST_P(Form4LoadFailure, EndsInTheHomeStateWithTheToolbarGivenBack)
     shell.clickButton(4);
     const auto messages = shell.dialogs.messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_FALSE(messages[0].text.isEmpty());  // what went wrong, first
+    const QString failure = QString::fromUtf8(GetParam().failure);
+    EXPECT_EQ(messages[0].text, failure.contains("%1") ? failure.arg(shell.tdb.filePath()) : failure);
+    EXPECT_EQ(messages[0].title, "Quorin");
     EXPECT_EQ(messages[1].text, "資料庫開啟異常,請洽程式設計師");
     EXPECT_EQ(messages[1].title, "異常警告");
     EXPECT_FALSE(Module1::LoadFailed);  // the switching has cleared it
@@ -199,10 +163,13 @@ TEST_P(Form4LoadFailure, EndsInTheHomeStateWithTheToolbarGivenBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form4LoadFailure,
-                         ::testing::Values(LoadFailure{"NoSettingsRow", "DELETE FROM Syst01"},
-                                           LoadFailure{"NullLeaveCode", "UPDATE Syst01 SET Sick = NULL"},
-                                           LoadFailure{"NullCodeLength", "UPDATE Syst01 SET LenEmpNo = NULL"},
-                                           LoadFailure{"MissingTable", "DROP TABLE Holi02"}),
+                         ::testing::Values(LoadFailure{"NoSettingsRow", "DELETE FROM Syst01", "系統設定資料不存在。"},
+                                           LoadFailure{"NullLeaveCode", "UPDATE Syst01 SET Sick = NULL",
+                                                       "系統設定的假別代碼不可為空值。"},
+                                           LoadFailure{"NullCodeLength", "UPDATE Syst01 SET LenEmpNo = NULL",
+                                                       "系統設定的員工代碼長度不是數字。"},
+                                           LoadFailure{"MissingTable", "DROP TABLE Holi02",
+                                                       "檔案 '%1' 不是本系統的資料庫 (缺少資料表 Holi02)。"}),
                          [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Test, AnEmptyLeaveCodeInTheSettingsLoads)

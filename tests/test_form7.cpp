@@ -9,8 +9,10 @@
 #include "reports/SelectionFormulas.h"
 #include "shell/MDI.h"
 #include "shell/Module1.h"
+#include "support/DeferredWork.h"
 #include "support/ShellHarness.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -248,13 +250,13 @@ TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNu
     Form7* w = open(5);
     ASSERT_NE(w, nullptr);
     typePeriod(w, 5, "1151301", "1151231");  // month 13: the picker keeps nothing
-    QTest::qWait(20);
+    ASSERT_TRUE(runDeferredWork());
     EXPECT_TRUE(shell.dialogs.messages().empty());  // leaving the field warns nothing
     print(w, 5);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
-    QTRY_VERIFY(w->Mk[5][0]->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->Mk[5][0]->hasFocus(); }, 2000));
     EXPECT_TRUE(requests.empty());
 
     // A date the picker took, then an incomplete entry: still refused.
@@ -263,6 +265,7 @@ TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNu
     typeDate(w, 5, 0, "11512");
     print(w, 5);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
+    EXPECT_EQ(shell.dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
 
     // Nothing typed and no date picked: the print fails as the engine would.
@@ -304,12 +307,14 @@ TEST_F(Form7Test, CancellationReportsRebuildTheirWorkTableFirst)
     EXPECT_EQ(shell.dialogs.lastMessageText(), CancellationWorkTables::kThresholdNotNumberText);
     EXPECT_EQ(requests.size(), 1);
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlNo, CnlTimes FROM View01 ORDER BY CnlNo"), counts);
+    EXPECT_TRUE(Module1::DbOpen);  // a failed print leaves the connection it opened; the next print closes it
 
     w->Option[4][1]->click();  // E02 with one reason unchecked
     w->List2->item(1)->setCheckState(Qt::Unchecked);
     print(w, 4);
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo3 FROM View03"), (QStringList{"E1|2026-12-02|公出|忘刷"}));
+    EXPECT_FALSE(Module1::DbOpen);
 
     // The engine's failure is shown titled "Quorin" and the window stays open.
     engineFailure = "找不到報表定義檔";
@@ -367,12 +372,25 @@ TEST_F(Form7Test, EveryTabShowsItsTextsUnclipped)
 
 TEST_F(Form7Test, APrintJumpOpensTheTabOfItsArea)
 {
+    shell.mdi().show();
+    shell.mdi().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
     shell.clickButton(3);
     WorkingWindow* attendance = Module1::OpenWindow(3);
     ASSERT_NE(attendance, nullptr);
+    // The command pressed holds the focus as it closes its window.
+    for (QWidget* child : attendance->findChildren<QWidget*>())
+        if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus)) {
+            child->setFocus();
+            break;
+        }
+    ASSERT_TRUE(attendance->isAncestorOf(QApplication::focusWidget()));
     auto* w = qobject_cast<Form7*>(attendance->jump("列印"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->SSTab1->Tab(), 2);
+    // Keyboard first: the focus waits on the tab's chosen report, as after opening from the toolbar.
+    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->Option[2][0]; }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
 }
 
 }  // namespace

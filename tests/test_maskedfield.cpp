@@ -40,9 +40,31 @@ TEST(MaskedField, ReportsKeysBeforeHandlingThem)
     EXPECT_EQ(presses.count(), 3);
 }
 
+TEST(MaskedField, AClickOnItsBlankPartTypesFromTheFirstEmptyPosition)
+{
+    MaskedField field;
+    field.resize(120, 24);
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    const QPoint nearRightEdge(field.width() - 6, field.height() / 2);
+    QTest::mouseClick(&field, Qt::LeftButton, {}, nearRightEdge);
+    QTest::keyClicks(&field, "1151214");
+    EXPECT_EQ(field.Text(), "115/12/14");
+
+    field.setValue("115");
+    QTest::mouseClick(&field, Qt::LeftButton, {}, nearRightEdge);
+    QTest::keyClicks(&field, "1214");
+    EXPECT_EQ(field.Text(), "115/12/14");
+
+    // A click among the typed digits leaves the cursor where it was put, to type one over.
+    QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(3, field.height() / 2));
+    EXPECT_EQ(field.cursorPosition(), 0);
+}
+
 struct TimeCase {
     const char* name;
     const char* typed;
+    const char* shown;
     QTime expected;  // invalid: Null
 };
 
@@ -50,20 +72,45 @@ void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 
 class TimeFieldEntry : public ::testing::TestWithParam<TimeCase> {};
 
-TEST_P(TimeFieldEntry, GivesATimeOfDayOrNull)
+TEST_P(TimeFieldEntry, TakesOnlyDigitsThatMakeATimeOfDay)
 {
     TimeField field;
     QTest::keyClicks(&field, QString::fromLatin1(GetParam().typed));
+    EXPECT_EQ(field.Text(), QString::fromLatin1(GetParam().shown));
     EXPECT_EQ(field.Value(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimeFieldEntry,
-                         ::testing::Values(TimeCase{"morning", "083000", QTime(8, 30, 0)},
-                                           TimeCase{"lastSecond", "235959", QTime(23, 59, 59)},
-                                           TimeCase{"hour24", "240000", QTime()},
-                                           TimeCase{"incomplete", "0830", QTime()},
-                                           TimeCase{"empty", "", QTime()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeFieldEntry,
+    ::testing::Values(TimeCase{"morning", "083000", "08:30:00", QTime(8, 30, 0)},
+                      TimeCase{"lastSecond", "235959", "23:59:59", QTime(23, 59, 59)},
+                      // the 4 of hour 24 is not taken, so the digits after it move up one place
+                      TimeCase{"hour24", "240000", "20:00:0_", QTime()},
+                      TimeCase{"hour25Minute61", "2561001", "21:00:1_", QTime()},
+                      TimeCase{"hourTensAbove2", "9083000", "08:30:00", QTime(8, 30, 0)},
+                      TimeCase{"minuteTensAbove5", "1270300", "12:03:00", QTime(12, 3, 0)},
+                      TimeCase{"secondTensAbove5", "1230905", "12:30:05", QTime(12, 30, 5)},
+                      TimeCase{"incomplete", "0830", "08:30:__", QTime()},
+                      TimeCase{"empty", "", "__:__:__", QTime()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TimeField, AHourIsTypedOverItsTensAndUnits)
+{
+    TimeField field;
+    field.setValue(QTime(9, 30, 0));
+    field.setCursorPosition(0);
+    QTest::keyClick(&field, Qt::Key_2);  // 29 is no hour: its units wait for the next digit
+    EXPECT_EQ(field.Text(), "2_:30:00");
+    QTest::keyClick(&field, Qt::Key_1);
+    EXPECT_EQ(field.Value(), QTime(21, 30, 0));
+    field.setCursorPosition(1);
+    QTest::keyClick(&field, Qt::Key_7);  // 27 is refused where the units are typed
+    EXPECT_EQ(field.Value(), QTime(21, 30, 0));
+
+    TimeField minutes(nullptr, TimeField::Precision::Minutes);
+    QTest::keyClicks(&minutes, "18601");
+    EXPECT_EQ(minutes.Value(), QTime(18, 1));
+}
 
 TEST(TimeField, SetsAndEmptiesByCode)
 {

@@ -40,6 +40,16 @@ bool ScratchDatabase::connect(Database& db) const
 
 QString ScratchDatabase::filePath() const { return Module1::DbPathFor(m_dir.path()) + Module1::kDbFileName; }
 
+PrintedDialogs::PrintedDialogs(Dialogs::Answer answer) : m_answer(answer) { Dialogs::setSeam(this); }
+
+PrintedDialogs::~PrintedDialogs() { Dialogs::setSeam(nullptr); }
+
+Dialogs::Answer PrintedDialogs::message(const Dialogs::Message& m, QWidget*)
+{
+    std::fprintf(stderr, "message: %s (%s)\n", qPrintable(m.text), qPrintable(m.title));
+    return m_answer;
+}
+
 bool fillUncounted(Database& db, const std::function<bool()>& fill)
 {
     QString error;

@@ -2,6 +2,7 @@
 // Shared pieces of the benchmark programs: a scratch database built from the schema, a wall
 // clock and the process's peak memory.
 #include "platform/Database.h"
+#include "platform/Dialogs.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -27,6 +28,22 @@ private:
     QTemporaryDir m_dir;
     bool m_ok = false;
     QString m_error;
+};
+
+// The dialogs of a window timed without a user: every message is printed on stderr and answered
+// with `answer`; input boxes, file and folder choosers and modal windows are cancelled.
+class PrintedDialogs : public Dialogs::Seam {
+public:
+    explicit PrintedDialogs(Dialogs::Answer answer = Dialogs::Answer::Ok);
+    ~PrintedDialogs() override;
+    Dialogs::Answer message(const Dialogs::Message& m, QWidget*) override;
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
+    std::optional<QString> openFile(const Dialogs::FileRequest&, QWidget*) override { return {}; }
+    std::optional<QString> chooseFolder(const QString&, const QString&, QWidget*) override { return {}; }
+    int execModal(QDialog&) override { return 0; }
+
+private:
+    Dialogs::Answer m_answer;
 };
 
 // Runs `fill` (a bulk fill of history) with the row-count triggers set aside, then puts them back

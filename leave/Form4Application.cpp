@@ -1,0 +1,370 @@
+// What tab 2 "輸入假單" of the leave window does: its record commands (the save, delete and find
+// going through the leave services), the code checks of its entry boxes, the default times of its
+// dates, the day grid's click and the query of one employee's leave days.
+#include "leave/Form4.h"
+
+#include "attendance/CodeNames.h"
+#include "leave/ApplicationEmployee.h"
+#include "leave/ApplicationNumbers.h"
+#include "leave/Form4CommandState.h"
+#include "leave/LeaveServices.h"
+#include "masterdata/CodeCheck.h"
+#include "masterdata/CodeCheckField.h"
+#include "masterdata/RecordCommandBar.h"
+#include "platform/DataControl.h"
+#include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
+#include "platform/EnterToTab.h"
+#include "platform/MaskedField.h"
+#include "platform/RocDate.h"
+#include "platform/RocDatePairs.h"
+#include "platform/SqlValue.h"
+#include "platform/TimeField.h"
+#include "shell/LookupDialog.h"
+#include "shell/Module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <tuple>
+
+namespace {
+
+const QString kMissingInput = QStringLiteral("部份欄位未輸入所以存檔不成功,請重新輸入...");
+const QString kEndBeforeStart = QStringLiteral("終止日期不可小於開始日期,請重新輸入");
+const QString kClashQuestion = QStringLiteral("假單重複!!是否繼續存檔?");
+const QString kNoSuchNumber = QStringLiteral("無此假單編號!請重新輸入");
+
+}  // namespace
+
+void Form4::wireApplicationFields()
+{
+    // The code checks: a name found is shown beside the box; leaving an unknown employee or leave
+    // code warns and offers the lookup, an unknown deputy only warns.
+    const std::tuple<int, CodeTable, QLabel*, QString> checks[] = {
+        {0, CodeTable::Employee, Label4[2], kNoSuchEmployee},
+        {1, CodeTable::Employee, Label4[7], kNoSuchEmployee},
+        {2, CodeTable::LeaveType, Label4[8], kNoSuchLeaveType}};
+    for (const auto& [index, table, name, warning] : checks) {
+        auto* check = new CodeCheckField(Text3[index], name, table, index + 1, warning, &CheckCode);
+        if (index != 1) check->lookUpOnLeaving(index == 0 ? Lookup::EmpNo : Lookup::HoliNo);
+    }
+    connect(Text3[0], &QLineEdit::textChanged, this, &Form4::Text3_Change);
+    connect(Text3[4], &QLineEdit::textChanged, this, [this] { CheckCode = 0; });
+    for (int i : {0, 1, 2, 4}) Text3[i]->installEventFilter(this);
+    connect(DatePairs, &RocDatePairs::FieldLeftWithDate, this, [this](int k) { proposeTimes(k, false); });
+    connect(DatePairs, &RocDatePairs::PickerLeftWithDate, this, [this](int k) { proposeTimes(k, true); });
+    for (TimeField* time : {TDBTime1[0], TDBTime1[1]}) {
+        connect(time, &MaskedField::KeyDown, this, [time](int key, Qt::KeyboardModifiers) {
+            if (EnterToTab::isEnter(key)) EnterToTab::sendTab(time);
+        });
+    }
+    EnterToTab::install(Check2);
+    // Top to bottom through the frame; the pickers stand outside the chain (F4 opens them).
+    QWidget* order[] = {Text3[0], Text3[1], Text3[2], Check2, TDBMask1[0], TDBTime1[0], TDBMask1[1], TDBTime1[1], Text3[4]};
+    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+void Form4::CtrlCmd2_Click(int Index)
+{
+    DataControl& data = *Data1[kApplicationTab];
+    switch (Index) {
+    case RecordCommand::AddNew: addApplication(); break;
+    case RecordCommand::Edit:
+        data.Edit();
+        Module1::BusNo = Label4[0]->text().toDouble();
+        break;
+    case RecordCommand::Delete: deleteApplication(); return;
+    case RecordCommand::Cancel: data.CancelUpdate(); break;
+    case RecordCommand::Store: storeApplication(); return;
+    case RecordCommand::Query: findApplication(); return;
+    case RecordCommand::First:
+    case RecordCommand::Previous:
+    case RecordCommand::Next:
+    case RecordCommand::Last:
+        RunRecordCommand(Index, data, this);
+        showDaysOf(data.Text(QStringLiteral("BusNo")));
+        break;
+    case RecordCommand::Refresh: {
+        QString error;
+        if (!data.Refresh(&error) || !Data2->Refresh(&error)) {
+            showQueryFailure();
+            return;
+        }
+        break;
+    }
+    case RecordCommand::Print: jump(QStringLiteral("列印")); return;
+    case RecordCommand::Exit: close(); return;
+    case Form4CommandState::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    default: return;
+    }
+    UpdateCommandState();
+}
+
+void Form4::addApplication()
+{
+    DataControl& data = *Data1[kApplicationTab];
+    data.AddNew();
+    QString error;
+    const QString number = Module1::NextBusNo(&error);
+    Module1::BusNo = number.toDouble();
+    Label4[0]->setText(number);
+    Label4[1]->setText(Module1::LoginAccount);
+    // As the saved row will show them: today's date and the Yes of TransType.
+    Label4[9]->setText(SqlValue::dateTimeText(QDateTime(QDate::currentDate(), QTime(0, 0))));
+    Label4[10]->setText(SqlValue::toText(SqlValue::fromYesNo(true)));
+    for (int i = 2; i <= 8; ++i) Label4[i]->clear();
+    for (int k = 0; k < 2; ++k) {
+        emptyField(TDBMask1[k]);
+        TDBTime1[k]->setValue(QTime());
+        TDBTime1[k]->setCursorPosition(0);
+    }
+    // A day whose sequence is used up, or a table that cannot be read, is told now; the save
+    // tells it again when it cannot number the application.
+    if (!error.isEmpty()) Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+}
+
+bool Form4::applicationMayBeStored()
+{
+    // A typed date that is not a date is refused before anything else: its picker still holds
+    // the date shown before, which would be saved under a date the field no longer shows.
+    for (int k = 0; k < 2; ++k)
+        if (!TDBMask1[k]->Value().isEmpty() && !DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {k}))
+            return false;
+    if (TDBDate1[0]->isNull() || TDBDate1[1]->isNull() || TDBTime1[0]->isNull() || TDBTime1[1]->isNull()) {
+        Dialogs::MsgBox(kMissingInput, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        return false;
+    }
+    if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {0, 1})) return false;
+    if (TDBDate1[0]->Value() > TDBDate1[1]->Value()) {
+        Dialogs::MsgBox(kEndBeforeStart, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, this);
+        TDBMask1[1]->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    QString error;
+    const std::optional<CodeName> employee = Module1::OpenDb(&error)
+        ? CodeNames::Employee(Module1::Db, Text3[0]->text(), &error) : std::nullopt;
+    if (!error.isEmpty()) {
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        return false;
+    }
+    if (Text3[0]->text().isEmpty() || !employee) {
+        showEmployeeUnknown();
+        return false;
+    }
+    return true;
+}
+
+void Form4::emptyField(MaskedField* field)
+{
+    field->setValue(QString());
+    // Typing starts at the first blank, not past the mask where the emptied text left the cursor.
+    field->setCursorPosition(0);
+}
+
+void Form4::showEmployeeUnknown()
+{
+    Dialogs::MsgBox(kNoSuchEmployee, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, this);
+    Text3[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void Form4::storeApplication()
+{
+    DataControl& data = *Data1[kApplicationTab];
+    if (data.EditMode() == 0 || !applicationMayBeStored()) return;
+    LeaveApplication application;
+    application.rowid = data.EditMode() == 1 ? data.Bookmark() : 0;
+    application.BusNo = Label4[0]->text();
+    application.EmpNo = Text3[0]->text();
+    application.HoliNo = Text3[2]->text();
+    application.HoliBegDate = TDBDate1[0]->Value();
+    application.HoliBegTime = TDBTime1[0]->Value();
+    application.HoliEndDate = TDBDate1[1]->Value();
+    application.HoliEndTime = TDBTime1[1]->Value();
+    // Empty boxes leave their columns Null, as the bound fields store them.
+    const auto nullIfEmpty = [](const QString& text) { return text.isEmpty() ? QString() : text; };
+    application.HoliDesc = nullIfEmpty(Text3[4]->text());
+    application.RepEmpNo = nullIfEmpty(Text3[1]->text());
+    application.money = Check2->isChecked();
+    application.Account = Module1::LoginAccount;
+    application.TransDate = QDateTime(QDate::currentDate(), QTime(0, 0));
+
+    const LeaveOutcome plan = LeaveServices::PlanApplication(Module1::Db, application);
+    if (!plan) {
+        Dialogs::MsgBox(plan.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, plan.title, this);
+        return;
+    }
+    if (plan.clash
+        && Dialogs::MsgBox(kClashQuestion, Dialogs::Buttons::YesNo, Dialogs::Icon::Question, kWarningTitle, this)
+               != Dialogs::Answer::Yes) {
+        // As 取消: nothing is written and a new application's number is drawn again next time.
+        data.CancelUpdate();
+        UpdateCommandState();
+        return;
+    }
+    const LeaveOutcome saved = LeaveServices::SaveApplication(Module1::Db, application);
+    if (!saved) {
+        Dialogs::MsgBox(saved.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, saved.title, this);
+        return;
+    }
+    data.CancelUpdate();
+    QString error;
+    if (!data.Refresh(&error)) {
+        showQueryFailure();
+        return;
+    }
+    data.SetBookmark(saved.rowid);
+    showDaysOf(saved.BusNo);
+    UpdateCommandState();
+}
+
+void Form4::deleteApplication()
+{
+    DataControl& data = *Data1[kApplicationTab];
+    if (data.RecordCount() == 0) return;
+    if (Dialogs::MsgBox(QStringLiteral("確定刪除這筆資料?"), Dialogs::Buttons::YesNo, Dialogs::Icon::Question,
+                        QStringLiteral("確認刪除"), this)
+        != Dialogs::Answer::Yes)
+        return;
+    Module1::BusNo = Label4[0]->text().toDouble();
+    QApplication::beep();
+    const LeaveOutcome deleted = LeaveServices::DeleteApplication(Module1::Db, data.Bookmark());
+    if (!deleted) {
+        QApplication::beep();
+        Dialogs::MsgBox(QStringLiteral("無法刪除資料!\n%1").arg(deleted.message), Dialogs::Buttons::Ok,
+                        Dialogs::Icon::Warning, kErrorTitle, this);
+        return;
+    }
+    QString error;
+    if (!data.Refresh(&error) || !Data2->Refresh(&error)) {
+        showQueryFailure();
+        return;
+    }
+    // The last application becomes current, not the one after the deleted one.
+    if (data.RecordCount() > 0) data.MoveLast();
+    UpdateCommandState();
+}
+
+void Form4::findApplication()
+{
+    const std::optional<QString> answer = Dialogs::InputBox(QStringLiteral("請輸入假單編號:"), QStringLiteral("查詢"), QString(), this);
+    if (!answer || answer->trimmed().isEmpty()) return;
+    const std::optional<QString> number = ApplicationNumbers::FromAnswer(*answer);
+    DataControl& data = *Data1[kApplicationTab];
+    int found = -1;
+    if (number) {
+        Module1::BusNo = number->toDouble();
+        const int column = data.columnIndex(QStringLiteral("BusNo"));
+        for (int position = 0; position < data.RecordCount() && found < 0; ++position)
+            if (SqlValue::toText(data.valueAt(position, column)) == *number) found = position;
+    }
+    if (found < 0) {
+        Dialogs::MsgBox(kNoSuchNumber, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        return;
+    }
+    // The day grid keeps the rows it listed.
+    data.SetAbsolutePosition(found);
+    UpdateCommandState();
+}
+
+void Form4::showDaysOf(const QString& busNo)
+{
+    Module1::BusNo = busNo.toDouble();
+    Data2->setDatabaseName(Module1::DbFile());
+    Data2->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("WHERE BusNo = ? ORDER BY rowid"), {SqlValue::fromText(busNo)});
+    refreshDays();
+}
+
+void Form4::refreshDays()
+{
+    QString error;
+    if (!Data2->Refresh(&error)) {
+        showQueryFailure();
+        return;
+    }
+    translateLeaveCodes(*TDBGrid1[2]);
+}
+
+void Form4::TDBGrid1_Click()
+{
+    DataControl& data = *Data1[kApplicationTab];
+    if (data.EditMode() != 0 || Data2->RecordCount() == 0 || Data2->AbsolutePosition() < 0) return;
+    const QString busNo = Data2->Text(QStringLiteral("BusNo"));
+    Module1::BusNo = busNo.toDouble();
+    const int column = data.columnIndex(QStringLiteral("BusNo"));
+    for (int position = 0; position < data.RecordCount(); ++position) {
+        if (SqlValue::toText(data.valueAt(position, column)) == busNo) {
+            data.SetAbsolutePosition(position);
+            return;
+        }
+    }
+}
+
+void Form4::CmdHD_Click()
+{
+    // A cancelled lookup lists the employee chosen last, as the selection variable still holds.
+    LookupDialog::Show(Lookup::EmpNo, this);
+    Data2->setDatabaseName(Module1::DbFile());
+    Data2->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("WHERE EmpNo = ? ORDER BY HoliDate DESC, rowid"),
+                                {SqlValue::fromText(Module1::SelEmpNo)});
+    refreshDays();
+}
+
+// --- Entry boxes ----------------------------------------------------------------------------
+
+void Form4::Text3_Change()
+{
+    // The code check shows the name; the balances and the names of the employee's codes come here.
+    QString error;
+    const std::optional<ApplicationEmployee> employee =
+        Module1::OpenDb() ? ApplicationEmployee::Read(Module1::Db, Text3[0]->text(), &error) : std::nullopt;
+    if (!employee) return;
+    for (int i = 0; i < 12; ++i) Label4[11 + i]->setText(employee->balances[i]);
+    const std::pair<const std::optional<QString>*, int> names[] = {
+        {&employee->Title, 3}, {&employee->ClassName, 4}, {&employee->Unit, 5}, {&employee->WorkType, 6}};
+    for (const auto& [name, label] : names)
+        if (*name) Label4[label]->setText(**name);
+}
+
+bool Form4::Text3_KeyPress(int Index, QKeyEvent* event)
+{
+    QLineEdit* field = Text3[Index];
+    if (EnterToTab::isEnter(event->key())) {
+        EnterToTab::sendTab(field);
+        return true;
+    }
+    // A box filled to its length moves on by itself once the key has gone in.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && field->maxLength() > 0
+        && field->text().size() - field->selectedText().size() >= field->maxLength() - 1)
+        EnterToTab::sendTab(field);
+    return false;
+}
+
+// --- Default times --------------------------------------------------------------------------
+
+void Form4::proposeTimes(int k, bool fromPicker)
+{
+    if (k > 2) return;
+    const QDate day = TDBDate1[k]->Value();
+    if (!day.isValid()) return;
+    if (k == 2) {
+        // The batch takes the first time slot's day, whatever was typed.
+        if (!Module1::LoadStdTimes(day, QString())) return;
+        TDBTime1[2]->setValue(Module1::StdT1);
+        TDBTime1[3]->setValue(Module1::StdT4);
+        return;
+    }
+    if (k == 0 && !fromPicker && TDBMask1[1]->Value().isEmpty()) TDBMask1[1]->setValue(TDBMask1[0]->Value());
+    // Leaving a field fills only an empty time; leaving a picker replaces it.
+    if (!fromPicker && TDBTime1[k]->hasEntry()) return;
+    if (!Module1::LoadStdTimes(day, Text3[0]->text())) return;
+    TDBTime1[k]->setValue(k == 0 ? Module1::StdT1 : Module1::StdT4);
+}

@@ -1,0 +1,548 @@
+// The leave window's application entry (tab 2) and batch leave (tab 3), driven through their
+// widgets on a small organisation: two employees on the time slot 08:00 / 12:00 / 13:00 / 17:00
+// from Monday 14 to Wednesday 16 December 2026.
+#include "attendance/DayEvaluator.h"
+#include "leave/Form4.h"
+#include "leave/Form4CommandState.h"
+#include "masterdata/EmployeePickerLists.h"
+#include "masterdata/RecordCommandBar.h"
+#include "platform/DataControl.h"
+#include "platform/DatePicker.h"
+#include "platform/Grid.h"
+#include "platform/MaskedField.h"
+#include "platform/TabControl.h"
+#include "platform/TimeField.h"
+#include "shell/LookupDialog.h"
+#include "shell/Module1.h"
+#include "support/DialogScripts.h"
+#include "support/GridReadability.h"
+#include "support/LeaveFixture.h"
+#include "support/LeaveWindowTest.h"
+#include "support/RecordWindowProbes.h"
+#include "support/ShellHarness.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Command = RecordCommand::Index;
+
+class Form4EntryTest : public LeaveWindowTest {
+protected:
+    void SetUp() override
+    {
+        LeaveWindowTest::SetUp();
+        exec("UPDATE Base04 SET StdT1 = '08:00:00', StdT2 = '12:00:00', StdT3 = '13:00:00', StdT4 = '17:00:00'");
+        exec("INSERT INTO Holi01 (HoliNo, HoliType, HoliDeduct) VALUES ('01', '特休', 0), ('03', '事假', 0), ('09', '公假', 0)");
+        exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T1', '科員')");
+        exec("INSERT INTO Base06 (EmpNo, EmpName, TitleNo, ArriveDate, ThisYearHD, ThisYearUse, ThisYearLeft) VALUES "
+             "('E0001', '王小明', 'T1', '2020-01-01', 3, 0.6, 2.2), ('E0002', '李大華', NULL, '2020-01-01', 1, 0, 1)");
+        for (const char* emp : {"E0001", "E0002"})
+            for (const char* day : {"2026-12-14", "2026-12-15", "2026-12-16"})
+                exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES (?, ?, '1')", {emp, day});
+    }
+
+    // The commands of the application tab.
+    void click(int command) { LeaveWindowTest::click(Form4::kApplicationTab, command); }
+    QStringList messages()
+    {
+        QStringList shown;
+        for (const auto& m : shell.dialogs.messages()) shown << m.title + ": " + m.text;
+        return shown;
+    }
+    QStringList days() { return shell.tdb.dump("SELECT BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo FROM Holi04"); }
+    QStringList applications()
+    {
+        return shell.tdb.dump("SELECT BusNo, EmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, HoliHours, "
+                              "HoliDesc, Account, TransType FROM Holi03");
+    }
+    QStringList leaveTables() { return applications() + days() + shell.tdb.dump("Base06"); }
+
+    // Fills the entry as typed, field by field, without the keyboard.
+    void fill(const char* empNo, const char* holiNo, const char* from, const char* begin, const char* to, const char* end)
+    {
+        form->Text3[0]->setText(empNo);
+        form->Text3[2]->setText(holiNo);
+        form->TDBMask1[0]->setValue(from);
+        form->TDBTime1[0]->setValue(QTime::fromString(begin, "HH:mm"));
+        form->TDBMask1[1]->setValue(to);
+        form->TDBTime1[1]->setValue(QTime::fromString(end, "HH:mm"));
+    }
+    // An application stored through the window.
+    void addApplication(const char* empNo, const char* from, const char* begin, const char* to, const char* end)
+    {
+        click(Command::AddNew);
+        fill(empNo, "01", from, begin, to, end);
+        click(Command::Store);
+        ASSERT_EQ(form->Data1[2]->EditMode(), 0) << messages().join('\n').toStdString();
+    }
+};
+
+TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWithItsDays)
+{
+    open();
+    click(Command::AddNew);
+    EXPECT_EQ(panel(2), "新增資料");
+    const QString number = form->Label4[0]->text();
+    EXPECT_EQ(number.size(), 12);
+    EXPECT_TRUE(number.endsWith("0001"));
+    EXPECT_EQ(form->Label4[1]->text(), "admin");
+    EXPECT_EQ(form->focusWidget(), form->Text3[0]);
+
+    // A full code moves on by itself; Enter moves on from the others.
+    QTest::keyClicks(form->Text3[0], "E0001");
+    EXPECT_TRUE(focusComesTo(form->Text3[1]));
+    EXPECT_EQ(form->Label4[2]->text(), "王小明");
+    EXPECT_EQ(form->Label4[3]->text(), "科員");
+    EXPECT_EQ(form->Label4[11]->text(), "3");
+    EXPECT_EQ(form->Label4[12]->text(), "0.6");
+    EXPECT_EQ(form->Label4[13]->text(), "2.2");
+    EXPECT_EQ(form->Label4[14]->text(), "0");  // an empty balance shows 0
+    QTest::keyClick(form->Text3[1], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->Text3[2]));
+    QTest::keyClicks(form->Text3[2], "01");
+    EXPECT_TRUE(focusComesTo(form->Check2));
+    EXPECT_EQ(form->Label4[8]->text(), "特休");
+    QTest::keyClick(form->Check2, Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->TDBMask1[0]));
+    // The seventh digit moves on; the end date and the start of work are proposed.
+    QTest::keyClicks(form->TDBMask1[0], "1151214");
+    EXPECT_TRUE(focusComesTo(form->TDBTime1[0]));
+    EXPECT_EQ(form->TDBMask1[1]->Text(), "115/12/14");
+    EXPECT_EQ(form->TDBTime1[0]->Value(), QTime(8, 0));
+    QTest::keyClicks(form->TDBTime1[0], "130000");
+    QTest::keyClick(form->TDBTime1[0], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->TDBMask1[1]));
+    QTest::keyClicks(form->TDBMask1[1], "1151216");
+    QTest::keyClick(form->TDBMask1[1], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->TDBTime1[1]));
+    EXPECT_EQ(form->TDBTime1[1]->Value(), QTime(17, 0));  // the end of work of the end date
+    QTest::keyClicks(form->TDBTime1[1], "120000");
+    QTest::keyClick(form->TDBTime1[1], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->Text3[4]));
+    form->Text3[4]->insert("家中有事");
+    const QStringList balances = shell.tdb.dump("Base06");
+    click(Command::Store);
+
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(applications(), QStringList{number + "|E0001|01|2026-12-14|13:00:00|2026-12-16|12:00:00|2|家中有事|admin|1"});
+    EXPECT_EQ(days(), (QStringList{number + "|E0001|01|2026-12-14|13:00:00|17:00:00|4|1",
+                                   number + "|E0001|01|2026-12-15|08:00:00|17:00:00|8|1",
+                                   number + "|E0001|01|2026-12-16|08:00:00|12:00:00|4|1"}));
+    EXPECT_EQ(shell.tdb.dump("Base06"), balances);  // the entry never books a balance
+    EXPECT_EQ(form->Text3[3]->text(), "2");
+    EXPECT_EQ(column(form->TDBGrid1[2], 2), (QStringList{"一", "二", "三"}));
+    EXPECT_EQ(column(form->TDBGrid1[2], 0), (QStringList{"特休", "特休", "特休"}));
+    EXPECT_EQ(form->Label4[13]->text(), "2.2");
+    EXPECT_EQ(panel(1), "資料錄:1/1");
+    EXPECT_EQ(panel(2), "");
+    EXPECT_EQ(enabledCommands(2), (QList<int>{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(Module1::BusNoText(), number);
+
+    // The evaluation sees the leave when the day is evaluated again: evaluated without it, the
+    // absent Monday afternoon is an exception; with the days written again it is covered.
+    exec("DELETE FROM Rule03 WHERE EmpNo = 'E0002'");
+    exec("DELETE FROM Holi04");
+    DayEvaluator evaluator(Module1::Db);
+    ASSERT_TRUE(evaluator.EvaluateDay(QDate(2026, 12, 14)).ok);
+    const QString afternoon = "SELECT F3 || F4 FROM Atte02 WHERE EmpNo = 'E0001'";
+    EXPECT_EQ(shell.tdb.scalar(afternoon).toString(), "11");
+    click(Command::Edit);
+    click(Command::Store);  // writes the days again
+    ASSERT_EQ(days().size(), 3);
+    ASSERT_TRUE(evaluator.ReevaluateDay(QDate(2026, 12, 14)).ok);
+    EXPECT_EQ(shell.tdb.scalar(afternoon).toString(), "00");
+}
+
+TEST_F(Form4EntryTest, TheClashQuestionAnsweredNoWritesNothingAndYesSaves)
+{
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo) VALUES ('202612010001', 'E0001', '09')");
+    exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
+         "VALUES ('202612010001', 'E0001', '09', '2026-12-15', '08:00:00', '12:00:00', 4, '1')");
+    open();
+    const QStringList before = leaveTables();
+    click(Command::AddNew);
+    const QString number = form->Label4[0]->text();
+    fill("E0001", "01", "1151215", "13:00", "1151215", "17:00");
+    shell.dialogs.answers.push_back(Dialogs::Answer::No);
+    click(Command::Store);
+    EXPECT_EQ(messages(), QStringList{"警告訊息: 假單重複!!是否繼續存檔?"});
+    EXPECT_EQ(leaveTables(), before);
+    EXPECT_EQ(form->Data1[2]->EditMode(), 0);
+    EXPECT_EQ(panel(2), "");
+    EXPECT_EQ(form->Text3[0]->text(), "E0001");  // the stored application shows again
+
+    click(Command::AddNew);
+    EXPECT_EQ(form->Label4[0]->text(), number);  // the number is drawn again
+    fill("E0001", "01", "1151215", "13:00", "1151215", "17:00");
+    shell.dialogs.clear();
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Command::Store);
+    EXPECT_EQ(messages(), QStringList{"警告訊息: 假單重複!!是否繼續存檔?"});
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi04 WHERE HoliDate = '2026-12-15'").toInt(), 2);
+    EXPECT_EQ(shell.tdb.scalar("SELECT HoliHours FROM Holi03 WHERE BusNo = ?", {number}).toString(), "0.4");
+}
+
+TEST_F(Form4EntryTest, AnEditMovingTheDatesRewritesTheDaysAndADeleteRemovesThem)
+{
+    open();
+    addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
+    const QString number = form->Label4[0]->text();
+    addApplication("E0002", "1151214", "08:00", "1151214", "12:00");
+
+    click(Command::First);
+    EXPECT_EQ(form->Label4[0]->text(), number);
+    EXPECT_EQ(column(form->TDBGrid1[2], 1), QStringList{"2026/12/14"});  // the days follow the move
+    click(Command::Edit);
+    EXPECT_EQ(panel(2), "修改資料");
+    form->TDBMask1[0]->setValue("1151215");
+    form->TDBMask1[1]->setValue("1151216");
+    shell.dialogs.clear();
+    click(Command::Store);  // its own days do not clash
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(shell.tdb.dump("SELECT HoliDate, HoliHours FROM Holi04 WHERE BusNo = '" + number + "'"),
+              (QStringList{"2026-12-15|8", "2026-12-16|8"}));
+    EXPECT_EQ(shell.tdb.scalar("SELECT HoliHours FROM Holi03 WHERE BusNo = ?", {number}).toString(), "2");
+    EXPECT_EQ(column(form->TDBGrid1[2], 1), (QStringList{"2026/12/15", "2026/12/16"}));
+    EXPECT_EQ(form->Label4[0]->text(), number);
+
+    // No keeps everything; Yes removes the application and its days, and the last one shows.
+    shell.dialogs.answers.push_back(Dialogs::Answer::No);
+    click(Command::Delete);
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03").toInt(), 2);
+    shell.dialogs.clear();
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(messages(), QStringList{"確認刪除: 確定刪除這筆資料?"});
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03 WHERE BusNo = ?", {number}).toInt(), 0);
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi04 WHERE BusNo = ?", {number}).toInt(), 0);
+    EXPECT_EQ(column(form->TDBGrid1[2], 1), QStringList());
+    EXPECT_EQ(form->Text3[0]->text(), "E0002");
+    EXPECT_EQ(panel(1), "資料錄:1/1");
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(panel(1), "資料錄:0/0");
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi04").toInt(), 0);
+}
+
+TEST_F(Form4EntryTest, FindByNumberTellsAnUnknownOrNonNumericNumberAndKeepsTheDayGrid)
+{
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo) VALUES ('202612010001', 'E0001', '01'), ('202612010002', 'E0002', '01')");
+    exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, HoliHours) VALUES ('202612010001', 'E0001', '01', '2026-12-01', 8)");
+    open();
+    click(Command::First);
+    const QStringList listed = column(form->TDBGrid1[2], 7);
+    for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>("")}) {
+        shell.dialogs.inputs.push_back(answer);
+        click(Command::Query);
+    }
+    EXPECT_EQ(messages(), QStringList());
+    for (const char* answer : {"abc", "202612019999", "2.5"}) {
+        shell.dialogs.clear();
+        shell.dialogs.inputs.push_back(QString(answer));
+        click(Command::Query);
+        EXPECT_EQ(messages(), QStringList{"錯誤訊息: 無此假單編號!請重新輸入"}) << answer;
+        EXPECT_EQ(form->Label4[0]->text(), "202612010001");
+    }
+    shell.dialogs.clear();
+    shell.dialogs.inputs.push_back(QString(" 202612010002 "));
+    click(Command::Query);
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(form->Label4[0]->text(), "202612010002");
+    EXPECT_EQ(panel(1), "資料錄:2/2");
+    EXPECT_EQ(column(form->TDBGrid1[2], 7), listed);
+
+    // The employee's days, newest first; a click on a row makes its application current.
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
+    form->CmdHD->click();
+    ASSERT_EQ(column(form->TDBGrid1[2], 7), QStringList{"202612010001"});
+    form->TDBGrid1[2]->setCurrentIndex(form->TDBGrid1[2]->model()->index(0, 1));
+    emit form->TDBGrid1[2]->Click();
+    EXPECT_EQ(form->Label4[0]->text(), "202612010001");
+}
+
+TEST_F(Form4EntryTest, AFailedSaveOrDeleteShowsTheDatabaseTextAndLeavesTheDataAsItWas)
+{
+    open();
+    addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
+    const QStringList before = applications();
+    // The leave days can no longer be written or deleted.
+    exec("CREATE TRIGGER refuse_days BEFORE DELETE ON Holi04 BEGIN SELECT RAISE(ABORT, 'leave days locked'); END");
+    exec("CREATE TRIGGER refuse_new_days BEFORE INSERT ON Holi04 BEGIN SELECT RAISE(ABORT, 'leave days locked'); END");
+    click(Command::Edit);
+    form->TDBMask1[1]->setValue("1151215");
+    shell.dialogs.clear();
+    click(Command::Store);
+    ASSERT_EQ(shell.dialogs.messages().size(), 1u);
+    EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
+    EXPECT_TRUE(shell.dialogs.messages()[0].text.contains("leave days locked"));
+    EXPECT_EQ(form->Data1[2]->EditMode(), 1);  // still editing, with what was typed
+    EXPECT_EQ(form->TDBMask1[1]->Text(), "115/12/15");
+    EXPECT_EQ(applications(), before);
+    EXPECT_EQ(days().size(), 1);
+    click(Command::Cancel);
+
+    shell.dialogs.clear();
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(shell.dialogs.messages().size(), 2u);
+    EXPECT_TRUE(shell.dialogs.messages()[1].text.startsWith("無法刪除資料!"));
+    EXPECT_TRUE(shell.dialogs.messages()[1].text.contains("leave days locked"));
+    EXPECT_EQ(shell.dialogs.messages()[1].title, "錯誤訊息");
+    EXPECT_EQ(applications(), before);
+    EXPECT_EQ(days().size(), 1);
+}
+
+TEST_F(Form4EntryTest, ItsJumpsLandOnTheReportsAndTheExceptions)
+{
+    open();
+    click(Form4CommandState::kBackToExceptions);
+    auto* attendance = Module1::CurrentWindow();
+    ASSERT_NE(attendance, nullptr);
+    EXPECT_EQ(attendance->index(), 3);
+    EXPECT_EQ(attendance->findChild<TabControl*>("SSTab1")->Tab(), 2);
+    attendance->close();
+    open();
+    click(Command::Print);
+    auto* reports = Module1::CurrentWindow();
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(reports->index(), 7);
+    EXPECT_EQ(reports->findChild<TabControl*>("SSTab1")->Tab(), 3);
+}
+
+struct Refusal {
+    const char* name;
+    std::function<void(Form4&)> change;  // made on an otherwise complete entry
+    const char* message;
+    const char* focus;                   // the object name of the field that receives the focus
+};
+
+class Form4EntryRefusal : public Form4EntryTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Form4EntryRefusal, LeavesTheEntryPendingAndWritesNothing)
+{
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo, HoliBegDate, HoliEndDate) VALUES "
+         "('202612010001', 'E0001', '01', '2026-12-01', '2026-12-01')");
+    open();
+    const QStringList before = leaveTables();
+    click(Command::Edit);
+    fill("E0001", "01", "1151214", "08:00", "1151214", "17:00");
+    GetParam().change(*form);
+    shell.dialogs.clear();
+    click(Command::Store);
+    EXPECT_EQ(messages(), QStringList{GetParam().message});
+    EXPECT_EQ(leaveTables(), before);
+    EXPECT_EQ(form->Data1[2]->EditMode(), 1);
+    EXPECT_EQ(form->focusWidget()->objectName(), GetParam().focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form4EntryRefusal,
+    ::testing::Values(
+        // 30 February: the picker still holds the stored date, which must not be saved.
+        Refusal{"InvalidStartDate", [](Form4& f) { f.TDBMask1[0]->setValue("1150230"); },
+                "警告訊息: 日期格式輸入錯誤,請重新輸入", "TDBMask1_0"},
+        Refusal{"IncompleteEndDate", [](Form4& f) { f.TDBMask1[1]->setValue("11512"); },
+                "警告訊息: 日期格式輸入錯誤,請重新輸入", "TDBMask1_1"},
+        Refusal{"UnknownEmployee", [](Form4& f) { f.Text3[0]->setText("E0009"); },
+                "警告訊息: 無此【員工代碼】,請重新輸入", "Text3_0"},
+        Refusal{"EmptyEmployee", [](Form4& f) { f.Text3[0]->clear(); }, "警告訊息: 無此【員工代碼】,請重新輸入", "Text3_0"},
+        Refusal{"NoEndTime", [](Form4& f) { f.TDBTime1[1]->setValue(QTime()); f.Text3[4]->setFocus(); },
+                "錯誤訊息: 部份欄位未輸入所以存檔不成功,請重新輸入...", "Text3_4"},
+        Refusal{"EndBeforeStart", [](Form4& f) { f.TDBMask1[1]->setValue("1151213"); },
+                "警告訊息: 終止日期不可小於開始日期,請重新輸入", "TDBMask1_1"},
+        Refusal{"UnknownLeaveCode", [](Form4& f) { f.Text3[2]->setText("77"); f.Text3[4]->setFocus(); },
+                "錯誤訊息: 無此假別代碼,請重新輸入......", "Text3_4"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST_F(Form4EntryTest, LeavingAnUnknownEmployeeWarnsAndLooksUpACancelledLookupKeepsTheCode)
+{
+    open();
+    click(Command::AddNew);
+    QTest::keyClicks(form->Text3[0], "E0009");  // moves on: the warning comes on leaving
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.dialogs.messages().empty(); }, 2000));
+    EXPECT_EQ(messages(), QStringList{"警告訊息: 無此【員工代碼】,請重新輸入"});
+    EXPECT_EQ(form->Text3[0]->text(), "E0009");  // the lookup was cancelled
+    EXPECT_TRUE(focusComesTo(form->Text3[0]));
+
+    shell.dialogs.clear();
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0002"));
+    QTest::keyClick(form->Text3[0], Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Text3[0]->text() == "E0002"; }, 2000));
+    EXPECT_EQ(form->Label4[2]->text(), "李大華");
+    EXPECT_TRUE(focusComesTo(form->Text3[0]));
+}
+
+// --- The batch ------------------------------------------------------------------------------
+
+struct BatchCase {
+    const char* name;
+    const char* holiNo;
+    const char* setup;          // SQL run before the window opens
+    QStringList chosen;         // employee codes, moved in this order
+    const char* message;        // "" when the run passes
+    int selected;               // the chosen entry selected after the run
+    QStringList balances;       // EmpNo|ThisYearUse|ThisYearLeft|LeaveUse|LeaveLeft afterwards
+    int applications;           // Holi03 rows written
+};
+
+class Form4Batch : public Form4EntryTest, public ::testing::WithParamInterface<BatchCase> {
+protected:
+    void startAndChoose(const QStringList& chosen)
+    {
+        form->SSTab1->setTab(Form4::kBatchTab);
+        form->CmdBat[0]->click();
+        for (const QString& empNo : chosen)
+            for (int i = 0; i < form->List1->count(); ++i)
+                if (form->List1->item(i)->data(EmployeePickerLists::kEmpNoRole).toString() == empNo) {
+                    form->List1->setCurrentRow(i);
+                    form->CMDCTRL[0]->click();
+                    break;
+                }
+    }
+    void typeLeave(const char* holiNo)
+    {
+        form->Text8[0]->setText(holiNo);
+        form->TDBMask1[2]->setFocus();
+        QTest::keyClicks(form->TDBMask1[2], "1151214");
+        QTest::keyClick(form->TDBMask1[2], Qt::Key_Return);  // leaving proposes the first slot's times
+        ASSERT_TRUE(focusComesTo(form->TDBTime1[2]));
+        ASSERT_EQ(form->TDBTime1[3]->Value(), QTime(17, 0));
+    }
+};
+
+TEST_P(Form4Batch, BooksEveryChosenEmployeeOrNone)
+{
+    const BatchCase& c = GetParam();
+    if (*c.setup) exec(c.setup);
+    open();
+    startAndChoose(c.chosen);
+    EXPECT_EQ(form->Label3[1]->text(), QString::number(c.chosen.size()));
+    typeLeave(c.holiNo);
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    form->CmdBat[1]->click();
+    QStringList expected{"警告訊息: 是否確定執行假單批次 ?"};
+    if (*c.message) expected << QString("錯誤訊息: ") + c.message;
+    EXPECT_EQ(messages(), expected);
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, ThisYearUse, ThisYearLeft, LeaveUse, LeaveLeft FROM Base06"), c.balances);
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03").toInt(), c.applications);
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi04").toInt(), c.applications);
+    EXPECT_EQ(form->List2->currentRow(), c.selected);
+    // Back to idle.
+    EXPECT_TRUE(form->CmdBat[0]->isEnabled());
+    EXPECT_FALSE(form->CmdBat[1]->isEnabled());
+    EXPECT_EQ(enabledTabs(), (QList<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(form->StbTool->exitRaised());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form4Batch,
+    ::testing::Values(
+        // 3 granted, 0.6 used, 2.2 left (18 hours): 8 hours pass, used 1.6 and left 1.2 (24 - 14 = 10 hours).
+        BatchCase{"BooksUsedAndRemaining", "01", "", {"E0001"}, "", 0,
+                  {"E0001|1.6|1.2|0|0", "E0002|0|1|0|0"}, 1},
+        // E0002 has 1 day (8 hours) left: exactly enough.
+        BatchCase{"ALeaveEqualToTheBalancePasses", "01", "", {"E0002", "E0001"}, "", 1,
+                  {"E0001|1.6|1.2|0|0", "E0002|1|0|0|0"}, 2},
+        BatchCase{"OneOverHisBalanceWritesNothingForAnyone", "01", "UPDATE Base06 SET ThisYearLeft = 0.7 WHERE EmpNo = 'E0002'",
+                  {"E0001", "E0002"}, "該假累計可請天數,已超過! 請檢查.....", 1,
+                  {"E0001|0.6|2.2|0|0", "E0002|0|0.7|0|0"}, 0},
+        // Personal leave (03): both employees' balances are Null, which counts as nothing left.
+        BatchCase{"ANullBalanceCountsAsNothing", "03", "UPDATE Base06 SET LeaveHD = NULL, LeaveUse = NULL, LeaveLeft = NULL", {"E0001"}, "該假累計可請天數,已超過! 請檢查.....", 0,
+                  {"E0001|0.6|2.2|<null>|<null>", "E0002|0|1|<null>|<null>"}, 0},
+        BatchCase{"ACodeWithoutABalanceBooksNone", "09", "", {"E0001", "E0002"}, "", 1,
+                  {"E0001|0.6|2.2|0|0", "E0002|0|1|0|0"}, 2}),
+    [](const ::testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Form4Batch, EntriesCarryTheirCodesWhateverTheirLength)
+{
+    // The settings give codes of five characters; these are shorter and longer.
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('E01', '短碼'), ('E000123', '長碼')");
+    exec("INSERT INTO Base06 (EmpNo, EmpName, LeaveDate) VALUES ('E0003', '已離職', '2026-01-01')");
+    open();
+    startAndChoose({"E01", "E000123"});
+    QStringList offered;
+    for (int i = 0; i < form->List1->count(); ++i) offered << form->List1->item(i)->text();
+    EXPECT_EQ(offered, (QStringList{"E0001  王小明", "E0002  李大華"}));  // those who left are not offered
+    EXPECT_EQ(form->List2->item(0)->text(), "E01  短碼");
+    typeLeave("09");
+    form->TDBTime1[2]->setValue(QTime(8, 0, 30));
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    form->CmdBat[1]->click();
+    const QString stamp = form->Label16->text();
+    EXPECT_FALSE(stamp.isEmpty());
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndTime, HoliHours, Account, TransType FROM Holi03"),
+              (QStringList{"E01|09|2026-12-14|08:00:00|17:00:00|1|admin|1", "E000123|09|2026-12-14|08:00:00|17:00:00|1|admin|1"}));
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo FROM Holi04 ORDER BY rowid"), (QStringList{"E01", "E000123"}));
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(DISTINCT TransDate) FROM Holi03").toInt(), 1);
+    EXPECT_EQ(form->Text8[1]->text(), "1");
+}
+
+TEST_F(Form4Batch, ARunIsRefusedForMissingInputAndAnInvalidDate)
+{
+    open();
+    startAndChoose({});
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    form->CmdBat[1]->click();
+    EXPECT_EQ(messages(), (QStringList{"警告訊息: 是否確定執行假單批次 ?", "錯誤訊息: 請選擇員工代碼....",
+                                       "錯誤訊息: 部份欄位未輸入所以存檔不成功,請重新輸入..."}));
+    EXPECT_TRUE(form->CmdBat[0]->isEnabled());
+
+    // A date no longer shown as its picker's is refused with the batch kept open.
+    startAndChoose({"E0001"});
+    typeLeave("09");
+    form->TDBMask1[2]->setValue("1150230");
+    shell.dialogs.clear();
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    form->CmdBat[1]->click();
+    EXPECT_EQ(messages(), (QStringList{"警告訊息: 是否確定執行假單批次 ?", "警告訊息: 日期格式輸入錯誤,請重新輸入"}));
+    EXPECT_EQ(form->focusWidget(), form->TDBMask1[2]);
+    EXPECT_TRUE(form->CmdBat[1]->isEnabled());
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03").toInt(), 0);
+
+    // Answering No writes nothing and keeps the lists.
+    shell.dialogs.clear();
+    shell.dialogs.answers.push_back(Dialogs::Answer::No);
+    form->CmdBat[1]->click();
+    EXPECT_EQ(form->List2->count(), 1);
+    EXPECT_FALSE(form->CmdBat[1]->isEnabled());
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03").toInt(), 0);
+}
+
+TEST_F(Form4EntryTest, TabsTwoAndThreeShowTheirTextsInFull)
+{
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, RepEmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, HoliHours, HoliDesc) "
+         "VALUES ('202612100001', 'E0001', 'E0002', '01', '2026-12-14', '08:00:00', '2026-12-16', '17:00:00', 3, '家中有事')");
+    exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) VALUES "
+         "('202612100001', 'E0001', '01', '2026-12-14', '08:00:00', '17:00:00', 8, '1'), "
+         "('202612100001', 'E0001', '01', '2026-12-15', '08:00:00', '17:00:00', 8, '1')");
+    open();
+    click(Command::First);
+    EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
+    EXPECT_TRUE(form->grab().save(QDir::current().filePath("quorin_form4_entry_tab2.png")));
+    click(Command::Edit);
+    EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
+    EXPECT_TRUE(form->grab().save(QDir::current().filePath("quorin_form4_entry_tab2_editing.png")));
+    click(Command::Cancel);
+    form->SSTab1->setTab(Form4::kBatchTab);
+    form->CmdBat[0]->click();
+    form->List1->setCurrentRow(0);
+    form->CMDCTRL[0]->click();
+    form->Text8[0]->setText("01");
+    EXPECT_EQ(form->Label40->text(), "特休");
+    QApplication::processEvents();  // the layouts take the new texts' sizes
+    EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
+    EXPECT_TRUE(form->grab().save(QDir::current().filePath("quorin_form4_entry_tab3.png")));
+}
+
+}  // namespace
