@@ -493,6 +493,29 @@ protected:
     }
 };
 
+TEST_F(Form4Batch, TheKeyboardGoesFromTheListsThroughTheFields)
+{
+    open();
+    startAndChoose({});
+    ASSERT_EQ(form->focusWidget(), form->List1);
+    QTest::keyClick(form->List1, Qt::Key_Return);  // E0001 chosen
+    EXPECT_EQ(form->List2->count(), 1);
+    for (QWidget* next : std::initializer_list<QWidget*>{form->List2, form->Text8[0]}) {
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(focusComesTo(next));
+    }
+    QTest::keyClicks(form->Text8[0], "09");
+    QTest::keyClick(form->Text8[0], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->TDBMask1[2]));
+    QTest::keyClicks(form->TDBMask1[2], "1151214");
+    QTest::keyClick(form->TDBMask1[2], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->TDBTime1[2]));
+    QTest::keyClick(form->TDBTime1[2], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->TDBTime1[3]));
+    EXPECT_EQ(form->TDBTime1[2]->Value(), QTime(8, 0));
+    EXPECT_EQ(form->TDBTime1[3]->Value(), QTime(17, 0));
+}
+
 TEST_P(Form4Batch, BooksEveryChosenEmployeeOrNone)
 {
     const BatchCase& c = GetParam();
