@@ -18,6 +18,7 @@ constexpr FileFailure kFileFailures[] = {
     {"database or disk is full", u"磁碟已滿。"},
     {"attempt to write a readonly database", u"資料庫檔案為唯讀。"},
     {"disk I/O error", u"無法讀取或寫入磁碟。"},
+    {"file is not a database", u"檔案不是資料庫。"},
 };
 
 // SQLite's primary result codes for a refused row: a constraint, a value of the wrong type, a

@@ -1,5 +1,7 @@
 // Qt's own texts appear in Traditional Chinese whatever the machine's locale (this program runs
 // under LANG=C and LC_ALL=C): message-box buttons, the file dialog, the calendar.
+#include "support/Screenshot.h"
+
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -24,7 +26,7 @@ TEST(ChineseLocale, MessageBoxButtonsReadInChinese)
     box.setText(QStringLiteral("資料已轉入成功!!"));
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.show();
-    EXPECT_TRUE(box.grab().save(QDir::current().filePath(QStringLiteral("quorin_messagebox.png"))));
+    EXPECT_EQ(Screenshot::check(&box, "quorin_messagebox.png", {"資料已轉入成功!!", "確定", "取消"}).toStdString(), "");
 }
 
 TEST(ChineseLocale, FileDialogReadsInChinese)
@@ -40,7 +42,7 @@ TEST(ChineseLocale, FileDialogReadsInChinese)
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
     EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("開啟(O)"));
     dialog.show();
-    EXPECT_TRUE(dialog.grab().save(QDir::current().filePath(QStringLiteral("quorin_filedialog.png"))));
+    EXPECT_EQ(Screenshot::check(&dialog, "quorin_filedialog.png", {"尋找於：", "取消", "開啟(O)"}).toStdString(), "");
 }
 
 TEST(ChineseLocale, CalendarShowsChineseMonthsAndWeeksFromSunday)

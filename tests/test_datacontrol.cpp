@@ -156,7 +156,10 @@ TEST(DataControlFields, CheckBoxesDatesAndTimesEnterTheRowAtUpdate)
     male.setChecked(true);
     birth.setValue(QDate(2001, 10, 31));
     ASSERT_TRUE(employees.Update());
-    EXPECT_EQ(tdb.dump("SELECT EmpNo, Sex, Birth, LeaveDate IS NULL FROM Base06"), (QStringList{"E1|1|2001-10-31|1"}));
+    EXPECT_EQ(tdb.dump("SELECT EmpNo, Sex, Birth, LeaveDate IS NULL, SoldierY FROM Base06"), (QStringList{"E1|1|2001-10-31|1|0"}));
+    // The saved row is read back: a column no field writes shows the database's default.
+    ASSERT_TRUE(employees.SetBookmark(employees.LastModified()));
+    EXPECT_EQ(employees.Text("SoldierY"), "0");
 
     DataControl timeSlots;
     timeSlots.setDatabaseName(tdb.filePath());

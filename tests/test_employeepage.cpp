@@ -483,9 +483,10 @@ TEST_F(EmployeePageTest, AnUnknownCodeWarnsWhenTheFieldIsLeft)
     type(page->Text6[3], "ZZ");
     EXPECT_EQ(page->CheckCode, 1);
     page->Text6[4]->setFocus();
-    QTest::qWait(20);
-
+    // The warning waits until the focus has moved.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages().empty(); }, 2000));
     ASSERT_EQ(dialogs.messages().size(), 1u);
+
     EXPECT_EQ(dialogs.messages()[0].text, "無此【單位代碼】,請重新輸入");
     EXPECT_EQ(dialogs.messages()[0].title, "警告訊息");
     EXPECT_EQ(QApplication::focusWidget(), page->Text6[3]);

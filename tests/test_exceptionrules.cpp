@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LateEarlyMinutes,
     ::testing::Values(
         MinutesCase{"within_the_grace", with(slot(), 5, 10, 0, 0, 0, 0), {hms(8, 3), none, none, none}, 3, 0, 0, 0, 0, 0},
+        MinutesCase{"at_the_last_minute_of_the_grace", with(slot(), 5, 10, 0, 0, 0, 0), {hms(8, 5), none, none, none}, 5, 0, 0, 0, 0, 0},
         MinutesCase{"beyond_the_grace", with(slot(), 5, 10, 0, 0, 0, 0), {hms(8, 9), none, none, none}, 0, 0, 4, 0, 0, 0},
+        MinutesCase{"at_the_last_late_minute", with(slot(4, 4), 5, 10, 0, 0, 0, 0), {hms(8, 15), none, none, none}, 0, 0, 10, 0, 0, 0},
         MinutesCase{"beyond_the_late_minutes", with(slot(4, 4), 5, 10, 0, 0, 0, 0), {hms(8, 16), none, none, none}, 0, 0, 0, 0, 0, 0},
         MinutesCase{"on_time", with(slot(), 5, 10, 0, 0, 0, 0), {hms(8, 0), none, none, none}, 0, 0, 0, 0, 0, 0},
         MinutesCase{"afternoon_values_when_the_morning_ones_are_0", with(slot(), 0, 0, 0, 5, 10, 0),
@@ -219,7 +221,10 @@ TEST(ExceptionRules, FourCardDaysNeedFourHoursInTheMorning)
         {"three and a half hours", hms(8, 0), hms(11, 30), false, true},
         {"exactly four hours", hms(8, 0), hms(12, 0), false, false},
         {"covered departure", hms(8, 0), hms(11, 30), true, false},
+        {"five hours", hms(8, 0), hms(13, 0), false, false},
         {"departure before arrival counts by its size", hms(12, 0), hms(9, 0), false, true},
+        {"departure exactly four hours before arrival", hms(12, 0), hms(8, 0), false, false},
+        {"departure five hours before arrival", hms(13, 0), hms(8, 0), false, false},
     };
     for (const MorningCase& c : cases) {
         AttendanceRow row = punched({c.time1, c.time2, hms(13, 0), hms(17, 0)});

@@ -314,6 +314,7 @@ TEST_F(Form1Test, PrintOpensTheBasicReportsTab)
     click(2, Command::Print);
     auto* reports = qobject_cast<Form7*>(Module1::CurrentWindow());
     ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(shell.openStateDifference(7), "");
     EXPECT_EQ(reports->SSTab1->Tab(), 0);
 }
 

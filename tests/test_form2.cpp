@@ -128,10 +128,13 @@ TEST_F(Form2Test, ALoadFailureShowsTheMessageAndEndsHome)
 
 TEST_F(Form2Test, DoubleClickMarksAndUnmarksAHoliday)
 {
+    // The calendar opens on the day the window opened: either side of a midnight passed meanwhile.
+    const QDate dayBefore = QDate::currentDate();
     Form2* w = open();
     ASSERT_NE(w, nullptr);
+    const QDate dayAfter = QDate::currentDate();
     const QDate christmas(2026, 12, 25), eve(2026, 12, 24);
-    EXPECT_EQ(w->TDBC1->Value(), QDate::currentDate());
+    EXPECT_TRUE(w->TDBC1->Value() == dayBefore || w->TDBC1->Value() == dayAfter) << w->TDBC1->Value().toString().toStdString();
     EXPECT_TRUE(w->TDBC1->isMarked(christmas));
     auto rows = [&](const QDate& d) { return shell.tdb.scalar("SELECT count(*) FROM Rule01 WHERE hymd = ?", {d.toString(Qt::ISODate)}).toInt(); };
 

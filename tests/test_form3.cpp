@@ -14,6 +14,7 @@
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
+#include "support/Screenshot.h"
 #include "support/ShellHarness.h"
 
 #include <QApplication>
@@ -174,9 +175,9 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
 
     // A picture of the window with the imported day, to look at: the Chinese text must render.
     form->SSTab1->setTab(0);
-    const QImage shot = form->grab().toImage();
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(QDir::current().filePath("quorin_form3.png")));
+    EXPECT_EQ(Screenshot::check(form, "quorin_form3.png", {"讀取記錄", "記錄查詢", "異常處理", "勤惰查詢", "資料錄:1/8"})
+                  .toStdString(),
+              "");
 }
 
 TEST_F(Form3Test, EveryTabsGridsShowTheirValuesWhole)
@@ -220,11 +221,12 @@ TEST_F(Form3Test, AFailedImportShowsItsFailureAndLeavesTheDay)
         const char* name;
         QString fileName;
         QByteArray content;
+        QString message;  // %1: the file's path
     };
     const std::vector<Case> cases{
-        {"a time that is no time", "sub/20261214.txt", punch("10001", "256100")},
-        {"a name that is no day", "punch.txt", kDayFile},
-        {"a file that is not there", "20261215.txt", {}},
+        {"a time that is no time", "sub/20261214.txt", punch("10001", "256100"), "打卡檔第 1 行的時間 \"256100\" 不是有效的時間。"},
+        {"a name that is no day", "punch.txt", kDayFile, "檔名 '%1' 不是打卡日期 (yyyymmdd.txt)。"},
+        {"a file that is not there", "20261215.txt", {}, "無法開啟打卡檔 '%1': 找不到該檔案或目錄"},
     };
     QDir(punchFolder.path()).mkpath("sub");
     for (const Case& c : cases) {
@@ -234,7 +236,7 @@ TEST_F(Form3Test, AFailedImportShowsItsFailureAndLeavesTheDay)
         importFile(path);
         ASSERT_EQ(shell.dialogs.messages().size(), 1u);
         EXPECT_EQ(shell.dialogs.messages()[0].title, "Quorin");
-        EXPECT_NE(shell.dialogs.messages()[0].text, "");
+        EXPECT_EQ(shell.dialogs.messages()[0].text, c.message.contains("%1") ? c.message.arg(path) : c.message);
         EXPECT_EQ(dayTables(), before);
         EXPECT_FALSE(form->Importing);
         EXPECT_FALSE(form->ProgressBar1->isVisible());
@@ -334,10 +336,20 @@ TEST_F(Form3Test, QueryOptionFourShowsTheDaysExceptionsOfAUnit)
     form->CMDCTRL[3]->click();
     EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10003", "10004"}));
     EXPECT_EQ(counter(), "資料錄:1/2");
-    // A cancelled query-options dialog leaves the list as it was.
-    shell.dialogs.modal.push_back(cancel());
-    form->CMDCTRL[3]->click();
-    EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10003", "10004"}));
+    // A cancel at any step leaves the list and the chosen option as they were: the options
+    // dialog, the employee lookup of option 3, the date of option 1.
+    const std::vector<std::vector<Script>> cancelled{{cancel()}, {chooseOption(3), cancel()}, {chooseOption(1), cancel()}};
+    for (const std::vector<Script>& steps : cancelled) {
+        SCOPED_TRACE(steps.size());
+        shell.dialogs.clear();
+        for (const Script& step : steps) shell.dialogs.modal.push_back(step);
+        form->CMDCTRL[3]->click();
+        EXPECT_TRUE(shell.dialogs.modal.empty());  // every step was asked for
+        EXPECT_TRUE(shell.dialogs.messages().empty());
+        EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10003", "10004"}));
+        EXPECT_EQ(counter(), "資料錄:1/2");
+        EXPECT_EQ(Module1::QueryOption, 4);
+    }
 }
 
 TEST_F(Form3Test, DetailGridsFollowTheCurrentException)
@@ -445,9 +457,8 @@ TEST(Form3Jumps, EachJumpLandsOnItsWindowAndTab)
             continue;
         }
         ASSERT_NE(target, nullptr);
-        EXPECT_EQ(target->index(), c.target);
+        EXPECT_EQ(shell.openStateDifference(c.target), "");
         EXPECT_EQ(target->findChild<QTabWidget*>("SSTab1")->currentIndex(), c.tab);
-        EXPECT_EQ(shell.livingWindows().size(), 1);
         // The leave, cancellation and overtime windows come back to the exception tab, bound.
         if (c.target != 7) {
             target->jump("回異常處理");

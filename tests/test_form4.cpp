@@ -139,6 +139,7 @@ TEST_F(Form4Test, AddingALeaveTypeLocksTheOtherTabsUntilItIsStored)
 struct LoadFailure {
     const char* name;
     const char* sql;
+    const char* failure;  // the first message: what went wrong (%1: the database file)
 };
 
 class Form4LoadFailure : public ::testing::TestWithParam<LoadFailure> {};
@@ -150,7 +151,9 @@ TEST_P(Form4LoadFailure, EndsInTheHomeStateWithTheToolbarGivenBack)
     shell.clickButton(4);
     const auto messages = shell.dialogs.messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_FALSE(messages[0].text.isEmpty());  // what went wrong, first
+    const QString failure = QString::fromUtf8(GetParam().failure);
+    EXPECT_EQ(messages[0].text, failure.contains("%1") ? failure.arg(shell.tdb.filePath()) : failure);
+    EXPECT_EQ(messages[0].title, "Quorin");
     EXPECT_EQ(messages[1].text, "資料庫開啟異常,請洽程式設計師");
     EXPECT_EQ(messages[1].title, "異常警告");
     EXPECT_FALSE(Module1::LoadFailed);  // the switching has cleared it
@@ -160,10 +163,13 @@ TEST_P(Form4LoadFailure, EndsInTheHomeStateWithTheToolbarGivenBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form4LoadFailure,
-                         ::testing::Values(LoadFailure{"NoSettingsRow", "DELETE FROM Syst01"},
-                                           LoadFailure{"NullLeaveCode", "UPDATE Syst01 SET Sick = NULL"},
-                                           LoadFailure{"NullCodeLength", "UPDATE Syst01 SET LenEmpNo = NULL"},
-                                           LoadFailure{"MissingTable", "DROP TABLE Holi02"}),
+                         ::testing::Values(LoadFailure{"NoSettingsRow", "DELETE FROM Syst01", "系統設定資料不存在。"},
+                                           LoadFailure{"NullLeaveCode", "UPDATE Syst01 SET Sick = NULL",
+                                                       "系統設定的假別代碼不可為空值。"},
+                                           LoadFailure{"NullCodeLength", "UPDATE Syst01 SET LenEmpNo = NULL",
+                                                       "系統設定的員工代碼長度不是數字。"},
+                                           LoadFailure{"MissingTable", "DROP TABLE Holi02",
+                                                       "檔案 '%1' 不是本系統的資料庫 (缺少資料表 Holi02)。"}),
                          [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Test, AnEmptyLeaveCodeInTheSettingsLoads)

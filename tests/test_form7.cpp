@@ -9,6 +9,7 @@
 #include "reports/SelectionFormulas.h"
 #include "shell/MDI.h"
 #include "shell/Module1.h"
+#include "support/DeferredWork.h"
 #include "support/ShellHarness.h"
 
 #include <QApplication>
@@ -249,13 +250,13 @@ TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNu
     Form7* w = open(5);
     ASSERT_NE(w, nullptr);
     typePeriod(w, 5, "1151301", "1151231");  // month 13: the picker keeps nothing
-    QTest::qWait(20);
+    ASSERT_TRUE(runDeferredWork());
     EXPECT_TRUE(shell.dialogs.messages().empty());  // leaving the field warns nothing
     print(w, 5);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
-    EXPECT_TRUE(QTest::qWaitFor([w] { return w->Mk[5][0]->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->Mk[5][0]->hasFocus(); }, 2000));
     EXPECT_TRUE(requests.empty());
 
     // A date the picker took, then an incomplete entry: still refused.
@@ -264,6 +265,7 @@ TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNu
     typeDate(w, 5, 0, "11512");
     print(w, 5);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
+    EXPECT_EQ(shell.dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
 
     // Nothing typed and no date picked: the print fails as the engine would.

@@ -159,6 +159,17 @@ const Case kCases[] = {
     {"MultiplicationIsNotInTheLanguage", "year({T.Day}) * 0", "error: 第 15 個字元：無法辨識的字元 '*'"},
     {"FullWidthDigitsAreNotNumbers", "{T.Num} = ５", "error: 第 11 個字元：無法辨識的字元 '５'"},
     {"SingleQuotesAreNotText", "{T.Text} = 'a'", "error: 第 12 個字元：無法辨識的字元 '''"},
+    // Hostile formulas fail with their place; none may exhaust the stack
+    {"NulCharacter", QString("{T.Num} = 5") + QChar(0), "error: 第 12 個字元：無法辨識的字元 'U+0000'"},
+    {"NulInsideText", QString("{T.Text} <> \"a") + QChar(0) + "\"", "true"},
+    {"HugeNumber", "{T.Num} < " + QString(400, '9'), "error: 第 11 個字元：數字太大"},
+    {"YearBeyondTextDates", "{T.Day} < date(10000, 1, 1)", "error: 第 11 個字元：date(10000, 1, 1) 不是有效的日期"},
+    {"NestingAtTheLimit", QString(99, '(') + "{T.Num} = 5" + QString(99, ')'), "true"},
+    {"DeepParentheses", QString(100000, '(') + "{T.Num} = 5" + QString(100000, ')'),
+     "error: 第 101 個字元：公式的巢狀層次太深（最多 100 層）"},
+    {"DeepNots", QString("not ").repeated(100000) + "{T.Flag}", "error: 第 397 個字元：公式的巢狀層次太深（最多 100 層）"},
+    {"DeepMinus", QString("-").repeated(100000) + "1", "error: 第 100 個字元：公式的巢狀層次太深（最多 100 層）"},
+    {"LongSum", "{T.Num}" + QString(" + 1").repeated(1000000) + " > 0", "error: 第 405 個字元：公式的巢狀層次太深（最多 100 層）"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Language, FormulaCases, ::testing::ValuesIn(kCases),
@@ -183,3 +194,4 @@ TEST(Formula, TopLevelAndSplitsIntoItsConditions)
 }
 
 }  // namespace
+

@@ -81,12 +81,13 @@ TEST_F(FrmSysSetTest, ARefusedEntryIsReportedAndStaysPending)
         const char* name;
         int field;
         const char* typed;
+        const char* message;
     };
     const Case cases[] = {
-        {"employee-number length 13", 1, "13"},
-        {"interval 256", 2, "256"},
-        {"leave code of three", 7, "003"},
-        {"text in a number column, refused by the database", 3, "六十"},
+        {"employee-number length 13", 1, "13", "員工代碼長度必須是 1 到 10 的整數。"},
+        {"interval 256", 2, "256", "間隔秒數必須是 0 到 255 的整數。"},
+        {"leave code of three", 7, "003", "事假的假別代碼不可超過兩個字元。"},
+        {"text in a number column, refused by the database", 3, "六十", "欄位 'holimin' 的資料類型不符,須為整數。"},
     };
     for (const Case& c : cases) {
         dialogs.clear();
@@ -95,7 +96,7 @@ TEST_F(FrmSysSetTest, ARefusedEntryIsReportedAndStaysPending)
         window->CtrlCmd[2]->click();
         ASSERT_EQ(dialogs.messages().size(), 1u) << c.name;
         EXPECT_EQ(dialogs.messages()[0].title, "錯誤訊息") << c.name;
-        EXPECT_FALSE(dialogs.messages()[0].text.isEmpty()) << c.name;
+        EXPECT_EQ(dialogs.messages()[0].text, QString::fromUtf8(c.message)) << c.name;
         EXPECT_EQ(state(), "0110/1") << c.name;  // still changing, the typed text kept
         EXPECT_EQ(window->Text1[c.field]->text(), QString::fromUtf8(c.typed)) << c.name;
         window->CtrlCmd[1]->click();

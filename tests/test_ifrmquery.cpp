@@ -1,7 +1,5 @@
 // The query-options dialog: the dialogs each option asks through, and a cancel at any step that
-// leaves the shared values and the caller's list as they were.
-#include "platform/DataControl.h"
-#include "platform/Grid.h"
+// leaves the shared values as they were (a window's list under a cancel: test_form3.cpp).
 #include "platform/MaskedField.h"
 #include "shell/FrmI1Date.h"
 #include "shell/IFrmQuery.h"
@@ -162,36 +160,6 @@ TEST_F(IFrmQueryTest, EnterOnOkPressesItOnce)
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->date, QDate(2001, 10, 31));
     EXPECT_EQ(titlesShown(), (QStringList{"查詢選項", "輸入日期"}));
-}
-
-// The way a list uses the dialog: its rows change only for a confirmed choice.
-TEST_F(IFrmQueryTest, TheListFollowsAConfirmedChoiceAndStaysOnACancel)
-{
-    DataControl list;
-    list.setDatabaseName(tdb.filePath());
-    list.setRecordSource("Atte03");
-    ASSERT_TRUE(list.Refresh());
-    auto query = [&list] {
-        if (const auto choice = IFrmQuery::Show()) QueryProtocol::Apply(list, QueryTargets::Exceptions, *choice);
-    };
-    auto rows = [&list] {
-        QStringList shown;
-        for (int i = 0; i < list.RecordCount(); ++i) shown.append(QString::number(list.rowidAt(i)));
-        return shown;
-    };
-
-    dialogs.modal = {chooseOption(2), typeDate("0901031"), chooseCode("E1")};
-    query();
-    EXPECT_EQ(rows(), (QStringList{"2", "3"}));  // E1 on 2001-10-31 only
-
-    dialogs.modal = {chooseOption(3), cancelLookup()};
-    query();
-    EXPECT_EQ(rows(), (QStringList{"2", "3"}));
-    EXPECT_EQ(Module1::QueryOption, 2);
-
-    dialogs.modal = {chooseOption(1), cancelDate()};
-    query();
-    EXPECT_EQ(rows(), (QStringList{"2", "3"}));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(LeaveClashTest, ADatabaseFailureIsNoAnswer)
     ASSERT_TRUE(tdb.exec("DROP TABLE Holi04"));
     QString error;
     EXPECT_FALSE(LeaveClash::HasLeaveOnDays(tdb.db(), "E1", kMonday, kMonday, "N", &error).has_value());
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "no such table: Holi04");
 }
 
 }  // namespace

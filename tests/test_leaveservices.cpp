@@ -143,7 +143,7 @@ TEST_F(LeaveServicesTest, DeletingAMissingApplicationFails)
 {
     const LeaveOutcome deleted = LeaveServices::DeleteApplication(tdb.db(), 42);
     EXPECT_FALSE(deleted.ok);
-    EXPECT_FALSE(deleted.message.isEmpty());
+    EXPECT_EQ(deleted.message, "這筆假單已不存在,請按【更新】重新讀取。");
 }
 
 // Every refusal and failure leaves the three tables exactly as they were.

@@ -244,18 +244,27 @@ TEST_F(EmployeeSearch, EachChangeMakesTheFirstLiteralPrefixMatchCurrent)
 
 TEST_F(EmployeeSearch, EnterInASearchBoxMovesOnAndOnAButtonPressesIt)
 {
-    bool openAfterEnterInBox = false;
+    // Where the focus went after each Enter in a box, while the dialog stayed open.
+    QStringList focusAfterEnter;
     dialogs.modal.push_back([&](QDialog& d) {
         LookupDialog& lookup = asLookup(d);
+        lookup.CodeSearch->setFocus();
         lookup.CodeSearch->setText("AB");
-        QTest::keyClick(lookup.CodeSearch, Qt::Key_Return);
-        QApplication::processEvents();
-        openAfterEnterInBox = lookup.isVisible() && !lookup.confirmed();
+        for (QLineEdit* box : {lookup.CodeSearch, lookup.NameSearch}) {
+            QTest::keyClick(box, Qt::Key_Return);
+            QApplication::processEvents();
+            const QWidget* focus = lookup.focusWidget();
+            const QString name = focus == lookup.CmdOk ? QStringLiteral("CmdOk")
+                                 : focus              ? focus->objectName()
+                                                      : QStringLiteral("(none)");
+            focusAfterEnter.append(name +
+                                   (lookup.isVisible() && !lookup.confirmed() ? "" : " (closed)"));
+        }
         QTest::keyClick(lookup.CmdOk, Qt::Key_Return);
         return d.result();
     });
     EXPECT_EQ(LookupDialog::Show(Lookup::EmpNo), std::optional<QString>("AB1"));
-    EXPECT_TRUE(openAfterEnterInBox);
+    EXPECT_EQ(focusAfterEnter, (QStringList{"NameSearch", "CmdOk"}));
 }
 
 TEST(LookupLoadFailure, ShowsTheFailureAndReturnsTheEmptyCodeOnOk)

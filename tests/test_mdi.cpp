@@ -4,6 +4,7 @@
 #include "shell/PlaceholderWindow.h"
 #include "shell/WindowGeometry.h"
 #include "shell/WorkingWindow.h"
+#include "support/Screenshot.h"
 #include "support/ShellHarness.h"
 
 #include <QAction>
@@ -220,12 +221,14 @@ TEST(MainWindow, ScreenshotShowsTheCaptions)
     const QWidget* client = shell.mdi().findChild<QWidget*>(QStringLiteral("ClientArea"));
     ASSERT_NE(client, nullptr);
     EXPECT_GE(client->parentWidget()->height(), client->height());
-    const QImage shot = shell.mdi().grab().toImage();
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.size(), QSize(640, 450));
+    shell.mdi().show();
     // Saved beside the test program, to look at: the Chinese captions must render.
-    const QString file = QDir::current().filePath("quorin_main_window.png");
-    EXPECT_TRUE(shot.save(file));
+    EXPECT_EQ(shell.mdi().grab().size(), QSize(640, 450));
+    EXPECT_EQ(Screenshot::check(&shell.mdi(), "quorin_main_window.png",
+                                {"基本資料", "制度管理", "出勤管理", "差假管理", "註銷管理", "加班管理", "報表列印", "系統管理",
+                                 "職稱設定", "員工資料"})
+                  .toStdString(),
+              "");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "shell/Module1.h"
+#include "support/CaseName.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -32,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MinutesCase{"nearly a whole day", QTime(0, 0), QTime(23, 59), 1439},
                       MinutesCase{"seconds ignored across a minute", QTime(8, 0, 59), QTime(8, 1, 0), 1},
                       MinutesCase{"earlier second in the same minute", QTime(8, 1, 30), QTime(8, 1, 10), 0}),
-    [](const auto& info) { return std::to_string(info.index); });
+    CaseName());
 
 TEST(FloorHours, DropsTheFractionTowardZero)
 {
@@ -69,7 +70,7 @@ TEST(OpenDb, IsIdempotentAndRetriesAfterAFailure)
     QString error;
     EXPECT_FALSE(Module1::OpenDb(&error));
     EXPECT_FALSE(Module1::DbOpen);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "找不到資料庫檔案 '" + Module1::DbPath + "Quorin.mdb'。");
     Module1::DbPath = realPath;
     EXPECT_TRUE(Module1::OpenDb());
     EXPECT_TRUE(Module1::Db.isOpen());

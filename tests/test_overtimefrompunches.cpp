@@ -1,5 +1,6 @@
 #include "attendance/OvertimeFromPunches.h"
 #include "platform/SqlValue.h"
+#include "support/CaseName.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"10 minutes by hours and minutes is a pair of 0 hours",
                  {at(18, 0, 59), at(18, 10, 0)},
                  {{"E1", at(18, 0, 59), at(18, 10, 0), 0}}},
-        PairCase{"no punches", {}, {}}));
+        PairCase{"no punches", {}, {}}),
+    CaseName());
 
 class OvertimeImportTest : public ::testing::Test {
 protected:
@@ -110,7 +112,7 @@ TEST_F(OvertimeImportTest, AFailedInsertIsReported)
     stage("ABCDEFGHIJKL", day, at(18, 0), "081");
     const OvertimeOutcome outcome = OvertimeFromPunches(db.db()).ImportOvertime(day);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_FALSE(outcome.error.isEmpty());
+    EXPECT_EQ(outcome.error, "欄位 'EmpNo' 太小,無法容納所輸入的資料 (最多 10 個字元)。");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "attendance/PunchFile.h"
 #include "attendance/PunchImport.h"
 #include "platform/SqlValue.h"
+#include "support/CaseName.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -184,38 +185,52 @@ TEST_F(PunchImportTest, AnsweringYesReplacesTheDayAndLeavesOtherDays)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Atte01 WHERE UseDate = '2026-12-13'").toInt(), 2);
 }
 
-TEST_F(PunchImportTest, ReimportingAfterClearingReplacesInsteadOfDuplicating)
+struct ReimportCase {
+    const char* name;
+    const char* fileName;
+    QByteArray content;
+    QDate day;
+};
+
+class PunchReimportTest : public PunchImportTest, public ::testing::WithParamInterface<ReimportCase> {};
+
+// The day's attendance and overtime are replaced, never doubled, although its punches are gone.
+TEST_P(PunchReimportTest, AfterClearingAsksAndReplacesTheDay)
 {
-    const QString path = writeFile("20261214.txt", dayFile);
+    const ReimportCase& c = GetParam();
+    const QString path = writeFile(c.fileName, c.content);
     ASSERT_EQ(run(path).result, PunchImportOutcome::Result::Imported);
-    const QStringList attendance = db.dump("SELECT EmpNo, UseDate FROM Atte02 ORDER BY rowid");
-    ASSERT_TRUE(PunchClearing(db.db()).ClearUpTo(QDate(2026, 12, 14)).ok);
+    auto dayRows = [this] {
+        return db.dump("SELECT EmpNo, UseDate FROM Atte02 ORDER BY rowid") + db.dump("SELECT EmpNo, UseDate FROM View02") +
+               db.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours FROM Over01");
+    };
+    const QStringList imported = dayRows();
+    ASSERT_FALSE(imported.isEmpty());
+    ASSERT_TRUE(PunchClearing(db.db()).ClearUpTo(c.day).ok);
+    ASSERT_EQ(db.scalar("SELECT count(*) FROM Atte01").toInt(), 0);
 
     const PunchImportOutcome again = run(path, true);
     ASSERT_EQ(again.result, PunchImportOutcome::Result::Imported) << again.error.toStdString();
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(db.dump("SELECT EmpNo, UseDate FROM Atte02 ORDER BY rowid"), attendance);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM View02").toInt(), 2);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM Over01").toInt(), 1);
+    EXPECT_EQ(dayRows(), imported);
 }
 
-TEST_F(PunchImportTest, ReimportingADayOfOvertimeOnlyAfterClearingReplacesItsOvertime)
-{
-    // A weekend: nobody is scheduled, one employee works overtime by function key.
-    const QString path = writeFile("20261219.txt", line("000000000001", "20261219", "090000", "000", "42") +
-                                                       line("000000011111", "20261219", "090003", "255", "07") +
-                                                       line("000000000001", "20261219", "120000", "000", "42") +
-                                                       line("000000011111", "20261219", "120004", "255", "07"));
-    ASSERT_EQ(run(path).result, PunchImportOutcome::Result::Imported);
-    const QStringList overtime = db.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours FROM Over01");
-    ASSERT_EQ(overtime.size(), 1);
-    ASSERT_TRUE(PunchClearing(db.db()).ClearUpTo(QDate(2026, 12, 19)).ok);
-
-    const PunchImportOutcome again = run(path, true);
-    ASSERT_EQ(again.result, PunchImportOutcome::Result::Imported) << again.error.toStdString();
-    EXPECT_EQ(questions, 1);
-    EXPECT_EQ(db.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours FROM Over01"), overtime);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, PunchReimportTest,
+    ::testing::Values(
+        // Each day is in by one kind of row only: its attendance, or the overtime it derived.
+        ReimportCase{"working day without overtime", "20261214.txt",
+                     line("000000011111", "20261214", "075500", "255", "07") +
+                         line("000000022222", "20261214", "080100", "000", "07"),
+                     QDate(2026, 12, 14)},
+        // A weekend: nobody is scheduled, one employee works overtime by function key.
+        ReimportCase{"day of overtime only", "20261219.txt",
+                     line("000000000001", "20261219", "090000", "000", "42") +
+                         line("000000011111", "20261219", "090003", "255", "07") +
+                         line("000000000001", "20261219", "120000", "000", "42") +
+                         line("000000011111", "20261219", "120004", "255", "07"),
+                     QDate(2026, 12, 19)}),
+    CaseName());
 
 class PunchImportEvaluatedTest : public PunchImportTest {
 protected:
@@ -284,17 +299,19 @@ TEST_F(PunchImportEvaluatedTest, AnEmptyFileStillEvaluatesEveryScheduledEmployee
 
 TEST_F(PunchImportTest, StagesFilesLargerThanOneBatch)
 {
+    // Employee codes in no order of their own (211 steps through all 457), so that the rows show
+    // the file's order rather than one the import might have sorted them into.
     QByteArray content;
-    for (int i = 0; i < 457; ++i)
-        content += line(qPrintable(QString::number(10000 + i).rightJustified(12, '0')), "20261214", "075500", "255", "07");
+    QStringList fileOrder;
+    for (int i = 0; i < 457; ++i) {
+        const QString empNo = QString::number(10000 + i * 211 % 457);
+        fileOrder << empNo;
+        content += line(qPrintable(empNo.rightJustified(12, '0')), "20261214", "075500", "255", "07");
+    }
     const PunchImportOutcome outcome = run(writeFile("20261214.txt", content));
     ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM Atte01").toInt(), 457);
-    // file order kept
-    EXPECT_EQ(db.scalar("SELECT group_concat(EmpNo) = (SELECT group_concat(EmpNo) FROM "
-                        "(SELECT EmpNo FROM Atte01 ORDER BY EmpNo)) FROM (SELECT EmpNo FROM Atte01 ORDER BY rowid)")
-                  .toInt(),
-              1);
+    EXPECT_EQ(db.dump("SELECT EmpNo FROM AtteTemp ORDER BY rowid"), fileOrder);
+    EXPECT_EQ(db.dump("SELECT EmpNo FROM Atte01 ORDER BY rowid"), fileOrder);
 }
 
 QByteArray dayOfTwoPunches()
@@ -380,12 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"line_far_longer_than_a_record", "20261214.txt",
                     dayOfTwoPunches() + QByteArray(1000, '7') + "\r\n", "",
                     "檔案第 3 行長達 1000 個字元,遠超過一筆記錄的 34 個字元,不是打卡檔。"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    CaseName());
 
 TEST_F(PunchImportTest, AFileFarLargerThanADayIsRefusedUnread)
 {

@@ -1,5 +1,6 @@
 #include "attendance/PunchFile.h"
 #include "attendance/PunchLineParser.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Kind::Invalid, {}},
         LineCase{"function key date is not used", line("000000000001", "00000000", "180000", "000", "42", "001"), 5,
                  Kind::FunctionKey, {}}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return "case" + std::to_string(info.index); });
+    CaseName());
 
 struct IntervalCase {
     const char* name;
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntervalCase{"interval 0 takes only the same second", QTime(18, 0, 0), QTime(18, 0, 1), 0, "255"},
                       IntervalCase{"interval 255 reaches past a minute", QTime(18, 0, 0), QTime(18, 4, 15), 255, "081"},
                       IntervalCase{"across midnight", QTime(23, 59, 58), QTime(0, 0, 3), 10, "081"}),
-    [](const ::testing::TestParamInfo<IntervalCase>& info) { return "case" + std::to_string(info.index); });
+    CaseName());
 
 TEST(PunchLineParser, PendingKeyGoesToTheNextCardPunchOfAnyCardAndOnlyToIt)
 {

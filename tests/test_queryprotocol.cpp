@@ -2,6 +2,7 @@
 // taken literally, and the list's source back to the whole table afterwards.
 #include "platform/DataControl.h"
 #include "shell/QueryProtocol.h"
+#include "support/CaseName.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -76,12 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         // lists that offer options 0 to 3 show the whole table for option 4
         OptionCase{"unit on a list without it", {4, kDay, {}, "U1"}, QueryTarget{"Atte03", "UseDate", 3},
                    {"1", "2", "3", "4", "5"}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    CaseName());
 
 TEST_F(QueryProtocolTest, APagedListIsFilteredAndOrderedAlike)
 {
@@ -96,7 +92,7 @@ TEST_F(QueryProtocolTest, RefusesATargetThatIsNotAPlainName)
 {
     QString error;
     EXPECT_FALSE(QueryProtocol::Apply(list, QueryTarget{"Atte03", "UseDate = UseDate --"}, {1, kDay}, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "查詢的資料表名稱不正確。");
     EXPECT_EQ(list.RecordCount(), 5);  // the list as it was
 }
 

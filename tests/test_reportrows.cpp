@@ -50,10 +50,11 @@ protected:
     }
 
     // The rows of the fixture definition as "EmpNo|date|name|unit" texts.
-    QStringList rows(const QString& selection, bool pushDown, QString* error, PushedSelection* pushed = nullptr)
+    QStringList rows(const QString& selection, bool pushDown, QString* error, PushedSelection* pushed = nullptr,
+                     const char* definitionJson = kDefinition)
     {
         ReportDefinition definition;
-        *error = parseDefinition(kDefinition, "fixture.rpt", &definition);
+        *error = parseDefinition(definitionJson, "fixture.rpt", &definition);
         if (!error->isEmpty()) return {};
         ReportConnection connection;
         *error = connection.open(db.filePath());
@@ -134,10 +135,34 @@ const PushCase kPushCases[] = {
     {"StillEmployedOnLookup", "isnull({Base06.LeaveDate}) and {Base06.EmpName} <> \"\"", 20, 0},
     {"DecimalLiteral", "{Atte02.Delay1} > 19.5", 11, 1},
     {"NothingMatches", "{Atte02.EmpNo} = \"Z\"\"Q\"", 0, 1},
+    {"UpperCaseBeforeLowerCase", "{Atte02.EmpNo} >= \"a\"", 0, 1},
+    {"HugeNumber", "{Atte02.DelayF} < 100000000000000000000", 32, 1},
+    {"EmptyTextIsATextNotNull", "{Atte02.EmpNo} >= \"\"", 40, 1},
+    {"EmptyFormulaValueIsATextNotNull", "{Atte02.EmpNo} <> {@Att}", 40, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formulas, SelectionPushdown, ::testing::ValuesIn(kPushCases),
                          [](const ::testing::TestParamInfo<PushCase>& info) { return std::string(info.param.name); });
+
+// A table of another database whose columns are stored unlike the type the engine gives them: a
+// TEXT column that holds whole numbers, and a column without a declared type.
+TEST_F(ReportRowsTest, ColumnsStoredUnlikeTheirTypeAreComparedPerRow)
+{
+    ASSERT_TRUE(db.exec("CREATE TABLE Loose (Code, Amount TEXT CONSTRAINT \"Amount:integer\" CHECK (1))"));
+    ASSERT_TRUE(db.exec("INSERT INTO Loose (Code, Amount) VALUES (5, 12), ('A', 100), ('B', 9)"));
+    const char* definition = R"({"name": "x", "table": "Loose", "detail": {"items": [{"text": "{Loose.Code}|{Loose.Amount}"}]}})";
+    for (const char* formula : {"{Loose.Amount} < 50", "{Loose.Code} = \"5\""}) {
+        QString error;
+        PushedSelection pushed;
+        const QStringList perRow = rows(formula, false, &error, nullptr, definition);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        const QStringList viaSql = rows(formula, true, &error, &pushed, definition);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(viaSql, perRow) << formula;
+        EXPECT_EQ(perRow.size(), formula[1] == 'L' && formula[7] == 'A' ? 2 : 1) << formula;
+        EXPECT_TRUE(pushed.conditions.isEmpty()) << formula;
+    }
+}
 
 TEST_F(ReportRowsTest, FailuresAreDescribedNeverAllRows)
 {

@@ -8,12 +8,16 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -135,10 +139,21 @@ TEST_P(RunnerFailures, ComeBackAsTheirDescriptionAndWriteNothing)
         r.definitionPath = file.fileName();
     } else if (definition == "missing") {
         r.definitionPath = dir.filePath("X01.rpt");
+    } else if (definition == "huge") {
+        QFile file(dir.filePath("X01.rpt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"name\": \"x\", \"table\": \"Base02\", \"period\": \"" + QByteArray(2 * 1024 * 1024, 'a') + "\"}");
+        r.definitionPath = file.fileName();
     }
     QString pdf = dir.filePath("out.pdf");
     if (QString(GetParam().name) == "MissingDatabase") r.databaseFile = dir.filePath("DB/Quorin.mdb");
     if (QString(GetParam().name) == "UnwritablePdf") pdf = dir.filePath("no/such/folder/out.pdf");
+    if (QString(GetParam().name) == "NotADatabase") {
+        QFile junk(dir.filePath("junk.mdb"));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(5000, 'x'));
+        r.databaseFile = junk.fileName();
+    }
     EXPECT_EQ(ReportRunner::RenderReportToPdf(r, pdf).toStdString(), QString(GetParam().expected).replace("%1", dir.path()).toStdString());
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(dir.filePath("DB/Quorin.mdb")));
@@ -149,7 +164,9 @@ const FailureCase kFailures[] = {
     {"MisspeltSetting", R"({"name": "x", "table": "Base02", "pageheader": {}})", "", "報表定義 X01.rpt：未知的設定 \"pageheader\""},
     {"FormulaNamingATableTheReportDoesNotRead", "", "{Holi04.HoliNo} = \"01\"", "選取公式第 1 個字元：找不到欄位 {Holi04.HoliNo}"},
     {"FormulaWithATypeMismatch", "", "{Base06.UnitNo} >= 1", "選取公式第 17 個字元：無法以 >= 比較文字與數字"},
+    {"HugeDefinition", "huge", "", "報表定義檔 '%1/X01.rpt' 超過 1 MB，不是報表定義。"},
     {"MissingDatabase", "", "", "找不到資料庫檔案 '%1/DB/Quorin.mdb'。"},
+    {"NotADatabase", "", "", "無法開啟資料庫檔案 '%1/junk.mdb'：檔案不是資料庫。 (file is not a database)"},
     {"UnwritablePdf", "", "", "無法寫入 PDF 檔 '%1/no/such/folder/out.pdf'。"},
 };
 
@@ -227,6 +244,52 @@ TEST_F(ReportRunnerTest, ShowReportOpensTheMaximisedPreviewThatPagesPrintsAndExp
     EXPECT_EQ(pageLabel(preview).toStdString(), QStringLiteral("第 2 頁／共 %1 頁").arg(pages).toStdString());
     QTest::keyClick(preview, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return openPreview() == nullptr; }));
+}
+
+// A writer that keeps the file locked: the engine's read-only connection waits a few seconds,
+// then gives up with the reason, never hangs.
+TEST_F(ReportRunnerTest, ADatabaseLockedByAWriterFailsInsteadOfWaitingForever)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("考勤 #1/Quorin.mdb");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
+    ASSERT_TRUE(db.exec("VACUUM INTO ?", {copy}));
+    ReportRequest r = request("attendance_by_employee.rpt");
+    r.databaseFile = copy;
+    ASSERT_EQ(ReportRunner::RenderReportToPdf(r, dir.filePath("unlocked.pdf")).toStdString(), "");
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", "lockingWriter");
+        writer.setDatabaseName(copy);
+        ASSERT_TRUE(writer.open());
+        QSqlQuery q(writer);
+        ASSERT_TRUE(q.exec("PRAGMA journal_mode=WAL"));
+        ASSERT_TRUE(q.exec("PRAGMA locking_mode=EXCLUSIVE"));
+        ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(q.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U3', '總務室')"));
+        const QString error = ReportRunner::RenderReportToPdf(r, dir.filePath("locked.pdf"));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("無法開啟資料庫檔案 '%1'：資料庫正由其他程式使用中。").arg(copy))) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("locked.pdf")));
+        q.exec("ROLLBACK");
+        q.finish();
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase("lockingWriter");
+}
+
+// A window sized before it is first shown (as a window manager does when it maximises it) shows
+// the page across its width at once, not at the width of the window before its layout.
+TEST_F(ReportRunnerTest, ThePreviewFillsItsWidthFromTheFirstShow)
+{
+    Report::PageModel pages;
+    ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), ReportRunOptions(), &pages).toStdString(), "");
+    Report::ReportPreview preview(std::move(pages), nullptr);
+    preview.resize(700, 400);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    const auto* scroll = preview.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->widget()->width(), scroll->viewport()->width() - 60);
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
 }
 
 TEST_F(ReportRunnerTest, AFailedShowOpensNoWindow)

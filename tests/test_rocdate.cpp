@@ -14,9 +14,11 @@ void PrintTo(const DigitsCase& c, std::ostream* os) { *os << c.name; }
 
 class RocDateDigits : public ::testing::TestWithParam<DigitsCase> {};
 
-TEST_P(RocDateDigits, ConvertsToTheOrdinaryDate)
+TEST_P(RocDateDigits, ConvertsToTheOrdinaryDateAndBack)
 {
-    EXPECT_EQ(RocDate::toDate(QString::fromLatin1(GetParam().digits)), GetParam().expected);
+    const DigitsCase& c = GetParam();
+    EXPECT_EQ(RocDate::toDate(QString::fromLatin1(c.digits)), c.expected);
+    if (c.expected.isValid()) EXPECT_EQ(RocDate::digitsOf(c.expected), QString::fromLatin1(c.digits));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -188,6 +188,37 @@ TEST_F(ScheduleGenerationTest, EmployeesAreScheduledUpToAndIncludingTheirLeaving
     EXPECT_EQ(scheduleOf("10003"), third);
 }
 
+TEST_F(ScheduleGenerationTest, AFirstGenerationSchedulesTheLeavingDayToo)
+{
+    // No row yet in the run's days: the first generation of a period.
+    addClass("A", {{"1", 1, 0}}, false);
+    addEmployee("10001", "A", dec(3).toString(Qt::ISODate));
+    addEmployee("10002", "A");
+    ASSERT_EQ(tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 0);
+
+    const ScheduleGenerationResult result = generate(1, 5);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(scheduleOf("10001"), expand("1-3:1"));
+    EXPECT_EQ(scheduleOf("10002"), expand("1-5:1"));
+    EXPECT_EQ(result.rowsAdded, 8);
+}
+
+TEST_F(ScheduleGenerationTest, AnEmployeeCodeInTwoClassesGetsOneRowADay)
+{
+    addClass("A", {{"1", 1, 0}}, false);
+    addClass("B", {{"2", 1, 0}}, false);
+    addEmployee("10001", "A");
+    addEmployee("10001", "B");  // the same code twice in the employee table
+    addEmployee("10002", "B");
+    ASSERT_EQ(tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 0);
+
+    const ScheduleGenerationResult result = generate(1, 4);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(tdb.dump("SELECT count(*), count(DISTINCT YMD) FROM Rule03 WHERE EmpNo = '10001'"), QStringList{"4|4"});
+    EXPECT_EQ(scheduleOf("10002"), expand("1-4:2"));
+    EXPECT_EQ(result.rowsAdded, 8);
+}
+
 TEST_F(ScheduleGenerationTest, ARunAgainRewritesRowsAndNeverAddsOrDeletes)
 {
     addClass("A", {{"1", 2, 1}}, false);

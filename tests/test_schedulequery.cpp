@@ -52,7 +52,7 @@ TEST(ScheduleQuery, AFailureIsReported)
     ASSERT_TRUE(tdb.exec("DROP TABLE Rule03"));
     QString error;
     EXPECT_TRUE(ScheduleQuery::Run(tdb.db(), {"0", "Z", QDate(2026, 1, 1), QDate(2026, 1, 2), "", "Z"}, &error).isEmpty());
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "no such table: Rule03");
 }
 
 }  // namespace

@@ -295,6 +295,8 @@ TEST(Schema, StoredValuesKeepTheirForms)
     const QList<Case> cases = {
         {"Base01", "TitleNo", "12345", false},
         {"Base01", "TitleNo", QStringLiteral("職稱代碼"), true},  // four characters, not four bytes
+        {"Base01", "Title", QString(21, QChar(0x4E00)), false},
+        {"Base01", "Title", QString(20, QChar(0x4E00)), true},
         {"Syst01", "LenEmpNo", "abc", false},
         {"Holi04", "HoliHours", 1.5, false},
         {"Holi03", "HoliHours", 2.4, true},

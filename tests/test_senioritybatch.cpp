@@ -1,5 +1,6 @@
 #include "masterdata/SeniorityBatch.h"
 #include "platform/SqlValue.h"
+#include "support/CaseName.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         // truncated toward zero, not down
         SeniorityCase{"appointment fourteen months after", QDate(2006, 3, 1), QDate(2004, 12, 31), 0, 0, -14, -1},
         SeniorityCase{"negative interrupted service", QDate(2000, 1, 1), QDate(2000, 12, 31), -24, 0, 12, -1}),
-    [](const auto& info) { return std::to_string(info.index); });
+    CaseName());
 
 class SeniorityBatchRun : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "masterdata/ServicePeriod.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MonthsCase{"too many years stop at the column's limit", "9999", "0", 32767},
                       MonthsCase{"too few stop at the other limit", "-9999", "0", -32768},
                       MonthsCase{"full-width digits are not digits", "１", "2", 2}),
-    [](const auto& info) { return std::to_string(info.index); });
+    CaseName());
 
 struct SplitCase {
     const char* name;
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"not a number", "x", "0", "0"},
                       SplitCase{"a half rounds to even", "12.5", "1", "0"},
                       SplitCase{"above the limit", "40000", "2730", "7"}),  // clamped to 32767
-    [](const auto& info) { return std::to_string(info.index); });
+    CaseName());
 
 TEST(ServicePeriod, ZeroIsShownForEmptyAndNonPositiveCountsOnly)
 {

@@ -1,5 +1,6 @@
 // The checks a settings row passes before it is stored.
 #include "shell/SettingsCheck.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"interval empty", {"5", "", kCodes}, "間隔秒數"},
                       CheckCase{"annual leave code of three", {"5", "10", {"001", "02", "03", "04"}}, "休假"},
                       CheckCase{"sick leave code of three", {"5", "10", {"01", "02", "03", "病假三"}}, "病假"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    CaseName());
 
 }  // namespace

@@ -35,10 +35,11 @@ int currentTab(WorkingWindow* window)
 
 TEST(WindowJump, OpensTheTargetOnItsTab)
 {
+    // The jumps of the master-data and attendance windows are driven from their own buttons in
+    // test_form1.cpp and test_form3.cpp.
     const std::vector<JumpCase> cases{
-        /* 1 "列印": test_form1.cpp */ {3, "假單管理", 4, 2}, {3, "註銷管理", 5, 1},   {3, "加班管理", 6, 0},
-        {3, "報表管理", 7, 2},  {3, "列印", 7, 2},     {4, "列印", 7, 3},       {4, "回異常處理", 3, 2},
-        {5, "回異常處理", 3, 2}, {5, "列印", 7, 4},    {6, "列印", 7, 5},       {6, "回異常處理", 3, 2},
+        {4, "列印", 7, 3}, {4, "回異常處理", 3, 2}, {5, "回異常處理", 3, 2},
+        {5, "列印", 7, 4}, {6, "列印", 7, 5},       {6, "回異常處理", 3, 2},
     };
     ShellHarness shell;
     for (const JumpCase& c : cases) {
@@ -51,12 +52,8 @@ TEST(WindowJump, OpensTheTargetOnItsTab)
 
         WorkingWindow* target = Module1::CurrentWindow();
         ASSERT_NE(target, nullptr);
-        EXPECT_EQ(target->index(), c.target);
+        EXPECT_EQ(shell.openStateDifference(c.target), "");  // the caller is gone
         EXPECT_EQ(currentTab(target), c.tab);
-        EXPECT_EQ(shell.livingWindows(), QList<WorkingWindow*>{target});  // the caller is gone
-        EXPECT_EQ(shell.mdi().windowTitle(), shell.mdi().buttonCaption(c.target));
-        EXPECT_EQ(shell.enabledButtons(), QList<int>{c.target});
-        EXPECT_EQ(shell.mdi().systemMenu().count(SystemMenu::kClose), 0);
         target->close();
         EXPECT_EQ(shell.homeStateDifference(), "");
     }

@@ -31,6 +31,12 @@ struct Failure {
     QString message;
 };
 
+// Parsing, evaluating and freeing a formula each recurse once per level of nesting, so deeper
+// formulas are refused rather than allowed to exhaust the stack.
+constexpr int kMaxNesting = 100;
+
+QString tooDeep() { return QStringLiteral("公式的巢狀層次太深（最多 %1 層）").arg(kMaxNesting); }
+
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 class Lexer {
@@ -128,6 +134,7 @@ private:
         }
         t.text = m_text.mid(start, m_at - start);
         t.number = t.text.toDouble();
+        if (!std::isfinite(t.number)) throw Failure{t.position, QStringLiteral("數字太大")};
         return t;
     }
 
@@ -158,7 +165,9 @@ private:
             ++m_at;
             return t;
         }
-        throw Failure{t.position, QStringLiteral("無法辨識的字元 '%1'").arg(c)};
+        // A control character is named by its code, so that the message shows it.
+        const QString shown = c.isPrint() ? QString(c) : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        throw Failure{t.position, QStringLiteral("無法辨識的字元 '%1'").arg(shown)};
     }
 
     const QString& m_text;
@@ -204,6 +213,33 @@ public:
     }
 
 private:
+    // One more level of the parser's recursion, refused past kMaxNesting.
+    class Nested {
+    public:
+        Nested(Parser& parser, int position) : m_parser(parser)
+        {
+            if (m_parser.m_nesting >= kMaxNesting) throw Failure{position, tooDeep()};
+            ++m_parser.m_nesting;
+        }
+        ~Nested() { --m_parser.m_nesting; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
+
+    // A node whose arguments are attached: its height, refused past kMaxNesting (a long chain of
+    // + or - builds one level per operator).
+    static NodePtr measured(NodePtr node, int position)
+    {
+        int below = 0;
+        for (const auto& arg : node->args) below = std::max(below, arg->height);
+        node->height = below + 1;
+        if (node->height > kMaxNesting) throw Failure{position, tooDeep()};
+        return node;
+    }
+
     const Token& peek() const { return m_tokens[m_at]; }
     Token next() { return m_tokens[m_at < m_tokens.size() - 1 ? m_at++ : m_at]; }
     bool isWord(const char* word) const
@@ -241,23 +277,29 @@ private:
             requireCondition(*right, QLatin1String(word));
             joined->args.push_back(std::move(right));
         }
-        return joined;
+        const int position = joined->position;
+        return measured(std::move(joined), position);
     }
 
-    NodePtr orExpression() { return logical(FormulaOp::Or, "or", &Parser::andExpression); }
+    NodePtr orExpression()
+    {
+        const Nested nested(*this, peek().position);
+        return logical(FormulaOp::Or, "or", &Parser::andExpression);
+    }
     NodePtr andExpression() { return logical(FormulaOp::And, "and", &Parser::notExpression); }
 
     NodePtr notExpression()
     {
         if (!isWord("not")) return comparison();
         const Token word = next();
+        const Nested nested(*this, word.position);
         NodePtr operand = notExpression();
         if (operand->kind != ValueKind::YesNo)
             throw Failure{operand->position, QStringLiteral("not 之後必須是條件，這裡是%1").arg(kindName(operand->kind))};
         NodePtr node = makeNode(FormulaOp::Not, word.position);
         node->kind = ValueKind::YesNo;
         node->args.push_back(std::move(operand));
-        return node;
+        return measured(std::move(node), word.position);
     }
 
     NodePtr comparison()
@@ -276,7 +318,7 @@ private:
         node->kind = ValueKind::YesNo;
         node->args.push_back(std::move(left));
         node->args.push_back(std::move(right));
-        return node;
+        return measured(std::move(node), op.position);
     }
 
     NodePtr sum()
@@ -297,7 +339,7 @@ private:
             node->kind = result;
             node->args.push_back(std::move(left));
             node->args.push_back(std::move(right));
-            left = std::move(node);
+            left = measured(std::move(node), op.position);
         }
         return left;
     }
@@ -334,6 +376,7 @@ private:
                 return inner;
             }
             if (t.text == u"-") {
+                const Nested nested(*this, t.position);
                 NodePtr operand = term();
                 if (operand->kind != ValueKind::Number)
                     throw Failure{t.position, QStringLiteral("負號之後必須是數字")};
@@ -345,7 +388,7 @@ private:
                 NodePtr node = makeNode(FormulaOp::Negate, t.position);
                 node->kind = ValueKind::Number;
                 node->args.push_back(std::move(operand));
-                return node;
+                return measured(std::move(node), t.position);
             }
             break;
         case TokenKind::Word: return word(t);
@@ -416,7 +459,7 @@ private:
             NodePtr node = makeNode(FormulaOp::IsNull, t.position);
             node->kind = ValueKind::YesNo;
             node->args = std::move(args);
-            return node;
+            return measured(std::move(node), t.position);
         }
         static const QMap<QString, FormulaOp> parts = {
             {QStringLiteral("year"), FormulaOp::Year}, {QStringLiteral("month"), FormulaOp::Month},
@@ -428,7 +471,7 @@ private:
             NodePtr node = makeNode(parts.value(name), t.position);
             node->kind = ValueKind::Number;
             node->args = std::move(args);
-            return node;
+            return measured(std::move(node), t.position);
         }
         if (name == u"number") {
             std::vector<NodePtr> args = arguments(t);
@@ -437,7 +480,7 @@ private:
             NodePtr node = makeNode(FormulaOp::ToNumber, t.position);
             node->kind = ValueKind::Number;
             node->args = std::move(args);
-            return node;
+            return measured(std::move(node), t.position);
         }
         if (name == u"iif") {
             std::vector<NodePtr> args = arguments(t);
@@ -448,7 +491,7 @@ private:
             NodePtr node = makeNode(FormulaOp::If, t.position);
             node->kind = args[1]->kind;
             node->args = std::move(args);
-            return node;
+            return measured(std::move(node), t.position);
         }
         if (peek().kind == TokenKind::Symbol && peek().text == u"(")
             throw Failure{t.position, QStringLiteral("未知的函數 %1()").arg(t.text)};
@@ -468,7 +511,8 @@ private:
         }
         if (!whole) throw Failure{t.position, QStringLiteral("date() 需要三個整數：年、月、日")};
         const QDate date(parts[0], parts[1], parts[2]);
-        if (!date.isValid() || parts[0] < 1)
+        // Years run to 9999: dates are kept as 'yyyy-MM-dd' text, which orders them only so far.
+        if (!date.isValid() || parts[0] < 1 || parts[0] > 9999)
             throw Failure{t.position, QStringLiteral("date(%1, %2, %3) 不是有效的日期").arg(parts[0]).arg(parts[1]).arg(parts[2])};
         return literal(t, Value::ofDate(date));
     }
@@ -478,6 +522,7 @@ private:
     const FieldResolver& m_fields;
     const SummaryResolver& m_summaries;
     const QMap<QString, QString>& m_values;
+    int m_nesting = 0;
 };
 
 void flattenAnd(const FormulaNode* node, std::vector<const FormulaNode*>& out)

@@ -30,6 +30,7 @@ struct FormulaNode {
     QString table, column;      // Field, as written
     int slot = -1;              // Field: index of the value in a row; Summary: index of the summary
     ValueKind kind = ValueKind::Null;  // the type of what the node yields
+    int height = 1;             // levels of nodes from this one down to its deepest leaf
     std::vector<std::unique_ptr<FormulaNode>> args;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/report/ReportConnection.h"
 
+#include "platform/SqlError.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,10 +30,10 @@ QString ReportConnection::open(const QString& databaseFile)
     url.setQuery(QStringLiteral("mode=ro"));
     m_db.setDatabaseName(QString::fromUtf8(url.toEncoded()));
     m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!m_db.open()) return QStringLiteral("無法開啟資料庫檔案 '%1'：%2").arg(databaseFile, m_db.lastError().text());
+    if (!m_db.open()) return QStringLiteral("無法開啟資料庫檔案 '%1'：%2").arg(databaseFile, SqlError::describe(m_db.lastError()));
     QSqlQuery check(m_db);
     if (!check.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        return QStringLiteral("無法開啟資料庫檔案 '%1'：%2").arg(databaseFile, check.lastError().text());
+        return QStringLiteral("無法開啟資料庫檔案 '%1'：%2").arg(databaseFile, SqlError::describe(check.lastError()));
     return {};
 }
 

@@ -328,6 +328,10 @@ QString readDefinitionFile(const QString& path, ReportDefinition* out)
     const QString fileName = QFileInfo(path).fileName();
     if (!file.exists()) return QStringLiteral("找不到報表定義檔 '%1'。").arg(path);
     if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("無法讀取報表定義檔 '%1'：%2").arg(path, file.errorString());
+    // A definition is a few kilobytes; a file far beyond that is no definition and is not read
+    // into memory whole.
+    constexpr qint64 kMaxBytes = 1024 * 1024;
+    if (file.size() > kMaxBytes) return QStringLiteral("報表定義檔 '%1' 超過 1 MB，不是報表定義。").arg(path);
     return parseDefinition(file.readAll(), fileName, out);
 }
 

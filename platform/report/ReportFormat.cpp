@@ -49,14 +49,23 @@ std::optional<ValueFormat> parseValueFormat(const QString& spec)
 
 namespace {
 
+// A tiny negative remainder of decimal arithmetic (0.3 - 0.1 - 0.2) rounds to zero: shown without
+// the sign.
+QString unsignedZero(QString text)
+{
+    if (text.startsWith(u'-') && text.size() > 1 && text.mid(1).count(u'0') + text.count(u'.') == text.size() - 1)
+        text.remove(0, 1);
+    return text;
+}
+
 QString numberText(double n, int decimals)
 {
-    if (decimals >= 0) return QString::number(n, 'f', decimals);
+    if (decimals >= 0) return unsignedZero(QString::number(n, 'f', decimals));
     if (n == std::floor(n) && std::fabs(n) < 1e15) return QString::number(qint64(n));
     QString text = QString::number(n, 'f', 2);
     while (text.endsWith(u'0')) text.chop(1);
     if (text.endsWith(u'.')) text.chop(1);
-    return text;
+    return unsignedZero(text);
 }
 
 QString timeText(int seconds) { return QStringLiteral("%1:%2").arg(seconds / 3600, 2, 10, QLatin1Char('0')).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')); }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
@@ -54,6 +55,9 @@ ReportPreview::ReportPreview(PageModel pages, QWidget* parent) : QWidget(parent,
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setWidget(m_view);
+    // The zoom follows the scroll area's own size: when the window is first shown, the window's
+    // resize comes before its layout has sized the scroll area.
+    m_scroll->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -101,16 +105,17 @@ void ReportPreview::zoomBy(double factor)
 
 void ReportPreview::applyZoom()
 {
-    // The viewport less a margin, and less a scroll bar that the page may need.
-    const QSize room = m_scroll->viewport()->size() - QSize(m_scroll->verticalScrollBar()->sizeHint().width() + 16, 16);
+    // The viewport without scroll bars, less a margin and a vertical scroll bar that the page may
+    // need; so the zoom does not change when a scroll bar comes or goes.
+    const QSize room = m_scroll->maximumViewportSize() - QSize(m_scroll->verticalScrollBar()->sizeHint().width() + 16, 16);
     if (m_zoomMode == ZoomMode::PageWidth) m_view->setZoom(m_view->zoomForWidth(room.width()));
     else if (m_zoomMode == ZoomMode::WholePage) m_view->setZoom(m_view->zoomForSize(room));
 }
 
-void ReportPreview::resizeEvent(QResizeEvent* event)
+bool ReportPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    applyZoom();
+    if (watched == m_scroll && event->type() == QEvent::Resize) applyZoom();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportPreview::printReport()

@@ -1,10 +1,13 @@
 #include "platform/report/ReportRows.h"
 
+#include "platform/SqlError.h"
 #include "platform/SqlValue.h"
 
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cmath>
 
 namespace Report {
 
@@ -14,9 +17,11 @@ namespace {
 QVariant storedForm(const Value& v)
 {
     switch (v.kind) {
-    case ValueKind::Text: return v.text;
+    // An empty text is bound as '' (a null QString would be bound as Null).
+    case ValueKind::Text: return v.text.isNull() ? QStringLiteral("") : v.text;
     case ValueKind::Number:
-        if (v.number == qint64(v.number)) return qint64(v.number);
+        // Whole numbers as integers, as long as they are exactly that (and converting is defined).
+        if (std::fabs(v.number) < 9.0e15 && v.number == std::floor(v.number)) return qint64(v.number);
         return v.number;
     case ValueKind::Date: return SqlValue::dateText(v.date());
     case ValueKind::Time: return SqlValue::timeText(QTime(0, 0).addSecs(int(v.number)));
@@ -26,9 +31,12 @@ QVariant storedForm(const Value& v)
     return {};
 }
 
+// A field of the base table whose stored values SQL compares as the formula compares them.
 const FormulaNode* baseField(const FormulaNode& node, const RowShape& shape)
 {
-    if (node.op != FormulaOp::Field || shape.fields[node.slot].source != 0) return nullptr;
+    if (node.op != FormulaOp::Field) return nullptr;
+    const RowSlot& slot = shape.fields[node.slot];
+    if (slot.source != 0 || !shape.sources[0].table.comparedAsItsKind[slot.column]) return nullptr;
     return &node;
 }
 
@@ -129,7 +137,7 @@ QString readLookup(QSqlDatabase& db, const RowShape& shape, int source, Lookup* 
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(u", "), quotedName(s.table.table));
-    if (!q.exec(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(s.table.table, q.lastError().text());
+    if (!q.exec(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(s.table.table, SqlError::describe(q.lastError()));
     const ValueKind keyKind = s.table.kinds[s.keyColumn];
     while (q.next()) {
         const Value key = typedValue(q.value(0), keyKind);
@@ -142,6 +150,7 @@ QString readLookup(QSqlDatabase& db, const RowShape& shape, int source, Lookup* 
             row.push_back(typedValue(q.value(int(i) + 1), s.table.kinds[out->columns[i]]));
         out->firstRowByKey.insert(k, std::move(row));
     }
+    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(s.table.table, SqlError::describe(q.lastError()));
     return {};
 }
 
@@ -193,9 +202,9 @@ QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptio
 
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, q.lastError().text());
+    if (!q.prepare(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
     for (const QVariant& p : pushed.parameters) q.addBindValue(p);
-    if (!q.exec()) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, q.lastError().text());
+    if (!q.exec()) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
 
     std::vector<Value> row(size_t(std::max(1, out->width)));
     while (q.next()) {
@@ -212,7 +221,7 @@ QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptio
         out->values.insert(out->values.end(), row.begin(), row.begin() + out->width);
         ++out->rowCount;
     }
-    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(shape.sources[0].table.table, q.lastError().text());
+    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/report/ReportSchema.h"
 
+#include "platform/SqlError.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -39,6 +41,32 @@ ValueKind kindOfDeclaredType(const QString& declared)
     return ValueKind::Text;
 }
 
+// The column affinity SQLite derives from a declared type, reduced to what comparing needs:
+// text affinity, numeric affinity (INTEGER, REAL, NUMERIC), or neither (a column without a type).
+enum class Affinity { Text, Numeric, None };
+
+Affinity affinityOf(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(u"INT")) return Affinity::Numeric;
+    if (t.contains(u"CHAR") || t.contains(u"CLOB") || t.contains(u"TEXT")) return Affinity::Text;
+    if (t.isEmpty() || t.contains(u"BLOB")) return Affinity::None;
+    return Affinity::Numeric;
+}
+
+bool comparedAs(ValueKind kind, Affinity affinity)
+{
+    switch (kind) {
+    case ValueKind::Text:
+    case ValueKind::Date:
+    case ValueKind::Time: return affinity == Affinity::Text;
+    case ValueKind::Number:
+    case ValueKind::YesNo: return affinity == Affinity::Numeric;
+    case ValueKind::Null: break;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<TableColumns> readTableColumns(QSqlDatabase& db, const QString& table, QString* error)
@@ -48,7 +76,7 @@ std::optional<TableColumns> readTableColumns(QSqlDatabase& db, const QString& ta
     master.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     master.addBindValue(table);
     if (!master.exec()) {
-        if (error) *error = QStringLiteral("無法讀取資料表 %1 的定義：%2").arg(table, master.lastError().text());
+        if (error) *error = QStringLiteral("無法讀取資料表 %1 的定義：%2").arg(table, SqlError::describe(master.lastError()));
         return std::nullopt;
     }
     if (!master.next()) {
@@ -70,15 +98,20 @@ std::optional<TableColumns> readTableColumns(QSqlDatabase& db, const QString& ta
     QSqlQuery info(db);
     info.setForwardOnly(true);
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(columns.table)))) {
-        if (error) *error = QStringLiteral("無法讀取資料表 %1 的欄位：%2").arg(table, info.lastError().text());
+        if (error) *error = QStringLiteral("無法讀取資料表 %1 的欄位：%2").arg(table, SqlError::describe(info.lastError()));
         return std::nullopt;
     }
     while (info.next()) {
         const QString name = info.value(1).toString();
         columns.names.append(name);
+        const QString declared = info.value(2).toString();
         const auto kind = constraintKinds.constFind(name.toLower());
-        columns.kinds.push_back(kind != constraintKinds.cend() ? kindOfConstraint(*kind)
-                                                               : kindOfDeclaredType(info.value(2).toString()));
+        columns.kinds.push_back(kind != constraintKinds.cend() ? kindOfConstraint(*kind) : kindOfDeclaredType(declared));
+        columns.comparedAsItsKind.push_back(comparedAs(columns.kinds.back(), affinityOf(declared)));
+    }
+    if (info.lastError().isValid()) {
+        if (error) *error = QStringLiteral("無法讀取資料表 %1 的欄位：%2").arg(table, SqlError::describe(info.lastError()));
+        return std::nullopt;
     }
     return columns;
 }

@@ -16,6 +16,10 @@ struct TableColumns {
     QString table;          // as the database spells it
     QStringList names;      // as the database spells them
     std::vector<ValueKind> kinds;
+    // Whether SQL compares the column's stored values as the engine compares values of its kind:
+    // text, dates and times in a column of text affinity, numbers and Yes/No in one of numeric
+    // affinity. Only such a column's conditions may be left to SQL.
+    std::vector<bool> comparedAsItsKind;
     int indexOf(const QString& column) const;  // case-insensitive; -1 when missing
 };
 

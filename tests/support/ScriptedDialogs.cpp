@@ -1,9 +1,29 @@
 #include "ScriptedDialogs.h"
 
 #include <QCoreApplication>
+#include <gtest/gtest.h>
 
 ScriptedDialogs::ScriptedDialogs() { Dialogs::setSeam(this); }
-ScriptedDialogs::~ScriptedDialogs() { Dialogs::setSeam(nullptr); }
+ScriptedDialogs::~ScriptedDialogs()
+{
+    Dialogs::setSeam(nullptr);
+    const QString unused = unusedAnswers();
+    if (!unused.isEmpty()) ADD_FAILURE() << "scripted dialogs: answers never asked for: " << unused.toStdString();
+}
+
+QString ScriptedDialogs::unusedAnswers() const
+{
+    QStringList unused;
+    auto count = [&unused](size_t n, const char* what) {
+        if (n > 0) unused.append(QStringLiteral("%1 %2").arg(n).arg(QLatin1String(what)));
+    };
+    count(answers.size(), "message answers");
+    count(inputs.size(), "input texts");
+    count(files.size(), "file names");
+    count(folders.size(), "folders");
+    count(modal.size(), "modal scripts");
+    return unused.join(QStringLiteral(", "));
+}
 
 std::vector<Dialogs::Message> ScriptedDialogs::messages() const
 {

@@ -7,6 +7,8 @@
 //   dialogs.modal.push_back([](QDialog& d) { ...fill fields...; return QDialog::Accepted; });
 // An unexpected message is answered with its first button (Ok or Yes); an unexpected file
 // dialog, input box or folder chooser is cancelled; an unexpected modal window is rejected.
+// An answer still queued when the stand-in goes away fails the test: the dialog it was meant for
+// never came.
 #include "platform/Dialogs.h"
 
 #include <QDialog>
@@ -39,6 +41,8 @@ public:
     // The text of the last message, or "" when none was shown.
     QString lastMessageText() const;
     void clear() { shown.clear(); }
+    // The queued answers not yet asked for, described ("" when every one was used).
+    QString unusedAnswers() const;
 
     Dialogs::Answer message(const Dialogs::Message& message, QWidget* parent) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText,

@@ -63,4 +63,18 @@ QString ShellHarness::homeStateDifference()
     return {};
 }
 
+QString ShellHarness::openStateDifference(int index)
+{
+    WorkingWindow* current = Module1::CurrentWindow();
+    if (!current) return "no working window is open";
+    if (current->index() != index) return QStringLiteral("window %1 is open").arg(current->index());
+    if (livingWindows() != QList<WorkingWindow*>{current})
+        return QStringLiteral("%1 working windows are alive").arg(livingWindows().size());
+    if (mdi().windowTitle() != mdi().buttonCaption(index)) return "title is " + mdi().windowTitle();
+    if (enabledButtons() != QList<int>{index}) return "other buttons are enabled";
+    if (mdi().toolbarEnabled()) return "toolbar on";
+    if (mdi().systemMenu().count(0xF060) != 0) return "Close is in the system menu";
+    return {};
+}
+
 void ShellHarness::runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

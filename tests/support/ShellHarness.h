@@ -31,6 +31,10 @@ public:
     // The home state: title, buttons by rights, toolbar on, backdrop shown, no working window,
     // Close once in the system menu. Describes the first difference, or "" when it holds.
     QString homeStateDifference();
+    // Working window `index` open: it is the current and only living one, the title is its
+    // button's caption, only its button is enabled, the toolbar is off and Close is out of the
+    // system menu. Describes the first difference, or "" when it holds.
+    QString openStateDifference(int index);
 
     static void runDeferredDeletes();
 

@@ -3,6 +3,8 @@
 #include "platform/SchemaInstaller.h"
 #include "shell/Module1.h"
 
+#include <gtest/gtest.h>
+
 TestDatabase::TestDatabase()
 {
     Module1::CloseDb();
@@ -29,7 +31,17 @@ bool TestDatabase::exec(const QString& sql, const QVariantList& params)
 
 QVariant TestDatabase::scalar(const QString& sql, const QVariantList& params)
 {
-    return m_db.scalar(sql, params, &m_error);
+    QString failure;
+    const QVariant value = m_db.scalar(sql, params, &failure);
+    if (!failure.isEmpty()) failLoudly(failure, sql);
+    return value;
+}
+
+// A check that cannot read what it compares would otherwise compare an empty value and might pass.
+void TestDatabase::failLoudly(const QString& failure, const QString& sql)
+{
+    m_error = failure + " in: " + sql;
+    ADD_FAILURE() << "test database: " << m_error.toStdString();
 }
 
 QStringList TestDatabase::dump(const QString& tableOrSelect)
@@ -38,7 +50,10 @@ QStringList TestDatabase::dump(const QString& tableOrSelect)
                             ? tableOrSelect
                             : QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(tableOrSelect);
     QStringList lines;
-    for (const QVariantList& row : m_db.query(sql, {}, &m_error)) {
+    QString failure;
+    const SqlRows rows = m_db.query(sql, {}, &failure);
+    if (!failure.isEmpty()) failLoudly(failure, sql);
+    for (const QVariantList& row : rows) {
         QStringList cells;
         for (const QVariant& v : row) cells.append(v.isNull() ? QStringLiteral("<null>") : v.toString());
         lines.append(cells.join('|'));

@@ -22,11 +22,15 @@ public:
 
     // Runs statements for a fixture; returns false and keeps the error on the first failure.
     bool exec(const QString& sql, const QVariantList& params = {});
+    // The first value of a query; a statement that fails fails the test.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
-    // All rows of a table (or SELECT) as text, for comparing whole table contents.
+    // All rows of a table (or SELECT) as text, for comparing whole table contents; a statement
+    // that fails fails the test.
     QStringList dump(const QString& tableOrSelect);
 
 private:
+    void failLoudly(const QString& failure, const QString& sql);
+
     QTemporaryDir m_dir;
     Database m_db;
     bool m_ok = false;
