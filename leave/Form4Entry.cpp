@@ -61,8 +61,15 @@ QWidget* Form4::buildApplicationTab()
         TDBTime1[k] = newTimeField(frame, k);
         data->bind(TDBTime1[k], QString::fromLatin1(k == 0 ? "HoliBegTime" : "HoliEndTime"));
     }
-    const std::pair<int, const char*> shown[] = {{0, "BusNo"}, {1, "Account"}, {9, "TransDate"}, {10, "TransType"}};
+    const std::pair<int, const char*> shown[] = {{0, "BusNo"}, {1, "Account"}};
     for (const auto& [index, column] : shown) data->bindDisplay(addLabel4(index, frame, 0), QString::fromLatin1(column));
+    // The entry date and type read as a date and a mark, not as their stored forms.
+    data->bindDisplay(addLabel4(9, frame, 0), QStringLiteral("TransDate"), [](const QVariant& v) {
+        return v.isNull() ? QString() : SqlValue::toDate(v).toString(QStringLiteral("yyyy/MM/dd"));
+    });
+    data->bindDisplay(addLabel4(10, frame, 0), QStringLiteral("TransType"), [](const QVariant& v) {
+        return v.isNull() ? QString() : (SqlValue::toYesNo(v) ? QStringLiteral("是") : QStringLiteral("否"));
+    });
     Label4[0]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("202612140001")) + 8);
     Label4[1]->setMinimumWidth(80);
     Label4[10]->setIndent(10);  // apart from the date and time before it

@@ -354,6 +354,11 @@ void DataControl::bind(TimeField* field, const QString& column)
 
 void DataControl::bindDisplay(QLabel* label, const QString& column)
 {
+    bindDisplay(label, column, [](const QVariant& v) { return SqlValue::toText(v); });
+}
+
+void DataControl::bindDisplay(QLabel* label, const QString& column, std::function<QString(const QVariant&)> format)
+{
     QPointer<QLabel> l(label);
-    bindField(column, [l](const QVariant& v) { if (l) l->setText(SqlValue::toText(v)); });
+    bindField(column, [l, format = std::move(format)](const QVariant& v) { if (l) l->setText(format(v)); });
 }

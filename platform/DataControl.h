@@ -93,6 +93,8 @@ public:
     void bind(DatePicker* picker, const QString& column);
     void bind(TimeField* field, const QString& column);
     void bindDisplay(QLabel* label, const QString& column);  // shown only, never written
+    // The same, the value shown in the words `format` gives it.
+    void bindDisplay(QLabel* label, const QString& column, std::function<QString(const QVariant&)> format);
 
 signals:
     void Reposition();

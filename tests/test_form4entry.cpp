@@ -141,6 +141,10 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
                                    number + "|E0001|01|2026-12-16|08:00:00|12:00:00|4|1"}));
     EXPECT_EQ(shell.tdb.dump("Base06"), balances);  // the entry never books a balance
     EXPECT_EQ(form->Text3[3]->text(), "2");
+    // The entry date and type read as a date and a mark, not as their stored forms.
+    const QString entryDate = shell.tdb.scalar("SELECT TransDate FROM Holi03").toString();
+    EXPECT_EQ(form->Label4[9]->text(), QDate::fromString(entryDate.left(10), "yyyy-MM-dd").toString("yyyy/MM/dd"));
+    EXPECT_EQ(form->Label4[10]->text(), "是");
     EXPECT_EQ(column(form->TDBGrid1[2], 2), (QStringList{"一", "二", "三"}));
     EXPECT_EQ(column(form->TDBGrid1[2], 0), (QStringList{"特休", "特休", "特休"}));
     EXPECT_EQ(form->Label4[13]->text(), "2.2");
