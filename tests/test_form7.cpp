@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -322,6 +323,46 @@ TEST_F(Form7Test, CancellationReportsRebuildTheirWorkTableFirst)
     EXPECT_EQ(shell.dialogs.messages().back().text, "找不到報表定義檔");
     EXPECT_EQ(shell.dialogs.messages().back().title, "Quorin");
     EXPECT_EQ(Module1::OpenWindow(7), w);
+}
+
+TEST_F(Form7Test, EnterMovesOnFromTheCardSlotOptions)
+{
+    shell.mdi().show();
+    shell.mdi().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
+    Form7* w = open(2);
+    ASSERT_NE(w, nullptr);
+    w->Option[2][3]->click();  // C04 shows the card slots
+    w->Combo[2][5]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->OptionTS[0]; }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
+    // The arrow keys choose the slot; Enter then moves on to the print button.
+    QTest::keyClick(w->OptionTS[0], Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->OptionTS[1]->hasFocus(); }));
+    EXPECT_TRUE(w->OptionTS[1]->isChecked());
+    QTest::keyClick(w->OptionTS[1], Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->Cmd[2][0]; }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(Form7Test, AThresholdThatIsNoNumberTakesTheFocusWithItsTextSelected)
+{
+    shell.mdi().show();
+    shell.mdi().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
+    Form7* w = open(4);
+    ASSERT_NE(w, nullptr);
+    typePeriod(w, 4);
+    w->Option[4][2]->click();
+    w->Combo[4][4]->setEditText("two");
+    w->Cmd[4][0]->setFocus();
+    QTest::keyClick(w->Cmd[4][0], Qt::Key_Space);
+    EXPECT_EQ(shell.dialogs.lastMessageText(), CancellationWorkTables::kThresholdNotNumberText);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->Combo[4][4]->hasFocus(); }));
+    EXPECT_EQ(w->Combo[4][4]->lineEdit()->selectedText(), "two");
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST_F(Form7Test, ExitSetsTheDatesOfItsTabAndClosesTheWindow)
