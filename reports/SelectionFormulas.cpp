@@ -30,6 +30,9 @@ QString hiredBy(const QDate& day) { return Field("Base06", "ArriveDate") + QStri
 
 QString CodeBetween(const QString& table, const QString& column, const CodeRange& range)
 {
+    // A range with an empty bound selects nothing; as text, "" would admit every code up to the
+    // other bound.
+    if (range.from.isEmpty() || range.to.isEmpty()) return QStringLiteral("false");
     const QString field = Field(table, column);
     return field + QStringLiteral(" >= ") + FormulaBuilder::Text(range.from) + QStringLiteral(" and ") + field
            + QStringLiteral(" <= ") + FormulaBuilder::Text(range.to);

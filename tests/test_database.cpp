@@ -37,7 +37,7 @@ TEST(DatabaseOpen, AFileThatIsNotADatabaseIsAnError)
     Database db;
     QString error;
     EXPECT_FALSE(db.open(path, &error));
-    EXPECT_EQ(error, "無法開啟資料庫檔案 '" + path + "': file is not a database");
+    EXPECT_EQ(error, "無法開啟資料庫檔案 '" + path + "': 檔案不是資料庫。 (file is not a database)");
     EXPECT_FALSE(db.isOpen());
 }
 

@@ -60,6 +60,15 @@ TEST(SelectionFormulas, MasterDataRefusesAMonthThatIsNotAWholeNumberAndAMissingD
     EXPECT_TRUE(SelectionFormulas::MasterData("a01", c).ok);
 }
 
+// An empty bound selects nothing, whichever bound it is.
+TEST(SelectionFormulas, ACodeRangeWithAnEmptyBoundSelectsNothing)
+{
+    EXPECT_EQ(SelectionFormulas::CodeBetween("Base06", "UnitNo", {"", "U9"}), "false");
+    EXPECT_EQ(SelectionFormulas::CodeBetween("Base06", "UnitNo", {"U1", ""}), "false");
+    EXPECT_EQ(SelectionFormulas::CodeBetween("Base06", "UnitNo", {"U1", "U9"}),
+              "{Base06.UnitNo} >= \"U1\" and {Base06.UnitNo} <= \"U9\"");
+}
+
 TEST(SelectionFormulas, ScheduleReports)
 {
     const SelectionFormulas::ScheduleCriteria c{kDecember, kEmployees, kUnits};
