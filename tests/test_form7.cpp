@@ -73,6 +73,13 @@ protected:
     }
     void TearDown() override { Form7::ShowReport = ReportRunner_ShowReport; }
 
+    // Keyboard tests need the main window active, or focus changes are not delivered.
+    bool showActive()
+    {
+        shell.mdi().show();
+        shell.mdi().activateWindow();
+        return QTest::qWaitForWindowActive(&shell.mdi());
+    }
     Form7* open(int tab = -1)
     {
         shell.clickButton(7);
@@ -245,9 +252,7 @@ TEST_F(Form7Test, LeaveReportsCarryTheirFiguresToEveryLaterReport)
 
 TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNumber)
 {
-    shell.mdi().show();
-    shell.mdi().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
+    ASSERT_TRUE(showActive());
     Form7* w = open(5);
     ASSERT_NE(w, nullptr);
     typePeriod(w, 5, "1151301", "1151231");  // month 13: the picker keeps nothing
@@ -327,9 +332,7 @@ TEST_F(Form7Test, CancellationReportsRebuildTheirWorkTableFirst)
 
 TEST_F(Form7Test, EnterMovesOnFromTheCardSlotOptions)
 {
-    shell.mdi().show();
-    shell.mdi().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
+    ASSERT_TRUE(showActive());
     Form7* w = open(2);
     ASSERT_NE(w, nullptr);
     w->Option[2][3]->click();  // C04 shows the card slots
@@ -349,9 +352,7 @@ TEST_F(Form7Test, EnterMovesOnFromTheCardSlotOptions)
 
 TEST_F(Form7Test, AThresholdThatIsNoNumberTakesTheFocusWithItsTextSelected)
 {
-    shell.mdi().show();
-    shell.mdi().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
+    ASSERT_TRUE(showActive());
     Form7* w = open(4);
     ASSERT_NE(w, nullptr);
     typePeriod(w, 4);
@@ -413,9 +414,7 @@ TEST_F(Form7Test, EveryTabShowsItsTextsUnclipped)
 
 TEST_F(Form7Test, APrintJumpOpensTheTabOfItsArea)
 {
-    shell.mdi().show();
-    shell.mdi().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
+    ASSERT_TRUE(showActive());
     shell.clickButton(3);
     WorkingWindow* attendance = Module1::OpenWindow(3);
     ASSERT_NE(attendance, nullptr);
