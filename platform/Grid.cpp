@@ -193,10 +193,16 @@ void Grid::cellMoved(const QModelIndex& current, const QModelIndex& previous)
 
 QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
+    // Ctrl+End goes to the source's last row, which a paged source may not have shown yet.
+    DataControl* source = m_model->dataSource();
+    if (action == MoveEnd && (modifiers & Qt::ControlModifier) && source && source->EditMode() == 0 &&
+        m_model->canFetchMore({})) {
+        source->MoveLast();  // the grid follows the control to its last row
+        return currentIndex();
+    }
     // Rows before the first shown come into the view as the cursor reaches its top.
     if (m_model->firstShown() > 0) {
         const int row = currentIndex().row();
-        DataControl* source = m_model->dataSource();
         if (action == MoveHome && (modifiers & Qt::ControlModifier) && source && source->EditMode() == 0) {
             source->MoveFirst();  // the grid follows the control to its first row
             return currentIndex();

@@ -55,6 +55,7 @@ WorkingWindow* OpenModule(int index)
     if (!window->isClosed()) {
         window->show();
         window->raise();
+        window->takeKeyboard();
     }
 
     if (LoadFailed) {

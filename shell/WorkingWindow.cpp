@@ -4,7 +4,10 @@
 #include "shell/WindowGeometry.h"
 #include "shell/WindowJump.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTabBar>
+#include <QTabWidget>
 
 WorkingWindow::WorkingWindow(int index, QWidget* parent)
     : QWidget(parent), m_index(index)
@@ -23,7 +26,10 @@ WorkingWindow* WorkingWindow::jumpTo(int target, int tab)
     // A window that refuses to close (a row still pending) does not jump.
     if (!close()) return nullptr;
     WorkingWindow* opened = Module1::OpenModule(target);
-    if (opened && tab >= 0) opened->selectTab(tab);
+    if (opened && tab >= 0) {
+        opened->selectTab(tab);
+        opened->takeKeyboard();
+    }
     return opened;
 }
 
@@ -32,6 +38,32 @@ WorkingWindow* WorkingWindow::jump(const QString& command)
     const std::optional<WindowJump> found = findWindowJump(m_index, command);
     if (!found) return nullptr;
     return jumpTo(found->target, found->tab);
+}
+
+namespace {
+// A tab widget hands its focus on to its tab strip.
+bool isTabStrip(const QWidget* widget) { return qobject_cast<const QTabBar*>(widget) || qobject_cast<const QTabWidget*>(widget); }
+}  // namespace
+
+void WorkingWindow::takeKeyboard()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus) && focus->isVisible() && !isTabStrip(focus)) return;
+    // The focus chain runs through the whole main window and comes back round to this window. A
+    // tab strip is taken only when the window has no other field: typing there goes nowhere, and
+    // Ctrl+Tab still changes tabs from a field.
+    QWidget* tabStrip = nullptr;
+    for (QWidget* field = nextInFocusChain(); field && field != this; field = field->nextInFocusChain()) {
+        if (!isAncestorOf(field) || !field->isVisible() || !field->isEnabled() || !(field->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (isTabStrip(field)) {
+            if (!tabStrip) tabStrip = field;
+            continue;
+        }
+        field->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (tabStrip) tabStrip->setFocus(Qt::TabFocusReason);
 }
 
 bool WorkingWindow::openSharedConnection()

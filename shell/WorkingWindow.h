@@ -35,6 +35,9 @@ public:
     WorkingWindow* jumpTo(int target, int tab = -1);
     // The jump that `command` (a button caption such as "列印") stands for in this window.
     WorkingWindow* jump(const QString& command);
+    // Gives the keyboard to the first field of the window's tab order that can take it, as an
+    // opened window has it, unless a visible field of the window (not its tab strip) holds it.
+    void takeKeyboard();
 
 protected:
     // Opens the shared connection for windows 1 to 6; on failure shows the load-failure message

@@ -128,22 +128,33 @@ TEST(GridDefaults, AGridWithoutColumnsShowsEverySourceColumn)
 
 namespace {
 
+// A grid showing the employee codes of `rows` punches, "0" on, through a paged source.
+class PagedGrid : public ::testing::Test {
+protected:
+    void open(int rows)
+    {
+        ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+        ASSERT_TRUE(tdb.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
+                             "INSERT INTO Atte01 (EmpNo, UseDate) SELECT CAST(i AS TEXT), '2026-12-14' FROM n",
+                             {rows}));
+        data.setDatabaseName(tdb.filePath());
+        data.setRecordSource("Atte01");
+        data.setPaged(true);
+        grid.addColumn("員工碼", "EmpNo");
+        grid.setDataSource(&data);
+        ASSERT_TRUE(data.Refresh());
+    }
+
+    TestDatabase tdb;
+    DataControl data;
+    Grid grid;
+};
+
 // A paged source of thousands of rows: the view is given the rows up to the furthest one looked
 // at, and more as it scrolls to the end or the control moves further.
-TEST(PagedGrid, ShowsRowsUpToTheFurthestLookedAt)
+TEST_F(PagedGrid, ShowsRowsUpToTheFurthestLookedAt)
 {
-    TestDatabase tdb;
-    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
-    ASSERT_TRUE(tdb.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
-                         "INSERT INTO Atte01 (EmpNo, UseDate) SELECT CAST(i AS TEXT), '2026-12-14' FROM n"));
-    DataControl data;
-    data.setDatabaseName(tdb.filePath());
-    data.setRecordSource("Atte01");
-    data.setPaged(true);
-    Grid grid;
-    grid.addColumn("員工碼", "EmpNo");
-    grid.setDataSource(&data);
-    ASSERT_TRUE(data.Refresh());
+    open(3000);
     EXPECT_EQ(data.RecordCount(), 3000);
     const int first = grid.model()->rowCount();
     EXPECT_LT(first, 3000);
@@ -164,26 +175,14 @@ namespace {
 
 // A move far past the rows shown shows the rows around the control's row instead of adding a
 // view row for each row between; the rows before come back as the user moves up.
-TEST(PagedGrid, AFarMoveShowsTheRowsAroundItAndMovingUpReachesTheFirstRow)
+TEST_F(PagedGrid, AFarMoveShowsTheRowsAroundItAndMovingUpReachesTheFirstRow)
 {
-    TestDatabase tdb;
-    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
     constexpr int kRows = 250000;
-    ASSERT_TRUE(tdb.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
-                         "INSERT INTO Atte01 (EmpNo, UseDate) SELECT CAST(i AS TEXT), '2026-12-14' FROM n",
-                         {kRows}));
-    DataControl data;
-    data.setDatabaseName(tdb.filePath());
-    data.setRecordSource("Atte01");
-    data.setPaged(true);
-    Grid grid;
-    grid.addColumn("員工碼", "EmpNo");
-    grid.setDataSource(&data);
+    open(kRows);
     grid.resize(300, 200);
     grid.show();
-    ASSERT_TRUE(data.Refresh());
 
-    const auto shownEmpNo = [&grid] { return grid.currentIndex().data().toString(); };
+    const auto shownEmpNo = [this] { return grid.currentIndex().data().toString(); };
     data.MoveLast();
     EXPECT_LT(grid.model()->rowCount(), 5000);
     EXPECT_EQ(shownEmpNo(), QString::number(kRows - 1));
@@ -221,6 +220,36 @@ TEST(PagedGrid, AFarMoveShowsTheRowsAroundItAndMovingUpReachesTheFirstRow)
     EXPECT_EQ(data.AbsolutePosition(), 0);
     EXPECT_EQ(shownEmpNo(), "0");
     EXPECT_EQ(grid.currentIndex().row(), 0);
+}
+
+// Ctrl+End goes to the source's last row, not to the last of the rows the view was given so far.
+TEST_F(PagedGrid, CtrlEndReachesTheLastRowOfTheSource)
+{
+    open(3000);
+    grid.addColumn("打卡日期", "UseDate");
+    grid.resize(300, 200);
+    grid.show();
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(data.AbsolutePosition(), 2999);
+    EXPECT_EQ(grid.Columns(0).Value(), "2999");
+    EXPECT_EQ(grid.currentIndex().column(), 1);
+
+    // End alone stays a move along the row.
+    QTest::keyClick(&grid, Qt::Key_Home);
+    EXPECT_EQ(grid.currentIndex().column(), 0);
+    QTest::keyClick(&grid, Qt::Key_End);
+    EXPECT_EQ(data.AbsolutePosition(), 2999);
+    EXPECT_EQ(grid.currentIndex().column(), 1);
+
+    // Back at the top and down again by Ctrl+End.
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(data.AbsolutePosition(), 0);
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(data.AbsolutePosition(), 2999);
+    EXPECT_EQ(grid.Columns(0).Value(), "2999");
 }
 
 }  // namespace

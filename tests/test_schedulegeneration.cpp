@@ -310,4 +310,39 @@ TEST_F(ScheduleGenerationTest, ARunThatWouldPassTheLastDayTheScheduleHoldsIsRefu
     EXPECT_EQ(tdb.scalar("SELECT max(YMD) FROM Rule03").toString(), "9999-12-31");
 }
 
+// Into empty days the rows are written from the employees read once; they must be the rows, in the
+// same rowid order, that the day-by-day statements write when the days cannot be taken as empty
+// (here: one employee code stands on two employee rows, of a class outside the run).
+TEST_F(ScheduleGenerationTest, RowsWrittenIntoEmptyDaysAreThoseOfTheDayByDayStatementsInTheirOrder)
+{
+    addClass("B", {{"2", 3, 2}, {"1", 2, 1}}, true);
+    addClass("A", {{"1", 5, 2}}, false);
+    addClass("C", {{"3", 1, 1}}, true);
+    addEmployee("10005", "B");
+    addEmployee("10001", "A", dec(4).toString(Qt::ISODate));  // leaves inside the run
+    addEmployee("10003", "B", QStringLiteral("2026-11-30"));  // left before it
+    addEmployee("10002", "A");
+    addEmployee("10004", "C", dec(20).toString(Qt::ISODate));  // leaves in the cycle the run completes
+    addEmployee("10006", "C");
+    addEmployee("20001", "A");  // outside the employee range
+    addHoliday(dec(2));
+    addHoliday(dec(9));
+    addHoliday(dec(9));   // the same holiday twice
+    addHoliday(dec(19));  // after the end date, in a completed cycle
+
+    const auto run = [&] {
+        const ScheduleGenerationResult result = GenerateSchedule(tdb.db(), {"10000", "19999", "0000", "X", dec(1), dec(12)});
+        EXPECT_TRUE(result.ok) << result.error.toStdString();
+        return std::pair{result.rowsAdded, tdb.dump("SELECT rowid, EmpNo, YMD, quote(TimeNo) FROM Rule03 ORDER BY rowid")};
+    };
+    const auto fromMemory = run();
+    ASSERT_TRUE(tdb.exec("DELETE FROM Rule03"));
+    addEmployee("10009", "Y");
+    addEmployee("10009", "Y");
+    const auto dayByDay = run();
+    EXPECT_EQ(fromMemory.first, dayByDay.first);
+    EXPECT_EQ(fromMemory.second, dayByDay.second);
+    EXPECT_GT(fromMemory.first, 40);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include "support/ShellHarness.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QTabWidget>
@@ -91,6 +93,48 @@ TEST(WindowJump, ATargetThatFailsToLoadEndsInTheHomeState)
     EXPECT_TRUE(shell.livingWindows().isEmpty());
     EXPECT_FALSE(Module1::LoadFailed);
     EXPECT_EQ(shell.homeStateDifference(), "");
+}
+
+// Where typing goes once a window is open: into a visible field of that window, whether it was
+// opened from the toolbar (whose button keeps the focus otherwise) or by a jump (whose caller took
+// the focused field with it).
+std::string keyboardDifference(WorkingWindow* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return "no field has the keyboard";
+    if (!window->isAncestorOf(focus)) return std::string("the keyboard is outside the window, on ") + focus->metaObject()->className();
+    if (!focus->isVisible()) return "the keyboard is on a hidden field";
+    if (focus->inherits("QTabBar")) return "the keyboard is on the tab strip";
+    return {};
+}
+
+TEST(WindowJump, TheOpenedWindowTakesTheKeyboard)
+{
+    ShellHarness shell;
+    shell.mdi().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
+    for (int index = 1; index <= 8; ++index) {
+        SCOPED_TRACE(index);
+        shell.clickButton(index);
+        WorkingWindow* window = Module1::CurrentWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(keyboardDifference(window), "");
+        window->close();
+    }
+    for (const auto& [caller, command] : {std::pair{3, "假單管理"}, std::pair{3, "報表管理"}, std::pair{4, "回異常處理"},
+                                          std::pair{5, "列印"}, std::pair{6, "回異常處理"}, std::pair{1, "列印"}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(caller).arg(command).toStdString());
+        WorkingWindow* from = Module1::OpenModule(caller);
+        ASSERT_NE(from, nullptr);
+        QAbstractButton* button = commandButton(from, command);
+        ASSERT_NE(button, nullptr);
+        button->setFocus();
+        button->click();
+        WorkingWindow* target = Module1::CurrentWindow();
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(keyboardDifference(target), "");
+        target->close();
+    }
 }
 
 }  // namespace
