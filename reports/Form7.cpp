@@ -97,6 +97,7 @@ QGroupBox* Form7::buildOptions(int tab, QWidget* page)
         auto* option = new QRadioButton(ReportCatalogue::OptionText(entry), frame);
         option->setObjectName(QStringLiteral("Option%1_%2").arg(tab + 1).arg(entry.option));
         option->setVisible(!entry.hidden);
+        EnterToTab::install(option);
         Option[tab].append(option);
         column->addWidget(option);
     }

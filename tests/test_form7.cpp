@@ -330,12 +330,17 @@ TEST_F(Form7Test, CancellationReportsRebuildTheirWorkTableFirst)
     EXPECT_EQ(Module1::OpenWindow(7), w);
 }
 
-TEST_F(Form7Test, EnterMovesOnFromTheCardSlotOptions)
+TEST_F(Form7Test, EnterMovesOnFromTheReportAndCardSlotOptions)
 {
     ASSERT_TRUE(showActive());
     Form7* w = open(2);
     ASSERT_NE(w, nullptr);
     w->Option[2][3]->click();  // C04 shows the card slots
+    // From the chosen report on to the first criterion, then through the criteria.
+    w->Option[2][3]->setFocus();
+    QTest::keyClick(w->Option[2][3], Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->Mk[2][0]; }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
     w->Combo[2][5]->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->OptionTS[0]; }))
