@@ -54,8 +54,9 @@ Form4::Form4(QWidget* parent) : WorkingWindow(4, parent)
     SSTab1->addTab(buildBrowseTab(), QStringLiteral("瀏覽"));
     SSTab1->addTab(buildHoursTab(), QStringLiteral("假時查詢"));
     connect(SSTab1, &TabControl::Click, this, &Form4::SSTab1_Click);
-    // F4 in a code field of tabs 1, 4 and 5 opens its lookup, as the other windows' code fields do.
-    const std::pair<int, QLineEdit*> lookupFields[] = {{0, Text2[0]}, {1, Text2[1]}, {6, Text5}, {7, Text4}};
+    // F4 in a code field opens its lookup, as the other windows' code fields do.
+    const std::pair<int, QLineEdit*> lookupFields[] = {{0, Text2[0]}, {1, Text2[1]}, {2, Text3[0]}, {3, Text3[1]},
+                                                       {4, Text3[2]}, {5, Text8[0]}, {6, Text5}, {7, Text4}};
     for (const auto& [index, field] : lookupFields) FieldButton::attach(Search[index], field);
 
     StbTool = new RecordStatusBar(this);

@@ -138,7 +138,9 @@ bool Form4::applicationMayBeStored()
     for (int k = 0; k < 2; ++k)
         if (!TDBMask1[k]->Value().isEmpty() && !DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {k}))
             return false;
-    if (TDBDate1[0]->isNull() || TDBDate1[1]->isNull() || TDBTime1[0]->isNull() || TDBTime1[1]->isNull()) {
+    // An emptied field is a missing date, whatever its picker still holds.
+    const auto dateMissing = [this](int k) { return TDBDate1[k]->isNull() || TDBMask1[k]->Value().isEmpty(); };
+    if (dateMissing(0) || dateMissing(1) || TDBTime1[0]->isNull() || TDBTime1[1]->isNull()) {
         Dialogs::MsgBox(kMissingInput, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
         return false;
     }
@@ -222,6 +224,8 @@ void Form4::storeApplication()
     }
     data.SetBookmark(saved.rowid);
     showDaysOf(saved.BusNo);
+    // The box shows the same code again, so its change does not run: the balances are read here.
+    Text3_Change();
     UpdateCommandState();
 }
 

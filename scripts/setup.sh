@@ -9,6 +9,7 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk qt6-translations-l10n
+  python3-fonttools
   poppler-utils
   xvfb xauth
   sqlite3 libsqlite3-dev

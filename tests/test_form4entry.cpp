@@ -383,6 +383,78 @@ TEST_F(Form4EntryTest, LeavingAnUnknownEmployeeWarnsAndLooksUpACancelledLookupKe
     EXPECT_TRUE(focusComesTo(form->Text3[0]));
 }
 
+TEST_F(Form4EntryTest, F4InACodeFieldOpensItsLookupAndACancelledOneKeepsTheField)
+{
+    open();
+    // Browsing: the frame is shut and F4 opens nothing.
+    QTest::keyClick(form->Text3[0], Qt::Key_F4);
+    EXPECT_TRUE(shell.dialogs.shown.empty());
+
+    click(Command::AddNew);
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0002"));
+    QTest::keyClick(form->Text3[0], Qt::Key_F4);
+    EXPECT_EQ(form->Text3[0]->text(), "E0002");
+    EXPECT_EQ(form->Label4[2]->text(), "李大華");
+    EXPECT_TRUE(focusComesTo(form->Text3[1]));  // the chosen code moves on as Enter does
+
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
+    QTest::keyClick(form->Text3[1], Qt::Key_F4);
+    EXPECT_EQ(form->Text3[1]->text(), "E0001");
+    EXPECT_TRUE(focusComesTo(form->Text3[2]));
+
+    form->Text3[2]->setText("03");
+    form->Text3[2]->setFocus();
+    QTest::keyClick(form->Text3[2], Qt::Key_F4);  // cancelled: the code stays, so does the focus
+    EXPECT_EQ(form->Text3[2]->text(), "03");
+    EXPECT_EQ(form->focusWidget(), form->Text3[2]);
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("01"));
+    QTest::keyClick(form->Text3[2], Qt::Key_F4);
+    EXPECT_EQ(form->Text3[2]->text(), "01");
+    EXPECT_EQ(form->Label4[8]->text(), "特休");
+    ASSERT_EQ(shell.dialogs.shown.size(), 4u);
+    for (const auto& shown : shell.dialogs.shown) EXPECT_EQ(shown.kind, "modal");
+    click(Command::Cancel);
+
+    form->SSTab1->setTab(Form4::kBatchTab);
+    form->CmdBat[0]->click();
+    form->Text8[0]->setFocus();
+    shell.dialogs.clear();
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("09"));
+    QTest::keyClick(form->Text8[0], Qt::Key_F4);
+    EXPECT_EQ(form->Text8[0]->text(), "09");
+    EXPECT_EQ(form->Label40->text(), "公假");
+    EXPECT_TRUE(focusComesTo(form->TDBMask1[2]));
+    EXPECT_EQ(messages(), QStringList());
+}
+
+TEST_F(Form4EntryTest, ASaveShowsTheEmployeesBalancesAsStoredNow)
+{
+    open();
+    addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
+    EXPECT_EQ(form->Label4[13]->text(), "2.2");
+    // The batch (or anything else) has booked leave on him since his balances were shown.
+    exec("UPDATE Base06 SET ThisYearUse = 1.6, ThisYearLeft = 1.2 WHERE EmpNo = 'E0001'");
+    click(Command::Edit);
+    click(Command::Store);
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(form->Label4[12]->text(), "1.6");
+    EXPECT_EQ(form->Label4[13]->text(), "1.2");
+}
+
+TEST_F(Form4EntryTest, AnEmptiedDateIsMissingInputNotTheDateItShowedBefore)
+{
+    open();
+    addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
+    const QStringList before = leaveTables();
+    click(Command::Edit);
+    form->TDBMask1[1]->setValue(QString());  // its picker still holds 14 December
+    shell.dialogs.clear();
+    click(Command::Store);
+    EXPECT_EQ(messages(), QStringList{"錯誤訊息: 部份欄位未輸入所以存檔不成功,請重新輸入..."});
+    EXPECT_EQ(leaveTables(), before);
+    EXPECT_EQ(form->Data1[2]->EditMode(), 1);
+}
+
 // --- The batch ------------------------------------------------------------------------------
 
 struct BatchCase {
@@ -420,6 +492,29 @@ protected:
         ASSERT_EQ(form->TDBTime1[3]->Value(), QTime(17, 0));
     }
 };
+
+TEST_F(Form4Batch, TheKeyboardGoesFromTheListsThroughTheFields)
+{
+    open();
+    startAndChoose({});
+    ASSERT_EQ(form->focusWidget(), form->List1);
+    QTest::keyClick(form->List1, Qt::Key_Return);  // E0001 chosen
+    EXPECT_EQ(form->List2->count(), 1);
+    for (QWidget* next : std::initializer_list<QWidget*>{form->List2, form->Text8[0]}) {
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(focusComesTo(next));
+    }
+    QTest::keyClicks(form->Text8[0], "09");
+    QTest::keyClick(form->Text8[0], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->TDBMask1[2]));
+    QTest::keyClicks(form->TDBMask1[2], "1151214");
+    QTest::keyClick(form->TDBMask1[2], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->TDBTime1[2]));
+    QTest::keyClick(form->TDBTime1[2], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->TDBTime1[3]));
+    EXPECT_EQ(form->TDBTime1[2]->Value(), QTime(8, 0));
+    EXPECT_EQ(form->TDBTime1[3]->Value(), QTime(17, 0));
+}
 
 TEST_P(Form4Batch, BooksEveryChosenEmployeeOrNone)
 {

@@ -270,8 +270,7 @@ TEST_P(ReportDefinitions, RendersToPdfWithItsChineseText)
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
-    // Some glyphs come back as their compatibility characters; NFKC folds them back.
-    const QString extracted = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(extracted.contains(QString::fromUtf8(c.name))) << extracted.toStdString();
     EXPECT_TRUE(extracted.contains(kCompany));
 

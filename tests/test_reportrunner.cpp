@@ -62,8 +62,7 @@ TEST_F(ReportRunnerTest, PdfCarriesTheCjkTitleAsText)
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
-    // The PDF maps some glyphs to their compatibility characters (⼯ for 工); NFKC folds them back.
-    const QString extracted = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(extracted.contains("員工出勤狀況表")) << extracted.toStdString();
     EXPECT_TRUE(extracted.contains("測試公司"));
     EXPECT_TRUE(extracted.contains("王小明"));

@@ -1,5 +1,8 @@
 #include "platform/report/TextFitter.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QTextLayout>
 
@@ -8,6 +11,29 @@ namespace Report {
 namespace {
 constexpr double kDotsPerInch = 1200;
 constexpr double kMmPerDot = 25.4 / kDotsPerInch;
+
+// The report font is Noto Sans CJK TC rewritten by scripts/make_report_font.py, so that the text
+// of an exported PDF extracts exactly as printed; it lies in fonts/ beside the program (in the
+// build tree while developing). Without it the system's Noto Sans CJK TC draws the same glyphs.
+QString reportFontFamily()
+{
+    static const QString family = [] {
+        const QStringList folders = {QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"),
+                                     QStringLiteral(QUORIN_BUILD_FONT_DIR)};
+        for (const QString& folder : folders) {
+            const QDir dir(folder);
+            const QStringList files = dir.entryList({QStringLiteral("QuorinReportTC-*.otf")}, QDir::Files);
+            QString loaded;
+            for (const QString& file : files) {
+                const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
+                if (id >= 0 && loaded.isEmpty()) loaded = QFontDatabase::applicationFontFamilies(id).value(0);
+            }
+            if (!loaded.isEmpty()) return loaded;
+        }
+        return QStringLiteral("Noto Sans CJK TC");
+    }();
+    return family;
+}
 }  // namespace
 
 struct TextFitter::Metrics {
@@ -32,7 +58,7 @@ TextFitter::~TextFitter() = default;
 
 QFont TextFitter::font(double pointSize, bool bold)
 {
-    QFont f(QStringLiteral("Noto Sans CJK TC"));
+    QFont f(reportFontFamily());
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
