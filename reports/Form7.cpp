@@ -97,6 +97,7 @@ QGroupBox* Form7::buildOptions(int tab, QWidget* page)
         auto* option = new QRadioButton(ReportCatalogue::OptionText(entry), frame);
         option->setObjectName(QStringLiteral("Option%1_%2").arg(tab + 1).arg(entry.option));
         option->setVisible(!entry.hidden);
+        EnterToTab::install(option);
         Option[tab].append(option);
         column->addWidget(option);
     }
@@ -202,6 +203,7 @@ QGroupBox* Form7::buildCriteria(int tab, QWidget* page)
         for (int i = 0; i < 5; ++i) {
             OptionTS[i] = new QRadioButton(captions[i], FrameTS);
             OptionTS[i]->setObjectName(QStringLiteral("OptionTS_%1").arg(i));
+            EnterToTab::install(OptionTS[i]);  // the arrow keys choose a slot, Enter moves on
             cardSlots->addWidget(OptionTS[i], i == 0 ? 0 : 1 + (i - 1) / 2, i == 0 ? 0 : (i - 1) % 2);
         }
         OptionTS[0]->setChecked(true);

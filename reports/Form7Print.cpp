@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -258,6 +259,10 @@ void Form7::Cmd5_Click(int index)
     m_ReportCode = code;
     if (!rebuilt.ok) {
         showFailure(rebuilt.error);
+        if (rebuilt.error == CancellationWorkTables::kThresholdNotNumberText) {
+            Combo[4][4]->setFocus(Qt::OtherFocusReason);
+            Combo[4][4]->lineEdit()->selectAll();
+        }
         return;
     }
     if (PrintReport()) Module1::CloseDb();

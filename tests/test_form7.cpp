@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,6 +73,13 @@ protected:
     }
     void TearDown() override { Form7::ShowReport = ReportRunner_ShowReport; }
 
+    // Keyboard tests need the main window active, or focus changes are not delivered.
+    bool showActive()
+    {
+        shell.mdi().show();
+        shell.mdi().activateWindow();
+        return QTest::qWaitForWindowActive(&shell.mdi());
+    }
     Form7* open(int tab = -1)
     {
         shell.clickButton(7);
@@ -244,9 +252,7 @@ TEST_F(Form7Test, LeaveReportsCarryTheirFiguresToEveryLaterReport)
 
 TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNumber)
 {
-    shell.mdi().show();
-    shell.mdi().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
+    ASSERT_TRUE(showActive());
     Form7* w = open(5);
     ASSERT_NE(w, nullptr);
     typePeriod(w, 5, "1151301", "1151231");  // month 13: the picker keeps nothing
@@ -324,6 +330,47 @@ TEST_F(Form7Test, CancellationReportsRebuildTheirWorkTableFirst)
     EXPECT_EQ(Module1::OpenWindow(7), w);
 }
 
+TEST_F(Form7Test, EnterMovesOnFromTheReportAndCardSlotOptions)
+{
+    ASSERT_TRUE(showActive());
+    Form7* w = open(2);
+    ASSERT_NE(w, nullptr);
+    w->Option[2][3]->click();  // C04 shows the card slots
+    // From the chosen report on to the first criterion, then through the criteria.
+    w->Option[2][3]->setFocus();
+    QTest::keyClick(w->Option[2][3], Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->Mk[2][0]; }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
+    w->Combo[2][5]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->OptionTS[0]; }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
+    // The arrow keys choose the slot; Enter then moves on to the print button.
+    QTest::keyClick(w->OptionTS[0], Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->OptionTS[1]->hasFocus(); }));
+    EXPECT_TRUE(w->OptionTS[1]->isChecked());
+    QTest::keyClick(w->OptionTS[1], Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->Cmd[2][0]; }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(Form7Test, AThresholdThatIsNoNumberTakesTheFocusWithItsTextSelected)
+{
+    ASSERT_TRUE(showActive());
+    Form7* w = open(4);
+    ASSERT_NE(w, nullptr);
+    typePeriod(w, 4);
+    w->Option[4][2]->click();
+    w->Combo[4][4]->setEditText("two");
+    w->Cmd[4][0]->setFocus();
+    QTest::keyClick(w->Cmd[4][0], Qt::Key_Space);
+    EXPECT_EQ(shell.dialogs.lastMessageText(), CancellationWorkTables::kThresholdNotNumberText);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->Combo[4][4]->hasFocus(); }));
+    EXPECT_EQ(w->Combo[4][4]->lineEdit()->selectedText(), "two");
+    EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(Form7Test, ExitSetsTheDatesOfItsTabAndClosesTheWindow)
 {
     Form7* w = open(5);
@@ -372,9 +419,7 @@ TEST_F(Form7Test, EveryTabShowsItsTextsUnclipped)
 
 TEST_F(Form7Test, APrintJumpOpensTheTabOfItsArea)
 {
-    shell.mdi().show();
-    shell.mdi().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
+    ASSERT_TRUE(showActive());
     shell.clickButton(3);
     WorkingWindow* attendance = Module1::OpenWindow(3);
     ASSERT_NE(attendance, nullptr);

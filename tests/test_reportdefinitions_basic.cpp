@@ -4,6 +4,7 @@
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportRunner.h"
 #include "reports/SelectionFormulas.h"
+#include "support/PageMargins.h"
 #include "support/TestDatabase.h"
 
 #include <QFileInfo>
@@ -201,6 +202,7 @@ protected:
         options.printDate = QDate(2026, 12, 14);
         const QString failure = ReportRunner::LayOutReport(request(formula), options, &pages);
         EXPECT_EQ(failure.toStdString(), "");
+        EXPECT_EQ(ReportPages::itemBeyondMargins(pages), "");
         return pages;
     }
 

@@ -27,7 +27,7 @@ protected:
         ReportDefinitionFixture::SetUp();
         // Attendance of March for the record card's totals: a row with an empty addend adds nothing.
         addAttendance("A001", "2026-03-02", "Cushion1, Cushion3, Delay1, Earlier4, Absent", "3, 2, 0, 0, 0");
-        addAttendance("A001", "2026-03-03", "Cushion1, Delay1, Delay3, Earlier2, Absent", "0, 12, NULL, 4, 60");
+        addAttendance("A001", "2026-03-03", "Cushion1, Delay1, Delay3, Earlier2, Absent", "0, 12, NULL, 4, 1");
         addAttendance("A004", "2026-03-06", "Delay1, Earlier4", "9, 15");
     }
 
@@ -107,9 +107,9 @@ const Rendering kRenderings[] = {
     {"D06", "D06", "A001", 1,
      {"員工代號：A001 姓名：王小明 到職日期：109/01/01", "單位：U1 人事室 聘僱類別：W1 正式人員",
       "115/03/02 01 特休 08:00 17:00 1 1 1150302001", "115/03/03 03 事假 13:00 17:00 0.4 1 1150303001", "請假合計 2 筆 1.4",
-      "寬限(分) 遲到(分) 早退(分) 曠職(分)", "5 0 4 60"}},
+      "寬限(分) 遲到(分) 早退(分) 曠職(次)", "5 0 4 1"}},
     // No leave day: the card still prints its totals.
-    {"D06WithoutLeave", "D06", "A004", 1, {"差假紀錄", "請假合計 0 筆 0", "寬限(分) 遲到(分) 早退(分) 曠職(分)", "0 9 15 0"}},
+    {"D06WithoutLeave", "D06", "A004", 1, {"差假紀錄", "請假合計 0 筆 0", "寬限(分) 遲到(分) 早退(分) 曠職(次)", "0 9 15 0"}},
     {"E01", "E01", nullptr, 1,
      {"員工代號 姓名 註銷別 本期次數", "單位：U1 人事室", "A001 王小明", "01 公出 2", "02 忘刷 1", "小計 3", "A002 李大華", "01 公出 1",
       "單位合計 2 人 4", "總計 2 人，3 筆 4"}},

@@ -5,6 +5,7 @@
 // with a selection formula, render it to PDF and keep a picture of a page in the build tree.
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportRunner.h"
+#include "support/PageMargins.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
@@ -147,6 +148,7 @@ protected:
         Report::PageModel pages;
         const QString error = ReportRunner::LayOutReport(r, options, &pages);
         EXPECT_EQ(error.toStdString(), "") << r.definitionPath.toStdString();
+        EXPECT_EQ(ReportPages::itemBeyondMargins(pages), "") << r.definitionPath.toStdString();
         return pages;
     }
 
