@@ -92,8 +92,8 @@ TEST_F(Form7Printing, TheRecordCardCarriesTheEmployeesLeaveAndTheTotalsTheWindow
     const QStringList& lines = printed[0];
     EXPECT_TRUE(lines.contains("員工代號：A003 姓名：張三 到職日期：109/01/01")) << lines.join("\n").toStdString();
     EXPECT_TRUE(lines.contains("115/03/02 01 特休 08:00 12:00 0.4 1 1150302003"));
-    EXPECT_EQ(lines.mid(lines.indexOf("寬限(分) 遲到(分) 早退(分) 曠職(次)"), 2),
-              (QStringList{"寬限(分) 遲到(分) 早退(分) 曠職(次)", "4 6 0 0"}));
+    EXPECT_EQ(lines.mid(lines.indexOf("寬限(分) 遲到(分) 早退(分) 曠職(分)"), 2),
+              (QStringList{"寬限(分) 遲到(分) 早退(分) 曠職(分)", "4 6 0 0"}));
 }
 
 TEST_F(Form7Printing, TheCancellationCountsArePrintedFromTheTableTheyWereJustCountedInto)
