@@ -41,7 +41,7 @@ public:
     void selectTab(int tab) override;
 
     bool FillCriteriaLists();
-    // Hands m_ReportCode, m_Formula, the formula values and the database file to the engine;
+    // Hands m_ReportCode, m_Formula, the formula values (D06: and its employee) and the database file to the engine;
     // a failure is shown titled "Quorin". Returns whether the report was shown.
     bool PrintReport();
 
@@ -75,6 +75,7 @@ public:
     QString m_ReportCode;
     QString m_Formula;
     FormulaSlots Slots;
+    QString m_CardEmployee;  // the record card's employee: D06 alone receives it, as one more value
     int m_AbnIndex = 0;
     int CheckCode = 0;
 

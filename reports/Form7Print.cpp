@@ -124,6 +124,7 @@ bool Form7::PrintReport()
     request.definitionPath = ReportCatalogue::DefinitionPath(Module1::DbPath, m_ReportCode);
     request.selectionFormula = m_Formula;
     request.formulaValues = Slots.values();
+    if (m_ReportCode == QLatin1String("D06")) request.formulaValues.insert(LeaveReportValues::kCardEmployee, m_CardEmployee);
     request.databaseFile = Module1::DbFile();
     const QString failure = ShowReport(request, this);
     if (failure.isEmpty()) return true;
@@ -220,6 +221,7 @@ void Form7::Cmd4_Click(int index)
         Slots.set(FormulaSlots::Delay, totals->delay);
         Slots.set(FormulaSlots::Earlier, totals->earlier);
         Slots.set(FormulaSlots::Absent, totals->absent);
+        m_CardEmployee = criteria.employees.from;
     }
     const FormulaOutcome formula = SelectionFormulas::Leave(code, criteria);
     if (!formula.ok) {

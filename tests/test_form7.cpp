@@ -233,6 +233,8 @@ TEST_F(Form7Test, LeaveReportsCarryTheirFiguresToEveryLaterReport)
     const QMap<QString, QString>& values = requests[1].formulaValues;
     EXPECT_EQ(QStringList({values["Att"], values["Cushion"], values["Delay"], values["Earlier"], values["Absent"]}),
               QStringList({"2", "5", "9", "13", "1"}));
+    EXPECT_EQ(values.value("EmpNo"), "E1");  // the card's employee, for its employee box
+    EXPECT_EQ(values.size(), 9);
 
     // D01 with only the one-character leave code checked matches that code exactly.
     w->Option[3][0]->click();
@@ -240,6 +242,7 @@ TEST_F(Form7Test, LeaveReportsCarryTheirFiguresToEveryLaterReport)
     print(w, 3);
     ASSERT_EQ(requests.size(), 3);
     EXPECT_TRUE(requests[2].selectionFormula.endsWith(R"( and ({Holi04.HoliNo} = "1"))"));
+    EXPECT_FALSE(requests[2].formulaValues.contains("EmpNo"));  // only the card receives it
     EXPECT_EQ(w->List1->currentRow(), 1);  // the last checked item is the current one
 
     w->selectTab(5);

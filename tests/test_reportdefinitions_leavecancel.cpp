@@ -62,6 +62,7 @@ protected:
             const auto totals = LeaveReportValues::Totals(tdb.db(), criteria.employees.from, criteria.days, &error);
             EXPECT_TRUE(totals) << error.toStdString();
             if (totals) extra.insert({{"Cushion", totals->cushion}, {"Delay", totals->delay}, {"Earlier", totals->earlier}, {"Absent", totals->absent}});
+            extra.insert(LeaveReportValues::kCardEmployee, criteria.employees.from);
         }
         SelectionFormulas::LeaveCriteria used = criteria;
         if (code == QLatin1String("D05")) used.days.start = QDate(2026, 3, 2);
@@ -108,8 +109,9 @@ const Rendering kRenderings[] = {
      {"員工代號：A001 姓名：王小明 到職日期：109/01/01", "單位：U1 人事室 聘僱類別：W1 正式人員",
       "115/03/02 01 特休 08:00 17:00 1 1 1150302001", "115/03/03 03 事假 13:00 17:00 0.4 1 1150303001", "請假合計 2 筆 1.4",
       "寬限(分) 遲到(分) 早退(分) 曠職(分)", "5 0 4 1"}},
-    // No leave day: the card still prints its totals.
-    {"D06WithoutLeave", "D06", "A004", 1, {"差假紀錄", "請假合計 0 筆 0", "寬限(分) 遲到(分) 早退(分) 曠職(分)", "0 9 15 0"}},
+    // No leave day: the card still prints its employee and its totals.
+    {"D06WithoutLeave", "D06", "A004", 1,
+     {"員工代號：A004 姓名：陳新 到職日期：115/03/05", "單位：U2 會計室 聘僱類別：W1 正式人員", "差假紀錄", "請假合計 0 筆 0", "寬限(分) 遲到(分) 早退(分) 曠職(分)", "0 9 15 0"}},
     {"E01", "E01", nullptr, 1,
      {"員工代號 姓名 註銷別 本期次數", "單位：U1 人事室", "A001 王小明", "01 公出 2", "02 忘刷 1", "小計 3", "A002 李大華", "01 公出 1",
       "單位合計 2 人 4", "總計 2 人，3 筆 4"}},

@@ -281,4 +281,48 @@ TEST_F(ReportLayoutTest, FormatsShowDatesTimesMarksAndLeaveHours)
     EXPECT_EQ(lines(pages.pages[0]).last().toStdString(), "2.4 日時，病假 0.4");
 }
 
+// A one-employee card: its employee is looked up by the formula value EmpNo, once per report, so
+// that the page header shows him whether or not any of his rows is selected.
+struct ValueKeyedCase {
+    const char* name;
+    const char* empNo;
+    const char* formula;
+    std::vector<const char*> lines;  // under the heading
+};
+
+class ValueKeyedLookup : public ReportLayoutTest, public ::testing::WithParamInterface<ValueKeyedCase> {};
+
+TEST_P(ValueKeyedLookup, HeaderShowsTheNamedEmployeeWithOrWithoutRows)
+{
+    const PageModel pages = layOut(R"({
+      "name": "個人卡", "table": "Atte02",
+      "lookups": [ { "table": "Base06", "key": "EmpNo", "from": "{@EmpNo}" },
+                   { "table": "Base02", "key": "UnitNo", "from": "{Base06.UnitNo}" } ],
+      "summaries": [ { "name": "Days", "kind": "count" } ],
+      "pageHeader": { "items": [ { "text": "員工：{Base06.EmpNo} {Base06.EmpName} 單位：{Base02.Unit}" } ] },
+      "detail": { "items": [ { "text": "{Atte02.UseDate} {Atte02.EmpNo} {Base06.EmpNo}" } ] },
+      "reportFooter": { "items": [ { "text": "{Base06.EmpName} 共 {=Days} 筆" } ] }
+    })", QString::fromUtf8(GetParam().formula), {{"Title", "測試公司"}, {"EmpNo", QString::fromUtf8(GetParam().empNo)}});
+    ASSERT_EQ(pages.pages.size(), 1u);
+    QStringList expected{"測試公司", "個人卡", "列印日期：115/12/14　第 1 頁／共 1 頁"};
+    for (const char* line : GetParam().lines) expected.append(QString::fromUtf8(line));
+    EXPECT_EQ(std(lines(pages.pages[0])), std(expected));
+}
+
+const ValueKeyedCase kValueKeyedCases[] = {
+    {"WithRows", "A002", R"({Atte02.EmpNo} = {@EmpNo})",
+     {"員工：A002 李大華 單位：人事室", "115/03/01 A002 A002", "115/03/02 A002 A002", "115/03/03 A002 A002", "李大華 共 3 筆"}},
+    // Every row carries the named employee, not its own.
+    {"OtherEmployeesRows", "A003", R"({Atte02.UseDate} = date(2026, 3, 1))",
+     {"員工：A003 張三 單位：會計室", "115/03/01 A001 A003", "115/03/01 A002 A003", "115/03/01 A003 A003", "張三 共 3 筆"}},
+    {"WithoutRows", "A002", R"({Atte02.EmpNo} = {@EmpNo} and {Atte02.UseDate} > date(2026, 3, 31))",
+     {"員工：A002 李大華 單位：人事室", "李大華 共 0 筆"}},
+    {"NamingNoEmployee", "Z999", R"({Atte02.EmpNo} = {@EmpNo})", {"員工：  單位：", " 共 0 筆"}},
+    {"NoValueGiven", "", R"({Atte02.UseDate} = date(2026, 3, 1))",
+     {"員工：  單位：", "115/03/01 A001 ", "115/03/01 A002 ", "115/03/01 A003 ", " 共 3 筆"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layout, ValueKeyedLookup, ::testing::ValuesIn(kValueKeyedCases),
+                         [](const ::testing::TestParamInfo<ValueKeyedCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -11,7 +11,8 @@ const QStringList& formulaValueNames()
     static const QStringList names = {
         QStringLiteral("Title"), QStringLiteral("Sdate"), QStringLiteral("Edate"),
         QStringLiteral("Att"), QStringLiteral("Cushion"), QStringLiteral("Delay"),
-        QStringLiteral("Earlier"), QStringLiteral("Absent")};
+        QStringLiteral("Earlier"), QStringLiteral("Absent"),
+        QStringLiteral("EmpNo")};  // the employee of a one-employee report
     return names;
 }
 

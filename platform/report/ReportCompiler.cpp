@@ -18,6 +18,16 @@ std::optional<FieldSlot> RowShape::resolve(const QString& alias, const QString& 
 
 namespace {
 
+// True when the formula reads no field but those of the per-report lookups.
+bool readsNoRow(const FormulaNode* node, const RowShape& shape)
+{
+    if (!node) return true;
+    if (node->op == FormulaOp::Field && !shape.sources[shape.fields[node->slot].source].perReport) return false;
+    for (const auto& arg : node->args)
+        if (!readsNoRow(arg.get(), shape)) return false;
+    return true;
+}
+
 struct CompileError {
     QString message;
 };
@@ -190,6 +200,7 @@ public:
             const ValueKind keyKind = source.table.kinds[source.keyColumn];
             if (source.from.kind() != keyKind)
                 fail(where + QStringLiteral(".from"), QStringLiteral("值是%1，而 %2.%3 是%4").arg(kindName(source.from.kind()), l.table, l.key, kindName(keyKind)));
+            source.perReport = readsNoRow(source.from.root(), m_out.shape);
             m_out.shape.sources.push_back(std::move(source));
         }
 

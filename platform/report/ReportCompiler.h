@@ -18,6 +18,9 @@ struct RowSource {
     TableColumns table;
     int keyColumn = -1;  // lookups: the column matched against `from`
     Formula from;        // lookups: the key looked for, over the slots filled before it
+    // Lookups whose key reads no row (formula values only, or such lookups' fields): found once
+    // per report, so that every band reads them even when no row is selected.
+    bool perReport = false;
 };
 
 struct RowSlot {

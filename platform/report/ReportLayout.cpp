@@ -33,7 +33,7 @@ class Layouter {
 public:
     Layouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options)
         : m_report(report), m_def(report.definition), m_rows(rows), m_order(order), m_options(options),
-          m_nullRow(size_t(std::max(1, rows.width))), m_lastSummary(report.summaries.size())
+          m_noRow(rows.reportRow.empty() ? std::vector<Value>(size_t(std::max(1, rows.width))) : rows.reportRow), m_lastSummary(report.summaries.size())
     {
         m_model.width = m_def.pageWidth();
         m_model.height = m_def.pageHeight();
@@ -53,7 +53,7 @@ public:
         computeGroupRuns();
         newPage();
         const int n = int(m_order.size());
-        const Value* firstRow = n ? m_rows.row(m_order[0]) : m_nullRow.data();
+        const Value* firstRow = n ? m_rows.row(m_order[0]) : m_noRow.data();
         placeBand(m_report.reportHeader, {firstRow, 0, n});
         const int levels = int(m_report.groupKeys.size());
         for (int i = 0; i < n; ++i) {
@@ -71,7 +71,7 @@ public:
                 m_active[level] = {};
             }
         }
-        const Value* lastRow = n ? m_rows.row(m_order[n - 1]) : m_nullRow.data();
+        const Value* lastRow = n ? m_rows.row(m_order[n - 1]) : m_noRow.data();
         placeBand(m_report.reportFooter, {lastRow, 0, n});
         finishPages();
         return std::move(m_model);
@@ -326,9 +326,9 @@ private:
     {
         const int count = int(m_model.pages.size());
         bool periodHasValue = false;
-        const QString period = resolve(m_report.period, {m_nullRow.data(), 0, 0}, &periodHasValue);
+        const QString period = resolve(m_report.period, {m_noRow.data(), 0, 0}, &periodHasValue);
         for (int p = 0; p < count; ++p) {
-            const Value* row = m_pageFirstRow[p] ? m_pageFirstRow[p] : m_nullRow.data();
+            const Value* row = m_pageFirstRow[p] ? m_pageFirstRow[p] : m_noRow.data();
             BandContext context{row, 0, int(m_order.size())};
             context.pageNumber = p + 1;
             context.pageCount = count;
@@ -345,7 +345,7 @@ private:
     const RowSet& m_rows;
     const std::vector<int>& m_order;
     const LayoutOptions& m_options;
-    std::vector<Value> m_nullRow;
+    std::vector<Value> m_noRow;  // what bands read where no row is: the per-report lookups only
     TextFitter m_fitter;
     PageModel m_model;
 

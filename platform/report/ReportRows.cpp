@@ -154,6 +154,15 @@ QString readLookup(QSqlDatabase& db, const RowShape& shape, int source, Lookup* 
     return {};
 }
 
+// Fills the lookup's slots of the row with the first match of its key (Null when none).
+void attach(const Lookup& l, const RowSource& source, Value* row)
+{
+    const Value key = source.from.evaluate(row);
+    const auto found = key.isNull() ? l.firstRowByKey.cend() : l.firstRowByKey.constFind(keyText(key));
+    for (size_t i = 0; i < l.targetSlots.size(); ++i)
+        row[l.targetSlots[i]] = found != l.firstRowByKey.cend() ? (*found)[i] : Value::null();
+}
+
 bool allTrue(const std::vector<const FormulaNode*>& conditions, const Value* row)
 {
     for (const FormulaNode* c : conditions)
@@ -187,6 +196,9 @@ QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptio
         const QString error = readLookup(db, shape, s, &lookups[s]);
         if (!error.isEmpty()) return error;
     }
+    out->reportRow.assign(size_t(std::max(1, out->width)), Value::null());
+    for (int s = 1; s < int(shape.sources.size()); ++s)
+        if (shape.sources[s].perReport) attach(lookups[s], shape.sources[s], out->reportRow.data());
 
     std::vector<int> baseSlots;
     QStringList columns{QStringLiteral("rowid")};
@@ -206,17 +218,13 @@ QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptio
     for (const QVariant& p : pushed.parameters) q.addBindValue(p);
     if (!q.exec()) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
 
-    std::vector<Value> row(size_t(std::max(1, out->width)));
+    // Every row starts from the report row: the per-report lookups' slots are never rewritten.
+    std::vector<Value> row = out->reportRow;
     while (q.next()) {
         for (size_t i = 0; i < baseSlots.size(); ++i)
             row[baseSlots[i]] = typedValue(q.value(int(i) + 1), shape.fields[baseSlots[i]].kind);
-        for (int s = 1; s < int(shape.sources.size()); ++s) {
-            const Lookup& l = lookups[s];
-            const Value key = shape.sources[s].from.evaluate(row.data());
-            const auto found = key.isNull() ? l.firstRowByKey.cend() : l.firstRowByKey.constFind(keyText(key));
-            for (size_t i = 0; i < l.targetSlots.size(); ++i)
-                row[l.targetSlots[i]] = found != l.firstRowByKey.cend() ? (*found)[i] : Value::null();
-        }
+        for (int s = 1; s < int(shape.sources.size()); ++s)
+            if (!shape.sources[s].perReport) attach(lookups[s], shape.sources[s], row.data());
         if (!allTrue(pushed.perRow, row.data())) continue;
         out->values.insert(out->values.end(), row.begin(), row.begin() + out->width);
         ++out->rowCount;

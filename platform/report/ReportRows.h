@@ -1,7 +1,8 @@
 #pragma once
 // Reads the rows of a compiled report: the base table with the simple top-level conditions of
 // the selection pushed into SQL as bound parameters (so that an indexed column narrows the read),
-// each lookup's first matching row in rowid order (rows never multiply), then the rest of the
+// each lookup's first matching row in rowid order (rows never multiply; a lookup that reads no
+// row is found once, into the report row the bands read where no row is), then the rest of the
 // selection and the definition's filter evaluated per row.
 #include "platform/report/ReportCompiler.h"
 
@@ -13,6 +14,8 @@ struct RowSet {
     int width = 0;
     int rowCount = 0;
     std::vector<Value> values;  // row after row, `width` values each
+    // The base fields Null and the per-report lookups found: what the bands read where no row is.
+    std::vector<Value> reportRow;
     int count() const { return rowCount; }
     const Value* row(int i) const { return values.data() + size_t(i) * width; }
 };
