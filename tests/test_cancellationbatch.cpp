@@ -1,11 +1,10 @@
 // The batch cancellation: each chosen employee's rows of the day replaced by one row, in one
 // transaction.
 #include "cancellations/CancellationBatch.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 

@@ -1,10 +1,9 @@
 // The counts per reason of one employee's cancellations over a period, rebuilt into View01.
 #include "cancellations/CancellationCounts.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The cancellation reports' work tables, rebuilt from the reasons, cancellations and employees.
 #include "reports/CancellationWorkTables.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 namespace {
 
 using CancellationWorkTables::CountReport;
-
-void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 class CancellationWorkTablesTest : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
+#include "support/QtPrinters.h"
 #include "support/ShellHarness.h"
 #include "support/WindowDriving.h"
 
@@ -27,8 +28,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "shell/Module1.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
+#include "support/QtPrinters.h"
 #include "support/ShellHarness.h"
 #include "support/WindowDriving.h"
 
@@ -26,8 +27,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 

@@ -1,10 +1,9 @@
 // The overtime batch: one Over01 row per chosen employee, all or nothing.
 #include "cancellations/OvertimeBatch.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 

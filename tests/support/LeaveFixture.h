@@ -3,17 +3,13 @@
 // 13:00 / 17:00, a second slot "2" from 09:00 to 18:00, leave types "01" (this year's vacation,
 // a balance code of the settings row), "03" (personal leave, also a balance code), "05" (deducts
 // days off) and "09" (no balance), and helpers for employees, schedules and leave rows.
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 #include "platform/SqlValue.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Failed comparisons of texts and table dumps print readable text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& lines, std::ostream* os) { *os << "\n  " << lines.join("\n  ").toStdString(); }
 
 class LeaveFixture : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportRunner.h"
 #include "support/PageMargins.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
@@ -14,10 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& lines, std::ostream* os) { *os << "\n  " << lines.join("\n  ").toStdString(); }
 
 namespace ReportPages {
 
