@@ -1,5 +1,7 @@
 #include "platform/report/Formula.h"
 
+#include "platform/RocDate.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -474,6 +476,15 @@ private:
             node->args = std::move(args);
             return measured(std::move(node), t.position);
         }
+        if (name == u"weekday") {
+            std::vector<NodePtr> args = arguments(t);
+            if (args.size() != 1 || args[0]->kind != ValueKind::Date)
+                throw Failure{t.position, QStringLiteral("weekday() 需要一個日期")};
+            NodePtr node = makeNode(FormulaOp::Weekday, t.position);
+            node->kind = ValueKind::Text;
+            node->args = std::move(args);
+            return measured(std::move(node), t.position);
+        }
         if (name == u"number") {
             std::vector<NodePtr> args = arguments(t);
             if (args.size() != 1 || (args[0]->kind != ValueKind::Text && args[0]->kind != ValueKind::Number))
@@ -647,6 +658,10 @@ Value Formula::evaluate(const FormulaNode& node, const Value* row, const Value* 
         if (v.isNull()) return v;
         const QDate d = v.date();
         return Value::ofNumber(node.op == FormulaOp::Year ? d.year() : node.op == FormulaOp::Month ? d.month() : d.day());
+    }
+    case FormulaOp::Weekday: {
+        const Value v = evaluate(*node.args[0], row, summaries);
+        return v.isNull() ? v : Value::ofText(RocDate::weekdayText(v.date()));
     }
     }
     return Value::null();
