@@ -464,24 +464,19 @@ private:
             node->args = std::move(args);
             return measured(std::move(node), t.position);
         }
-        static const QMap<QString, FormulaOp> parts = {
-            {QStringLiteral("year"), FormulaOp::Year}, {QStringLiteral("month"), FormulaOp::Month},
-            {QStringLiteral("day"), FormulaOp::Day}};
+        // The parts of a date: the operation and the type of what it gives.
+        static const QMap<QString, std::pair<FormulaOp, ValueKind>> parts = {
+            {QStringLiteral("year"), {FormulaOp::Year, ValueKind::Number}},
+            {QStringLiteral("month"), {FormulaOp::Month, ValueKind::Number}},
+            {QStringLiteral("day"), {FormulaOp::Day, ValueKind::Number}},
+            {QStringLiteral("weekday"), {FormulaOp::Weekday, ValueKind::Text}}};
         if (parts.contains(name)) {
             std::vector<NodePtr> args = arguments(t);
             if (args.size() != 1 || args[0]->kind != ValueKind::Date)
                 throw Failure{t.position, QStringLiteral("%1() 需要一個日期").arg(name)};
-            NodePtr node = makeNode(parts.value(name), t.position);
-            node->kind = ValueKind::Number;
-            node->args = std::move(args);
-            return measured(std::move(node), t.position);
-        }
-        if (name == u"weekday") {
-            std::vector<NodePtr> args = arguments(t);
-            if (args.size() != 1 || args[0]->kind != ValueKind::Date)
-                throw Failure{t.position, QStringLiteral("weekday() 需要一個日期")};
-            NodePtr node = makeNode(FormulaOp::Weekday, t.position);
-            node->kind = ValueKind::Text;
+            const auto [op, kind] = parts.value(name);
+            NodePtr node = makeNode(op, t.position);
+            node->kind = kind;
             node->args = std::move(args);
             return measured(std::move(node), t.position);
         }
