@@ -241,10 +241,10 @@ QWidget* Form5::buildRecordsTab()
 
 void Form5::setEnterOrder()
 {
-    // Enter moves as Tab does: from field to field in the order of each tab's fields.
+    // Enter moves as Tab does: from field to field in the order of each tab's fields (the batch
+    // tab's frame orders its own).
     const std::vector<std::vector<QWidget*>> chains{
         std::vector<QWidget*>{Text1[0], Text1[1], Text1[2]},
-        std::vector<QWidget*>{Batch->List1, TDBMask1[0], Text8[0], Text8[1], Text8[2], Text8[3]},
         std::vector<QWidget*>{Text5[0], TDBMask1[1], Text5[1], Text5[2], Text5[3], Text5[4]},
         std::vector<QWidget*>{Text4, TDBMask1[2], TDBMask1[3]},
     };

@@ -231,7 +231,6 @@ void Form6::setEnterOrder()
 {
     const std::vector<std::vector<QWidget*>> chains{
         std::vector<QWidget*>{Text1[0], TDBMask1[1], overTime[0], overTime[1], Text1[4], Text1[5], Check1[0], Check1[1]},
-        std::vector<QWidget*>{Batch->List1, TDBMask1[0], overTime[2], overTime[3], Text8_1},
         std::vector<QWidget*>{Text4, TDBMask1[2], TDBMask1[3]},
     };
     for (const auto& chain : chains)

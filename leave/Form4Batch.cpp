@@ -84,9 +84,6 @@ QWidget* Form4::buildBatchTab()
 
 void Form4::wireBatchFields()
 {
-    // From the chosen list straight into the fields; the move buttons follow them.
-    QWidget* order[] = {List2, Text8[0], TDBMask1[2], TDBTime1[2], TDBTime1[3]};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     auto* check = new CodeCheckField(Text8[0], Label40, CodeTable::LeaveType, kUnlistedBatchLeaveCode, kNoSuchLeaveType, &CheckCode);
     check->lookUpOnLeaving(Lookup::HoliNo);
     Text8[0]->installEventFilter(this);

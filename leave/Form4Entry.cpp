@@ -9,6 +9,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Grid.h"
 #include "platform/MaskedField.h"
+#include "platform/RocDate.h"
 #include "platform/SqlValue.h"
 #include "platform/TimeField.h"
 
@@ -101,7 +102,7 @@ QWidget* Form4::buildApplicationTab()
     days->addColumn(QStringLiteral("假別"), QStringLiteral("HoliNo"));
     days->addColumn(QStringLiteral("日期"), QStringLiteral("HoliDate")).setNumberFormat(QStringLiteral("Short Date"));
     days->addColumn(QString(), QStringLiteral("HoliDate")).setFormat([](const QVariant& stored) {
-        return LeaveBrowsing::weekdayText(SqlValue::toDate(stored));
+        return RocDate::weekdayText(SqlValue::toDate(stored));
     });
     days->addColumn(QStringLiteral("開始"), QStringLiteral("BegTime")).setNumberFormat(QStringLiteral("Short Time"));
     days->addColumn(QStringLiteral("結束"), QStringLiteral("EndTime")).setNumberFormat(QStringLiteral("Short Time"));

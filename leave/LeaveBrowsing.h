@@ -37,7 +37,4 @@ struct HoursRow {
 std::optional<QList<HoursRow>> hoursPerType(Database& db, const QString& empNo, const QDate& from, const QDate& to,
                                             QString* error = nullptr);
 
-// The weekday of a date as the day grid shows it: "日", "一" ... "六"; "" for no date.
-QString weekdayText(const QDate& date);
-
 }  // namespace LeaveBrowsing

@@ -89,6 +89,7 @@ void EmployeeBatchFrame::addRow(const QString& caption, std::initializer_list<QW
     for (QWidget* widget : widgets) {
         widget->setParent(this);
         row->addWidget(widget);
+        m_rowWidgets.append(widget);
     }
     row->addStretch();
     m_fields->addLayout(row, m_rows, 1);
@@ -111,6 +112,11 @@ QWidget* EmployeeBatchFrame::makePage(const QStringList& captions, QList<QPushBu
                                       const std::function<void(int)>& clicked)
 {
     auto* page = new QWidget;
+    // The frame joins the page before the buttons are made, so its widgets come first in the
+    // page's focus chain whatever the page is later put in.
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(this, 1);
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (int i = 0; i < captions.size(); ++i) {
@@ -121,11 +127,21 @@ QWidget* EmployeeBatchFrame::makePage(const QStringList& captions, QList<QPushBu
         row->addWidget(button);
         buttons.append(button);
     }
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(this, 1);
     layout->addLayout(row);
+    setKeyboardOrder(buttons);
     return page;
+}
+
+void EmployeeBatchFrame::setKeyboardOrder(const QList<QPushButton*>& batchButtons)
+{
+    // Choosing the employees leads straight into the fields; the move buttons, which the lists'
+    // own keys stand in for, come after them. Enter follows the same order.
+    QList<QWidget*> order{List1, List2};
+    for (QWidget* widget : m_rowWidgets)
+        if (widget->focusPolicy() & Qt::TabFocus) order.append(widget);
+    order.append(QList<QWidget*>(CMDCTRL.begin(), CMDCTRL.end()));
+    order.append(QList<QWidget*>(batchButtons.begin(), batchButtons.end()));
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 bool EmployeeBatchFrame::start(Database& db, const QString& account)

@@ -12,6 +12,8 @@
 //   cannot be read it says so ("錯誤訊息") and leaves the lists empty.
 // - showRunning() locks the window to the batch while it runs; confirm() and chosenForWriting()
 //   are the confirmation's question and its checks of the chosen list and the fields.
+// - Tab goes List1, List2, the fields that take the focus in the order of their rows, the move
+//   buttons, then the batch buttons (set by makePage, once every row is in).
 // - The batch buttons, the fields' own checks and the writing stay the window's.
 #include <QDateTime>
 #include <QGroupBox>
@@ -50,7 +52,7 @@ public:
     void addStampRows(const QString& stampCaption);
 
     // The batch tab's page: this frame above, the batch buttons (CmdBat(0..), captioned in order)
-    // at the right below it; clicked receives a button's index.
+    // at the right below it; clicked receives a button's index. Call it after the last row.
     QWidget* makePage(const QStringList& captions, QList<QPushButton*>& buttons, const std::function<void(int)>& clicked);
 
     bool start(Database& db, const QString& account);
@@ -68,6 +70,9 @@ public:
     static inline const QString kMissingInputText = QStringLiteral("部份欄位未輸入所以存檔不成功,請重新輸入...");
 
 private:
+    void setKeyboardOrder(const QList<QPushButton*>& batchButtons);
+
     QGridLayout* m_fields = nullptr;
     int m_rows = 0;
+    QList<QWidget*> m_rowWidgets;  // every widget of the field rows, in row order
 };

@@ -28,4 +28,11 @@ QString textOf(const QDate& date)
     return digits.left(3) + '/' + digits.mid(3, 2) + '/' + digits.mid(5, 2);
 }
 
+QString weekdayText(const QDate& date)
+{
+    static const char16_t* const names[7] = {u"一", u"二", u"三", u"四", u"五", u"六", u"日"};
+    if (!date.isValid()) return {};
+    return QString::fromUtf16(names[date.dayOfWeek() - 1]);
+}
+
 }  // namespace RocDate

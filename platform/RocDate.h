@@ -17,5 +17,7 @@ QDate toDate(const QString& digits);
 QString digitsOf(const QDate& date);
 // The digits shown with the field's slashes: "115/12/14".
 QString textOf(const QDate& date);
+// The weekday as the day grids and reports show it: "日", "一" ... "六"; "" for an invalid date.
+QString weekdayText(const QDate& date);
 
 }  // namespace RocDate

@@ -74,11 +74,4 @@ TEST_F(LeaveBrowsingTest, ApplicationsLatestFirstThenByLeaveCode)
     EXPECT_EQ(order, (QStringList{"A3", "A4", "A2", "A1"}));
 }
 
-TEST(LeaveBrowsingTexts, Weekdays)
-{
-    EXPECT_EQ(LeaveBrowsing::weekdayText(QDate(2026, 12, 13)), "日");  // a Sunday
-    EXPECT_EQ(LeaveBrowsing::weekdayText(QDate(2026, 12, 19)), "六");
-    EXPECT_EQ(LeaveBrowsing::weekdayText(QDate()), "");
-}
-
 }  // namespace

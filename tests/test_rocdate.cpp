@@ -50,4 +50,11 @@ TEST(RocDate, WritesThreeDigitYearsAndRefusesDatesOutsideTheRange)
     EXPECT_EQ(RocDate::digitsOf(QDate()), "");
 }
 
+TEST(RocDate, Weekdays)
+{
+    EXPECT_EQ(RocDate::weekdayText(QDate(2026, 12, 13)), "日");  // a Sunday
+    EXPECT_EQ(RocDate::weekdayText(QDate(2026, 12, 19)), "六");
+    EXPECT_EQ(RocDate::weekdayText(QDate()), "");
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/report/Formula.h"
 
+#include "platform/RocDate.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -462,15 +464,19 @@ private:
             node->args = std::move(args);
             return measured(std::move(node), t.position);
         }
-        static const QMap<QString, FormulaOp> parts = {
-            {QStringLiteral("year"), FormulaOp::Year}, {QStringLiteral("month"), FormulaOp::Month},
-            {QStringLiteral("day"), FormulaOp::Day}};
+        // The parts of a date: the operation and the type of what it gives.
+        static const QMap<QString, std::pair<FormulaOp, ValueKind>> parts = {
+            {QStringLiteral("year"), {FormulaOp::Year, ValueKind::Number}},
+            {QStringLiteral("month"), {FormulaOp::Month, ValueKind::Number}},
+            {QStringLiteral("day"), {FormulaOp::Day, ValueKind::Number}},
+            {QStringLiteral("weekday"), {FormulaOp::Weekday, ValueKind::Text}}};
         if (parts.contains(name)) {
             std::vector<NodePtr> args = arguments(t);
             if (args.size() != 1 || args[0]->kind != ValueKind::Date)
                 throw Failure{t.position, QStringLiteral("%1() 需要一個日期").arg(name)};
-            NodePtr node = makeNode(parts.value(name), t.position);
-            node->kind = ValueKind::Number;
+            const auto [op, kind] = parts.value(name);
+            NodePtr node = makeNode(op, t.position);
+            node->kind = kind;
             node->args = std::move(args);
             return measured(std::move(node), t.position);
         }
@@ -647,6 +653,10 @@ Value Formula::evaluate(const FormulaNode& node, const Value* row, const Value* 
         if (v.isNull()) return v;
         const QDate d = v.date();
         return Value::ofNumber(node.op == FormulaOp::Year ? d.year() : node.op == FormulaOp::Month ? d.month() : d.day());
+    }
+    case FormulaOp::Weekday: {
+        const Value v = evaluate(*node.args[0], row, summaries);
+        return v.isNull() ? v : Value::ofText(RocDate::weekdayText(v.date()));
     }
     }
     return Value::null();

@@ -1,0 +1,141 @@
+// The keyboard on the batch tabs of the leave, cancellation and overtime windows: Tab goes from the
+// remaining list to the chosen list, through the batch's fields, then to the move buttons and the
+// save button; Enter moves from field to field the same way.
+#include "cancellations/Form5.h"
+#include "cancellations/Form6.h"
+#include "leave/Form4.h"
+#include "masterdata/EmployeeBatchFrame.h"
+#include "platform/MaskedField.h"
+#include "platform/TabControl.h"
+#include "platform/TimeField.h"
+#include "shell/Module1.h"
+#include "support/ShellHarness.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the tests need of one window's batch tab.
+struct BatchTab {
+    EmployeeBatchFrame* frame = nullptr;
+    QList<QWidget*> fields;             // in the order the keyboard visits them
+    std::array<QPushButton*, 2> batch{};  // "新增", "存檔／取消"
+    TabControl* tabs = nullptr;
+};
+
+template <typename Window>
+Window* windowAs(QWidget* window) { return qobject_cast<Window*>(window); }
+
+struct KeyboardCase {
+    const char* name;
+    int toolbarButton;
+    int tab;
+    std::function<BatchTab(QWidget*)> probe;
+    QStringList typed;  // typed into each field but the last before its Enter
+};
+
+const KeyboardCase kCases[] = {
+    {"Leave", 4, Form4::kBatchTab,
+     [](QWidget* w) {
+         auto* f = windowAs<Form4>(w);
+         return BatchTab{f->Batch, {f->Text8[0], f->TDBMask1[2], f->TDBTime1[2], f->TDBTime1[3]}, {f->CmdBat[0], f->CmdBat[1]}, f->SSTab1};
+     },
+     {"09", "1151214", ""}},
+    {"Cancellation", 5, Form5::kBatchTab,
+     [](QWidget* w) {
+         auto* f = windowAs<Form5>(w);
+         return BatchTab{f->Batch, {f->TDBMask1[0], f->Text8[0], f->Text8[1], f->Text8[2], f->Text8[3]}, {f->CmdBat[0], f->CmdBat[1]}, f->SSTab1};
+     },
+     {"1151214", "01", "", "02"}},
+    {"Overtime", 6, Form6::kBatchTab,
+     [](QWidget* w) {
+         auto* f = windowAs<Form6>(w);
+         return BatchTab{f->Batch, {f->TDBMask1[0], f->overTime[2], f->overTime[3], f->Text8_1}, {f->CmdBat[0], f->CmdBat[1]}, f->SSTab1};
+     },
+     {"1151214", "1800", "2000"}},
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* out) { *out << c.name; }
+
+class BatchKeyboard : public ::testing::TestWithParam<KeyboardCase> {
+protected:
+    ShellHarness shell;
+    QWidget* window = nullptr;
+    BatchTab tab;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString();
+        for (const char* sql : {
+                 "INSERT INTO Base06 (EmpNo, EmpName, ArriveDate) VALUES ('E0002', '李小華', '2020-01-01'), ('E0001', '王小明', '2020-01-01')",
+                 "INSERT INTO Holi01 (HoliNo, HoliType, HoliDeduct) VALUES ('09', '公假', 0)",
+                 "INSERT INTO Canc01 (CnlNo, CnlName) VALUES ('01', '公出'), ('02', '忘記打卡')",
+             })
+            ASSERT_TRUE(shell.tdb.exec(sql)) << sql;
+        shell.clickButton(GetParam().toolbarButton);
+        window = Module1::CurrentWindow();
+        ASSERT_NE(window, nullptr);
+        window->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+        tab = GetParam().probe(window);
+        ASSERT_NE(tab.frame, nullptr);
+        tab.tabs->setTab(GetParam().tab);
+        tab.batch[0]->click();  // "新增": the focus in the remaining list
+        ASSERT_TRUE(focusComesTo(tab.frame->List1));
+        QTest::keyClick(tab.frame->List1, Qt::Key_Return);  // one employee chosen, one remaining
+        ASSERT_EQ(tab.frame->List2->count(), 1);
+        ASSERT_EQ(tab.frame->List1->count(), 1);
+    }
+    bool focusComesTo(QWidget* widget)
+    {
+        return QTest::qWaitFor([&] { return window->focusWidget() == widget; }, 2000);
+    }
+    static std::string nameOf(QWidget* widget)
+    {
+        if (!widget) return "(none)";
+        return (widget->objectName().isEmpty() ? QString(widget->metaObject()->className()) : widget->objectName()).toStdString();
+    }
+};
+
+TEST_P(BatchKeyboard, TabGoesFromTheListsThroughTheFieldsThenTheButtons)
+{
+    QList<QWidget*> expected{tab.frame->List2};
+    expected += tab.fields;
+    for (QPushButton* move : tab.frame->CMDCTRL) expected.append(move);
+    expected.append(tab.batch[1]);  // the only batch button enabled while the batch runs
+
+    std::vector<std::string> visited;
+    std::vector<std::string> wanted;
+    for (QWidget* next : expected) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        focusComesTo(next);
+        visited.push_back(nameOf(window->focusWidget()));
+        wanted.push_back(nameOf(next));
+    }
+    EXPECT_EQ(visited, wanted);
+    EXPECT_TRUE(shell.dialogs.shown.empty());
+}
+
+TEST_P(BatchKeyboard, EnterMovesFromFieldToField)
+{
+    tab.fields.first()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(focusComesTo(tab.fields.first()));
+    const QStringList& typed = GetParam().typed;
+    ASSERT_EQ(typed.size(), tab.fields.size() - 1);
+    for (qsizetype i = 0; i + 1 < tab.fields.size(); ++i) {
+        QTest::keyClicks(tab.fields[i], typed[i]);
+        QTest::keyClick(tab.fields[i], Qt::Key_Return);
+        EXPECT_TRUE(focusComesTo(tab.fields[i + 1])) << nameOf(tab.fields[i]) << " went to " << nameOf(window->focusWidget());
+    }
+    EXPECT_TRUE(shell.dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchTabs, BatchKeyboard, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<KeyboardCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
