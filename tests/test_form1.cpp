@@ -87,11 +87,7 @@ TEST_F(Form1Test, EveryTabsGridShowsItsValuesWhole)
     ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, Birth, ArriveDate, LeaveDate, IniArrDate) "
                                "VALUES ('1000000001', '歐陽長名字', 'U001', '1980-12-31', '2020-01-01', '2026-12-31', '2020-01-01')"));
     open(Form1::kEmployeeTab);
-    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
-        form->SSTab1->setTab(tab);
-        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
-        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form1_tab%1.png").arg(tab))));
-    }
+    expectEveryTabWhole(form, form->SSTab1, "quorin_form1");
 }
 
 TEST_F(Form1Test, CounterAndCommandsFollowAnEmptyTableAnAdditionAndItsStore)

@@ -207,11 +207,7 @@ TEST_F(Form2Test, TheScheduleGridShowsItsValuesWhole)
                                "('10001', '2026-12-31', '')"));
     Form2* w = open();
     ASSERT_NE(w, nullptr);
-    for (int tab = 0; tab < w->SSTab1->Tabs(); ++tab) {
-        w->SSTab1->setTab(tab);
-        EXPECT_EQ(cutShortCellsOfWindow(w), QStringList()) << "tab " << tab;
-        EXPECT_TRUE(w->grab().save(QDir::current().filePath(QString("quorin_form2_tab%1.png").arg(tab))));
-    }
+    expectEveryTabWhole(w, w->SSTab1, "quorin_form2");
     EXPECT_EQ(w->TDBG1->model()->index(0, 0).data().toString(), "2026/12/01");
 }
 

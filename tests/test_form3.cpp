@@ -183,11 +183,7 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
 TEST_F(Form3Test, EveryTabsGridsShowTheirValuesWhole)
 {
     importFile(writeFile("20261214.txt", kDayFile));
-    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
-        form->SSTab1->setTab(tab);
-        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
-        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form3_tab%1.png").arg(tab))));
-    }
+    expectEveryTabWhole(form, form->SSTab1, "quorin_form3");
 }
 
 TEST_F(Form3Test, ReplaceQuestionAnsweredNoChangesNothing)

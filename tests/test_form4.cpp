@@ -87,11 +87,7 @@ TEST_F(Form4Test, EveryTabShowsItsCaptionsAndValuesInFull)
     open();
     form->Text5->setText("E0001");
     form->RunBrowse();
-    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
-        form->SSTab1->setTab(tab);
-        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
-        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form4_tab%1.png").arg(tab))));
-    }
+    expectEveryTabWhole(form, form->SSTab1, "quorin_form4");
 }
 
 TEST_F(Form4Test, AddingALeaveTypeLocksTheOtherTabsUntilItIsStored)

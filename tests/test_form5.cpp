@@ -351,13 +351,7 @@ TEST_F(Form5Test, EveryTabShowsItsTextsAndValuesWhole)
     exec("INSERT INTO View01 (EmpNo, BegDate, EndDate, CnlNo, CnlTimes) VALUES ('10001', '2026-12-01', '2026-12-31', '02', 3)");
     shell.mdi().show();
     open(0);
-    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
-        form->SSTab1->setTab(tab);
-        QApplication::processEvents();
-        EXPECT_EQ(cutShortTexts(form->SSTab1->widget(tab)), QStringList()) << "tab " << tab;
-        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
-        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form5_tab%1.png").arg(tab))));
-    }
+    expectEveryTabWhole(form, form->SSTab1, "quorin_form5", true);
 }
 
 }  // namespace

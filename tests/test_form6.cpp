@@ -253,13 +253,7 @@ TEST_F(Form6Test, EveryTabShowsItsTextsAndValuesWhole)
          "('10001', '2005-03-15', '18:00:00', '21:00:00', 3, 'admin', '2005-03-16 08:01:02', 1)");
     shell.mdi().show();
     open(0);
-    for (int tab = 0; tab < form->SSTab1->Tabs(); ++tab) {
-        form->SSTab1->setTab(tab);
-        QApplication::processEvents();
-        EXPECT_EQ(cutShortTexts(form->SSTab1->widget(tab)), QStringList()) << "tab " << tab;
-        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
-        EXPECT_TRUE(form->grab().save(QDir::current().filePath(QString("quorin_form6_tab%1.png").arg(tab))));
-    }
+    expectEveryTabWhole(form, form->SSTab1, "quorin_form6", true);
 }
 
 }  // namespace

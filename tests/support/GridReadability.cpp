@@ -1,12 +1,15 @@
 #include "GridReadability.h"
 
 #include "platform/Grid.h"
+#include "platform/TabControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QHeaderView>
+#include <QDir>
 #include <QScrollBar>
+#include <gtest/gtest.h>
 
 QStringList cutShortCells(Grid* grid)
 {
@@ -49,4 +52,15 @@ QStringList cutShortTexts(QWidget* page)
             && button->width() <= button->fontMetrics().horizontalAdvance(button->text()))
             cut.append(button->text());
     return cut;
+}
+
+void expectEveryTabWhole(QWidget* window, TabControl* tabs, const QString& picture, bool texts)
+{
+    for (int tab = 0; tab < tabs->Tabs(); ++tab) {
+        tabs->setTab(tab);
+        QApplication::processEvents();
+        if (texts) EXPECT_EQ(cutShortTexts(tabs->widget(tab)), QStringList()) << "tab " << tab;
+        EXPECT_EQ(cutShortCellsOfWindow(window), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(window->grab().save(QDir::current().filePath(QString("%1_tab%2.png").arg(picture).arg(tab))));
+    }
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class Grid;
+class TabControl;
+class QWidget;
 
 QStringList cutShortCells(Grid* grid);
 // Every shown grid of a window, each with its cut-short cells, prefixed with the grid's name.
@@ -11,3 +13,7 @@ QStringList cutShortCellsOfWindow(class QWidget* window);
 // The shown labels narrower than their text and the captioned buttons narrower than their caption
 // (picture buttons carry no text), each by its text.
 QStringList cutShortTexts(QWidget* page);
+// Shows each tab of `tabs` in turn and fails the test for every cut-short grid cell of `window`
+// and, with `texts`, every cut-short label or button of the tab; keeps a picture of each tab as
+// <picture>_tab<n>.png in the working folder.
+void expectEveryTabWhole(QWidget* window, TabControl* tabs, const QString& picture, bool texts = false);
