@@ -2,7 +2,6 @@
 
 #include "platform/SqlValue.h"
 
-#include <cmath>
 
 namespace ApplicationNumbers {
 
@@ -41,12 +40,12 @@ namespace ApplicationNumbers {
 
 std::optional<QString> FromAnswer(const QString& answer)
 {
-    bool ok = false;
-    const double number = answer.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number)) return std::nullopt;
-    // Beyond fifteen digits a double no longer holds every whole number; no application does.
-    if (number != std::floor(number) || std::fabs(number) >= 1e15) return QString();
-    return QString::number(static_cast<qint64>(number));
+    // ASCII digits only: a sign, a point, an exponent or another script's digits make no number.
+    const QString digits = answer.trimmed();
+    if (digits.isEmpty() || digits.size() > kDigits) return std::nullopt;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    return QString::number(digits.toLongLong());
 }
 
 }  // namespace ApplicationNumbers

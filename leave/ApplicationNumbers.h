@@ -21,7 +21,7 @@ std::optional<QString> Next(Database& db, const QDate& today, QString* error);
 std::optional<QString> After(const QString& busNo);
 
 // The number typed as the answer to "請輸入假單編號:", as the text an application would carry;
-// nullopt when the answer is not a number. A number that is not whole carries no application.
+// nullopt unless the answer (blanks around it aside) is a whole number of at most twelve digits.
 std::optional<QString> FromAnswer(const QString& answer);
 
 inline const QString kSequenceUsedUp =

@@ -111,6 +111,8 @@ public:
     // The employee codes of tabs 4 and 5 that are not in the employee table.
     bool BrowseEmpUnlisted = false;
     bool QueryEmpUnlisted = false;
+    // The change of tab 2's employee code being handled came from the user's typing.
+    bool EmpNoTyped = false;
 
     void Form_Load() override;
     void selectTab(int tab) override;
@@ -186,6 +188,13 @@ private:
     // The day grid lists the leave days of `busNo` (in table order) and Module1::BusNo is set.
     void showDaysOf(const QString& busNo);
     void refreshDays();
+    // Binds the day grid to the leave days of `busNo` and reads them; false when they cannot be read.
+    bool readDaysOf(const QString& busNo);
+    // A write that was committed, told before the failure to read the rows again.
+    void reportDoneButNotReread(const QString& done);
+    // The entry date and type as tab 2 shows them: a date and a mark, never their stored forms.
+    static QString entryDateText(const QVariant& stored);
+    static QString entryTypeText(const QVariant& stored);
     void proposeTimes(int k, bool fromPicker);
     void showEmployeeUnknown();
     static void emptyField(MaskedField* field);

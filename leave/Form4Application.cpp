@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,8 @@ void Form4::wireApplicationFields()
         auto* check = new CodeCheckField(Text3[index], name, table, index + 1, warning, &CheckCode);
         if (index != 1) check->lookUpOnLeaving(index == 0 ? Lookup::EmpNo : Lookup::HoliNo);
     }
+    // A typed change is reported as edited just before it is reported as changed.
+    connect(Text3[0], &QLineEdit::textEdited, this, [this] { EmpNoTyped = true; });
     connect(Text3[0], &QLineEdit::textChanged, this, &Form4::Text3_Change);
     connect(Text3[4], &QLineEdit::textChanged, this, [this] { CheckCode = 0; });
     for (int i : {0, 1, 2, 4}) Text3[i]->installEventFilter(this);
@@ -118,8 +121,8 @@ void Form4::addApplication()
     Label4[0]->setText(number);
     Label4[1]->setText(Module1::LoginAccount);
     // As the saved row will show them: today's date and the Yes of TransType.
-    Label4[9]->setText(SqlValue::dateTimeText(QDateTime(QDate::currentDate(), QTime(0, 0))));
-    Label4[10]->setText(SqlValue::toText(SqlValue::fromYesNo(true)));
+    Label4[9]->setText(entryDateText(SqlValue::fromDate(QDate::currentDate())));
+    Label4[10]->setText(entryTypeText(SqlValue::fromYesNo(true)));
     for (int i = 2; i <= 8; ++i) Label4[i]->clear();
     for (int k = 0; k < 2; ++k) {
         emptyField(TDBMask1[k]);
@@ -217,16 +220,21 @@ void Form4::storeApplication()
         return;
     }
     data.CancelUpdate();
-    QString error;
-    if (!data.Refresh(&error)) {
-        showQueryFailure();
-        return;
-    }
-    data.SetBookmark(saved.rowid);
-    showDaysOf(saved.BusNo);
+    const bool applicationsRead = data.Refresh();
+    if (applicationsRead) data.SetBookmark(saved.rowid);
+    const bool reread = readDaysOf(saved.BusNo) && applicationsRead;
     // The box shows the same code again, so its change does not run: the balances are read here.
     Text3_Change();
     UpdateCommandState();
+    if (!reread) reportDoneButNotReread(QStringLiteral("假單 %1 已存檔。").arg(saved.BusNo));
+}
+
+void Form4::reportDoneButNotReread(const QString& done)
+{
+    // The write is in whether or not the lists can show it: a clerk told only of the failure
+    // would enter it again.
+    Dialogs::MsgBox(done, Dialogs::Buttons::Ok, Dialogs::Icon::Information, kWarningTitle, this);
+    showQueryFailure();
 }
 
 void Form4::deleteApplication()
@@ -246,14 +254,12 @@ void Form4::deleteApplication()
                         Dialogs::Icon::Warning, kErrorTitle, this);
         return;
     }
-    QString error;
-    if (!data.Refresh(&error) || !Data2->Refresh(&error)) {
-        showQueryFailure();
-        return;
-    }
+    const bool applicationsRead = data.Refresh();
+    const bool reread = Data2->Refresh() && applicationsRead;
     // The last application becomes current, not the one after the deleted one.
-    if (data.RecordCount() > 0) data.MoveLast();
+    if (applicationsRead && data.RecordCount() > 0) data.MoveLast();
     UpdateCommandState();
+    if (!reread) reportDoneButNotReread(QStringLiteral("假單 %1 已刪除。").arg(deleted.BusNo));
 }
 
 void Form4::findApplication()
@@ -266,8 +272,10 @@ void Form4::findApplication()
     if (number) {
         Module1::BusNo = number->toDouble();
         const int column = data.columnIndex(QStringLiteral("BusNo"));
-        for (int position = 0; position < data.RecordCount() && found < 0; ++position)
-            if (SqlValue::toText(data.valueAt(position, column)) == *number) found = position;
+        for (int position = 0; position < data.RecordCount() && found < 0; ++position) {
+            const QVariant busNo = data.valueAt(position, column);
+            if (!busNo.isNull() && SqlValue::toText(busNo) == *number) found = position;
+        }
     }
     if (found < 0) {
         Dialogs::MsgBox(kNoSuchNumber, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
@@ -280,10 +288,17 @@ void Form4::findApplication()
 
 void Form4::showDaysOf(const QString& busNo)
 {
+    if (!readDaysOf(busNo)) showQueryFailure();
+}
+
+bool Form4::readDaysOf(const QString& busNo)
+{
     Module1::BusNo = busNo.toDouble();
     Data2->setDatabaseName(Module1::DbFile());
     Data2->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("WHERE BusNo = ? ORDER BY rowid"), {SqlValue::fromText(busNo)});
-    refreshDays();
+    if (!Data2->Refresh()) return false;
+    translateLeaveCodes(*TDBGrid1[2]);
+    return true;
 }
 
 void Form4::refreshDays()
@@ -313,11 +328,12 @@ void Form4::TDBGrid1_Click()
 
 void Form4::CmdHD_Click()
 {
-    // A cancelled lookup lists the employee chosen last, as the selection variable still holds.
-    LookupDialog::Show(Lookup::EmpNo, this);
+    // A cancelled lookup leaves the grid listing what it listed.
+    const std::optional<QString> empNo = LookupDialog::Show(Lookup::EmpNo, this);
+    if (!empNo) return;
     Data2->setDatabaseName(Module1::DbFile());
     Data2->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("WHERE EmpNo = ? ORDER BY HoliDate DESC, rowid"),
-                                {SqlValue::fromText(Module1::SelEmpNo)});
+                                {SqlValue::fromText(*empNo)});
     refreshDays();
 }
 
@@ -326,15 +342,19 @@ void Form4::CmdHD_Click()
 void Form4::Text3_Change()
 {
     // The code check shows the name; the balances and the names of the employee's codes come here.
+    const bool typed = std::exchange(EmpNoTyped, false);
     QString error;
     const std::optional<ApplicationEmployee> employee =
         Module1::OpenDb() ? ApplicationEmployee::Read(Module1::Db, Text3[0]->text(), &error) : std::nullopt;
-    if (!employee) return;
-    for (int i = 0; i < 12; ++i) Label4[11 + i]->setText(employee->balances[i]);
-    const std::pair<const std::optional<QString>*, int> names[] = {
-        {&employee->Title, 3}, {&employee->ClassName, 4}, {&employee->Unit, 5}, {&employee->WorkType, 6}};
+    // While a code is being typed what was shown stays, as the name beside the box does; a row's
+    // own code shows its employee's values or nothing, never those of the row shown before.
+    if (!employee && typed && error.isEmpty()) return;
+    for (int i = 0; i < 12; ++i) Label4[11 + i]->setText(employee ? employee->balances[i] : QString());
+    const std::pair<std::optional<QString> ApplicationEmployee::*, int> names[] = {
+        {&ApplicationEmployee::Title, 3}, {&ApplicationEmployee::ClassName, 4},
+        {&ApplicationEmployee::Unit, 5}, {&ApplicationEmployee::WorkType, 6}};
     for (const auto& [name, label] : names)
-        if (*name) Label4[label]->setText(**name);
+        Label4[label]->setText(employee ? ((*employee).*name).value_or(QString()) : QString());
 }
 
 bool Form4::Text3_KeyPress(int Index, QKeyEvent* event)

@@ -34,6 +34,8 @@ namespace {
 const QString kRunQuestion = QStringLiteral("是否確定執行假單批次 ?");
 const QString kEnterLeaveCode = QStringLiteral("請輸入假別....");
 constexpr int kUnlistedBatchLeaveCode = 4;  // CheckCode while the batch's leave code names no leave type
+// Added to every refusal of a run: one refused employee means nobody's leave was written.
+const QString kNothingWritten = QStringLiteral("本批次全部未存檔,所有選取員工的假單都沒有寫入。");
 
 }  // namespace
 
@@ -152,7 +154,8 @@ void Form4::runBatch()
     if (!outcome) {
         // The employee that stopped the run is the one selected; nothing of the run was written.
         if (outcome.failedIndex >= 0) List2->setCurrentRow(outcome.failedIndex);
-        Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, outcome.title, this);
+        Dialogs::MsgBox(outcome.message + QLatin1Char('\n') + kNothingWritten, Dialogs::Buttons::Ok,
+                        Dialogs::Icon::Warning, outcome.title, this);
     } else if (!outcome.hours.empty()) {
         List2->setCurrentRow(List2->count() - 1);
         Text8[1]->setText(DaysHours::textOf(outcome.hours.back()));

@@ -35,6 +35,16 @@ TimeField* Form4::newTimeField(QWidget* parent, int index)
 
 QLabel* Form4::caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
+QString Form4::entryDateText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : SqlValue::toDate(stored).toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+QString Form4::entryTypeText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : (SqlValue::toYesNo(stored) ? QStringLiteral("是") : QStringLiteral("否"));
+}
+
 QWidget* Form4::buildApplicationTab()
 {
     constexpr int tab = kApplicationTab;
@@ -64,13 +74,8 @@ QWidget* Form4::buildApplicationTab()
     }
     const std::pair<int, const char*> shown[] = {{0, "BusNo"}, {1, "Account"}};
     for (const auto& [index, column] : shown) data->bindDisplay(addLabel4(index, frame, 0), QString::fromLatin1(column));
-    // The entry date and type read as a date and a mark, not as their stored forms.
-    data->bindDisplay(addLabel4(9, frame, 0), QStringLiteral("TransDate"), [](const QVariant& v) {
-        return v.isNull() ? QString() : SqlValue::toDate(v).toString(QStringLiteral("yyyy/MM/dd"));
-    });
-    data->bindDisplay(addLabel4(10, frame, 0), QStringLiteral("TransType"), [](const QVariant& v) {
-        return v.isNull() ? QString() : (SqlValue::toYesNo(v) ? QStringLiteral("是") : QStringLiteral("否"));
-    });
+    data->bindDisplay(addLabel4(9, frame, 0), QStringLiteral("TransDate"), &Form4::entryDateText);
+    data->bindDisplay(addLabel4(10, frame, 0), QStringLiteral("TransType"), &Form4::entryTypeText);
     Label4[0]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("202612140001")) + 8);
     Label4[1]->setMinimumWidth(80);
     Label4[10]->setIndent(10);  // apart from the date and time before it
@@ -163,7 +168,6 @@ QWidget* Form4::buildBalanceTable(QWidget* parent)
         for (int c = 0; c < 3; ++c) {
             QLabel* amount = addLabel4(11 + r * 3 + c, box);
             amount->setFixedWidth(28);
-            amount->setText(QStringLiteral("0"));
             amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             amount->setFrameShape(QFrame::StyledPanel);
             table->addWidget(amount, r + 2, c + 1);

@@ -138,28 +138,30 @@ void Form4::showQueryFailure()
 }
 
 // The code check of the two employee fields: a name found is shown, otherwise the code is
-// marked unlisted and the name stays as it was. Whether the database could not be read is told
-// apart from a code it does not hold.
-static std::optional<bool> lookUpEmployee(const QString& empNo, QLabel* name)
+// marked unlisted. Whether the database could not be read is told apart from a code it does not
+// hold. Without a name the browse's label stays as it was; the hours query, which runs for any
+// code, never shows a name beside a code that is not that employee's.
+static std::optional<bool> lookUpEmployee(const QString& empNo, QLabel* name, bool keepNameOfUnknown)
 {
-    if (!Module1::OpenDb()) return std::nullopt;
     QString error;
-    const std::optional<CodeName> employee = CodeNames::Employee(Module1::Db, empNo, &error);
-    if (!error.isEmpty()) return std::nullopt;
+    std::optional<CodeName> employee;
+    if (Module1::OpenDb(&error)) employee = CodeNames::Employee(Module1::Db, empNo, &error);
     if (employee) name->setText(employee->name);
+    else if (!keepNameOfUnknown) name->clear();
+    if (!error.isEmpty()) return std::nullopt;
     return employee.has_value();
 }
 
 void Form4::Text5_Change()
 {
-    const std::optional<bool> found = lookUpEmployee(Text5->text(), Label4[96]);
+    const std::optional<bool> found = lookUpEmployee(Text5->text(), Label4[96], true);
     // An unreadable table is no verdict on the code: the browse reports the failure itself.
     BrowseEmpUnlisted = found.has_value() && !*found;
 }
 
 void Form4::Text4_Change()
 {
-    const std::optional<bool> found = lookUpEmployee(Text4->text(), Label4[97]);
+    const std::optional<bool> found = lookUpEmployee(Text4->text(), Label4[97], false);
     QueryEmpUnlisted = found.has_value() && !*found;
 }
 

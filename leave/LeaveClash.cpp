@@ -5,16 +5,19 @@
 namespace LeaveClash {
 
 std::optional<bool> HasLeaveOnDays(Database& db, const QString& empNo, const QDate& from, const QDate& to,
-                                   const QString& ownBusNo, QString* error)
+                                   const std::optional<QString>& ownBusNo, QString* error)
 {
     if (!from.isValid() || !to.isValid() || from > to) return false;
     QString failure;
-    // One range read through the day index; a Null number is another application's too.
-    const QVariant found = db.scalar(
-        QStringLiteral("SELECT 1 FROM Holi04 WHERE HoliDate BETWEEN ? AND ? AND EmpNo = ? "
-                       "AND BusNo IS NOT ? LIMIT 1"),
-        {SqlValue::fromDate(from), SqlValue::fromDate(to), SqlValue::fromText(empNo), SqlValue::fromText(ownBusNo)},
-        &failure);
+    // One range read through the day index. A new application (no number of its own) clashes with
+    // every row; a Null number is another application's too.
+    QString sql = QStringLiteral("SELECT 1 FROM Holi04 WHERE HoliDate BETWEEN ? AND ? AND EmpNo = ?");
+    QVariantList params{SqlValue::fromDate(from), SqlValue::fromDate(to), SqlValue::fromText(empNo)};
+    if (ownBusNo) {
+        sql += QStringLiteral(" AND BusNo IS NOT ?");
+        params.append(SqlValue::fromText(*ownBusNo));
+    }
+    const QVariant found = db.scalar(sql + QStringLiteral(" LIMIT 1"), params, &failure);
     if (!failure.isEmpty()) {
         if (error) *error = failure;
         return std::nullopt;

@@ -88,6 +88,15 @@ Outcome inTransaction(Database& db, Work work)
     return outcome;
 }
 
+// The first number from `busNo` on that neither an application nor a leave day carries; nullopt
+// when the day's numbers run out before one is found. Leave days left under a number that no
+// application carries must not become part of the application that takes that number.
+std::optional<QString> firstFree(LeaveWriter& writer, std::optional<QString> busNo)
+{
+    while (busNo && writer.NumberTaken(*busNo)) busNo = ApplicationNumbers::After(*busNo);
+    return busNo;
+}
+
 // One employee of a batch: a new number, the leave day, the balance when the code has one, and
 // the application row. Runs in the batch's transaction.
 class BatchBooking {
@@ -144,11 +153,14 @@ LeaveOutcome PlanApplication(Database& db, const LeaveApplication& application)
         outcome.hours = days.hours;
         outcome.days = days.rows;
         // An application being edited keeps its stored number: its own days are those of that number.
-        outcome.BusNo = application.rowid != 0 ? LeaveWriter(db).NumberOf(application.rowid) : application.BusNo;
+        // A new one has no days yet, whatever rows carry the number it was drawn.
+        const bool editing = application.rowid != 0;
+        outcome.BusNo = editing ? LeaveWriter(db).NumberOf(application.rowid) : application.BusNo;
         outcome.rowid = application.rowid;
         QString error;
-        const std::optional<bool> clash = LeaveClash::HasLeaveOnDays(
-            db, application.EmpNo, application.HoliBegDate, application.HoliEndDate, outcome.BusNo, &error);
+        const std::optional<bool> clash =
+            LeaveClash::HasLeaveOnDays(db, application.EmpNo, application.HoliBegDate, application.HoliEndDate,
+                                       editing ? std::optional<QString>(outcome.BusNo) : std::nullopt, &error);
         if (!clash) return LeaveOutcome::failure(error);
         outcome.clash = *clash;
         return outcome;
@@ -178,7 +190,9 @@ LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application, 
                 QString error;
                 const std::optional<QString> next = ApplicationNumbers::Next(db, today, &error);
                 if (!next) throw LeaveFailure{error};
-                busNo = *next;
+                const std::optional<QString> free = firstFree(writer, next);
+                if (!free) throw LeaveFailure{ApplicationNumbers::kSequenceUsedUp};
+                busNo = *free;
             }
             writer.InsertDays(busNo, application.EmpNo, application.HoliNo, days.rows);
             outcome.rowid = writer.InsertApplication(busNo, application, days.hours);
@@ -209,6 +223,7 @@ LeaveBatchOutcome RunBatch(Database& db, const LeaveBatch& batch, const QDate& t
         if (!batch.Day.isValid() || !batch.BegTime.isValid() || !batch.EndTime.isValid())
             throw LeaveFailure{QStringLiteral("部份欄位未輸入所以存檔不成功,請重新輸入...")};
         BatchBooking booking(db, batch, deductsOf(db, batch.HoliNo));
+        LeaveWriter numbers(db);
         QString error;
         std::optional<QString> busNo = ApplicationNumbers::Next(db, today, &error);
         if (!busNo && error != ApplicationNumbers::kSequenceUsedUp) throw LeaveFailure{error};
@@ -216,6 +231,7 @@ LeaveBatchOutcome RunBatch(Database& db, const LeaveBatch& batch, const QDate& t
             // Numbers follow one another within the run, which holds the only connection that writes;
             // the employee who would take the 10,000th number stops it.
             if (current > 0 && busNo) busNo = ApplicationNumbers::After(*busNo);
+            busNo = firstFree(numbers, busNo);
             if (!busNo) throw LeaveFailure{ApplicationNumbers::kSequenceUsedUp};
             booked.hours.push_back(booking.Book(batch.EmpNos[current], *busNo));
             booked.BusNos.append(*busNo);

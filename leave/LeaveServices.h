@@ -85,8 +85,8 @@ namespace LeaveServices {
 LeaveOutcome PlanApplication(Database& db, const LeaveApplication& application);
 
 // Writes the application in one transaction: when editing, the application's old leave days are
-// deleted and its row rewritten; when adding, a number already taken is replaced by the next
-// number of `today`. Then the leave days and the Holi03 row with HoliHours in days.hours and
+// deleted and its row rewritten; when adding, a number already taken (by an application or by
+// leave days) is replaced by the next free number of `today`. Then the leave days and the Holi03 row with HoliHours in days.hours and
 // TransType set. The refusals of PlanApplication apply; the clash is not one.
 LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application,
                              const QDate& today = QDate::currentDate());
@@ -94,7 +94,7 @@ LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application,
 // Deletes the Holi03 row and every leave day of its number, in one transaction.
 LeaveOutcome DeleteApplication(Database& db, qint64 rowid);
 
-// Books every chosen employee in one transaction, each with a new number of `today`, a leave
+// Books every chosen employee in one transaction, each with a new free number of `today`, a leave
 // day, the balance (when the code is one of the four) and an application row. When one employee's
 // hours exceed his remaining balance (LeaveBalances::kBalanceExceeded), or anything else fails for
 // him, nothing of the run is written and failedIndex names him.

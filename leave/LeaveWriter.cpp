@@ -134,8 +134,10 @@ QString LeaveWriter::DeleteApplication(qint64 rowid)
 
 bool LeaveWriter::NumberTaken(const QString& busNo)
 {
-    QSqlQuery& q = statement(QStringLiteral("SELECT 1 FROM Holi03 WHERE BusNo = ? LIMIT 1"));
+    QSqlQuery& q = statement(QStringLiteral("SELECT 1 FROM Holi03 WHERE BusNo = ? "
+                                            "UNION ALL SELECT 1 FROM Holi04 WHERE BusNo = ? LIMIT 1"));
     q.bindValue(0, SqlValue::fromText(busNo));
+    q.bindValue(1, SqlValue::fromText(busNo));
     const bool taken = run(q).next();
     q.finish();
     return taken;

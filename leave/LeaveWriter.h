@@ -35,7 +35,7 @@ public:
     QString NumberOf(qint64 rowid);
     // Deletes the row and returns the number it carried; throws when the row is gone.
     QString DeleteApplication(qint64 rowid);
-    // Whether an application already carries the number.
+    // Whether an application or a leave day already carries the number.
     bool NumberTaken(const QString& busNo);
 
     // The employee's amounts of a triple (the first Base06 row of the code); false when the

@@ -67,9 +67,9 @@ QString BusNoText();
 // The next application number of today as twelve-digit text; "" when the day's numbers are used
 // up or the database fails, with *error saying which.
 QString NextBusNo(QString* error = nullptr);
-// Whether the employee has leave on one of the days under another number than BusNo. editMode is
-// the record's edit mode: 2 adding, 1 editing; any other mode never clashes. A database failure
-// gives nullopt.
+// Whether the employee has leave on one of the days: while editing (editMode 1) under another
+// number than BusNo, while adding (2) under any number, BusNo's included; any other mode never
+// clashes. A database failure gives nullopt.
 std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, int editMode,
                                    QString* error = nullptr);
 // Total whole hours of a leave by the per-day rules; nullopt when it is refused (an unknown leave

@@ -43,7 +43,9 @@ std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, 
                                    QString* error)
 {
     if (editMode != 1 && editMode != 2) return false;
-    return LeaveClash::HasLeaveOnDays(Db, empNo, fromDate, toDate, BusNoText(), error);
+    // An application being added has no days of its own yet.
+    const std::optional<QString> own = editMode == 1 ? std::optional<QString>(BusNoText()) : std::nullopt;
+    return LeaveClash::HasLeaveOnDays(Db, empNo, fromDate, toDate, own, error);
 }
 
 std::optional<int> CalcLeaveHours(const QString& empNo, const QString& holiNo, const QDate& fromDate,

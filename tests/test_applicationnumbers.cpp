@@ -45,4 +45,25 @@ TEST_F(ApplicationNumbersTest, TheTenThousandthNumberOfADayIsRefused)
     EXPECT_EQ(next(), "refused: " + ApplicationNumbers::kSequenceUsedUp);
 }
 
+TEST(ApplicationNumberAnswer, OnlyAWholeNumberOfAtMostTwelveDigitsIsANumber)
+{
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"202612100001", "202612100001"},
+        {" 202612100001 ", "202612100001"},
+        {"7", "7"},
+        {"abc", std::nullopt},
+        {"2.5", std::nullopt},
+        {"202612100001.0", std::nullopt},
+        {"1e11", std::nullopt},
+        {"+202612100001", std::nullopt},
+        {"-1", std::nullopt},
+        {"2026121000010", std::nullopt},                              // thirteen digits
+        {"inf", std::nullopt},
+        {"\xef\xbc\x92\xef\xbc\x90", std::nullopt},            // full-width digits
+        {"2026 12100001", std::nullopt},
+    };
+    for (const auto& [answer, number] : cases)
+        EXPECT_EQ(ApplicationNumbers::FromAnswer(QString::fromUtf8(answer)), number) << answer;
+}
+
 }  // namespace

@@ -425,6 +425,21 @@ TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
     EXPECT_TRUE(focusComesTo(form->TDBMask1[3]));
 }
 
+TEST_F(Form4Test, TheHoursQueryShowsNoNameBesideACodeThatIsNoEmployees)
+{
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('E0001', '王小明')");
+    open();
+    form->SSTab1->setTab(Form4::kHoursTab);
+    form->Text4->setFocus();
+    QTest::keyClicks(form->Text4, "E0001");
+    EXPECT_EQ(form->Label4[97]->text(), "王小明");
+    QTest::keyClick(form->Text4, Qt::Key_Backspace);
+    EXPECT_EQ(form->Label4[97]->text(), "");
+    form->Text4->setText("E0001");
+    form->Text4->setText("E0009");
+    EXPECT_EQ(form->Label4[97]->text(), "");
+}
+
 TEST_F(Form4Test, AFailedQueryKeepsTheWindowOpenAndTheToolbarLocked)
 {
     open();

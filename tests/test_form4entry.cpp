@@ -97,6 +97,9 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
     EXPECT_EQ(number.size(), 12);
     EXPECT_TRUE(number.endsWith("0001"));
     EXPECT_EQ(form->Label4[1]->text(), "admin");
+    // The entry date and type read as they will after the save.
+    EXPECT_EQ(form->Label4[9]->text(), QDate::currentDate().toString("yyyy/MM/dd"));
+    EXPECT_EQ(form->Label4[10]->text(), "是");
     EXPECT_EQ(form->focusWidget(), form->Text3[0]);
 
     // A full code moves on by itself; Enter moves on from the others.
@@ -273,6 +276,91 @@ TEST_F(Form4EntryTest, FindByNumberTellsAnUnknownOrNonNumericNumberAndKeepsTheDa
     form->TDBGrid1[2]->setCurrentIndex(form->TDBGrid1[2]->model()->index(0, 1));
     emit form->TDBGrid1[2]->Click();
     EXPECT_EQ(form->Label4[0]->text(), "202612010001");
+}
+
+TEST_F(Form4EntryTest, FindByNumberTakesOnlyAWholeNumberAndNeverARowWithoutOne)
+{
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo) VALUES ('202612010001', 'E0001', '01'), (NULL, 'E0002', '01'), "
+         "('100000000000', 'E0002', '01')");
+    open();
+    click(Command::First);
+    // Read as numbers these would be the second row's missing number and the third row's.
+    for (const char* answer : {"2.5", "1e11", "100000000000.0"}) {
+        shell.dialogs.clear();
+        shell.dialogs.inputs.push_back(QString(answer));
+        click(Command::Query);
+        EXPECT_EQ(messages(), QStringList{"錯誤訊息: 無此假單編號!請重新輸入"}) << answer;
+        EXPECT_EQ(panel(1), "資料錄:1/3") << answer;
+    }
+}
+
+TEST_F(Form4EntryTest, ACancelledDayQueryLeavesTheDayGridAsItWas)
+{
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo) VALUES ('202612010001', 'E0001', '01'), ('202612010002', 'E0002', '01')");
+    exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, HoliHours) VALUES ('202612010001', 'E0001', '01', '2026-12-01', 8), "
+         "('202612010002', 'E0002', '01', '2026-12-02', 8)");
+    open();
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
+    form->CmdHD->click();
+    ASSERT_EQ(column(form->TDBGrid1[2], 7), QStringList{"202612010001"});
+    click(Command::Last);
+    ASSERT_EQ(column(form->TDBGrid1[2], 7), QStringList{"202612010002"});
+    form->CmdHD->click();  // cancelled
+    EXPECT_EQ(column(form->TDBGrid1[2], 7), QStringList{"202612010002"});
+}
+
+TEST_F(Form4EntryTest, EveryNameAndBalanceIsTheCurrentApplicationsEmployeesOrNothing)
+{
+    // E0001 has the title 科員 and balances; E0002 no title; E0009 is no employee.
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo) VALUES ('202612010001', 'E0001', '01'), "
+         "('202612010002', 'E0002', '01'), ('202612010003', 'E0009', '01')");
+    open();
+    const auto balances = [this] {
+        QStringList shown;
+        for (int i = 11; i <= 13; ++i) shown << form->Label4[i]->text();
+        return shown.join('|');
+    };
+    click(Command::First);
+    EXPECT_EQ(form->Label4[3]->text(), "科員");
+    EXPECT_EQ(balances(), "3|0.6|2.2");
+    click(Command::Next);
+    EXPECT_EQ(form->Label4[2]->text(), "李大華");
+    EXPECT_EQ(form->Label4[3]->text(), "");
+    EXPECT_EQ(balances(), "1|0|1");
+    click(Command::Next);
+    EXPECT_EQ(form->Label4[2]->text(), "");
+    EXPECT_EQ(balances(), "||");
+    click(Command::First);
+    click(Command::AddNew);  // a new application has no employee yet
+    EXPECT_EQ(form->Label4[3]->text(), "");
+    EXPECT_EQ(balances(), "||");
+}
+
+TEST_F(Form4EntryTest, ACommittedSaveOrDeleteIsToldAsDoneWhenTheApplicationsCannotBeReadAgain)
+{
+    open();
+    click(Command::AddNew);
+    const QString number = form->Label4[0]->text();
+    fill("E0001", "01", "1151214", "08:00", "1151214", "17:00");
+    // The application list's own connection now points at a file that is not there.
+    const QString file = form->Data1[2]->DatabaseName();
+    form->Data1[2]->setDatabaseName(QDir::current().filePath("gone/Quorin.mdb"));
+    click(Command::Store);
+    EXPECT_EQ(messages(), (QStringList{"警告訊息: 假單 " + number + " 已存檔。", "異常警告: 資料庫開啟異常,請洽程式設計師"}));
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03 WHERE BusNo = ?", {number}).toInt(), 1);
+    EXPECT_EQ(form->Data1[2]->EditMode(), 0);
+    EXPECT_EQ(enabledTabs(), (QList<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(enabledCommands(2).contains(Command::AddNew));
+
+    form->Data1[2]->setDatabaseName(file);
+    click(Command::Refresh);
+    form->Data1[2]->setDatabaseName(QDir::current().filePath("gone/Quorin.mdb"));
+    shell.dialogs.clear();
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(messages(), (QStringList{"確認刪除: 確定刪除這筆資料?", "警告訊息: 假單 " + number + " 已刪除。",
+                                       "異常警告: 資料庫開啟異常,請洽程式設計師"}));
+    EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03").toInt(), 0);
 }
 
 TEST_F(Form4EntryTest, AFailedSaveOrDeleteShowsTheDatabaseTextAndLeavesTheDataAsItWas)
@@ -554,10 +642,10 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"ALeaveEqualToTheBalancePasses", "01", "", {"E0002", "E0001"}, "", 1,
                   {"E0001|1.6|1.2|0|0", "E0002|1|0|0|0"}, 2},
         BatchCase{"OneOverHisBalanceWritesNothingForAnyone", "01", "UPDATE Base06 SET ThisYearLeft = 0.7 WHERE EmpNo = 'E0002'",
-                  {"E0001", "E0002"}, "該假累計可請天數,已超過! 請檢查.....", 1,
+                  {"E0001", "E0002"}, "該假累計可請天數,已超過! 請檢查.....\n本批次全部未存檔,所有選取員工的假單都沒有寫入。", 1,
                   {"E0001|0.6|2.2|0|0", "E0002|0|0.7|0|0"}, 0},
         // Personal leave (03): both employees' balances are Null, which counts as nothing left.
-        BatchCase{"ANullBalanceCountsAsNothing", "03", "UPDATE Base06 SET LeaveHD = NULL, LeaveUse = NULL, LeaveLeft = NULL", {"E0001"}, "該假累計可請天數,已超過! 請檢查.....", 0,
+        BatchCase{"ANullBalanceCountsAsNothing", "03", "UPDATE Base06 SET LeaveHD = NULL, LeaveUse = NULL, LeaveLeft = NULL", {"E0001"}, "該假累計可請天數,已超過! 請檢查.....\n本批次全部未存檔,所有選取員工的假單都沒有寫入。", 0,
                   {"E0001|0.6|2.2|<null>|<null>", "E0002|0|1|<null>|<null>"}, 0},
         BatchCase{"ACodeWithoutABalanceBooksNone", "09", "", {"E0001", "E0002"}, "", 1,
                   {"E0001|0.6|2.2|0|0", "E0002|0|1|0|0"}, 2}),

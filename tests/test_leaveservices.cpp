@@ -125,6 +125,22 @@ TEST_F(LeaveServicesTest, PlanningAnEditClashesOnlyWithOtherApplications)
     EXPECT_TRUE(ontoAnother.clash);
 }
 
+TEST_F(LeaveServicesTest, ANewApplicationClashesWithLeaveDaysCarryingItsNumberAndGetsAnother)
+{
+    // Leave days left under the number about to be drawn, with no application of that number.
+    addLeaveDay("202612100001", "E1", kMonday.addDays(1));
+
+    const LeaveOutcome plan = LeaveServices::PlanApplication(tdb.db(), threeDays());
+    ASSERT_TRUE(plan.ok) << plan.message.toStdString();
+    EXPECT_TRUE(plan.clash);
+
+    const LeaveOutcome saved = LeaveServices::SaveApplication(tdb.db(), threeDays(), kToday);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(saved.BusNo, "202612100002");
+    EXPECT_EQ(days(saved.BusNo).size(), 3);  // the application's total covers exactly its own days
+    EXPECT_EQ(days("202612100001").size(), 1);
+}
+
 TEST_F(LeaveServicesTest, DeletingRemovesTheApplicationAndOnlyItsDays)
 {
     const LeaveOutcome saved = LeaveServices::SaveApplication(tdb.db(), threeDays(), kToday);
@@ -392,6 +408,36 @@ TEST_F(LeaveBatchTest, TheFirstMatchingSettingsCodeChoosesTheBalance)
 
     EXPECT_EQ(thisYear("E1"), "3|1|2");
     EXPECT_EQ(tdb.dump("SELECT LeaveHD, LeaveUse, LeaveLeft FROM Base06 WHERE EmpNo = 'E1'"), QStringList({"5|0|5"}));
+}
+
+TEST_F(LeaveBatchTest, EachBalanceCodeBooksOnlyItsOwnUsedAndRemaining)
+{
+    // The settings map 01 this year's, 02 last year's, 03 personal and 04 sick leave.
+    ASSERT_TRUE(tdb.exec("INSERT INTO Holi01 (HoliNo, HoliType, HoliDeduct) VALUES ('02', '保留假', 0), ('04', '病假', 0)"));
+    const char* const triples[4][3] = {{"ThisYearHD", "ThisYearUse", "ThisYearLeft"},
+                                       {"LastYearHD", "LastYearUse", "LastYearLeft"},
+                                       {"LeaveHD", "LeaveUse", "LeaveLeft"},
+                                       {"SickHD", "SickUse", "SickLeft"}};
+    QStringList columns;
+    for (const auto& triple : triples) columns << triple[0] << triple[1] << triple[2];
+    const QString balances = "SELECT " + columns.join(", ") + " FROM Base06 WHERE EmpNo = 'E1'";
+    batch.EmpNos = {"E1"};  // 8 hours on Monday
+    for (int code = 0; code < 4; ++code) {
+        // Every triple granted 3 days, 0.6 used, 2.2 left.
+        QStringList reset;
+        for (const auto& triple : triples) reset << QString(triple[0]) + " = 3" << QString(triple[1]) + " = 0.6" << QString(triple[2]) + " = 2.2";
+        ASSERT_TRUE(tdb.exec("UPDATE Base06 SET " + reset.join(", ")));
+        ASSERT_TRUE(tdb.exec("DELETE FROM Holi03"));
+        ASSERT_TRUE(tdb.exec("DELETE FROM Holi04"));
+        batch.HoliNo = QString("0%1").arg(code + 1);
+
+        const LeaveBatchOutcome outcome = LeaveServices::RunBatch(tdb.db(), batch, kToday);
+
+        ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+        QStringList expected;
+        for (int t = 0; t < 4; ++t) expected << "3" << (t == code ? "1.6" : "0.6") << (t == code ? "1.2" : "2.2");
+        EXPECT_EQ(tdb.dump(balances), QStringList{expected.join('|')}) << batch.HoliNo.toStdString();
+    }
 }
 
 TEST_F(LeaveBatchTest, ADayOffCountsNothingForADeductingType)

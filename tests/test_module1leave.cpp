@@ -87,9 +87,12 @@ TEST_F(Module1Leave, HoursAndDaysUnderTheCurrentNumber)
               QStringList({"202612100007|2026-12-14|09:00:00|18:00:00|8|2",
                            "202612100007|2026-12-15|08:00:00|12:00:00|4|"}));
 
-    // The application's own days never clash with it; another number's do; other modes never do.
+    // An edited application's own days never clash with it; another number's do; other modes never do.
     EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, 1), std::optional<bool>(false));
     Module1::BusNo = 202612100008.0;
+    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, 2), std::optional<bool>(true));
+    // A new application has no days of its own, even those carrying the number it was drawn.
+    Module1::BusNo = 202612100007.0;
     EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, 2), std::optional<bool>(true));
     EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, 0), std::optional<bool>(false));
 }
