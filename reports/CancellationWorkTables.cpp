@@ -112,9 +112,11 @@ Outcome RebuildDetails(Database& db, const CancellationCriteria& c)
                          .arg(k);
         const QString sql = QStringLiteral("INSERT INTO View03 (EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4) SELECT c.EmpNo, c.CnlDate, ")
                             + translated.join(QStringLiteral(", "))
-                            + QStringLiteral(" FROM Canc02 c JOIN Base06 b ON b.EmpNo = c.EmpNo "
-                                             "WHERE c.EmpNo BETWEEN ? AND ? AND b.UnitNo BETWEEN ? AND ? "
-                                             "AND c.CnlDate BETWEEN ? AND ? AND b.LeaveDate IS NULL "
+                            // An employee code may stand on more than one Base06 row; each
+                            // cancellation is still copied once.
+                            + QStringLiteral(" FROM Canc02 c WHERE c.EmpNo BETWEEN ? AND ? AND EXISTS (SELECT 1 FROM Base06 b "
+                                             "WHERE b.EmpNo = c.EmpNo AND b.UnitNo BETWEEN ? AND ? AND b.LeaveDate IS NULL) "
+                                             "AND c.CnlDate BETWEEN ? AND ? "
                                              "AND (c.CnlNo1 IN (%1) OR c.CnlNo2 IN (%1) OR c.CnlNo3 IN (%1) OR c.CnlNo4 IN (%1)) "
                                              "ORDER BY c.rowid")
                                   .arg(chosen);

@@ -205,7 +205,7 @@ void Form7::Cmd4_Click(int index)
     }
     const SelectionFormulas::LeaveCriteria criteria{period(3), range(3, 0), range(3, 2), range(3, 4), checkedCodes(List1)};
     if (code == QLatin1String("D05")) {
-        const std::optional<QString> count = LeaveReportValues::HeadCount(Module1::Db, criteria.units, criteria.workTypes, &error);
+        const std::optional<QString> count = LeaveReportValues::HeadCount(Module1::Db, criteria, &error);
         if (!count) {
             showFailure(error);
             return;

@@ -5,12 +5,20 @@
 
 namespace LeaveReportValues {
 
-std::optional<QString> HeadCount(Database& db, const CodeRange& units, const CodeRange& workTypes, QString* error)
+std::optional<QString> HeadCount(Database& db, const SelectionFormulas::LeaveCriteria& c, QString* error)
 {
+    const CodeRange* ranges[] = {&c.employees, &c.units, &c.workTypes};
+    for (const CodeRange* range : ranges)
+        if (range->from.isEmpty() || range->to.isEmpty()) return QStringLiteral("0");  // as in the selection
+    // The report reads an employee's first Base06 row, so the count does too.
     QString failure;
-    const QVariant count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Base06 WHERE UnitNo BETWEEN ? AND ? "
-                                                    "AND WorkNo BETWEEN ? AND ? AND LeaveDate IS NULL"),
-                                     {units.from, units.to, workTypes.from, workTypes.to}, &failure);
+    const QVariant count = db.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM Base06 b WHERE b.rowid = (SELECT MIN(rowid) FROM Base06 WHERE EmpNo = b.EmpNo) "
+                       "AND b.EmpNo BETWEEN ? AND ? AND b.UnitNo BETWEEN ? AND ? AND b.WorkNo BETWEEN ? AND ? "
+                       "AND b.LeaveDate IS NULL AND (b.ArriveDate IS NULL OR b.ArriveDate <= ?)"),
+        {c.employees.from, c.employees.to, c.units.from, c.units.to, c.workTypes.from, c.workTypes.to,
+         SqlValue::fromDate(c.days.start)},
+        &failure);
     if (!failure.isEmpty()) {
         if (error) *error = failure;
         return std::nullopt;

@@ -9,8 +9,11 @@ class Database;
 
 namespace LeaveReportValues {
 
-// Employees still employed whose unit and employment type lie in the ranges, as a decimal text.
-std::optional<QString> HeadCount(Database& db, const CodeRange& units, const CodeRange& workTypes, QString* error);
+// The employees the sampling summary expects on its day, as a decimal text: those of the
+// employee, unit and employment-type ranges (an empty bound selects nobody), still employed and
+// hired by the day (one without a hire date counts). The people on leave that the report lists
+// are of the same group, so the head count minus them is the people present.
+std::optional<QString> HeadCount(Database& db, const SelectionFormulas::LeaveCriteria& criteria, QString* error);
 
 struct AttendanceTotals {
     QString cushion, delay, earlier, absent;  // decimal texts; empty when no row has a value

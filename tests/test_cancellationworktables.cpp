@@ -5,9 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using CancellationWorkTables::CountReport;
+
+// One rebuild of View01 and the rows it must leave, as "EmpNo|BegDate|EndDate|CnlNo|CnlTimes|AddUpTimes".
+struct CountCase {
+    const char* name;
+    CountReport report;
+    QString threshold;
+    QStringList rows;
+};
 
 class CancellationWorkTablesTest : public ::testing::Test {
 protected:
@@ -36,6 +46,15 @@ protected:
     }
     QStringList view01() { return tdb.dump("SELECT EmpNo, BegDate, EndDate, CnlNo, CnlTimes, AddUpTimes FROM View01 ORDER BY EmpNo, CnlNo"); }
     QStringList view03() { return tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4 FROM View03 ORDER BY EmpNo, CnlDate, rowid"); }
+    void expectCounts(const CancellationCriteria& c, const std::vector<CountCase>& cases)
+    {
+        for (const CountCase& count : cases) {
+            SCOPED_TRACE(count.name);
+            const auto outcome = CancellationWorkTables::RebuildCounts(tdb.db(), count.report, c, count.threshold, today);
+            ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+            EXPECT_EQ(view01(), count.rows);
+        }
+    }
 
     TestDatabase tdb;
     const QDate today{2026, 12, 14};
@@ -44,12 +63,7 @@ protected:
 TEST_F(CancellationWorkTablesTest, CountsFollowTheReportAndItsThreshold)
 {
     const QString period = "|2026-12-01|2026-12-31|";
-    struct Case {
-        const char* name;
-        CountReport report;
-        QString threshold;
-        QStringList rows;
-    } cases[] = {
+    expectCounts(criteria(), {
         {"E01: slots in the period", CountReport::E01, "",
          {"E1" + period + "A1|3|0", "E1" + period + "ABC|1|0", "E1" + period + "B|1|0"}},
         {"E03 threshold 2", CountReport::E03, "2", {"E1" + period + "A1|3|0"}},
@@ -58,13 +72,7 @@ TEST_F(CancellationWorkTablesTest, CountsFollowTheReportAndItsThreshold)
           "E2" + period + "ABC|0|0"}},
         {"E04: the year beside the period", CountReport::E04, "",
          {"E1" + period + "A1|3|3", "E1" + period + "ABC|1|1", "E1" + period + "B|1|1", "E2" + period + "A1|0|1"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto outcome = CancellationWorkTables::RebuildCounts(tdb.db(), c.report, criteria(), c.threshold, today);
-        ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
-        EXPECT_EQ(view01(), c.rows);
-    }
+    });
 }
 
 TEST_F(CancellationWorkTablesTest, AFailedRebuildLeavesTheTableAsItWas)
@@ -107,6 +115,37 @@ TEST_F(CancellationWorkTablesTest, DetailsShowTheReasonNamesOnce)
     EXPECT_EQ(view03(), (QStringList{"E1|2026-12-04|未選|||Q"}));
     ASSERT_TRUE(CancellationWorkTables::RebuildDetails(tdb.db(), criteria({})).ok);
     EXPECT_EQ(view03(), QStringList());
+}
+
+TEST_F(CancellationWorkTablesTest, ThePeriodTakesItsFirstAndLastDayAndNoneAroundThem)
+{
+    // E5 has one slot on each day around the period's bounds and around the year's start.
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base06 (EmpNo, UnitNo, LeaveDate) VALUES ('E5', 'U1', NULL)"));
+    ASSERT_TRUE(tdb.exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4) VALUES "
+                         "('E5', '2025-12-31', 'B', '', '', ''), ('E5', '2026-01-01', 'B', '', '', ''), "
+                         "('E5', '2026-11-30', 'B', '', '', ''), ('E5', '2026-12-01', 'B', '', '', ''), "
+                         "('E5', '2026-12-31', 'B', '', '', ''), ('E5', '2027-01-01', 'B', '', '', '')"));
+    const CancellationCriteria onlyE5{{"E5", "E5"}, {"U1", "U1"}, {QDate(2026, 12, 1), QDate(2026, 12, 31)}, {"B"}};
+    const QString period = "|2026-12-01|2026-12-31|";
+    expectCounts(onlyE5, {
+        {"E01", CountReport::E01, "", {"E5" + period + "B|2|0"}},
+        {"E03 threshold 2", CountReport::E03, "2", {"E5" + period + "B|2|0"}},
+        {"E03 threshold 3", CountReport::E03, "3", {}},
+        {"E04 from 1 January to the period's end", CountReport::E04, "", {"E5" + period + "B|2|4"}},
+    });
+    ASSERT_TRUE(CancellationWorkTables::RebuildDetails(tdb.db(), onlyE5).ok);
+    EXPECT_EQ(view03(), (QStringList{"E5|2026-12-01|A1|||", "E5|2026-12-31|A1|||"}));
+}
+
+TEST_F(CancellationWorkTablesTest, AnEmployeeCodeOnTwoRowsTakesEachCancellationOnce)
+{
+    // The employee page does not keep codes unique: E1 stands twice, both rows in the unit range.
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base06 (EmpNo, UnitNo, LeaveDate) VALUES ('E1', 'U1', NULL)"));
+    ASSERT_TRUE(CancellationWorkTables::RebuildDetails(tdb.db(), criteria()).ok);
+    EXPECT_EQ(view03(), (QStringList{"E1|2026-12-02|公出||公出|", "E1|2026-12-03||忘刷||A1", "E1|2026-12-03|公出|||"}));
+    ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E01, criteria(), {}, today).ok);
+    const QString period = "|2026-12-01|2026-12-31|";
+    EXPECT_EQ(view01(), (QStringList{"E1" + period + "A1|3|0", "E1" + period + "ABC|1|0", "E1" + period + "B|1|0"}));
 }
 
 TEST_F(CancellationWorkTablesTest, AReasonWithoutACodeNeverMatchesAnEmptySlot)

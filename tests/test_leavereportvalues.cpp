@@ -12,32 +12,43 @@ protected:
     {
         ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
         ASSERT_TRUE(tdb.exec("INSERT INTO Base06 (EmpNo, UnitNo, WorkNo, ArriveDate, LeaveDate) VALUES "
-                             "('E1', 'U1', 'W1', '2026-12-20', NULL), "   // hired after the day: still counted
+                             "('E1', 'U1', 'W1', '2026-12-20', NULL), "   // hired after the day
                              "('E2', 'U1', 'W2', '2020-01-01', NULL), "
                              "('E3', 'U1', 'W1', '2020-01-01', '2026-11-30'), "  // has left
                              "('E4', 'U2', 'W1', '2020-01-01', NULL), "
-                             "('E5', 'U\"', 'W1', '2020-01-01', NULL)"));
+                             "('E5', 'U\"', 'W1', '2020-01-01', NULL), "
+                             "('E6', 'U1', 'W1', NULL, NULL), "           // no hire date
+                             "('E7', 'U1', 'W1', '2026-12-14', NULL), "   // hired on the day
+                             "('E7', 'U2', 'W1', '2026-12-14', NULL)"));  // the code again: the first row counts
     }
     TestDatabase tdb;
 };
 
-TEST_F(LeaveReportValuesTest, HeadCountTakesTheUnitAndWorkTypeRangesOfTheEmployed)
+// The head count is of the group the sampling summary selects its people on leave from: the
+// three ranges, still employed, hired by the day.
+TEST_F(LeaveReportValuesTest, HeadCountTakesTheSameGroupAsTheSelection)
 {
+    const CodeRange everyEmployee{"000000", "ZZZZZZ"}, everyCode{"0000", "ZZZZ"};
     struct Case {
         const char* name;
-        CodeRange units, workTypes;
+        CodeRange employees, units, workTypes;
         const char* expected;
     } cases[] = {
-        {"unit U1, every type", {"U1", "U1"}, {"0000", "ZZZZ"}, "2"},
-        {"unit U1, type W1", {"U1", "U1"}, {"W1", "W1"}, "1"},
-        {"every unit", {"0000", "ZZZZ"}, {"0000", "ZZZZ"}, "4"},
-        {"a quote in the bound", {"U\"", "U\""}, {"W1", "W1"}, "1"},
-        {"inverted range", {"U2", "U1"}, {"0000", "ZZZZ"}, "0"},
+        {"unit U1, every type", everyEmployee, {"U1", "U1"}, everyCode, "3"},  // E2, E6, E7
+        {"unit U1, type W1", everyEmployee, {"U1", "U1"}, {"W1", "W1"}, "2"},
+        {"every unit", everyEmployee, everyCode, everyCode, "5"},
+        {"employee range", {"E1", "E4"}, everyCode, everyCode, "2"},  // E2, E4
+        {"a quote in the bound", everyEmployee, {"U\"", "U\""}, {"W1", "W1"}, "1"},
+        {"inverted range", everyEmployee, {"U2", "U1"}, everyCode, "0"},
+        {"empty employee bound", {"", "ZZZZZZ"}, everyCode, everyCode, "0"},
+        {"empty unit bound", everyEmployee, {"0000", ""}, everyCode, "0"},
+        {"empty type bound", everyEmployee, everyCode, {"", ""}, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const SelectionFormulas::LeaveCriteria criteria{{QDate(2026, 12, 14), QDate(2026, 12, 31)}, c.employees, c.units, c.workTypes, {}};
         QString error;
-        const std::optional<QString> count = LeaveReportValues::HeadCount(tdb.db(), c.units, c.workTypes, &error);
+        const std::optional<QString> count = LeaveReportValues::HeadCount(tdb.db(), criteria, &error);
         ASSERT_TRUE(count) << error.toStdString();
         EXPECT_EQ(*count, c.expected);
     }

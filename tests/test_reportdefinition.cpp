@@ -46,7 +46,11 @@ TEST_P(DefinitionCases, AreCheckedAgainstTheDatabase)
 const DefinitionCase kDefinitionCases[] = {
     {"Smallest", R"({"name": "單位", "table": "Base02"})", ""},
     {"TableNamesIgnoreCase", R"({"name": "單位", "table": "base02", "detail": {"items": [{"value": "{BASE02.unit}"}]}})", ""},
-    {"NotJson", "{\"name\": \"單位\",\n \"table\": }", "報表定義 X01.rpt 第 2 行：逗號後缺少物件"},
+    // A syntax error is told in the program's words, with its line and character.
+    {"NotJson", "{\"name\": \"單位\",\n \"table\": }", "報表定義 X01.rpt 第 2 行第 12 個字元：逗號後缺少物件"},
+    {"UnterminatedObject", "{\"name\": \"單位\"\n \"table\": \"Base02\"}", "報表定義 X01.rpt 第 2 行第 3 個字元：物件 { } 沒有結束，缺少 } 或逗號"},
+    {"MissingColon", "{\"name\" \"單位\"}", "報表定義 X01.rpt 第 1 行第 10 個字元：設定名稱之後缺少冒號 :"},
+    {"UnterminatedText", "{\"name\": \"單位}", "報表定義 X01.rpt 第 1 行第 14 個字元：文字沒有結束，缺少 \""},
     {"NotAnObject", "[1, 2]", "報表定義 X01.rpt：內容必須是 { } 物件"},
     {"MissingName", R"({"table": "Base02"})", "報表定義 X01.rpt：缺少 name"},
     {"MisspeltSetting", R"({"name": "單位", "table": "Base02", "detial": {}})", "報表定義 X01.rpt：未知的設定 \"detial\""},

@@ -5,6 +5,7 @@
 #include "platform/report/ReportRunner.h"
 #include "reports/SelectionFormulas.h"
 #include "support/PageMargins.h"
+#include "support/ReportDefinitionFixture.h"
 #include "support/TestDatabase.h"
 
 #include <QFileInfo>
@@ -313,5 +314,63 @@ TEST_P(EveryRow, EmptySelectionListsTheWholeTable)
 
 INSTANTIATE_TEST_SUITE_P(Reports, EveryRow, ::testing::ValuesIn(kEveryRow),
                          [](const ::testing::TestParamInfo<EveryRowCase>& info) { return std::string(info.param.code); });
+
+// Rows added to the fixture for one case, then the lines the report prints in this order.
+struct AddedRowsCase {
+    const char* code;
+    const char* added;
+    std::vector<const char*> lines;
+};
+
+void PrintTo(const AddedRowsCase& c, std::ostream* os) { *os << c.code; }
+
+// A schedule row without a time slot (written outside the program) is a day off; overtime days
+// are person-days at every level, so each total is the sum of its rows.
+const char* const kNoTimeSlot = "INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES ('A001', '2026-03-06', NULL)";
+const char* const kSameDayOvertime =
+    "INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours, Account, Rest, Draw) VALUES "
+    "('A001', '2026-03-03', '18:00:00', '19:00:00', 1, 'admin', 0, 1), ('A002', '2026-03-03', '18:00:00', '19:00:00', 1, 'admin', 0, 1)";
+
+const AddedRowsCase kAddedRows[] = {
+    {"B01", kNoTimeSlot,
+     {"115/03/06 五 休息", "小計 6 筆：上班 4 天，休息 2 天", "總計 3 人，共 13 筆：上班 9 人天，休息 4 人天"}},
+    {"B02", kNoTimeSlot,
+     {"日期： 115/03/06 星期： 五", "A001 王小明 科員 休息", "本日 1 筆：上班 0 人，休息 1 人", "單位合計 2 人，共 8 筆：上班 5 人天，休息 3 人天",
+      "總計 3 人，共 13 筆：上班 9 人天，休息 4 人天"}},
+    // A001 3 days, A002 2, A004 1: the unit of A002 and A004 has 3, the report 6.
+    {"F02", kSameDayOvertime,
+     {"單位：U1　人事室", "A001 王小明 科員 3 3 3.0 2.0 1.0", "單位小計 1 人 3 3 3.0 2.0 1.0", "單位：U2　會計室",
+      "A002 李大華 科長 2 2 2.5 0.0 2.5", "A004 林志強 科長 1 1 3.5 0.0 3.5", "單位小計 2 人 3 3 6.0 0.0 6.0",
+      "總計 3 人，共 6 筆 6 6 9.0 2.0 7.0"}},
+    {"F03", kSameDayOvertime,
+     {"A001 王小明 人事室 3 3 3.0 2.0 1.0", "A002 李大華 會計室 2 2 2.5 0.0 2.5", "A004 林志強 會計室 1 1 3.5 0.0 3.5",
+      "總計 3 人，共 6 筆 6 6 9.0 2.0 7.0"}},
+    {"F04", kSameDayOvertime,
+     {"單位代碼 單位名稱 人數 筆數 人天數 加班時數 補休時數 請領時數", "U1 人事室 1 3 3 3.0 2.0 1.0", "U2 會計室 2 3 3 6.0 0.0 6.0",
+      "總計 2 個單位，共 6 筆 3 6 6 9.0 2.0 7.0"}},
+};
+
+class AddedRows : public ::testing::TestWithParam<AddedRowsCase> {};
+
+TEST_P(AddedRows, PrintTheirFigures)
+{
+    TestDatabase db;
+    ASSERT_TRUE(db.ok());
+    for (const char* sql : kFixture) ASSERT_TRUE(db.exec(QString::fromUtf8(sql)));
+    ASSERT_TRUE(db.exec(QString::fromUtf8(GetParam().added)));
+    const QString code = QString::fromLatin1(GetParam().code);
+    ReportRequest r;
+    r.definitionPath = definition(code);
+    r.selectionFormula = code.startsWith('B') ? tab1(GetParam().code, kSchedule) : tab5(kOvertime);
+    r.formulaValues = {{"Title", kCompany}, {"Sdate", "1150301"}, {"Edate", "1150331"}};
+    r.databaseFile = db.filePath();
+    Report::PageModel pages;
+    ASSERT_EQ(ReportRunner::LayOutReport(r, ReportRunOptions(), &pages).toStdString(), "");
+    const QStringList printed = ReportPages::allLines(pages);
+    EXPECT_EQ(ReportPages::missingLine(printed, GetParam().lines), "") << printed.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, AddedRows, ::testing::ValuesIn(kAddedRows),
+                         [](const ::testing::TestParamInfo<AddedRowsCase>& info) { return std::string(info.param.code); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/RocDate.h"
 
 #include <QStringList>
+#include <QTime>
 
 #include <cmath>
 
@@ -454,6 +455,7 @@ private:
     {
         const QString name = t.text.toLower();
         if (name == u"true" || name == u"false") return literal(t, Value::ofYesNo(name == u"true"));
+        if (name == u"null") return literal(t, Value::null());  // only iif() takes it, as one of its values
         if (name == u"date") return dateFunction(t);
         if (name == u"isnull") {
             std::vector<NodePtr> args = arguments(t);
@@ -489,14 +491,25 @@ private:
             node->args = std::move(args);
             return measured(std::move(node), t.position);
         }
+        if (name == u"text") {
+            std::vector<NodePtr> args = arguments(t);
+            if (args.size() != 1 || args[0]->kind == ValueKind::Null)
+                throw Failure{t.position, QStringLiteral("text() 需要一個值")};
+            NodePtr node = makeNode(FormulaOp::ToText, t.position);
+            node->kind = ValueKind::Text;
+            node->args = std::move(args);
+            return measured(std::move(node), t.position);
+        }
         if (name == u"iif") {
             std::vector<NodePtr> args = arguments(t);
             if (args.size() != 3 || args[0]->kind != ValueKind::YesNo)
                 throw Failure{t.position, QStringLiteral("iif() 需要三個參數：條件、成立時的值、不成立時的值")};
-            if (args[1]->kind != args[2]->kind)
+            // null takes the type of the other value
+            const ValueKind kind = args[1]->kind == ValueKind::Null ? args[2]->kind : args[1]->kind;
+            if (args[2]->kind != kind && args[2]->kind != ValueKind::Null)
                 throw Failure{t.position, QStringLiteral("iif() 的兩個值必須同型態，這裡是%1與%2").arg(kindName(args[1]->kind), kindName(args[2]->kind))};
             NodePtr node = makeNode(FormulaOp::If, t.position);
-            node->kind = args[1]->kind;
+            node->kind = kind;
             node->args = std::move(args);
             return measured(std::move(node), t.position);
         }
@@ -598,6 +611,18 @@ Value Formula::evaluate(const FormulaNode& node, const Value* row, const Value* 
         bool ok = false;
         const double n = v.text.trimmed().toDouble(&ok);
         return ok ? Value::ofNumber(n) : Value::null();
+    }
+    case FormulaOp::ToText: {
+        const Value v = evaluate(*node.args[0], row, summaries);
+        switch (v.kind) {
+        case ValueKind::Null: return v;
+        case ValueKind::Text: return v;
+        case ValueKind::Number: return Value::ofText(QString::number(v.number, 'g', 15));
+        case ValueKind::Date: return Value::ofText(v.date().toString(QStringLiteral("yyyy-MM-dd")));
+        case ValueKind::Time: return Value::ofText(QTime::fromMSecsSinceStartOfDay(int(v.number) * 1000).toString(QStringLiteral("HH:mm:ss")));
+        case ValueKind::YesNo: return Value::ofText(v.isTrue() ? QStringLiteral("true") : QStringLiteral("false"));
+        }
+        return Value::null();
     }
     case FormulaOp::And: {
         bool unknown = false;

@@ -20,7 +20,7 @@ namespace Report {
 
 enum class FormulaOp {
     Literal, Field, Or, And, Not, Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual,
-    Add, Subtract, Negate, IsNull, Year, Month, Day, Weekday, If, ToNumber, Summary
+    Add, Subtract, Negate, IsNull, Year, Month, Day, Weekday, If, ToNumber, ToText, Summary
 };
 
 struct FormulaNode {

@@ -300,6 +300,29 @@ private:
     QMap<QString, Column> m_columns;
 };
 
+// The JSON reader's complaint in the words of the rest of the program.
+QString syntaxErrorText(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject: return QStringLiteral("物件 { } 沒有結束，缺少 } 或逗號");
+    case QJsonParseError::MissingNameSeparator: return QStringLiteral("設定名稱之後缺少冒號 :");
+    case QJsonParseError::UnterminatedArray: return QStringLiteral("清單 [ ] 沒有結束，缺少 ] 或逗號");
+    case QJsonParseError::MissingValueSeparator: return QStringLiteral("值與值之間缺少逗號");
+    case QJsonParseError::IllegalValue: return QStringLiteral("不是有效的值");
+    case QJsonParseError::TerminationByNumber: return QStringLiteral("檔案在數字之後就結束了");
+    case QJsonParseError::IllegalNumber: return QStringLiteral("不是有效的數字");
+    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("文字中的 \\ 跳脫字元無效");
+    case QJsonParseError::IllegalUTF8String: return QStringLiteral("文字不是有效的 UTF-8");
+    case QJsonParseError::UnterminatedString: return QStringLiteral("文字沒有結束，缺少 \"");
+    case QJsonParseError::MissingObject: return QStringLiteral("逗號後缺少物件");
+    case QJsonParseError::DeepNesting: return QStringLiteral("層次太深");
+    case QJsonParseError::DocumentTooLarge: return QStringLiteral("檔案太大");
+    case QJsonParseError::GarbageAtEnd: return QStringLiteral("內容結束之後還有多餘的字");
+    case QJsonParseError::NoError: break;
+    }
+    return QStringLiteral("格式錯誤");
+}
+
 }  // namespace
 
 QString parseDefinition(const QByteArray& json, const QString& fileName, ReportDefinition* out)
@@ -307,8 +330,14 @@ QString parseDefinition(const QByteArray& json, const QString& fileName, ReportD
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        const int line = json.left(parseError.offset).count('\n') + 1;
-        return QStringLiteral("報表定義 %1 第 %2 行：%3").arg(fileName).arg(line).arg(parseError.errorString());
+        const QByteArray before = json.left(parseError.offset);
+        const int line = before.count('\n') + 1;
+        const int column = QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).size() + 1;
+        return QStringLiteral("報表定義 %1 第 %2 行第 %3 個字元：%4")
+            .arg(fileName)
+            .arg(line)
+            .arg(column)
+            .arg(syntaxErrorText(parseError.error));
     }
     if (!document.isObject()) return QStringLiteral("報表定義 %1：內容必須是 { } 物件").arg(fileName);
     ReportDefinition definition;
