@@ -17,7 +17,7 @@ void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.code; }
 const LongTextCase kCases[] = {
     {"a02", {kLongUnit}},
     {"a06", {kLongName, kLongUnit}},
-    {"a10", {kLongName}},
+    {"a10", {kLongName, QStringLiteral("U9　") + kLongUnit}},
     {"a11", {kLongName}},
     {"B02", {kLongName}},
     {"C04", {kLongName}},
