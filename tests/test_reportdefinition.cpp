@@ -68,6 +68,8 @@ const DefinitionCase kDefinitionCases[] = {
      "報表定義 X01.rpt：summaries[0].kind 必須是 sum、count、distinctCount、min 或 max"},
     {"NegativeHeight", R"({"name": "單位", "table": "Base02", "detail": {"height": -2}})",
      "報表定義 X01.rpt：detail.height 必須是不小於 0 的數字"},
+    {"WrapAndShrink", R"({"name": "單位", "table": "Base02", "detail": {"items": [{"text": "a", "wrap": true, "shrink": true}]}})",
+     "報表定義 X01.rpt：detail.items[0]：wrap 與 shrink 只能擇一"},
     {"FormatOnText", R"({"name": "單位", "table": "Base02", "detail": {"items": [{"text": "a", "format": "roc"}]}})",
      "報表定義 X01.rpt：detail.items[0].format 只用於 value；text 之中的欄位寫成 {表格.欄位:格式}"},
     {"UnknownTable", R"({"name": "單位", "table": "Base99"})", "報表定義 X01.rpt 的 table，資料庫中沒有資料表 Base99"},

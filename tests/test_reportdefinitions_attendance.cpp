@@ -1,6 +1,7 @@
 // The attendance reports C01 to C10 through the real engine: which attendance rows each tab
 // selection reaches, and every definition laid out and rendered to PDF with the formula the
 // report window builds, its rows, counts and totals checked on the page model.
+#include "platform/report/TextFitter.h"
 #include "reports/SelectionFormulas.h"
 #include "support/ReportDefinitionFixture.h"
 
@@ -109,9 +110,14 @@ TEST_P(AttendanceRendering, PrintsItsRowsCountsAndTotals)
     const QStringList printed = allLines(pages);
     EXPECT_EQ(int(pages.pages.size()), GetParam().pages) << printed.join("\n").toStdString();
     EXPECT_EQ(missingLine(printed, GetParam().lines), "") << printed.join("\n").toStdString();
-    // The punch reports need the width of a landscape page for their twelve times.
-    const bool landscape = code == QLatin1String("C07") || code == QLatin1String("C08");
+    // The punch reports need the width of a landscape page for their twelve times, the abnormality
+    // list for the whole names of employees and units beside its four punches.
+    const bool landscape = code == QLatin1String("C07") || code == QLatin1String("C08") || code == QLatin1String("C04");
     EXPECT_EQ(pages.width, landscape ? 297 : 210);
+    // Every attendance report leaves room for the same three signatures on every page.
+    for (const Report::Page& page : pages.pages)
+        for (const QString& signature : {QStringLiteral("承辦人："), QStringLiteral("單位主管："), QStringLiteral("人事主管：")})
+            EXPECT_TRUE(page.texts().contains(signature)) << signature.toStdString();
     const QString pdf = renderPdf(request(code, formula(code, GetParam().slot)), code);
     ASSERT_FALSE(pdf.isEmpty());
     if (code == QLatin1String("C04") || code == QLatin1String("C07"))
@@ -138,7 +144,7 @@ const Rendering kRenderings[] = {
       "A002 李大華 人事室 未刷 12:00 13:00 17:00", "A005 林離 人事室 未刷 12:00 13:00 17:00",
       "A003 張三 會計室 08:00 12:00 13:00 16:30 ＊ 30", "本日異常 3 人 0 30", "A002 李大華 人事室 08:00 ＊ 12:00 13:00 17:00 假",
       "A001 王小明 人事室 08:00 未刷 13:00 17:00", "總計 4 人，6 筆 0 35",
-      "異常卡別：上午上班 3，上午下班 1，下午上班 0，下午下班 2", "＊：該卡別異常　未刷：該卡別無打卡紀錄 承辦人： 單位主管："}},
+      "異常卡別：上午上班 3，上午下班 1，下午上班 0，下午下班 2", "＊：該卡別異常　未刷：該卡別無打卡紀錄 承辦人： 單位主管： 人事主管："}},
     // 下午下班 only: the two days flagged at slot 4.
     {"C05", CardSlot::Slot4, 2,
      {"單位：U1 人事室", "A001　王小明", "115/03/31 08:00 12:00 13:00 17:00 ＊ 5", "小計 1 筆 0 5", "單位合計 1 人，1 筆 0 5",
@@ -166,5 +172,35 @@ const Rendering kRenderings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Reports, AttendanceRendering, ::testing::ValuesIn(kRenderings),
                          [](const ::testing::TestParamInfo<Rendering>& info) { return std::string(info.param.code); });
+
+class MissingPunchMark : public AttendanceReports, public ::testing::WithParamInterface<const char*> {};
+
+// "未刷" stands where a slot has no punch, after the slot's empty time: a blank at least as wide
+// as a character parts it from the next slot's time, so that it never reads as that time's mark.
+TEST_P(MissingPunchMark, StandsClearOfTheNextSlotsTime)
+{
+    for (const AttendanceRow& row : kRows) addRow(row);
+    const Report::PageModel pages = print(QString::fromUtf8(GetParam()));
+    Report::TextFitter fitter;
+    int marks = 0;
+    for (const Report::Page& page : pages.pages) {
+        for (const Report::PageItem& mark : page.items) {
+            if (mark.kind != Report::PageItem::Kind::Text || mark.text != QStringLiteral("未刷")) continue;
+            const double markEnd = mark.origin.x() + fitter.width(mark.text, mark.fontSize, mark.bold);
+            const Report::PageItem* next = nullptr;
+            for (const Report::PageItem& item : page.items)
+                if (item.kind == Report::PageItem::Kind::Text && std::abs(item.origin.y() - mark.origin.y()) < 0.5
+                    && item.origin.x() > mark.origin.x() && (!next || item.origin.x() < next->origin.x()))
+                    next = &item;
+            ASSERT_NE(next, nullptr);
+            ++marks;
+            EXPECT_GE(next->origin.x() - markEnd, fitter.width(QStringLiteral("　"), mark.fontSize, mark.bold))
+                << "未刷 before " << next->text.toStdString();
+        }
+    }
+    EXPECT_GE(marks, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, MissingPunchMark, ::testing::Values("C04", "C05", "C06"));
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The page model a report is laid out to: groups with their headers, footers and sums, report
-// totals, page breaks, the heading every page carries, zero rows, elided and wrapped texts.
+// totals, page breaks, the heading every page carries, zero rows, elided, wrapped and shrunk texts.
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportRunner.h"
 #include "platform/report/TextFitter.h"
@@ -260,6 +260,43 @@ TEST_F(ReportLayoutTest, TextThatDoesNotFitIsElidedOrWrappedNeverDrawnOverItsNei
     EXPECT_EQ(firstRow.toStdString(), "歐陽司馬上官諸葛長名字歐陽司馬上官諸葛長名字");
     EXPECT_GE(firstRowLines, 3);
     EXPECT_GT(names[1]->origin.y() - names[0]->origin.y(), 3 * 4.5);
+}
+
+// A name of twelve characters needs 38 mm at 9 pt: in a cell of 30 mm it is set smaller and whole,
+// on the baseline of the code beside it; in a cell too narrow even at the smallest size it is
+// set at that size and elided; a short name keeps the size of the page.
+TEST_F(ReportLayoutTest, AShrinkingTextIsSetSmallerOnItsNeighboursBaselineBeforeItIsElided)
+{
+    ASSERT_TRUE(db.exec("UPDATE Base06 SET EmpName = '歐陽司馬上官諸葛長孫名字' WHERE EmpNo = 'A001'"));
+    const PageModel pages = layOut(R"({
+      "name": "名單", "table": "Base06", "sort": [ { "by": "{Base06.EmpNo}" } ],
+      "detail": { "items": [
+        { "value": "{Base06.EmpNo}", "x": 0, "width": 15 },
+        { "value": "{Base06.EmpName}", "x": 15, "width": 30, "shrink": true },
+        { "value": "{Base06.EmpName}", "x": 50, "width": 20, "shrink": true, "bold": true }
+      ] }
+    })");
+    ASSERT_EQ(pages.pages.size(), 1u);
+    TextFitter fitter;
+    std::map<QString, std::vector<const PageItem*>> rows;  // by employee code, left to right
+    const PageItem* code = nullptr;
+    for (const PageItem& item : pages.pages[0].items) {
+        if (item.kind != PageItem::Kind::Text || item.origin.y() < 30) continue;  // the heading
+        if (item.rect.left() < 20) code = &item;
+        else rows[code->text].push_back(&item);
+        EXPECT_LE(item.origin.x() + fitter.width(item.text, item.fontSize, item.bold), item.rect.right() + 0.01)
+            << item.text.toStdString();
+        EXPECT_DOUBLE_EQ(item.origin.y(), code->origin.y()) << item.text.toStdString();
+    }
+    ASSERT_EQ(rows["A001"].size(), 2u);
+    EXPECT_EQ(rows["A001"][0]->text.toStdString(), "歐陽司馬上官諸葛長孫名字");
+    EXPECT_LT(rows["A001"][0]->fontSize, 9);
+    EXPECT_GE(rows["A001"][0]->fontSize, 6);
+    EXPECT_TRUE(rows["A001"][1]->text.endsWith(u'…')) << rows["A001"][1]->text.toStdString();
+    EXPECT_EQ(rows["A001"][1]->fontSize, 6);
+    ASSERT_EQ(rows["A002"].size(), 2u);
+    EXPECT_EQ(rows["A002"][0]->text.toStdString(), "李大華");
+    EXPECT_EQ(rows["A002"][0]->fontSize, 9);
 }
 
 TEST_F(ReportLayoutTest, FormatsShowDatesTimesMarksAndLeaveHours)

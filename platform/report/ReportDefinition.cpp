@@ -254,7 +254,7 @@ private:
     {
         const QJsonObject o = object(value, path);
         allow(o, path, {"text", "value", "format", "line", "box", "column", "x", "y", "width", "height",
-                        "align", "fontSize", "bold", "wrap", "lineWidth"});
+                        "align", "fontSize", "bold", "wrap", "shrink", "lineWidth"});
         ItemDefinition it;
         const int kinds = int(o.contains(QStringLiteral("text"))) + int(o.contains(QStringLiteral("value")))
                           + int(o.contains(QStringLiteral("line"))) + int(o.contains(QStringLiteral("box")));
@@ -292,6 +292,8 @@ private:
         it.fontSize = number(o, "fontSize", path, 0);
         it.bold = flag(o, "bold", path, false);
         it.wrap = flag(o, "wrap", path, false);
+        it.shrink = flag(o, "shrink", path, false);
+        if (it.wrap && it.shrink) fail(QStringLiteral("%1：wrap 與 shrink 只能擇一").arg(path));
         it.lineWidth = number(o, "lineWidth", path, 0.2);
         return it;
     }

@@ -23,6 +23,7 @@ struct ItemDefinition {
     double fontSize = 0;  // 0: the page's size
     bool bold = false;
     bool wrap = false;      // Text/Value: wrap onto more lines (the band grows) instead of eliding
+    bool shrink = false;    // Text/Value: set a text too wide for its cell smaller instead of eliding
     double lineWidth = 0.2;  // Line/Box
 };
 

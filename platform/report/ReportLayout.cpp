@@ -11,6 +11,7 @@ namespace {
 constexpr double kTitleSize = 14;
 constexpr double kNameSize = 12;
 constexpr double kCellPadding = 0.3;  // kept free at the right of every text, so neighbours never touch
+constexpr double kSmallestShrunkSize = 6;  // a shrinking text goes no smaller; beyond it, it is elided
 
 // What a band's placeholders read: the row for fields, the run of rows for summaries.
 struct BandContext {
@@ -186,10 +187,12 @@ private:
         return out;
     }
 
-    // One line of text placed in a cell of the band, aligned as asked.
+    // One line of text placed in a cell of the band, aligned as asked. Its baseline is that of a
+    // line of baselineSize, so that a text set smaller stays on the line of its neighbours.
     void addText(PreparedBand& band, const QString& line, double x, double y, double width, double height,
-                 Qt::Alignment align, double size, bool bold)
+                 Qt::Alignment align, double size, bool bold, double baselineSize = 0)
     {
+        if (baselineSize <= 0) baselineSize = size;
         if (line.isEmpty()) return;
         PageItem item;
         item.kind = PageItem::Kind::Text;
@@ -202,8 +205,8 @@ private:
             const double free = std::max(0.0, width - kCellPadding - m_fitter.width(line, size, bold));
             offset = (align & Qt::AlignRight) ? free : free / 2;
         }
-        const double lineHeight = m_fitter.lineHeight(size, bold);
-        item.origin = QPointF(x + offset, y + (height - lineHeight) / 2 + m_fitter.ascent(size, bold));
+        const double lineHeight = m_fitter.lineHeight(baselineSize, bold);
+        item.origin = QPointF(x + offset, y + (height - lineHeight) / 2 + m_fitter.ascent(baselineSize, bold));
         band.items.push_back(std::move(item));
     }
 
@@ -229,7 +232,9 @@ private:
             const double size = d.fontSize > 0 ? d.fontSize : m_def.fontSize;
             const double room = std::max(0.0, width - kCellPadding);
             if (!d.wrap) {
-                addText(prepared, m_fitter.elide(text, room, size, d.bold), left + d.x, d.y, width, height, d.align, size, d.bold);
+                const double fitted = d.shrink ? m_fitter.shrunkSize(text, room, size, kSmallestShrunkSize, d.bold) : size;
+                addText(prepared, m_fitter.elide(text, room, fitted, d.bold), left + d.x, d.y, width, height, d.align, fitted,
+                        d.bold, size);
                 continue;
             }
             const QStringList lines = m_fitter.wrap(text, room, size, d.bold);

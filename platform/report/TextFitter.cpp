@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace Report {
 
 namespace {
@@ -94,6 +96,17 @@ QString TextFitter::elide(const QString& text, double widthMm, double pointSize,
     if (text.size() * m.em * kMmPerDot <= widthMm) return text;  // fits without measuring
     if (width(text, pointSize, bold) <= widthMm) return text;
     return m.fm.elidedText(text, Qt::ElideRight, std::max(0.0, widthMm / kMmPerDot));
+}
+
+double TextFitter::shrunkSize(const QString& text, double widthMm, double pointSize, double smallest, bool bold)
+{
+    const double natural = width(text, pointSize, bold);
+    if (natural <= widthMm || pointSize <= smallest) return pointSize;
+    // Widths grow almost in proportion to the size: start from the proportional guess and step
+    // down where rounding of the glyph advances still leaves it too wide.
+    double size = std::max(smallest, std::floor(pointSize * widthMm / natural * 4) / 4);
+    while (size > smallest && width(text, size, bold) > widthMm) size = std::max(smallest, size - 0.25);
+    return size;
 }
 
 QStringList TextFitter::wrap(const QString& text, double widthMm, double pointSize, bool bold)

@@ -1,6 +1,6 @@
 #pragma once
 // Measures report text in millimetres with the report font (Noto Sans CJK TC) independently of
-// any screen, and fits it into a width: elided with "…" or wrapped onto lines.
+// any screen, and fits it into a width: elided with "…", wrapped onto lines or set smaller.
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -26,6 +26,9 @@ public:
     double ascent(double pointSize, bool bold);
     // The text cut with "…" so that it fits the width (unchanged when it fits).
     QString elide(const QString& text, double width, double pointSize, bool bold);
+    // The largest size, in quarter points from pointSize down to smallest, at which the text fits
+    // the width on one line; smallest when even that is too wide.
+    double shrunkSize(const QString& text, double width, double pointSize, double smallest, bool bold);
     // The text broken into lines no wider than the width.
     QStringList wrap(const QString& text, double width, double pointSize, bool bold);
 
