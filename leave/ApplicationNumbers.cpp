@@ -41,9 +41,9 @@ namespace ApplicationNumbers {
 
 std::optional<QString> FromAnswer(const QString& answer)
 {
-    bool ok = false;
-    const double number = answer.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number)) return std::nullopt;
+    const std::optional<double> typed = SqlValue::readTypedNumber(answer, {0, SqlValue::kAnyNumber.most});
+    if (!typed) return std::nullopt;
+    const double number = *typed;
     // Beyond fifteen digits a double no longer holds every whole number; no application does.
     if (number != std::floor(number) || std::fabs(number) >= 1e15) return QString();
     return QString::number(static_cast<qint64>(number));
