@@ -11,6 +11,7 @@
 struct PunchFileContent {
     bool ok = false;
     QString error;        // the first failure: the file cannot be read, or a line names a bad date or time
+                          // or holds a stored field that is not text
     int lines = 0;        // lines of the file, the empty ones included
     QList<PunchRow> punches;  // one per card-punch line, in file order
 };

@@ -46,6 +46,13 @@ QString invalidTime(int lineNumber, QByteArrayView field)
     return QStringLiteral("打卡檔第 %1 行的時間 \"%2\" 不是有效的時間。").arg(lineNumber).arg(text(field));
 }
 
+// A field stored as text must be text: two cards whose codes differ only in bytes that are no
+// UTF-8 would otherwise both be stored as the same replacement characters.
+QString notText(int lineNumber, const char16_t* field)
+{
+    return QStringLiteral("打卡檔第 %1 行的%2欄含有不是文字的字元。").arg(lineNumber).arg(QString::fromUtf16(field));
+}
+
 }  // namespace
 
 PunchLineParser::PunchLineParser(int lenEmpNo, int intervalSec) : m_lenEmpNo(lenEmpNo), m_intervalSec(intervalSec) {}
@@ -86,6 +93,10 @@ PunchLineParser::LineResult PunchLineParser::ReadLine(QByteArrayView line, int l
     if (!useDate.isValid()) return {LineKind::Invalid, {}, invalidDate(lineNumber, dateField)};
     const QTime useTime = timeOf(timeField);
     if (!useTime.isValid()) return {LineKind::Invalid, {}, invalidTime(lineNumber, timeField)};
+
+    const std::pair<QByteArrayView, const char16_t*> stored[] = {{empNo, u"卡號"}, {classField, u"班別"}, {reader, u"卡鐘號碼"}};
+    for (const auto& [field, name] : stored)
+        if (!field.isValidUtf8()) return {LineKind::Invalid, {}, notText(lineNumber, name)};
 
     result.kind = LineKind::CardPunch;
     result.row = {text(empNo), useDate, useTime, text(classField), text(reader)};

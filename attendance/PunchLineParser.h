@@ -14,7 +14,8 @@ public:
         CardPunch,    // record code "07": row holds the punch
         FunctionKey,  // record code "42" with a key digit 1 to 9: the key now waits for a punch
         Ignored,      // any other line
-        Invalid,      // a date or time the import would use is not valid: error describes it
+        Invalid,      // a date or time the import would use is not valid, or a field it stores is
+                      // not UTF-8 text: error describes it
     };
     struct LineResult {
         LineKind kind = LineKind::Ignored;

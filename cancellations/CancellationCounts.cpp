@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/SqlValue.h"
+#include "platform/WriteCheck.h"
 
 namespace CancellationCounts {
 
@@ -20,11 +21,12 @@ QString slotCodes()
 
 CancellationCountOutcome Count(Database& db, const QString& empNo, const QDate& first, const QDate& last)
 {
+    const QVariant emp = SqlValue::fromText(empNo);
+    if (QString refused = WriteCheck::refusal(QStringLiteral("EmpNo"), emp); !refused.isEmpty()) return {false, refused, 0};
     Transaction transaction(db);
     if (!transaction.ok()) return {false, transaction.error(), 0};
     const SqlResult emptied = db.execute(QStringLiteral("DELETE FROM View01"));
     if (!emptied) return {false, emptied.error, 0};
-    const QVariant emp = SqlValue::fromText(empNo);
     const QVariant from = SqlValue::fromDate(first);
     const QVariant to = SqlValue::fromDate(last);
     QVariantList params{emp, from, to};

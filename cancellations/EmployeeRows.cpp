@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/SqlError.h"
 #include "platform/SqlValue.h"
+#include "platform/WriteCheck.h"
 
 #include <QSqlQuery>
 
@@ -10,6 +11,13 @@ namespace EmployeeRows {
 
 EmployeeRowsOutcome Write(Database& db, const QStringList& empNos, const QList<EmployeeStatement>& statements)
 {
+    for (const QString& empNo : empNos)
+        if (QString refused = WriteCheck::refusal(QStringLiteral("EmpNo"), SqlValue::fromText(empNo)); !refused.isEmpty())
+            return {false, refused, 0};
+    for (const EmployeeStatement& statement : statements)
+        for (qsizetype v = 0; v < statement.values.size(); ++v)
+            if (QString refused = WriteCheck::refusal(statement.columns.value(v), statement.values[v]); !refused.isEmpty())
+                return {false, refused, 0};
     Transaction transaction(db);
     if (!transaction.ok()) return {false, transaction.error(), 0};
     QList<QSqlQuery*> queries;

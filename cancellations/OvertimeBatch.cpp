@@ -16,7 +16,9 @@ OvertimeBatchOutcome Run(Database& db, const QStringList& empNos, const Overtime
     return EmployeeRows::Write(db, empNos,
                                {{QStringLiteral("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours, Account, "
                                                 "TransDate) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                 row}});
+                                 row,
+                                 {QStringLiteral("OverDate"), QStringLiteral("BegTime"), QStringLiteral("EndTime"),
+                                  QStringLiteral("OverHours"), QStringLiteral("Account"), QStringLiteral("TransDate")}}});
 }
 
 }  // namespace OvertimeBatch

@@ -2,15 +2,13 @@
 
 #include "masterdata/CodeCheck.h"
 #include "platform/Database.h"
+#include "platform/SqlValue.h"
 
 namespace OvertimeEntryCheck {
 
 std::optional<double> hoursOf(const QString& text)
 {
-    bool ok = false;
-    const double hours = text.trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return hours;
+    return SqlValue::readTypedNumber(text, {0, kMostHours});
 }
 
 std::optional<QString> employeeRefusal(Database& db, const QString& empNo)
@@ -23,8 +21,8 @@ std::optional<QString> employeeRefusal(Database& db, const QString& empNo)
 
 std::optional<QString> hoursRefusal(const QString& hours)
 {
-    if (!hoursOf(hours)) return kHoursText;
-    return std::nullopt;
+    if (hoursOf(hours)) return std::nullopt;
+    return SqlValue::readTypedNumber(hours, SqlValue::kAnyNumber) ? kHoursRangeText : kHoursText;
 }
 
 }  // namespace OvertimeEntryCheck

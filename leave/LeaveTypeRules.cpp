@@ -1,6 +1,7 @@
 #include "leave/LeaveTypeRules.h"
 
-#include <QRegularExpression>
+#include "platform/SqlValue.h"
+
 #include <array>
 #include <limits>
 
@@ -28,12 +29,11 @@ std::optional<QString> tooLong(const TextField& field)
 // An empty field stores nothing; anything else must be a whole number the column can hold.
 std::optional<QString> notWhole(const WholeField& field)
 {
-    static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
     const QString& text = field.value;
     if (text.isEmpty()) return std::nullopt;
-    bool fits = false;
-    if (whole.match(text).hasMatch()) text.toInt(&fits);
-    if (fits) return std::nullopt;
+    constexpr SqlValue::NumberRange kWholeColumn{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), false};
+    // Blanks around the digits are refused too: the clerk sees them as part of the value.
+    if (text == text.trimmed() && SqlValue::readTypedNumber(text, kWholeColumn)) return std::nullopt;
     return QStringLiteral("【%1】須為整數,請重新輸入").arg(QString::fromUtf16(field.caption));
 }
 

@@ -3,6 +3,7 @@
 #include "masterdata/DaysHours.h"
 #include "platform/SqlError.h"
 #include "platform/SqlValue.h"
+#include "platform/WriteCheck.h"
 
 #include <QStringList>
 #include <iterator>
@@ -24,15 +25,11 @@ QString applicationColumnList()
 
 QVariant textOrNull(const QString& text) { return text.isNull() ? SqlValue::null() : SqlValue::fromText(text); }
 
-// Binds one value of `column`, refusing what the record sources refuse before the engine sees it:
-// a text holding a NUL character (the engine's length check stops at it, so an over-long text
-// would pass) and a number that is not finite.
+// Binds one value of `column`, refusing what the record sources refuse before the engine sees it.
 void bindChecked(QSqlQuery& q, int index, const char* column, const QVariant& value)
 {
-    if (SqlValue::holdsNul(value)) throw LeaveFailure{SqlError::holdsNul(QLatin1String(column))};
-    const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
-    if (number && SqlValue::isNonFiniteNumber(value))
-        throw LeaveFailure{SqlError::notANumber(QLatin1String(column), false)};
+    if (QString refused = WriteCheck::refusal(QLatin1String(column), value); !refused.isEmpty())
+        throw LeaveFailure{refused};
     q.bindValue(index, value);
 }
 

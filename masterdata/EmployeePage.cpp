@@ -65,12 +65,12 @@ QVariant numberOrText(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return 0;
+    const std::optional<double> number = SqlValue::readTypedNumber(trimmed, SqlValue::kAnyNumber);
+    if (!number) return text;
     bool ok = false;
     const qlonglong whole = trimmed.toLongLong(&ok);
     if (ok) return whole;
-    const double number = trimmed.toDouble(&ok);
-    if (ok) return number;
-    return text;
+    return *number;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/SqlError.h"
 #include "platform/SqlValue.h"
+#include "platform/WriteCheck.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -205,13 +206,13 @@ QString Recordset::refusalOfPending() const
 {
     for (int i = 0; i < m_columns.size(); ++i) {
         if (!m_pendingSet[i]) continue;
-        const QVariant& value = m_pending.at(i);
-        if (SqlValue::holdsNul(value)) return SqlError::holdsNul(m_columns.at(i));
-        // A text goes into a number column as the number it reads as, an infinity included.
-        const bool numberColumn = m_columnKinds[i] != ColumnKind::Other;
-        const bool numberValue = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
-        if ((numberColumn || numberValue) && SqlValue::isNonFiniteNumber(value))
-            return SqlError::notANumber(m_columns.at(i), m_columnKinds[i] == ColumnKind::WholeNumber);
+        // A text goes into a number column as the number the engine reads it as, exponents and
+        // infinities included: only a number as typed passes.
+        const WriteCheck::Column kind = m_columnKinds[i] == ColumnKind::WholeNumber ? WriteCheck::Column::WholeNumber
+                                        : m_columnKinds[i] == ColumnKind::Number    ? WriteCheck::Column::Number
+                                                                                    : WriteCheck::Column::Text;
+        if (QString refused = WriteCheck::refusal(m_columns.at(i), m_pending.at(i), kind); !refused.isEmpty())
+            return refused;
     }
     return {};
 }

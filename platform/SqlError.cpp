@@ -77,6 +77,11 @@ QString holdsNul(const QString& column)
     return QStringLiteral("欄位 '%1' 含有無法儲存的空字元 (NUL)。").arg(column);
 }
 
+QString holdsLoneSurrogate(const QString& column)
+{
+    return QStringLiteral("欄位 '%1' 含有不完整的字元 (半個 UTF-16 代理對),無法儲存。").arg(column);
+}
+
 bool refusedValue(const QSqlError& error)
 {
     bool numbered = false;

@@ -16,4 +16,5 @@ bool refusedValue(const QSqlError& error);
 // Our own refusals of a value before it reaches the engine, worded like the engine's.
 QString notANumber(const QString& column, bool wholeNumber);
 QString holdsNul(const QString& column);
+QString holdsLoneSurrogate(const QString& column);
 }

@@ -114,19 +114,45 @@ bool holdsNul(const QVariant& value)
     return value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0'));
 }
 
-bool isNonFiniteNumber(const QVariant& value)
+bool holdsLoneSurrogate(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString && !value.toString().isValidUtf16();
+}
+
+std::optional<double> readTypedNumber(const QString& text, const NumberRange& range)
+{
+    const QString typed = text.trimmed();
+    qsizetype i = 0;
+    if (i < typed.size() && typed[i] == u'-' && range.least < 0) ++i;
+    qsizetype digits = 0;
+    bool point = false;
+    for (; i < typed.size(); ++i) {
+        const QChar c = typed[i];
+        if (c >= u'0' && c <= u'9') {
+            ++digits;
+        } else if (c == u'.' && range.fractions && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    // Only digits, a point and a sign are left, which the C locale reads the same everywhere.
+    const QByteArray ascii = typed.toLatin1();
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const double number = strtod_l(ascii.constData(), nullptr, cLocale);
+    if (!std::isfinite(number) || number < range.least || number > range.most) return std::nullopt;
+    return number == 0 ? 0.0 : number;  // "-0" reads as 0
+}
+
+bool isNotANumber(const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: return !std::isfinite(value.toDouble());
     case QMetaType::QString: {
-        const QByteArray text = value.toString().trimmed().toLatin1();
-        if (text.isEmpty()) return false;
-        // Read as the engine reads it: a point for the decimals whatever the user's locale.
-        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-        char* end = nullptr;
-        const double number = strtod_l(text.constData(), &end, cLocale);
-        return end == text.constData() + text.size() && !std::isfinite(number);
+        const QString text = value.toString();
+        return !text.trimmed().isEmpty() && !readTypedNumber(text, kAnyNumber);
     }
     default: return false;
     }

@@ -8,6 +8,8 @@
 #include <QTime>
 #include <QVariant>
 
+#include <optional>
+
 namespace SqlValue {
 
 QVariant fromDate(const QDate& date);           // Null when the date is invalid
@@ -31,8 +33,26 @@ qint64 toWhole(const QVariant& value);
 
 // A text holding a NUL character, which the engine's length and comparisons stop at.
 bool holdsNul(const QVariant& value);
-// A number that is not finite (NaN, an infinity), or a text the engine would read as one
-// ("nan", "inf", "1e999"): no column holds such a value.
-bool isNonFiniteNumber(const QVariant& value);
+// A text holding half of a surrogate pair without the other half: it is no character, and its
+// conversion for the engine would swallow the character after it.
+bool holdsLoneSurrogate(const QVariant& value);
+
+// The values a typed number may take.
+struct NumberRange {
+    double least;
+    double most;
+    bool fractions = true;  // false: whole numbers only
+};
+// A number as a clerk types it: ASCII digits with at most one decimal point, a leading "-" only
+// when the range holds negative values, blanks around it ignored; finite and within the range.
+// Anything else reads as no number: "inf", "nan", "1e1", "+5", "0x10", full-width digits.
+std::optional<double> readTypedNumber(const QString& text, const NumberRange& range);
+// Any finite number, negative ones and fractions included.
+inline constexpr NumberRange kAnyNumber{-1.7976931348623157e308, 1.7976931348623157e308};
+
+// A value no number column holds: a number that is not finite (NaN, an infinity), or a text that
+// is not blank and not a typed number ("nan", "inf", "1e1", "1e999", which the engine would
+// otherwise read as a number).
+bool isNotANumber(const QVariant& value);
 
 }  // namespace SqlValue

@@ -54,9 +54,11 @@ Outcome RebuildCounts(Database& db, CountReport report, const CancellationCriter
     if (!datesGiven(c.period)) return failed(SelectionFormulas::kMissingDateText);
     double least = 1;  // E01 keeps the rows with a slot cancelled in the period
     if (report == CountReport::E03) {
-        bool number = false;
-        least = threshold.trimmed().toDouble(&number);
-        if (!number) return failed(kThresholdNotNumberText);
+        // Compared with a count, which a whole-number column holds; a threshold of 0 or less keeps
+        // the employees of the range who had the reason only outside the period.
+        const std::optional<double> typed = SqlValue::readTypedNumber(threshold, {kLeastThreshold, kMostThreshold});
+        if (!typed) return failed(kThresholdNotNumberText);
+        least = *typed;
     }
     const QVariant start = SqlValue::fromDate(c.period.start), end = SqlValue::fromDate(c.period.end);
     const QVariant yearStart = SqlValue::fromDate(report == CountReport::E04 ? QDate(today.year(), 1, 1) : QDate());

@@ -22,6 +22,9 @@ namespace CancellationWorkTables {
 enum class CountReport { E01, E03, E04 };
 
 inline const QString kThresholdNotNumberText = QStringLiteral("註銷次數必須是數字");
+// The E03 threshold: any number that a count column can be compared with.
+inline constexpr double kLeastThreshold = -2147483648.0;
+inline constexpr double kMostThreshold = 2147483647.0;
 
 struct Outcome {
     bool ok = true;

@@ -1,5 +1,6 @@
 #include "reports/SelectionFormulas.h"
 
+#include "platform/SqlValue.h"
 #include "platform/report/FormulaBuilder.h"
 
 namespace SelectionFormulas {
@@ -59,10 +60,10 @@ FormulaOutcome MasterData(const QString& code, const MasterDataCriteria& c)
     }
     if (code == QLatin1String("a08")) return formulaOf({CodeBetween("Base06", "ClsNo", c.classes), StillEmployed()});
     if (code == QLatin1String("a09")) {
-        bool whole = false;
-        const int month = c.month.trimmed().toInt(&whole);
-        if (!whole) return failure(kMonthNotWholeText);
-        return formulaOf({QStringLiteral("month(") + Field("Base06", "Birth") + QStringLiteral(") = ") + FormulaBuilder::Number(month),
+        // A month outside 1 to 12 is no failure: no one is born in it.
+        const std::optional<double> month = SqlValue::readTypedNumber(c.month, {0, kMostMonth, false});
+        if (!month) return failure(kMonthNotWholeText);
+        return formulaOf({QStringLiteral("month(") + Field("Base06", "Birth") + QStringLiteral(") = ") + FormulaBuilder::Number(int(*month)),
                           StillEmployed()});
     }
     if (code == QLatin1String("a10"))

@@ -26,6 +26,8 @@ namespace SelectionFormulas {
 
 inline const QString kMissingDateText = QStringLiteral("報表所需的日期未輸入");
 inline const QString kMonthNotWholeText = QStringLiteral("月份必須是整數");
+// The a09 month: a whole number without a sign, up to what the formula's whole numbers hold.
+inline constexpr double kMostMonth = 2147483647;
 
 QString CodeBetween(const QString& table, const QString& column, const CodeRange& range);
 QString DateBetween(const QString& table, const QString& column, const DateRange& range);

@@ -1,5 +1,6 @@
 // The counts per reason of one employee's cancellations over a period, rebuilt into View01.
 #include "cancellations/CancellationCounts.h"
+#include "platform/SqlError.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
@@ -71,6 +72,19 @@ TEST_F(CancellationCountsTest, AFailureLeavesTheTableAsItWas)
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.error.contains("refused")) << qPrintable(outcome.error);
     EXPECT_EQ(t.dump("SELECT CnlNo, CnlTimes FROM View01"), QStringList{"01|1"});
+}
+
+TEST_F(CancellationCountsTest, AnEmployeeCodeWithANulIsRefusedAndLeavesTheTableAsItWas)
+{
+    // The NUL ends the code for the engine's length check, so a row of an older file can hold it.
+    const QString code = QStringLiteral("E01") + QChar(u'\0') + QString(200, 'x');
+    cancel("E01", "2026-12-14", {"01", "", "", ""});
+    count();
+    exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) VALUES (?, '2026-12-14', '02')", {code});
+    const CancellationCountOutcome outcome = CancellationCounts::Count(t.db(), code, {2026, 12, 1}, {2026, 12, 31});
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error, SqlError::holdsNul("EmpNo"));
+    EXPECT_EQ(t.dump("SELECT EmpNo, CnlNo, CnlTimes FROM View01"), QStringList{"E01|01|1"});
 }
 
 }  // namespace

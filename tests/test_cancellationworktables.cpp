@@ -75,6 +75,26 @@ TEST_F(CancellationWorkTablesTest, CountsFollowTheReportAndItsThreshold)
     });
 }
 
+TEST_F(CancellationWorkTablesTest, TheThresholdIsReadOnlyAsTypedDigits)
+{
+    ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E01, criteria(), {}, today).ok);
+    const QStringList before = view01();
+    // A parse that took these would compare the counts with NaN (no row at all), an infinity or 10.
+    for (const char* threshold : {"nan", "inf", "-inf", "1e1", "+2", "２", "0x2"}) {
+        const auto outcome = CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E03, criteria(), threshold, today);
+        EXPECT_FALSE(outcome.ok) << threshold;
+        EXPECT_EQ(outcome.error, CancellationWorkTables::kThresholdNotNumberText) << threshold;
+        EXPECT_EQ(view01(), before) << threshold;
+    }
+    // A negative threshold keeps every row, as 0 does; blanks around the digits do not count.
+    ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E03, criteria(), "0", today).ok);
+    const QStringList zero = view01();
+    ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E03, criteria(), "-1.5", today).ok);
+    EXPECT_EQ(view01(), zero);
+    ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E03, criteria(), " 2 ", today).ok);
+    EXPECT_EQ(view01(), QStringList{"E1|2026-12-01|2026-12-31|A1|3|0"});
+}
+
 TEST_F(CancellationWorkTablesTest, AFailedRebuildLeavesTheTableAsItWas)
 {
     ASSERT_TRUE(CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E01, criteria(), {}, today).ok);

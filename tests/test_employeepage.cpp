@@ -389,11 +389,12 @@ TEST_F(EmployeePageTest, ADeleteTheDatabaseCannotCheckIsAFailureNotAnEmployeeWit
     EXPECT_EQ(page->Text6[0]->text(), "E0");
 }
 
-TEST_F(EmployeePageTest, ANumberThatIsNotFiniteIsRefusedLikeAnyNonNumber)
+TEST_F(EmployeePageTest, ANumberThatIsNotFiniteOrNotTypedAsDigitsIsRefusedLikeAnyNonNumber)
 {
     addEmployee("E1", "甲", "ThisYearHD", {7});
     open();
-    for (const char* typed : {"nan", "inf", "-inf", "1e999"}) {
+    // "1e1" and "+5" would be stored as 10 and 5
+    for (const char* typed : {"nan", "inf", "-inf", "1e999", "1e1", "+5"}) {
         dialogs.clear();
         click(Cmd::Edit);
         page->SSTab2->setTab(1);

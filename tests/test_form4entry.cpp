@@ -254,7 +254,8 @@ TEST_F(Form4EntryTest, FindByNumberTellsAnUnknownOrNonNumericNumberAndKeepsTheDa
         click(Command::Query);
     }
     EXPECT_EQ(messages(), QStringList());
-    for (const char* answer : {"abc", "202612019999", "2.5"}) {
+    // A number only as typed digits: no exponent or sign finds the application.
+    for (const char* answer : {"abc", "202612019999", "2.5", "2.02612010002e11", "+202612010002", "２０２６１２０１０００２"}) {
         shell.dialogs.clear();
         shell.dialogs.inputs.push_back(QString(answer));
         click(Command::Query);

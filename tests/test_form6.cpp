@@ -208,6 +208,56 @@ TEST_F(Form6Test, TheBatchWritesOneRowPerChosenEmployee)
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 3);
 }
 
+// Hours are read as typed: digits and one point, from 0 to a whole day. A parse that took "inf",
+// "nan" or an exponent would store an infinity, a Null or ten hours.
+const char* const kHoursNotTyped[] = {"inf", "-inf", "nan", "1e1", "+5", "５", "0x3"};
+const char* const kHoursOutsideADay[] = {"-1", "24.5", "100"};
+
+TEST_F(Form6Test, TypedEntryHoursAreStoredOnlyAsDigitsWithinADay)
+{
+    open(0);
+    click(Command::AddNew);
+    form->Text1[0]->setText("10001");
+    form->TDBMask1[1]->setValue("0940315");
+    const auto refusalOf = [this](const char* hours) {
+        shell.dialogs.clear();
+        form->Text1[4]->setText(QString::fromUtf8(hours));
+        click(Command::Store);
+        return messageTexts(shell.dialogs);
+    };
+    for (const char* hours : kHoursNotTyped)
+        EXPECT_EQ(refusalOf(hours), QStringList{"錯誤訊息:【加班時數】必須是數字,請重新輸入"}) << hours;
+    for (const char* hours : kHoursOutsideADay)
+        EXPECT_EQ(refusalOf(hours), QStringList{"錯誤訊息:【加班時數】必須在 0 到 24 之間,請重新輸入"}) << hours;
+    EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
+    EXPECT_EQ(form->Data1[0]->EditMode(), 2);  // still adding
+
+    EXPECT_EQ(refusalOf(" 2.5 "), QStringList{});
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, OverHours FROM Over01"), QStringList{"10001|2005-03-15|2.5"});
+}
+
+TEST_F(Form6Test, TheBatchRefusesHoursThatAreNotTypedDigitsWithinADay)
+{
+    open(1);
+    QStringList refused(std::begin(kHoursNotTyped), std::end(kHoursNotTyped));
+    refused += QStringList(std::begin(kHoursOutsideADay), std::end(kHoursOutsideADay));
+    for (const QString& hours : refused) {
+        SCOPED_TRACE(hours.toStdString());
+        form->CmdBat[0]->click();
+        form->Batch->CMDCTRL[1]->click();
+        typeFromStart(form->TDBMask1[0], "0940315");
+        typeFromStart(form->overTime[2], "1800");
+        typeFromStart(form->overTime[3], "2100");
+        form->Text8_1->setText(hours);
+        shell.dialogs.clear();
+        shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+        form->CmdBat[1]->click();
+        EXPECT_EQ(messageTexts(shell.dialogs),
+                  (QStringList{"警告訊息:是否確定執行加班批次 ?", "錯誤訊息:部份欄位未輸入所以存檔不成功,請重新輸入..."}));
+        EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
+    }
+}
+
 TEST_F(Form6Test, TheRecordsTabListsOneEmployeeNewestFirstAndTheTotalTabSumsAPeriod)
 {
     exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours) VALUES ('10009', '2005-03-02', 1), ('10009', '2005-03-31', 1.5), "

@@ -262,6 +262,8 @@ TEST_F(LeaveServicesRefusal, TypedTextThatItsColumnCannotHoldRefuses)
         {"deputy_with_nul", [](LeaveApplication& a) { a.RepEmpNo = QString(QChar(u'\0')); }, SqlError::holdsNul("RepEmpNo")},
         {"operator_with_nul", [](LeaveApplication& a) { a.Account = QStringLiteral("cl") + QChar(u'\0'); },
          SqlError::holdsNul("Account")},
+        {"remark_with_a_lone_surrogate", [](LeaveApplication& a) { a.HoliDesc = QString(QChar(0xD800)) + "z"; },
+         SqlError::holdsLoneSurrogate("HoliDesc")},
         {"remark_of_21_characters", [](LeaveApplication& a) { a.HoliDesc = QString(21, QChar(u'字')); },
          QStringLiteral("欄位 'HoliDesc' 太小,無法容納所輸入的資料 (最多 20 個字元)。")},
         {"deputy_of_11_characters", [](LeaveApplication& a) { a.RepEmpNo = QString(11, QChar(u'9')); },

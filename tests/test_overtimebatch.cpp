@@ -1,9 +1,12 @@
 // The overtime batch: one Over01 row per chosen employee, all or nothing.
 #include "cancellations/OvertimeBatch.h"
+#include "platform/SqlError.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -40,6 +43,30 @@ TEST_F(OvertimeBatchTest, AFailureWritesNothing)
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.error.contains("refused for E02")) << qPrintable(outcome.error);
     EXPECT_EQ(t.scalar("SELECT count(*) FROM Over01").toInt(), 1);
+}
+
+TEST_F(OvertimeBatchTest, HoursThatAreNoNumberAndACodeWithNulWriteNothing)
+{
+    struct Case {
+        const char* name;
+        double hours;
+        QString empNo;
+        QString description;
+    };
+    const Case cases[] = {
+        {"infinite hours", std::numeric_limits<double>::infinity(), "E02", SqlError::notANumber("OverHours", false)},
+        {"hours that are no number", std::numeric_limits<double>::quiet_NaN(), "E02", SqlError::notANumber("OverHours", false)},
+        // the engine's length stops at the NUL: the ten-character code column would take it
+        {"code with a NUL", 3, QStringLiteral("E") + QChar(u'\0') + QString(200, '0'), SqlError::holdsNul("EmpNo")},
+    };
+    for (const Case& c : cases) {
+        OvertimeBatchEntry refused = entry;
+        refused.hours = c.hours;
+        const OvertimeBatchOutcome outcome = OvertimeBatch::Run(t.db(), {"E01", c.empNo}, refused);
+        EXPECT_FALSE(outcome.ok) << c.name;
+        EXPECT_EQ(outcome.error, c.description) << c.name;
+        EXPECT_EQ(t.scalar("SELECT count(*) FROM Over01").toInt(), 1) << c.name;
+    }
 }
 
 }  // namespace

@@ -375,6 +375,12 @@ INSTANTIATE_TEST_SUITE_P(
                     line("000000011111", "20261214", "075500", "255", "07") +
                         line("000000022222", "20261301", "080100", "255", "07"),
                     "", "第 2 行"},
+        // Decoded with replacement characters, both cards would be stored as one code.
+        FailureCase{"card fields that are not text", "20261214.txt",
+                    line("000000011111", "20261214", "075500", "255", "07") +
+                        line("0000000\xAD\xFB" "012", "20261214", "080100", "255", "07") +
+                        line("0000000\xB4\xFA" "012", "20261214", "080200", "255", "07"),
+                    "", "打卡檔第 2 行的卡號欄含有不是文字的字元。"},
         FailureCase{"file name without a day", "punch.txt", line("000000011111", "20261214", "075500", "255", "07"), "",
                     "punch.txt"},
         FailureCase{"interval above 255", "20261214.txt", line("000000011111", "20261214", "075500", "255", "07"),

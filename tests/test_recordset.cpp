@@ -171,7 +171,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedValueCase{"infinite_number", "LastYearHD", kInfinity, "欄位 'LastYearHD' 的資料類型不符,須為數字。"},
         // the engine's length stops at the NUL, so "A\0BCDEFGHIJKLMN" would pass as one character
         RefusedValueCase{"nul_in_text", "EmpName", QString::fromUtf16(u"A\u0000BCDEFGHIJKLMN", 15),
-                         "欄位 'EmpName' 含有無法儲存的空字元 (NUL)。"}),
+                         "欄位 'EmpName' 含有無法儲存的空字元 (NUL)。"},
+        // the engine reads these texts as numbers: 10, 0.1 and 5
+        RefusedValueCase{"exponent_text", "ThisYearHD", "1e1", "欄位 'ThisYearHD' 的資料類型不符,須為數字。"},
+        RefusedValueCase{"exponent_text_whole", "BreakY", "1E-1", "欄位 'BreakY' 的資料類型不符,須為整數。"},
+        RefusedValueCase{"plus_sign_text", "LeaveHD", "+5", "欄位 'LeaveHD' 的資料類型不符,須為數字。"},
+        // converted for the engine, half a surrogate pair swallows the character after it
+        RefusedValueCase{"lone_high_surrogate", "EmpName", QString(QChar(0xD800)) + QStringLiteral("z"),
+                         "欄位 'EmpName' 含有不完整的字元 (半個 UTF-16 代理對),無法儲存。"},
+        RefusedValueCase{"lone_low_surrogate_at_the_end", "Memo", QStringLiteral("z") + QChar(0xDC00),
+                         "欄位 'Memo' 含有不完整的字元 (半個 UTF-16 代理對),無法儲存。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordsetTest, NumberTextsInATextColumnAreStoredAsTyped)

@@ -48,6 +48,17 @@ TEST(SelectionFormulas, MasterDataReports)
     }
 }
 
+TEST(SelectionFormulas, TheMonthIsReadOnlyAsTypedDigitsWithoutASign)
+{
+    SelectionFormulas::MasterDataCriteria c{kDecember, {}, kUnits, kUnits, kEmployees, ""};
+    for (const char* month : {"+5", "-0", "-5", "1e1", "5e0", "inf", "nan", "５", "0x5", "2147483648"}) {
+        c.month = QString::fromUtf8(month);
+        EXPECT_EQ(SelectionFormulas::MasterData("a09", c).error, SelectionFormulas::kMonthNotWholeText) << month;
+    }
+    c.month = " 05 ";
+    EXPECT_EQ(SelectionFormulas::MasterData("a09", c).formula, "month({Base06.Birth}) = 5 and isnull({Base06.LeaveDate})");
+}
+
 TEST(SelectionFormulas, MasterDataRefusesAMonthThatIsNotAWholeNumberAndAMissingDate)
 {
     SelectionFormulas::MasterDataCriteria c{kDecember, {}, kUnits, kUnits, kEmployees, "5月"};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 TEST(SqlValue, ReadsStoredTimesAndRefusesWhatIsNotATime)
@@ -23,6 +25,62 @@ TEST(SqlValue, ReadsStoredTimesAndRefusesWhatIsNotATime)
         EXPECT_EQ(SqlValue::toTime(QString::fromUtf8(text)), time) << text;
         EXPECT_EQ(SqlValue::toTime(QString::fromUtf8(text)).isValid(), time.isValid()) << text;
     }
+}
+
+struct TypedNumberCase {
+    const char* typed;
+    SqlValue::NumberRange range;
+    std::optional<double> read;
+};
+
+const SqlValue::NumberRange kHours{0, 24};
+const SqlValue::NumberRange kSigned{-100, 100};
+const SqlValue::NumberRange kWholeMonth{0, 2147483647, false};
+
+TEST(SqlValue, ReadsATypedNumberOnlyAsDigitsWithOnePointWithinItsRange)
+{
+    const TypedNumberCase cases[]{
+        {"3", kHours, 3},
+        {" 3.5 ", kHours, 3.5},  // blanks around the digits are no part of the number
+        {"24", kHours, 24},
+        {"0", kHours, 0},
+        {".5", kHours, 0.5},
+        {"5.", kHours, 5},
+        {"-7.25", kSigned, -7.25},
+        {"-0", kSigned, 0},
+        {"13", kWholeMonth, 13},  // no month, but a whole number
+        // what a parse of the C library would take
+        {"inf", kHours, std::nullopt},
+        {"-inf", kSigned, std::nullopt},
+        {"nan", kHours, std::nullopt},
+        {"NaN", kSigned, std::nullopt},
+        {"1e1", kHours, std::nullopt},
+        {"1E-1", kHours, std::nullopt},
+        {"0x10", kHours, std::nullopt},
+        // a sign only where the range has negative values, and never a plus
+        {"+5", kHours, std::nullopt},
+        {"+5", kSigned, std::nullopt},
+        {"-0", kHours, std::nullopt},
+        {"-0", kWholeMonth, std::nullopt},
+        {"-1", kHours, std::nullopt},
+        // digits and one point
+        {"1.2.3", kHours, std::nullopt},
+        {"1,5", kHours, std::nullopt},
+        {"5.0", kWholeMonth, std::nullopt},
+        {".", kHours, std::nullopt},
+        {"-", kSigned, std::nullopt},
+        {"", kHours, std::nullopt},
+        {"1 2", kHours, std::nullopt},
+        {"５", kHours, std::nullopt},  // full-width digits are not read
+        {"٣", kHours, std::nullopt},
+        // outside the range, or beyond what a number holds
+        {"24.01", kHours, std::nullopt},
+        {"-100.5", kSigned, std::nullopt},
+        {"2147483648", kWholeMonth, std::nullopt},
+    };
+    for (const TypedNumberCase& c : cases)
+        EXPECT_EQ(SqlValue::readTypedNumber(QString::fromUtf8(c.typed), c.range), c.read) << c.typed;
+    EXPECT_EQ(SqlValue::readTypedNumber(QStringLiteral("1") + QString(400, '0'), SqlValue::kAnyNumber), std::nullopt);
 }
 
 }  // namespace
