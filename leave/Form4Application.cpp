@@ -53,7 +53,14 @@ void Form4::wireApplicationFields()
         {2, CodeTable::LeaveType, Label4[8], kNoSuchLeaveType}};
     for (const auto& [index, table, name, warning] : checks) {
         auto* check = new CodeCheckField(Text3[index], name, table, index + 1, warning, &CheckCode);
-        if (index != 1) check->lookUpOnLeaving(index == 0 ? Lookup::EmpNo : Lookup::HoliNo);
+        if (index != 1) {
+            check->lookUpOnLeaving(index == 0 ? Lookup::EmpNo : Lookup::HoliNo);
+            continue;
+        }
+        // The deputy may be left out: an empty box names nobody, and an unknown code is told once
+        // as the clerk moves on.
+        check->setEmptyAllowed(true);
+        check->warnOnlyOnLeaving();
     }
     // A typed change is reported as edited just before it is reported as changed.
     connect(Text3[0], &QLineEdit::textEdited, this, [this] { EmpNoTyped = true; });
@@ -61,15 +68,16 @@ void Form4::wireApplicationFields()
     connect(Text3[4], &QLineEdit::textChanged, this, [this] { CheckCode = 0; });
     for (int i : {0, 1, 2, 4}) Text3[i]->installEventFilter(this);
     connect(DatePairs, &RocDatePairs::FieldLeftWithDate, this, [this](int k) { proposeTimes(k, false); });
-    connect(DatePairs, &RocDatePairs::PickerLeftWithDate, this, [this](int k) { proposeTimes(k, true); });
+    connect(DatePairs, &RocDatePairs::PickerChoseDate, this, [this](int k) { proposeTimes(k, true); });
     for (TimeField* time : {TDBTime1[0], TDBTime1[1]}) {
         connect(time, &MaskedField::KeyDown, this, [time](int key, Qt::KeyboardModifiers) {
             if (EnterToTab::isEnter(key)) EnterToTab::sendTab(time);
         });
     }
     EnterToTab::install(Check2);
-    // Top to bottom through the frame; the pickers stand outside the chain (F4 opens them).
-    QWidget* order[] = {Text3[0], Text3[1], Text3[2], Check2, TDBMask1[0], TDBTime1[0], TDBMask1[1], TDBTime1[1], Text3[4]};
+    // Top to bottom through the frame, the claim box last: the leave code moves on by itself to
+    // the start date. The pickers stand outside the chain (F4 opens them).
+    QWidget* order[] = {Text3[0], Text3[1], Text3[2], TDBMask1[0], TDBTime1[0], TDBMask1[1], TDBTime1[1], Text3[4], Check2};
     for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -387,7 +395,7 @@ void Form4::proposeTimes(int k, bool fromPicker)
         return;
     }
     if (k == 0 && !fromPicker && TDBMask1[1]->Value().isEmpty()) TDBMask1[1]->setValue(TDBMask1[0]->Value());
-    // Leaving a field fills only an empty time; leaving a picker replaces it.
+    // Leaving a field fills only an empty time; a date chosen in a picker replaces it.
     if (!fromPicker && TDBTime1[k]->hasEntry()) return;
     if (!Module1::LoadStdTimes(day, Text3[0]->text())) return;
     TDBTime1[k]->setValue(k == 0 ? Module1::StdT1 : Module1::StdT4);

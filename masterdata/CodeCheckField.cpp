@@ -48,6 +48,10 @@ void CodeCheckField::LostFocus()
 {
     // A box that was disabled meanwhile (its row stored or cancelled) can no longer be corrected.
     if (m_warnOnEnter || !m_field || !m_field->isEnabled() || *m_checkCode != m_number) return;
+    if (!m_focusBack) {
+        showWarning();
+        return;
+    }
     if (!showWarning()) {
         if (m_field) m_field->setFocus(Qt::OtherFocusReason);
         return;

@@ -8,9 +8,10 @@
 // comes once the focus has settled, so that the message box never opens inside a focus change.
 // A lookup that fails (the database cannot be read) also marks the box, and leaving it then tells
 // the failure, titled "錯誤訊息", never that the code is unknown.
-// Two variants, chosen once after construction:
+// Three variants, chosen once after construction:
 // - lookUpOnLeaving(lookup): after the leaving warning the lookup dialog opens; a confirmed code
 //   goes into the box, a cancelled lookup leaves the box as it was; the focus returns to the box.
+// - warnOnlyOnLeaving(): leaving warns and nothing more; the focus stays where the user sent it.
 // - warnOnEnter(): leaving never warns; Enter warns (the focus stays) while the marker holds the
 //   box's number, and otherwise moves on to the next field as Tab would (or runs `accepted`,
 //   when given, in place of the move).
@@ -38,6 +39,7 @@ public:
     QString warning() const { return m_warning; }
 
     void lookUpOnLeaving(Lookup lookup) { m_leavingLookup = lookup; }
+    void warnOnlyOnLeaving() { m_focusBack = false; }
     // An empty box is then no unknown code: it leaves the marker at 0 and empties the name label.
     void setEmptyAllowed(bool allowed) { m_emptyAllowed = allowed; }
     void warnOnEnter(std::function<void()> accepted = {})
@@ -68,6 +70,7 @@ private:
     std::optional<Lookup> m_leavingLookup;
     bool m_warnOnEnter = false;
     bool m_emptyAllowed = false;
+    bool m_focusBack = true;  // leaving with the marker set puts the focus back into the box
     std::function<void()> m_enterAccepted;
     bool m_typed = false;  // the change being looked up came from the user's typing
 };

@@ -350,6 +350,9 @@ QWidget* Form1::buildShiftClassPage()
     frameLayout->setContentsMargins(8, 4, 8, 4);
     frameLayout->addLayout(head);
     frameLayout->addLayout(rows);
+    // The holiday box stands beside the class name, so Tab comes to it next, not after the
+    // sixth stage, where it was made.
+    QWidget::setTabOrder(Text5[1], Check1);
     return page;
 }
 

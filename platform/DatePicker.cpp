@@ -73,7 +73,7 @@ void DatePicker::showCalendar()
 void DatePicker::pick(const QDate& date)
 {
     m_popup->hide();
-    setValue(date);
+    if (setValue(date)) emit Picked();
 }
 
 void DatePicker::showText() { m_text->setText(m_value.isValid() ? m_value.toString(QStringLiteral("yyyy/MM/dd")) : QString()); }

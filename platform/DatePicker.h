@@ -7,7 +7,8 @@
 //   a date outside them is refused and leaves the value as it was (setValue returns false).
 // - Year()/Month()/Day() are 0 while Null.
 // - Change fires whenever the value changes, by the calendar or by code; never for a set to the
-//   value already held. LostFocus as MaskedField's.
+//   value already held. Picked fires after every date chosen in the calendar, the date already
+//   held included, once the value is set. LostFocus as MaskedField's.
 // - setButtonOnly(true) shows only the drop-down button (beside a ROC field); otherwise the
 //   date is shown as text left of the button.
 #include <QDate>
@@ -44,6 +45,7 @@ public:
 
 signals:
     void Change();
+    void Picked();
     void LostFocus();
 
 protected:

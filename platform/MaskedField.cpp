@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 namespace {
 const QChar kPrompt = QLatin1Char('_');
@@ -83,20 +84,52 @@ void MaskedField::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     // A masked line edit entered by Tab puts the cursor on the first blank: in a full field that
     // is the end, where a typed digit goes nowhere. Selecting the entry lets it be typed over.
+    // A click does the same: digits typed from where the mouse happened to land would overwrite
+    // the middle of the entry and make another valid date.
     const Qt::FocusReason reason = event->reason();
-    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !Value().isEmpty()) selectAll();
+    if (Value().isEmpty()) return;
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) selectAll();
+    // The press that gave the focus is delivered next and selects the entry then.
+    m_focusedByClick = reason == Qt::MouseFocusReason;
 }
 
 void MaskedField::mousePressEvent(QMouseEvent* event)
 {
+    if (std::exchange(m_focusedByClick, false) && event->button() == Qt::LeftButton) {
+        selectAll();
+        m_holdSelection = true;
+        event->accept();
+        return;
+    }
     QLineEdit::mousePressEvent(event);
     // A click on the blank part of the field would leave the cursor there, and the digits typed
     // next would fill only the last positions and be lost beyond them.
     if (!hasSelectedText() && cursorPosition() > firstEmptyPosition()) setCursorPosition(firstEmptyPosition());
 }
 
+void MaskedField::mouseMoveEvent(QMouseEvent* event)
+{
+    // The hand moving while the button is down would drag the selection down to a part.
+    if (m_holdSelection) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void MaskedField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (std::exchange(m_holdSelection, false)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void MaskedField::focusOutEvent(QFocusEvent* event)
 {
+    m_focusedByClick = false;
+    m_holdSelection = false;
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         emit LostFocus();

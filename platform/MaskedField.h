@@ -9,10 +9,11 @@
 // - KeyDown(key, modifiers) fires before the field handles a key (Qt key codes: Enter is
 //   Qt::Key_Return or Qt::Key_Enter); KeyPress(character) for keys that type a character, also
 //   before; Typed(character) after the field has handled such a key.
-// - Entered by Tab, Shift+Tab or Enter-to-Tab, a field holding characters selects them all, so
-//   the next character typed replaces the whole entry.
-// - A click beyond the last typed character puts the cursor on the first empty position, so that
-//   what is typed next fills the field from there.
+// - Entered by Tab, Shift+Tab, Enter-to-Tab or a click, a field holding characters selects them
+//   all, so the next character typed replaces the whole entry wherever the click landed.
+// - A click into a field that already has the focus places the cursor where it lands; beyond the
+//   last typed character it goes to the first empty position, so that what is typed next fills
+//   the field from there.
 // - LostFocus fires when the focus moves to another control of the program, not when another
 //   window or a popup merely becomes active.
 #include <QLineEdit>
@@ -41,6 +42,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -50,4 +53,6 @@ private:
 
     QString m_mask;
     QString m_lastValue;
+    bool m_focusedByClick = false;  // the press under way gave this field the focus
+    bool m_holdSelection = false;   // until its button is released, the press keeps the entry selected
 };

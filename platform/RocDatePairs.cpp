@@ -28,9 +28,7 @@ void RocDatePairs::addPair(int k, MaskedField* field, DatePicker* picker)
     connect(field, &MaskedField::KeyPress, this, [this, k](QChar c) { FieldKeyPress(k, c); });
     connect(field, &MaskedField::Typed, this, [this, k](QChar c) { FieldTyped(k, c); });
     connect(picker, &DatePicker::Change, this, [this, k] { PickerChanged(k); });
-    connect(picker, &DatePicker::LostFocus, this, [this, k] {
-        if (DatePicker* p = this->picker(k); p && !p->isNull()) emit PickerLeftWithDate(k);
-    });
+    connect(picker, &DatePicker::Picked, this, [this, k] { emit PickerChoseDate(k); });
 }
 
 std::pair<MaskedField*, DatePicker*> RocDatePairs::makePair(int k, QWidget* parent, const QString& fieldName,

@@ -23,8 +23,10 @@
 // - CheckCode is the window's own number (shared with its code check); pass its address.
 // - DateTaken(k) fires each time field k's entry has been checked and found a valid date (the
 //   picker already holds it): after a change of the field and, where every key re-checks, at
-//   every key. FieldLeftWithDate(k) and PickerLeftWithDate(k) fire when field or picker k is left
-//   holding a valid date, for what a window does next (default times, a query).
+//   every key. FieldLeftWithDate(k) fires when field k is left holding a valid date, and
+//   PickerChoseDate(k) when a date has been chosen in picker k's calendar (the field already shows
+//   it), for what a window does next (default times, a query); the pickers take no focus, so
+//   choosing is their only event of that kind.
 #include <QDate>
 #include <QObject>
 #include <QPointer>
@@ -84,7 +86,7 @@ public:
 signals:
     void DateTaken(int k);
     void FieldLeftWithDate(int k);
-    void PickerLeftWithDate(int k);
+    void PickerChoseDate(int k);
 
 public:
     static inline const QString kInvalidDateText = QStringLiteral("日期格式輸入錯誤,請重新輸入");

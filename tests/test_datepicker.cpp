@@ -43,10 +43,20 @@ TEST(DatePicker, KeepsToTheYearsAThreeDigitRocYearCanName)
 TEST(DatePicker, ADayClickedInTheCalendarBecomesTheValue)
 {
     DatePicker picker;
+    QSignalSpy changes(&picker, &DatePicker::Change);
+    QSignalSpy picked(&picker, &DatePicker::Picked);
     picker.showCalendar();
     emit picker.calendar()->clicked(QDate(2026, 12, 14));
     EXPECT_EQ(picker.Value(), QDate(2026, 12, 14));
     EXPECT_FALSE(picker.calendar()->isVisible());
+    EXPECT_EQ(picked.count(), 1);
+    // The day held, chosen again, is no change but is a choice the window acts on.
+    picker.showCalendar();
+    emit picker.calendar()->clicked(QDate(2026, 12, 14));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(picked.count(), 2);
+    picker.setValue(QDate(2026, 12, 15));  // set by code: no choice
+    EXPECT_EQ(picked.count(), 2);
 }
 
 }  // namespace

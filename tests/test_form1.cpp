@@ -57,6 +57,17 @@ protected:
     QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*form->SSTab1); }
     QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
     void clickExitPanel() { QTest::mouseClick(form->StbTool->Panels(8), Qt::LeftButton); }
+    // The object names of the fields Tab visits from `first` up to the one named `last`.
+    QStringList tabFrom(QWidget* first, const QString& last)
+    {
+        first->setFocus(Qt::TabFocusReason);
+        QStringList visited{form->window()->focusWidget()->objectName()};
+        for (int i = 0; i < 40 && visited.last() != last; ++i) {
+            QTest::keyClick(form->window()->focusWidget(), Qt::Key_Tab);
+            visited.append(form->window()->focusWidget()->objectName());
+        }
+        return visited;
+    }
 };
 
 const QList<int> kBrowsingWithRows{0, 1, 2, 6, 7, 8, 9, 10, 11, 12};
@@ -424,12 +435,7 @@ TEST_F(Form1Test, TabGoesThroughTheTimeSlotPageAsItIsRead)
 {
     open(Form1::kTimeSlotTab);
     click(3, Command::AddNew);
-    form->Text4[0]->setFocus(Qt::TabFocusReason);
-    QStringList visited{form->window()->focusWidget()->objectName()};
-    for (int i = 0; i < 40 && visited.last() != "Text4_8"; ++i) {
-        QTest::keyClick(form->window()->focusWidget(), Qt::Key_Tab);
-        visited.append(form->window()->focusWidget()->objectName());
-    }
+    QStringList visited = tabFrom(form->Text4[0], "Text4_8");
     // The card-type options are one stop whichever of them Tab lands on.
     visited.replaceInStrings(QRegularExpression("^OptCT_\\d$"), "OptCT");
     visited.removeDuplicates();
@@ -442,6 +448,17 @@ TEST_F(Form1Test, TabGoesThroughTheTimeSlotPageAsItIsRead)
 }
 
 // --- shift classes ------------------------------------------------------------------------
+
+TEST_F(Form1Test, TabGoesThroughTheShiftClassPageAsItIsRead)
+{
+    open(Form1::kShiftClassTab);
+    click(4, Command::AddNew);
+    const QStringList visited = tabFrom(form->Text5[0], "Text5_19");
+    // The holiday box beside the class name, then each stage's slot, working days and rest days.
+    QStringList expected{"Text5_0", "Text5_1", "Check1"};
+    for (int i = 2; i < 20; ++i) expected << QString("Text5_%1").arg(i);
+    EXPECT_EQ(visited, expected);
+}
 
 TEST_F(Form1Test, StageLookupsFillTheStageTimeSlot)
 {

@@ -22,6 +22,7 @@
 #include "support/ShellHarness.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -113,11 +115,10 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
     EXPECT_EQ(form->Label4[14]->text(), "0");  // an empty balance shows 0
     QTest::keyClick(form->Text3[1], Qt::Key_Return);
     EXPECT_TRUE(focusComesTo(form->Text3[2]));
+    // The full leave code moves on to the start date; the claim box comes last.
     QTest::keyClicks(form->Text3[2], "01");
-    EXPECT_TRUE(focusComesTo(form->Check2));
-    EXPECT_EQ(form->Label4[8]->text(), "特休");
-    QTest::keyClick(form->Check2, Qt::Key_Return);
     EXPECT_TRUE(focusComesTo(form->TDBMask1[0]));
+    EXPECT_EQ(form->Label4[8]->text(), "特休");
     // The seventh digit moves on; the end date and the start of work are proposed.
     QTest::keyClicks(form->TDBMask1[0], "1151214");
     EXPECT_TRUE(focusComesTo(form->TDBTime1[0]));
@@ -134,6 +135,8 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
     QTest::keyClick(form->TDBTime1[1], Qt::Key_Return);
     EXPECT_TRUE(focusComesTo(form->Text3[4]));
     form->Text3[4]->insert("家中有事");
+    QTest::keyClick(form->Text3[4], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->Check2));
     const QStringList balances = shell.tdb.dump("Base06");
     click(Command::Store);
 
@@ -475,6 +478,79 @@ TEST_F(Form4EntryTest, LeavingAnUnknownEmployeeWarnsAndLooksUpACancelledLookupKe
     EXPECT_EQ(form->Label4[2]->text(), "李大華");
     EXPECT_TRUE(focusComesTo(form->Text3[0]));
 }
+
+TEST_F(Form4EntryTest, AnUnknownDeputyOnlyWarnsAndAnEmptyOneNamesNobody)
+{
+    open();
+    click(Command::AddNew);
+    form->Text3[0]->setText("E0001");
+    form->Text3[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form->Text3[1], "E0009");  // full: moves on, and leaving warns
+    EXPECT_TRUE(focusComesTo(form->Text3[2]));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.dialogs.messages().empty(); }, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(messages(), QStringList{"警告訊息: 無此【員工代碼】,請重新輸入"});
+    EXPECT_EQ(shell.dialogs.shown.size(), 1u);  // no lookup opens
+    EXPECT_EQ(form->focusWidget(), form->Text3[2]);  // and the focus stays where the clerk sent it
+
+    // Back in the box, the clerk empties it and leaves by keyboard: no deputy, no warning.
+    shell.dialogs.clear();
+    QTest::keyClick(form->Text3[2], Qt::Key_Backtab);
+    ASSERT_TRUE(focusComesTo(form->Text3[1]));
+    form->Text3[1]->selectAll();
+    QTest::keyClick(form->Text3[1], Qt::Key_Delete);
+    QTest::keyClick(form->Text3[1], Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(form->Text3[2]));
+    QApplication::processEvents();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(form->Label4[7]->text(), "");
+    EXPECT_EQ(form->CheckCode, 0);
+}
+
+struct PickedDate {
+    const char* name;
+    int pair;                   // the date pair whose calendar is used
+    QList<QTime> times;         // the time fields 0 to 3 afterwards
+};
+
+void PrintTo(const PickedDate& c, std::ostream* os) { *os << c.name; }
+
+class Form4PickedDate : public Form4EntryTest, public ::testing::WithParamInterface<PickedDate> {};
+
+TEST_P(Form4PickedDate, ProposesTheTimesOfTheChosenDay)
+{
+    const PickedDate& c = GetParam();
+    open();
+    if (c.pair == 2) {
+        form->SSTab1->setTab(Form4::kBatchTab);
+        form->CmdBat[0]->click();
+    } else {
+        click(Command::AddNew);
+        form->Text3[0]->setText("E0001");
+        // Times typed before the date was chosen.
+        form->TDBTime1[0]->setValue(QTime(13, 0));
+        form->TDBTime1[1]->setValue(QTime(12, 0));
+    }
+    DatePicker* picker = form->TDBDate1[c.pair];
+    picker->dropDownButton()->click();
+    ASSERT_TRUE(picker->calendar()->isVisible());
+    emit picker->calendar()->clicked(QDate(2026, 12, 15));
+    EXPECT_EQ(form->TDBMask1[c.pair]->Text(), "115/12/15");
+    QList<QTime> times;
+    for (TimeField* time : form->TDBTime1) times << time->Value();
+    EXPECT_EQ(times, c.times);
+    EXPECT_EQ(messages(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form4PickedDate,
+    ::testing::Values(
+        // The start of work of the start date replaces the typed start time, and only that.
+        PickedDate{"StartDate", 0, {QTime(8, 0), QTime(12, 0), QTime(), QTime()}},
+        PickedDate{"EndDate", 1, {QTime(13, 0), QTime(17, 0), QTime(), QTime()}},
+        // The batch takes both times of the first time slot.
+        PickedDate{"BatchDate", 2, {QTime(), QTime(), QTime(8, 0), QTime(17, 0)}}),
+    [](const ::testing::TestParamInfo<PickedDate>& info) { return std::string(info.param.name); });
 
 TEST_F(Form4EntryTest, F4InACodeFieldOpensItsLookupAndACancelledOneKeepsTheField)
 {

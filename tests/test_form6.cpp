@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,6 +257,37 @@ TEST_F(Form6Test, TheBatchRefusesHoursThatAreNotTypedDigitsWithinADay)
                   (QStringList{"警告訊息:是否確定執行加班批次 ?", "錯誤訊息:部份欄位未輸入所以存檔不成功,請重新輸入..."}));
         EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
     }
+}
+
+TEST_F(Form6Test, ADateTypedAfterAClickIntoTheKeptDateIsTheDateStored)
+{
+    open(1);
+    auto runFor = [this](const std::function<void()>& typeDate) {
+        form->CmdBat[0]->click();
+        form->Batch->List1->setCurrentRow(0);
+        form->Batch->CMDCTRL[0]->click();
+        typeDate();
+        shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+        form->CmdBat[1]->click();
+    };
+    runFor([this] {
+        typeFromStart(form->TDBMask1[0], "1151201");
+        pressEnter(form->TDBMask1[0]);
+        typeFromStart(form->overTime[2], "1800");
+        pressEnter(form->overTime[2]);
+        typeFromStart(form->overTime[3], "2000");
+        pressEnter(form->overTime[3]);
+    });
+    // The next batch starts with the date of the last; the clerk clicks into its middle.
+    runFor([this] {
+        ASSERT_EQ(form->TDBMask1[0]->Text(), "115/12/01");
+        MaskedField* date = form->TDBMask1[0];
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() / 2, date->height() / 2));
+        QTest::keyClicks(date, "1151203");
+        pressEnter(date);
+    });
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, BegTime, EndTime FROM Over01 ORDER BY rowid"),
+              (QStringList{"10001|2026-12-01|18:00:00|20:00:00", "10001|2026-12-03|18:00:00|20:00:00"}));
 }
 
 TEST_F(Form6Test, TheRecordsTabListsOneEmployeeNewestFirstAndTheTotalTabSumsAPeriod)

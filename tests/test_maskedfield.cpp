@@ -1,8 +1,12 @@
 #include "platform/MaskedField.h"
 #include "platform/TimeField.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +63,62 @@ TEST(MaskedField, AClickOnItsBlankPartTypesFromTheFirstEmptyPosition)
     // A click among the typed digits leaves the cursor where it was put, to type one over.
     QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(3, field.height() / 2));
     EXPECT_EQ(field.cursorPosition(), 0);
+}
+
+// A filled date field and another field to come from, in an active window.
+class ClickedDateField : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field = new MaskedField(&window));
+        layout->addWidget(other = new QLineEdit(&window));
+        field->setFixedWidth(120);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget window;
+    MaskedField* field = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(ClickedDateField, SevenDigitsTypedAfterTheClickThatGaveItTheFocusAreTheDateWhereverItLanded)
+{
+    for (int x = 0; x < field->width(); ++x) {
+        SCOPED_TRACE(x);
+        field->setValue("1151201");
+        other->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(other->hasFocus());
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClicks(field, "1151203");
+        EXPECT_EQ(field->Text(), "115/12/03");
+    }
+}
+
+TEST_F(ClickedDateField, AClickIntoTheFieldThatHasTheFocusPlacesTheCursor)
+{
+    field->setValue("1151201");
+    other->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->height() / 2));
+    ASSERT_EQ(field->selectedText(), "115/12/01");
+    // The second click puts the cursor before the first digit, to type one over.
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->height() / 2));
+    EXPECT_EQ(field->selectedText(), "");
+    EXPECT_EQ(field->cursorPosition(), 0);
+    QTest::keyClicks(field, "2");
+    EXPECT_EQ(field->Text(), "215/12/01");
+
+    // A hand moving while the focusing click is held keeps the whole entry selected.
+    other->setFocus(Qt::TabFocusReason);
+    const QPoint start(3, field->height() / 2);
+    QTest::mousePress(field, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 0)), field->mapToGlobal(QPointF(start + QPoint(40, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &move);
+    QTest::mouseRelease(field, Qt::LeftButton, {}, start + QPoint(40, 0));
+    EXPECT_EQ(field->selectedText(), "215/12/01");
 }
 
 struct TimeCase {
