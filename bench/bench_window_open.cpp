@@ -119,9 +119,10 @@ int main(int argc, char** argv)
     }
 
     Bench::PrintedDialogs dialogs;
+    // The goals a large organisation was promised; the leave window's is for 5,000 employees.
     const Window windows[] = {{4, "leave (差假管理)", 100},
-                              {5, "cancellation (註銷管理)", 150},
-                              {6, "overtime (加班管理)", 150},
+                              {5, "cancellation (註銷管理)", 0},
+                              {6, "overtime (加班管理)", 0},
                               {7, "report (報表列印)", 150}};
     for (const Window& w : windows) Module1::SetRight(w.button, true);
     Module1::Mdi = new MDI;
@@ -145,8 +146,9 @@ int main(int argc, char** argv)
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         std::sort(times.begin(), times.end());
-        std::printf("%s open ms: min %.1f median %.1f (goal < %.0f, %d runs)\n", w.name, times.front(),
-                    times[times.size() / 2], w.goalMs, runs);
+        const QString goal = w.goalMs > 0 ? QStringLiteral("goal < %1, ").arg(w.goalMs) : QString();
+        std::printf("%s open ms: min %.1f median %.1f (%s%d runs)\n", w.name, times.front(), times[times.size() / 2],
+                    qPrintable(goal), runs);
     }
     std::printf("peak memory MiB:              %.1f\n", Bench::peakMemoryMiB());
     Module1::ShutDown();

@@ -1,6 +1,7 @@
 #include "platform/PlainComboBox.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QStringListModel>
 #include <QTest>
@@ -44,9 +45,11 @@ TEST(PlainComboBox, ABoxSizedByCharactersNeverMeasuresItsItems)
     employees.append(QStringLiteral("E9-") + QString(40, QChar(0x570B)));
     QComboBox box;
     PlainComboBox::makeEditable(&box);
-    auto* model = new CountingModel(employees, &box);
-    box.setModel(model);
     PlainComboBox::sizeByCharacters(&box, 10);
+    auto* model = new CountingModel(&box);
+    box.setModel(model);
+    model->setStringList(employees);  // filled after it was sized, as the windows fill theirs
+    box.setFont(QFont(box.font().family(), box.font().pointSize() + 1));  // the box sizes itself again
     model->reads = 0;
     const QSize hint = box.sizeHint(), minimum = box.minimumSizeHint();
     EXPECT_EQ(model->reads, 0);
