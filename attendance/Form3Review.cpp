@@ -85,7 +85,7 @@ void Form3::buildReviewTab(QWidget* page, int tab)
         if (d == 0) addColumns(*detail, kLeaveDayColumns);
         else addColumns(*detail, kCancellationColumns);
         detail->setDataSource(Data3[d + 1]);
-        detail->setFixedHeight(57);
+        detail->setVisibleRows(2);
         connect(detail, &Grid::RowColChange, this, [this, index] { TDBG4_RowColChange(index); });
         details->addWidget(detail);
     }

@@ -20,9 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <cstdio>
 
 namespace {
@@ -30,25 +28,15 @@ namespace {
 const QDate kFirstDay(2025, 12, 15);
 const char* const kHistoryTables[] = {"Atte01", "Atte02", "Atte03", "Holi04", "Canc02", "Base06"};
 
-bool run(Database& db, const QString& sql, const QVariantList& params = {})
-{
-    const SqlResult result = db.execute(sql, params);
-    if (!result) std::fprintf(stderr, "%s\n  in: %s\n", qPrintable(result.error), qPrintable(sql));
-    return result.ok;
-}
+using Bench::millisecondsOf;
+using Bench::run;
 
 // Fills the history with the indexes dropped and built again at the end: sorting once is far
 // cheaper than keeping an index in step with millions of rows.
 bool buildHistory(const QString& file, int employees, int days)
 {
     Database db;
-    QString error;
-    if (!db.open(file, &error)) {
-        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
-        return false;
-    }
-    run(db, QStringLiteral("PRAGMA synchronous=OFF"));
-    run(db, QStringLiteral("PRAGMA cache_size=-262144"));
+    if (!Bench::openForFilling(db, file)) return false;
     QStringList indexes;
     for (const char* table : kHistoryTables) {
         const SqlRows rows = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"),
@@ -98,14 +86,6 @@ bool buildHistory(const QString& file, int employees, int days)
     return true;
 }
 
-double millisecondsOf(const std::function<void()>& work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return clock.nsecsElapsed() / 1e6;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -116,34 +96,11 @@ int main(int argc, char** argv)
     const int years = static_cast<int>(Bench::option(argc, argv, "years", 0));
     const int days = years > 0 ? years * 365 : static_cast<int>(Bench::option(argc, argv, "days", 365));
     const int runs = static_cast<int>(Bench::option(argc, argv, "runs", 3));
-    const QString save = Bench::textOption(argc, argv, "save");
-    const QString folder = Bench::textOption(argc, argv, "folder");
 
     Bench::ScratchDatabase scratch;
-    QString file;
-    if (!folder.isEmpty()) {
-        Module1::DbPath = Module1::DbPathFor(folder);
-        file = Module1::DbFile();
-    } else {
-        if (!scratch.ok()) {
-            std::fprintf(stderr, "could not create the database: %s\n", qPrintable(scratch.error()));
-            return 1;
-        }
-        file = scratch.filePath();
-        const double built = millisecondsOf([&] {
-            if (!buildHistory(file, employees, days)) std::exit(1);
-        });
-        std::printf("history built seconds:        %.1f\n", built / 1000);
-        if (!save.isEmpty()) {
-            QDir().mkpath(Module1::DbPathFor(save));
-            QFile::remove(Module1::DbPathFor(save) + Module1::kDbFileName);
-            if (!QFile::copy(file, Module1::DbPathFor(save) + Module1::kDbFileName)) {
-                std::fprintf(stderr, "could not keep the database in %s\n", qPrintable(save));
-                return 1;
-            }
-            std::printf("kept in:                      %s\n", qPrintable(Module1::DbPathFor(save)));
-        }
-    }
+    const QString file =
+        Bench::keptOrBuiltDatabase(argc, argv, scratch, [&](const QString& built) { return buildHistory(built, employees, days); });
+    if (file.isEmpty()) return 1;
     {
         Database db;
         db.open(file);

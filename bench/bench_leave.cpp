@@ -1,8 +1,10 @@
 // Times the leave commands on a synthetic organisation and prints their figures:
-//   bench_leave [--employees=5000] [--leaves=1000]
+//   bench_leave [--employees=5000] [--leaves=1000] [--rounds=3]
 // - the save of one application spanning 366 days (hours, day rows and application row, one
 //   transaction), with the planning the entry does before it;
-// - the batch leave of one day for every employee, balances checked and booked, in one transaction;
+// - the batch leave of one day for every employee, balances checked and booked, in one transaction,
+//   beside its floor: the same reads and writes as plain prepared statements in one transaction
+//   (--rounds pairs, min and median of each and of their ratio);
 // - the same batch as the leave window runs it: its list filled with every employee, all of them
 //   chosen, and the run confirmed (the window runs offscreen by itself);
 // - the evaluation of a day on which --leaves employees have leave, against the same day without.
@@ -23,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSqlQuery>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -138,6 +141,55 @@ LeaveBatch oneDayBatch(Database& db, const QString& holiNo, const QDate& day, in
     return batch;
 }
 
+// The floor of the batch: for every employee the schedule of the day and the balance read, the
+// leave day, the booked balance and the application written, each by a plain prepared statement,
+// in one committed transaction.
+double batchFloor(Database& db, const LeaveBalances::Triple& triple, const QDate& day, int employees, int round)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Transaction tx(db);
+    QSqlQuery schedule(db.connection()), balance(db.connection()), leaveDay(db.connection()), booking(db.connection()),
+        application(db.connection());
+    bool ok = schedule.prepare(QStringLiteral("SELECT TimeNo FROM Rule03 WHERE YMD = ? AND EmpNo = ? ORDER BY rowid")) &&
+        balance.prepare(QStringLiteral("SELECT rowid, %1, %2, %3 FROM Base06 WHERE EmpNo = ? ORDER BY rowid LIMIT 1")
+                            .arg(QLatin1String(triple.granted), QLatin1String(triple.used), QLatin1String(triple.remaining))) &&
+        leaveDay.prepare(QStringLiteral("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, "
+                                        "TimeNo) VALUES (?, ?, '01', ?, '08:00:00', '17:00:00', 8, ?)")) &&
+        booking.prepare(QStringLiteral("UPDATE Base06 SET %1 = ?, %2 = ? WHERE rowid = ?")
+                            .arg(QLatin1String(triple.used), QLatin1String(triple.remaining))) &&
+        application.prepare(QStringLiteral(
+            "INSERT INTO Holi03 (BusNo, EmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, HoliHours, "
+            "HoliDesc, RepEmpNo, money, Account, TransDate, TransType) "
+            "VALUES (?, ?, '01', ?, '08:00:00', ?, '17:00:00', 1, NULL, NULL, 0, 'admin', ?, 1)"));
+    const QVariant date = SqlValue::fromDate(day);
+    const QVariant stamp = SqlValue::fromDateTime(QDateTime(kToday, QTime(9, 0)));
+    for (int i = 0; ok && i < employees; ++i) {
+        const QString employee = empNo(i);
+        const QString busNo = QStringLiteral("F%1%2").arg(round).arg(i, 5, 10, QLatin1Char('0'));
+        schedule.addBindValue(date);
+        schedule.addBindValue(employee);
+        ok = schedule.exec() && schedule.next();
+        const QVariant timeNo = ok ? schedule.value(0) : QVariant();
+        schedule.finish();
+        balance.addBindValue(employee);
+        ok = ok && balance.exec() && balance.next();
+        if (!ok) break;
+        const qint64 rowid = balance.value(0).toLongLong();
+        const double used = balance.value(2).toDouble(), left = balance.value(3).toDouble();
+        balance.finish();
+        for (const QVariant& value : {QVariant(busNo), QVariant(employee), date, timeNo}) leaveDay.addBindValue(value);
+        for (const QVariant& value : {QVariant(used + 1), QVariant(left - 1), QVariant(rowid)}) booking.addBindValue(value);
+        for (const QVariant& value : {QVariant(busNo), QVariant(employee), date, date, stamp}) application.addBindValue(value);
+        ok = leaveDay.exec() && booking.exec() && application.exec();
+    }
+    if (!ok || !tx.commit()) {
+        std::fprintf(stderr, "the batch's floor failed\n");
+        std::exit(1);
+    }
+    return seconds(clock);
+}
+
 double millisecondsOf(const std::function<void()>& work)
 {
     QElapsedTimer clock;
@@ -224,17 +276,37 @@ int main(int argc, char** argv)
     std::printf("366-day plan ms:             %.1f (%zu days, %d hours)\n", planSeconds * 1e3, plan.days.size(), plan.hours);
     std::printf("366-day save ms:             %.1f (target < 50)\n", saveSeconds * 1e3);
 
-    // The batch of one day for every employee on this year's vacation: balance read, checked and
-    // booked for each.
-    clock.restart();
-    const LeaveBatchOutcome batch = LeaveServices::RunBatch(db, oneDayBatch(db, QStringLiteral("01"), kBatchDay, employees), kToday);
-    const double batchSeconds = seconds(clock);
-    if (!batch) {
-        std::fprintf(stderr, "the batch failed: %s\n", qPrintable(batch.message));
-        return 1;
+    // The batch of one day for every employee on this year's vacation (balance read, checked and
+    // booked for each) and its floor, each round on days of its own, numbered as entered on a day
+    // of its own so that no day runs out of numbers.
+    const int rounds = static_cast<int>(std::clamp<long long>(Bench::option(argc, argv, "rounds", 3), 1, 5));
+    std::vector<double> batchTimes, floorTimes, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const QDate batchDay = kBatchDay.addDays(-7 * (round + 1));  // Tuesdays, with a schedule
+        clock.restart();
+        const LeaveBatchOutcome batch =
+            LeaveServices::RunBatch(db, oneDayBatch(db, QStringLiteral("01"), batchDay, employees), kToday.addDays(-round));
+        batchTimes.push_back(seconds(clock));
+        if (!batch || static_cast<int>(batch.hours.size()) != employees) {
+            std::fprintf(stderr, "the batch failed: %s\n", qPrintable(batch.message));
+            return 1;
+        }
+        const LeaveBalances::Triple* triple =
+            LeaveBalances::ReadCodes(db, nullptr).value_or(LeaveBalances::Codes{}).tripleOf(QStringLiteral("01"));
+        if (!triple) {
+            std::fprintf(stderr, "vacation has no balance columns\n");
+            return 1;
+        }
+        floorTimes.push_back(batchFloor(db, *triple, batchDay.addDays(1), employees, round));
+        ratios.push_back(batchTimes.back() / floorTimes.back());
     }
-    std::printf("batch employees:             %zu\n", batch.hours.size());
-    std::printf("batch seconds:               %.3f (target < 0.5)\n", batchSeconds);
+    std::printf("batch employees:             %d\n", employees);
+    std::printf("batch seconds:               min %.3f median %.3f (target < 0.5)\n",
+                *std::min_element(batchTimes.begin(), batchTimes.end()), median(batchTimes));
+    std::printf("batch floor seconds:         min %.3f median %.3f (plain prepared statements, one transaction)\n",
+                *std::min_element(floorTimes.begin(), floorTimes.end()), median(floorTimes));
+    std::printf("batch / floor:               min %.2f median %.2f (%d rounds)\n",
+                *std::min_element(ratios.begin(), ratios.end()), median(ratios), rounds);
     if (!timeWindowBatch(db, kBatchDay.addDays(1))) return 1;
 
     // The evaluated day with leave for the first employees and without it, alternately, five runs

@@ -5,12 +5,17 @@
 #include "platform/PlainComboBox.h"
 
 #include <QComboBox>
+#include <QStringListModel>
 
 namespace CodeNameChooser {
 
 void attach(QComboBox* chooser)
 {
     PlainComboBox::makeEditable(chooser);
+    // Its text is a code of at most ten characters; its list may hold every employee.
+    PlainComboBox::sizeByCharacters(chooser, 10);
+    // A list of texts, replaced whole: item by item, twelve lists of 20,000 employees took a second.
+    chooser->setModel(new QStringListModel(chooser));
     QObject::connect(chooser, &QComboBox::activated, chooser, [chooser](int) {
         chooser->setEditText(CodeNameItems::codeOf(chooser->currentText()));
     });
@@ -18,13 +23,22 @@ void attach(QComboBox* chooser)
     EnterToTab::install(chooser);
 }
 
-void fill(QComboBox* chooser, const QList<QPair<QString, QString>>& codesAndNames)
+void fill(const QList<QComboBox*>& choosers, const QList<QPair<QString, QString>>& codesAndNames)
 {
-    const QString text = chooser->currentText();
-    chooser->clear();
-    for (const auto& [code, name] : codesAndNames) chooser->addItem(CodeNameItems::item(code, name));
-    chooser->setCurrentIndex(-1);
-    chooser->setEditText(text);
+    QStringList items;
+    items.reserve(codesAndNames.size());
+    for (const auto& [code, name] : codesAndNames) items.append(CodeNameItems::item(code, name));
+    for (QComboBox* chooser : choosers) {
+        const QString text = chooser->currentText();
+        if (auto* list = qobject_cast<QStringListModel*>(chooser->model())) {
+            list->setStringList(items);
+        } else {
+            chooser->clear();
+            chooser->addItems(items);
+        }
+        chooser->setCurrentIndex(-1);
+        chooser->setEditText(text);
+    }
 }
 
 }  // namespace CodeNameChooser

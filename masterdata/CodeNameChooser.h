@@ -1,7 +1,7 @@
 #pragma once
 // Makes an editable combo box a chooser of code-name items: its list holds the items, its text
 // is independent of the list, choosing an entry leaves only the entry's code, and Enter moves
-// the focus to the next field.
+// the focus to the next field. It is as wide as a ten-character code, however many items it holds.
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,7 +11,12 @@ class QComboBox;
 namespace CodeNameChooser {
 
 void attach(QComboBox* chooser);
-// Replaces the list by the items of (code, name) pairs; the chooser's text stays as it was.
-void fill(QComboBox* chooser, const QList<QPair<QString, QString>>& codesAndNames);
+// Replaces the lists by the items of (code, name) pairs; each chooser's text stays as it was.
+// The choosers share one copy of the items' texts, so a list of every employee is built once.
+void fill(const QList<QComboBox*>& choosers, const QList<QPair<QString, QString>>& codesAndNames);
+inline void fill(QComboBox* chooser, const QList<QPair<QString, QString>>& codesAndNames)
+{
+    fill(QList<QComboBox*>{chooser}, codesAndNames);
+}
 
 }  // namespace CodeNameChooser

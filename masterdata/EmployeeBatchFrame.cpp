@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +26,16 @@ QHBoxLayout* countRow(const QString& caption, QLabel* count, QWidget* parent)
     return row;
 }
 
+// Room for the entry of a six-character code and a name of twelve characters, the longest a name
+// may be, beside the scroll bar of a long list.
+int pickerListWidth(const QListWidget* list)
+{
+    const QString longest = BatchEmployees::entryText(QStringLiteral("000000"), QString(12, QChar(0x9F98)));
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return list->fontMetrics().horizontalAdvance(longest) + 2 * textMargin + 2 * list->frameWidth()
+        + list->verticalScrollBar()->sizeHint().width();
+}
+
 }  // namespace
 
 EmployeeBatchFrame::EmployeeBatchFrame(const std::array<QString, 4>& moveCaptions, QWidget* parent)
@@ -34,7 +46,7 @@ EmployeeBatchFrame::EmployeeBatchFrame(const std::array<QString, 4>& moveCaption
     List1->setObjectName(QStringLiteral("List1"));
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
-    for (QListWidget* list : {List1, List2}) list->setFixedWidth(128);
+    for (QListWidget* list : {List1, List2}) list->setFixedWidth(pickerListWidth(list));
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     for (int i = 0; i < 4; ++i) {

@@ -328,7 +328,9 @@ bool Form2::loadLists()
         if (!error.isEmpty()) return false;
         QList<QPair<QString, QString>> items;
         for (const QVariantList& row : rows) items.append({SqlValue::toText(row[0]), SqlValue::toText(row[1])});
-        for (int box : source.boxes) CodeNameChooser::fill(Combo2[box], items);
+        QList<QComboBox*> boxes;
+        for (int box : source.boxes) boxes.append(Combo2[box]);
+        CodeNameChooser::fill(boxes, items);
     }
     return true;
 }

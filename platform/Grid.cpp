@@ -17,6 +17,9 @@ Grid::Grid(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Measure only the rows in view: Qt would otherwise measure a thousand rows of every column
+    // each time the grid fits them.
+    horizontalHeader()->setResizeContentsPrecision(0);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &Grid::cellMoved);
     connect(this, &QTableView::clicked, this, [this] { emit Click(); });
     connect(m_model, &GridModel::EditRefused, this, [this](const QString& description) {
@@ -56,6 +59,30 @@ void Grid::fitColumns()
         if (wanted > width || (ownWidth && wanted != width)) setColumnWidth(c, wanted);
         m_fittedWidths[c] = columnWidth(c);
     }
+}
+
+void Grid::setVisibleRows(int rows)
+{
+    m_visibleRows = rows;
+    fitHeight();
+}
+
+void Grid::fitHeight()
+{
+    if (m_visibleRows <= 0) return;
+    const int captions =
+        horizontalHeader()->isHidden() ? 0 : qMax(horizontalHeader()->minimumHeight(), horizontalHeader()->sizeHint().height());
+    const bool scrolls = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+        || (horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && horizontalScrollBar()->maximum() > 0);
+    const int scrollBar = scrolls ? horizontalScrollBar()->sizeHint().height() : 0;
+    const int height = 2 * frameWidth() + captions + m_visibleRows * verticalHeader()->defaultSectionSize() + scrollBar;
+    if (height != minimumHeight() || height != maximumHeight()) setFixedHeight(height);
+}
+
+void Grid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    fitHeight();  // the sideways scroll bar comes and goes with the columns' widths
 }
 
 void Grid::showEvent(QShowEvent* event)

@@ -14,7 +14,10 @@
 // - A paged control is read only where the grid looks, so a table of millions of rows opens fast.
 // - Every column is at least as wide as its caption and the values of the rows in view, so no
 //   value is cut short; a window may make a column wider, never narrower than that. A grid wider
-//   than its window scrolls sideways.
+//   than its window scrolls sideways. Rows out of view are not measured, so a grid of many rows
+//   fits as fast as one of a few.
+// - setVisibleRows(n) fixes the grid's height to its captions and n whole rows, with room for the
+//   sideways scroll bar while it shows, so no row is cut in half.
 #include "platform/GridColumn.h"
 
 #include <QTableView>
@@ -47,6 +50,8 @@ public:
     // itself whenever its rows or their look change).
     void fitColumns();
 
+    void setVisibleRows(int rows);
+
 signals:
     void Click();
     void RowColChange(int previousRow, int previousColumn);
@@ -54,10 +59,12 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void fitColumnsSoon();
+    void fitHeight();
 
     void wireColumn(int index);
     void followSource();
@@ -71,5 +78,6 @@ private:
     bool m_ownColumns = false;  // columns set by the window, not taken from the source
     bool m_following = false;
     bool m_fitPending = false;
+    int m_visibleRows = 0;  // 0: the height is the layout's
     std::vector<int> m_fittedWidths;  // the width the grid last gave each column
 };

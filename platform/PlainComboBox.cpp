@@ -12,4 +12,10 @@ void makeEditable(QComboBox* box)
     box->setDuplicatesEnabled(true);
 }
 
+void sizeByCharacters(QComboBox* box, int characters)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(characters);
+}
+
 }  // namespace PlainComboBox

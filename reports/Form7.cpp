@@ -339,7 +339,9 @@ bool Form7::FillCriteriaLists()
         }
         QList<QPair<QString, QString>> items;
         for (const QVariantList& row : rows) items.append({SqlValue::toText(row[0]), SqlValue::toText(row[1])});
-        for (const auto& [tab, index] : source.boxes) CodeNameChooser::fill(Combo[tab][index], items);
+        QList<QComboBox*> boxes;
+        for (const auto& [tab, index] : source.boxes) boxes.append(Combo[tab][index]);
+        CodeNameChooser::fill(boxes, items);
     }
     if (ok) {
         for (QComboBox* box : {Combo[0][6], Combo[4][4]}) {

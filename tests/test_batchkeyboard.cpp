@@ -5,6 +5,7 @@
 #include "cancellations/Form6.h"
 #include "leave/Form4.h"
 #include "masterdata/EmployeeBatchFrame.h"
+#include "masterdata/EmployeePickerLists.h"
 #include "platform/MaskedField.h"
 #include "platform/TabControl.h"
 #include "platform/TimeField.h"
@@ -12,7 +13,9 @@
 #include "support/ShellHarness.h"
 
 #include <QLineEdit>
+#include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -133,6 +136,27 @@ TEST_P(BatchKeyboard, EnterMovesFromFieldToField)
         EXPECT_TRUE(focusComesTo(tab.fields[i + 1])) << nameOf(tab.fields[i]) << " went to " << nameOf(window->focusWidget());
     }
     EXPECT_TRUE(shell.dialogs.shown.empty());
+}
+
+// Both lists show an entry of a twelve-character name whole at the window's size, beside the
+// scroll bar of a list longer than its height.
+TEST_P(BatchKeyboard, ListsShowATwelveCharacterNameWhole)
+{
+    ASSERT_TRUE(shell.tdb.exec("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 59) "
+                               "INSERT INTO Base06 (EmpNo, EmpName, ArriveDate) "
+                               "SELECT 'E00' || i, '歐陽龘龘龘龘龘龘龘龘龘龘', '2020-01-01' FROM n"));
+    ASSERT_TRUE(tab.frame->start(shell.tdb.db(), QStringLiteral("admin")));
+    QListWidget* remaining = tab.frame->List1;
+    remaining->setCurrentItem(remaining->findItems(QStringLiteral("E0010"), Qt::MatchStartsWith).value(0));
+    tab.frame->Pickers->CMDCTRL_Click(0);  // one of them goes to the chosen list
+    QApplication::processEvents();
+    for (QListWidget* list : {tab.frame->List1, tab.frame->List2}) {
+        QListWidgetItem* entry = list->findItems(QStringLiteral("歐陽"), Qt::MatchContains).value(0);
+        ASSERT_NE(entry, nullptr) << nameOf(list);
+        EXPECT_LE(list->sizeHintForIndex(list->indexFromItem(entry)).width(), list->viewport()->width())
+            << nameOf(list) << " " << entry->text().toStdString();
+    }
+    EXPECT_TRUE(tab.frame->List1->verticalScrollBar()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BatchTabs, BatchKeyboard, ::testing::ValuesIn(kCases),

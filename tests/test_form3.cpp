@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -361,6 +362,18 @@ TEST_F(Form3Test, DetailGridsFollowTheCurrentException)
     EXPECT_EQ(column(form->TDBG4[0], 1), QStringList{"事假"});
     form->TDBG3[0]->setCurrentIndex(form->TDBG3[0]->model()->index(0, 0));  // 10002: none
     EXPECT_EQ(form->TDBG4[0]->model()->rowCount(), 0);
+}
+
+// The leave and cancellation grids under the exceptions show whole rows, none cut in half.
+TEST_F(Form3Test, DetailGridsShowWholeRows)
+{
+    form->SSTab1->setTab(2);
+    QApplication::processEvents();
+    for (Grid* detail : {form->TDBG4[0], form->TDBG4[1]}) {
+        const int rowHeight = detail->verticalHeader()->defaultSectionSize();
+        EXPECT_EQ(detail->viewport()->height() % rowHeight, 0) << detail->objectName().toStdString();
+        EXPECT_GE(detail->viewport()->height() / rowHeight, 2) << detail->objectName().toStdString();
+    }
 }
 
 TEST_F(Form3Test, ReevaluationAfterACancellationRemovesTheDaysException)

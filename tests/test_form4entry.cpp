@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -781,6 +782,22 @@ TEST_F(Form4Batch, ARunIsRefusedForMissingInputAndAnInvalidDate)
     EXPECT_EQ(form->List2->count(), 1);
     EXPECT_FALSE(form->CmdBat[1]->isEnabled());
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03").toInt(), 0);
+}
+
+// A leave of more days than the day grid's height: beside its scroll bar the grid still shows
+// every column whole, the application's number last.
+TEST_F(Form4EntryTest, TheDayGridOfALongLeaveShowsItsNumbersWhole)
+{
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, HoliHours) "
+         "VALUES ('202612100001', 'E0001', '01', '2026-12-01', '08:00:00', '2026-12-20', '17:00:00', 20)");
+    exec("WITH RECURSIVE d(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM d WHERE n < 20) "
+         "INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
+         "SELECT '202612100001', 'E0001', '01', printf('2026-12-%02d', n), '08:00:00', '17:00:00', 8, '1' FROM d");
+    open();
+    click(Command::First);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->TDBGrid1[2]->verticalScrollBar()->isVisible());
+    EXPECT_EQ(cutShortCells(form->TDBGrid1[2]), QStringList());
 }
 
 TEST_F(Form4EntryTest, TabsTwoAndThreeShowTheirTextsInFull)

@@ -253,3 +253,63 @@ TEST_F(PagedGrid, CtrlEndReachesTheLastRowOfTheSource)
 }
 
 }  // namespace
+
+namespace {
+
+// A grid of 600 punches whose codes are short but for one long code at row 300, far below the
+// rows in view.
+class GridFit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+        ASSERT_TRUE(tdb.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 599) "
+                             "INSERT INTO Atte01 (EmpNo, UseDate) SELECT CASE i WHEN 300 THEN 'E123456789' ELSE 'E1' END, "
+                             "'2026-12-14' FROM n"));
+        data.setDatabaseName(tdb.filePath());
+        data.setRecordSource("Atte01");
+        grid.addColumn("員工", "EmpNo");
+        grid.addColumn("日期", "UseDate");
+        grid.setDataSource(&data);
+        ASSERT_TRUE(data.Refresh());
+        grid.resize(300, 200);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        QApplication::processEvents();
+    }
+    int longCodeWidth() { return grid.sizeHintForIndex(grid.model()->index(300, 0)).width(); }
+
+    TestDatabase tdb;
+    DataControl data;
+    Grid grid;
+};
+
+// Fitting measures the rows in view, so a table of many rows opens as fast as a short one; a
+// long value further down widens its column once it comes into view.
+TEST_F(GridFit, ColumnsFitTheRowsInViewAndWidenAsALongerValueComesIntoView)
+{
+    EXPECT_LT(grid.columnWidth(0), longCodeWidth());
+    data.SetAbsolutePosition(300);
+    QApplication::processEvents();
+    ASSERT_TRUE(grid.rowAt(grid.viewport()->height() - 1) >= 300 && grid.rowAt(0) <= 300);
+    EXPECT_GE(grid.columnWidth(0), longCodeWidth());
+}
+
+// A grid of a fixed number of rows shows them whole, with the sideways scroll bar or without it.
+TEST_F(GridFit, VisibleRowsShowWholeRows)
+{
+    const struct {
+        const char* name;
+        int rows;
+        int width;
+    } cases[] = {{"two rows, columns fit", 2, 300}, {"three rows, scrolling sideways", 3, 80}};
+    for (const auto& c : cases) {
+        grid.resize(c.width, grid.height());
+        grid.setVisibleRows(c.rows);
+        QApplication::processEvents();
+        EXPECT_EQ(grid.viewport()->height(), c.rows * grid.rowHeight(0)) << c.name;
+        EXPECT_EQ(grid.horizontalScrollBar()->isVisible(), c.width < 100) << c.name;
+    }
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include "shell/Module1.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <cstdio>
 #include <cstring>
@@ -66,6 +68,62 @@ bool fillUncounted(Database& db, const std::function<bool()>& fill)
                                              "WHEN 'Atte03' THEN (SELECT count(*) FROM Atte03) ELSE Rows END")).ok;
     if (!error.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(error));
     return ok;
+}
+
+QString keptOrBuiltDatabase(int argc, char** argv, const ScratchDatabase& scratch,
+                            const std::function<bool(const QString& file)>& build)
+{
+    const QString folder = textOption(argc, argv, "folder");
+    if (!folder.isEmpty()) {
+        Module1::DbPath = Module1::DbPathFor(folder);
+        return Module1::DbFile();
+    }
+    if (!scratch.ok()) {
+        std::fprintf(stderr, "could not create the database: %s\n", qPrintable(scratch.error()));
+        return {};
+    }
+    const QString file = scratch.filePath();
+    QElapsedTimer clock;
+    clock.start();
+    if (!build(file)) return {};
+    std::printf("built in seconds:             %.1f\n", clock.nsecsElapsed() / 1e9);
+    const QString save = textOption(argc, argv, "save");
+    if (!save.isEmpty()) {
+        const QString kept = Module1::DbPathFor(save) + Module1::kDbFileName;
+        QDir().mkpath(Module1::DbPathFor(save));
+        QFile::remove(kept);
+        if (!QFile::copy(file, kept)) {
+            std::fprintf(stderr, "could not keep the database in %s\n", qPrintable(save));
+            return {};
+        }
+        std::printf("kept in:                      %s\n", qPrintable(Module1::DbPathFor(save)));
+    }
+    return file;
+}
+
+bool openForFilling(Database& db, const QString& file)
+{
+    QString error;
+    if (!db.open(file, &error)) {
+        std::fprintf(stderr, "could not open the database: %s\n", qPrintable(error));
+        return false;
+    }
+    return run(db, QStringLiteral("PRAGMA synchronous=OFF")) && run(db, QStringLiteral("PRAGMA cache_size=-262144"));
+}
+
+bool run(Database& db, const QString& sql, const QVariantList& params)
+{
+    const SqlResult result = db.execute(sql, params);
+    if (!result) std::fprintf(stderr, "%s\n  in: %s\n", qPrintable(result.error), qPrintable(sql));
+    return result.ok;
+}
+
+double millisecondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e6;
 }
 
 double peakMemoryMiB()

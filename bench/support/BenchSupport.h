@@ -50,6 +50,18 @@ private:
 // and sets the kept counts to the tables' rows: counting once is far cheaper than a trigger per row.
 bool fillUncounted(Database& db, const std::function<bool()>& fill);
 
+// The database a window is timed on: with --folder=FOLDER the one kept there (Module1 pointed at
+// it); otherwise the scratch database filled by `build`, its time printed, and with --save=FOLDER
+// a copy kept there. Empty, after saying why on stderr, when it cannot be had.
+QString keptOrBuiltDatabase(int argc, char** argv, const ScratchDatabase& scratch,
+                            const std::function<bool(const QString& file)>& build);
+
+// Opens `file` for a bulk fill (no syncing, a large cache); false after saying why on stderr.
+bool openForFilling(Database& db, const QString& file);
+// Runs one statement; a failure is printed on stderr with the statement.
+bool run(Database& db, const QString& sql, const QVariantList& params = {});
+double millisecondsOf(const std::function<void()>& work);
+
 double peakMemoryMiB();
 // A number from the command line option "--name=value", or the default.
 long long option(int argc, char** argv, const char* name, long long fallback);
