@@ -34,8 +34,9 @@ const PagePainter::Shaped& PagePainter::shaped(const QFont& font, QHash<QString,
     layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(1e9);
+    layout.endLayout();
     if (line.isValid()) {
-        line.setPosition(QPointF(0, 0));
         const double ascent = line.ascent();
         shaped.runs = line.glyphRuns();
         for (QGlyphRun& run : shaped.runs) {
@@ -44,7 +45,6 @@ const PagePainter::Shaped& PagePainter::shaped(const QFont& font, QHash<QString,
             run.setPositions(positions);
         }
     }
-    layout.endLayout();
     ++m_shapedCount;
     return *cache.insert(text, std::move(shaped));
 }
@@ -68,8 +68,8 @@ void PagePainter::paint(const Page& page)
                 currentKey = key;
             }
             const QPointF origin = item.origin * m_dotsPerMm;
-            m_painter.setFont(current->font);
-            m_painter.drawText(origin, item.text);
+            for (const QGlyphRun& run : shaped(current->font, current->texts, item.text).runs)
+                m_painter.drawGlyphRun(origin, run);
             break;
         }
         case PageItem::Kind::Line:
