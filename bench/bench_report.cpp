@@ -17,6 +17,7 @@
 #include "platform/RocDate.h"
 #include "platform/SqlValue.h"
 #include "platform/report/PageModel.h"
+#include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRunner.h"
 
@@ -146,6 +147,14 @@ int render(const ReportRequest& request, const QString& pdf)
     std::printf("wall seconds to pdf:  %.3f\n", seconds);
     if (pageCount > 0) std::printf("ms per page:          %.3f\n", seconds * 1000 / pageCount);
     std::printf("peak memory MiB:      %.1f\n", peak);
+    // Again in parts: reading and ordering the rows, then the pass that counts the pages.
+    std::unique_ptr<Report::ReportPages> report;
+    clock.restart();
+    ReportRunner::OpenReport(request, ReportRunOptions(), &report);
+    std::printf("read seconds:         %.3f\n", clock.nsecsElapsed() / 1e9);
+    clock.restart();
+    report->countPages();
+    std::printf("count seconds:        %.3f\n", clock.nsecsElapsed() / 1e9);
     return 0;
 }
 

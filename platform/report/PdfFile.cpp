@@ -7,6 +7,9 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Report {
 
@@ -14,7 +17,29 @@ namespace {
 constexpr qsizetype kWritePiece = 256 * 1024;
 }  // namespace
 
-CheckedFileWriter::CheckedFileWriter(QFileDevice& file) : m_file(file) {}
+#ifdef __GLIBC__
+namespace {
+constexpr int kLibraryDefault = 128 * 1024;
+}  // namespace
+
+FreedMemoryKept::FreedMemoryKept()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+}
+
+FreedMemoryKept::~FreedMemoryKept()
+{
+    mallopt(M_TRIM_THRESHOLD, kLibraryDefault);
+    mallopt(M_MMAP_THRESHOLD, kLibraryDefault);
+    malloc_trim(0);
+}
+#else
+FreedMemoryKept::FreedMemoryKept() = default;
+FreedMemoryKept::~FreedMemoryKept() = default;
+#endif
+
+CheckedFileWriter::CheckedFileWriter(QFileDevice& file) : m_file(file) { m_pending.reserve(2 * kWritePiece); }
 
 qint64 CheckedFileWriter::writeData(const char* data, qint64 length)
 {
@@ -38,7 +63,7 @@ bool CheckedFileWriter::flushAll()
         }
         done += written;
     }
-    m_pending.clear();
+    m_pending.truncate(0);  // keeps its room for the next piece
     return true;
 }
 

@@ -33,6 +33,17 @@ private:
     QString m_failure;
 };
 
+// While it lives, memory freed by the writer (a page's buffers, freed after every page) is kept for
+// the next page rather than given back to the system and faulted in again, which took a third of
+// a long report's time.
+class FreedMemoryKept {
+public:
+    FreedMemoryKept();
+    ~FreedMemoryKept();
+    FreedMemoryKept(const FreedMemoryKept&) = delete;
+    FreedMemoryKept& operator=(const FreedMemoryKept&) = delete;
+};
+
 class PdfFile {
 public:
     explicit PdfFile(const QString& path);
@@ -48,6 +59,7 @@ public:
 private:
     QString failure(const QString& reason) const;
 
+    FreedMemoryKept m_keepFreed;
     QString m_path;
     QSaveFile m_file;
     CheckedFileWriter m_checked{m_file};

@@ -33,6 +33,7 @@ PageModel ReportPages::allPages() { return m_layouter->allPages(); }
 QString writeReportPdf(ReportPages& pages, const QString& pdfPath, const WorkProgress& progress)
 {
     const QString cancelled = QStringLiteral("已取消");
+    const FreedMemoryKept keepFreed;
     // Counting is a small part of the work: no text is fitted or kept.
     constexpr double kCountShare = 0.1;
     const int count = pages.countPages([&](double done) { return !progress || progress(done * kCountShare); });
