@@ -5,24 +5,35 @@
 //                [--preview=1]
 //       builds a year of daily attendance rows (Atte02) for the employees and renders one month of
 //       it grouped by employee, with the selection formula the attendance reports are given;
-//       --preview=1 then also times the preview window up to its first page shown.
+//       --preview=1 then also times the preview window up to its first page shown and up to every
+//       page laid out.
+//   bench_report --synthetic --paired=1 [--small=1000] [--large=4000] [--rounds=3] [--save=FOLDER | --folder=FOLDER]
+//       the same month at two sizes in one run, each render in a process of its own (so that each
+//       has its own peak memory), the sizes taking turns: the median and min time of each, its
+//       milliseconds per page and peak memory, and the ratio of the two medians.
 #include "BenchSupport.h"
 
 #include "platform/Database.h"
 #include "platform/RocDate.h"
 #include "platform/SqlValue.h"
 #include "platform/report/PageModel.h"
+#include "platform/report/ReportPages.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRunner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -125,20 +136,29 @@ int render(const ReportRequest& request, const QString& pdf)
         std::fprintf(stderr, "report failed: %s\n", qPrintable(error));
         return 1;
     }
-    // Again without the PDF, to tell reading and layout from painting.
-    Report::PageModel pages;
-    clock.restart();
-    ReportRunner::LayOutReport(request, ReportRunOptions(), &pages);
-    const double layoutSeconds = clock.nsecsElapsed() / 1e9;
-    std::printf("pages:                %zu\n", pages.pages.size());
-    std::printf("read+layout seconds:  %.3f\n", layoutSeconds);
+    const double peak = Bench::peakMemoryMiB();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(60000);
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromLatin1(info.readAllStandardOutput()));
+    const int pageCount = pages.hasMatch() ? pages.captured(1).toInt() : 0;
+    std::printf("pages:                %d\n", pageCount);
     std::printf("pdf bytes:            %lld\n", QFile(pdf).size());
     std::printf("wall seconds to pdf:  %.3f\n", seconds);
-    std::printf("peak memory MiB:      %.1f\n", Bench::peakMemoryMiB());
+    if (pageCount > 0) std::printf("ms per page:          %.3f\n", seconds * 1000 / pageCount);
+    std::printf("peak memory MiB:      %.1f\n", peak);
+    // Again in parts: reading and ordering the rows, then the pass that counts the pages.
+    std::unique_ptr<Report::ReportPages> report;
+    clock.restart();
+    ReportRunner::OpenReport(request, ReportRunOptions(), &report);
+    std::printf("read seconds:         %.3f\n", clock.nsecsElapsed() / 1e9);
+    clock.restart();
+    report->countPages();
+    std::printf("count seconds:        %.3f\n", clock.nsecsElapsed() / 1e9);
     return 0;
 }
 
-// From the call to the preview window shown with its first page painted.
+// From the call to the preview window shown with its first page painted, then to every page laid out.
 void timePreview(const ReportRequest& request)
 {
     QElapsedTimer clock;
@@ -148,18 +168,103 @@ void timePreview(const ReportRequest& request)
         std::fprintf(stderr, "preview failed: %s\n", qPrintable(error));
         return;
     }
-    QWidget* preview = QApplication::activeWindow();
+    Report::ReportPreview* preview = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) preview = w;
-    if (preview) preview->grab();
-    QCoreApplication::processEvents();
+        if (auto* p = qobject_cast<Report::ReportPreview*>(w); p && p->isVisible()) preview = p;
+    if (!preview) return;
+    preview->grab();
     std::printf("wall seconds to preview: %.3f\n", clock.nsecsElapsed() / 1e9);
+    while (!preview->laidOut()) QCoreApplication::processEvents();
+    std::printf("wall seconds to count:   %.3f (%d pages)\n", clock.nsecsElapsed() / 1e9, preview->pageCount());
     std::printf("peak memory MiB:      %.1f\n", Bench::peakMemoryMiB());
-    if (preview) preview->close();
+    preview->close();
+}
+
+struct RunFigures {
+    double seconds = 0;
+    double peak = 0;
+    int pages = 0;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One size rendered by this program in a process of its own, on a database built before.
+bool runChild(const QString& folder, long long employees, RunFigures* out)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--synthetic"), QStringLiteral("--folder=") + folder, QStringLiteral("--employees=%1").arg(employees)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::fprintf(stderr, "the run of %lld employees failed: %s\n", employees, child.readAllStandardError().constData());
+        return false;
+    }
+    const QString text = QString::fromUtf8(child.readAllStandardOutput());
+    auto figure = [&](const char* name) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("%1:\\s+([0-9.]+)").arg(QLatin1String(name))).match(text);
+        return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+    };
+    out->seconds = figure("wall seconds to pdf");
+    out->peak = figure("peak memory MiB");
+    out->pages = int(figure("pages"));
+    return true;
+}
+
+int paired(int argc, char** argv)
+{
+    const long long sizes[] = {Bench::option(argc, argv, "small", 1000), Bench::option(argc, argv, "large", 4000)};
+    const int rounds = int(Bench::option(argc, argv, "rounds", 3));
+    const int days = int(Bench::option(argc, argv, "days", 365));
+    QTemporaryDir scratchFolders;
+    QString base = Bench::textOption(argc, argv, "folder");
+    const bool reuse = !base.isEmpty();
+    if (!reuse) base = Bench::textOption(argc, argv, "save", scratchFolders.path());
+    std::map<long long, QString> folders;
+    for (const long long employees : sizes) {
+        folders[employees] = QDir(base).filePath(QStringLiteral("employees%1").arg(employees));
+        if (reuse) continue;
+        QDir().mkpath(folders[employees]);
+        const QString file = QDir(folders[employees]).filePath(QStringLiteral("Quorin.mdb"));
+        Bench::ScratchDatabase scratch;
+        if (!scratch.ok()) {
+            std::fprintf(stderr, "could not create the database: %s\n", qPrintable(scratch.error()));
+            return 1;
+        }
+        QElapsedTimer build;
+        build.start();
+        if (!buildYear(scratch.filePath(), employees, days, QDate(2026, 1, 1))) return 1;
+        QFile::remove(file);
+        QFile::copy(scratch.filePath(), file);
+        std::printf("built %lld employees x %d days in %.1f s\n", employees, days, build.nsecsElapsed() / 1e9);
+    }
+    std::map<long long, std::vector<double>> seconds;
+    std::map<long long, RunFigures> last;
+    std::map<long long, double> peak;
+    for (int round = 0; round < rounds; ++round)
+        for (const long long employees : sizes) {
+            RunFigures run;
+            if (!runChild(folders[employees], employees, &run)) return 1;
+            seconds[employees].push_back(run.seconds);
+            peak[employees] = std::max(peak[employees], run.peak);
+            last[employees] = run;
+        }
+    for (const long long employees : sizes) {
+        const double med = median(seconds[employees]);
+        std::printf("%lld employees: pages %d, median %.3f s, min %.3f s, %.3f ms per page, peak memory %.1f MiB\n",
+                    employees, last[employees].pages, med, *std::min_element(seconds[employees].begin(), seconds[employees].end()),
+                    med * 1000 / std::max(1, last[employees].pages), peak[employees]);
+    }
+    std::printf("ratio of medians %lld/%lld: %.2f\n", sizes[1], sizes[0], median(seconds[sizes[1]]) / median(seconds[sizes[0]]));
+    return 0;
 }
 
 int synthetic(int argc, char** argv)
 {
+    if (Bench::option(argc, argv, "paired", 0)) return paired(argc, argv);
     const long long employees = Bench::option(argc, argv, "employees", 1000);
     const int days = int(Bench::option(argc, argv, "days", 365));
     const int month = int(Bench::option(argc, argv, "month", 3));

@@ -192,3 +192,17 @@ TEST_F(ReportRowsTest, TheDatabaseIsOnlyRead)
 }
 
 }  // namespace
+
+// Rows are kept in blocks: every row reads back as read across the blocks' edges.
+TEST_F(ReportRowsTest, ManyRowsReadBackInOrderAcrossTheirBlocks)
+{
+    ASSERT_TRUE(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2100) "
+                        "INSERT INTO Atte02 (EmpNo, TimeNo, UseDate, Delay1) SELECT 'A002', '1', '2026-04-01', i FROM n"));
+    const char* byDelay = R"({ "name": "出勤", "table": "Atte02", "detail": { "items": [ { "text": "{Atte02.Delay1}" } ] } })";
+    QString error;
+    const QStringList all = rows("{Atte02.UseDate} = date(2026, 4, 1)", true, &error, nullptr, byDelay);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(all.size(), 2100);
+    for (const int i : {0, RowSet::kBlockRows - 1, RowSet::kBlockRows, 2 * RowSet::kBlockRows, 2099})
+        EXPECT_EQ(all[i], QStringLiteral("115/04/01|%1").arg(i + 1)) << i;  // the selection's field, then the detail's
+}

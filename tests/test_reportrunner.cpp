@@ -4,6 +4,7 @@
 #include "platform/report/PagePainter.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRunner.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -154,7 +157,8 @@ TEST_P(RunnerFailures, ComeBackAsTheirDescriptionAndWriteNothing)
         junk.write(QByteArray(5000, 'x'));
         r.databaseFile = junk.fileName();
     }
-    EXPECT_EQ(ReportRunner::RenderReportToPdf(r, pdf).toStdString(), QString(GetParam().expected).replace("%1", dir.path()).toStdString());
+    const QString expected = QString(GetParam().expected).replace("%1", dir.path()).replace("%2", qt_error_string(ENOENT));
+    EXPECT_EQ(ReportRunner::RenderReportToPdf(r, pdf).toStdString(), expected.toStdString());
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(dir.filePath("DB/Quorin.mdb")));
 }
@@ -167,7 +171,7 @@ const FailureCase kFailures[] = {
     {"HugeDefinition", "huge", "", "報表定義檔 '%1/X01.rpt' 超過 1 MB，不是報表定義。"},
     {"MissingDatabase", "", "", "找不到資料庫檔案 '%1/DB/Quorin.mdb'。"},
     {"NotADatabase", "", "", "無法開啟資料庫檔案 '%1/junk.mdb'：檔案不是資料庫。 (file is not a database)"},
-    {"UnwritablePdf", "", "", "無法寫入 PDF 檔 '%1/no/such/folder/out.pdf'。"},
+    {"UnwritablePdf", "", "", "無法寫入 PDF 檔 '%1/no/such/folder/out.pdf'：%2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Requests, RunnerFailures, ::testing::ValuesIn(kFailures),
@@ -290,6 +294,33 @@ TEST_F(ReportRunnerTest, ThePreviewFillsItsWidthFromTheFirstShow)
     ASSERT_NE(scroll, nullptr);
     EXPECT_GT(scroll->widget()->width(), scroll->viewport()->width() - 60);
     EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+}
+
+// The preview exports through the same checked write: a file that cannot be written whole is
+// told with its reason and the old one stays as it was.
+TEST_F(ReportRunnerTest, APreviewExportThatCannotBeWrittenShowsWhyAndKeepsTheOldFile)
+{
+    Report::PageModel pages;
+    ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), ReportRunOptions(), &pages).toStdString(), "");
+    Report::ReportPreview preview(std::move(pages), nullptr);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("匯出.pdf");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old report");
+    }
+    ScriptedDialogs dialogs;
+    dialogs.files.push_back(target);
+    {
+        const FileSizeLimit limit(2048);
+        preview.exportPdf();
+    }
+    EXPECT_EQ(dialogs.lastMessageText(), QStringLiteral("無法寫入 PDF 檔 '%1'：%2").arg(target, qt_error_string(EFBIG)));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the old report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"匯出.pdf"});
 }
 
 TEST_F(ReportRunnerTest, AFailedShowOpensNoWindow)

@@ -1,50 +1,94 @@
 #include "platform/report/PagePainter.h"
 
+#include "platform/report/PdfFile.h"
 #include "platform/report/TextFitter.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QTextLayout>
 
 namespace Report {
 
-void paintPage(QPainter& painter, const Page& page, double dotsPerMm)
+namespace {
+// Enough for every distinct text of a long report's pages but the page numbers; beyond it the
+// cache starts again rather than grow with the report.
+constexpr qsizetype kMaxShapedTexts = 50000;
+}  // namespace
+
+PagePainter::PagePainter(QPainter& painter, double dotsPerMm) : m_painter(painter), m_dotsPerMm(dotsPerMm) {}
+
+const PagePainter::Shaped& PagePainter::shaped(const QFont& font, QHash<QString, Shaped>& cache, const QString& text)
 {
-    QHash<int, QFont> fonts;
-    int currentFont = -1;
+    auto it = cache.constFind(text);
+    if (it != cache.cend()) return *it;
+    if (m_shapedCount >= kMaxShapedTexts) {
+        for (FontTexts& f : m_fonts) f.texts.clear();
+        m_shapedCount = 0;
+    }
+    Shaped shaped;
+    QTextLayout layout(text, font, m_painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(1e9);
+    layout.endLayout();
+    if (line.isValid()) {
+        const double ascent = line.ascent();
+        shaped.runs = line.glyphRuns();
+        for (QGlyphRun& run : shaped.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= ascent;
+            run.setPositions(positions);
+        }
+    }
+    ++m_shapedCount;
+    return *cache.insert(text, std::move(shaped));
+}
+
+void PagePainter::paint(const Page& page)
+{
     // Texts are drawn with the pen; a widget's painter starts with its palette's.
     QPen pen(Qt::black);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+    FontTexts* current = nullptr;
+    int currentKey = -1;
     for (const PageItem& item : page.items) {
         switch (item.kind) {
         case PageItem::Kind::Text: {
             const int key = int(item.fontSize * 100) * 2 + (item.bold ? 1 : 0);
-            if (key != currentFont) {
-                auto it = fonts.find(key);
-                if (it == fonts.end()) it = fonts.insert(key, TextFitter::font(item.fontSize, item.bold));
-                painter.setFont(*it);
-                currentFont = key;
+            if (key != currentKey) {
+                auto it = m_fonts.find(key);
+                if (it == m_fonts.end()) it = m_fonts.insert(key, {TextFitter::font(item.fontSize, item.bold), {}});
+                current = &*it;
+                currentKey = key;
             }
-            painter.drawText(item.origin * dotsPerMm, item.text);
+            const QPointF origin = item.origin * m_dotsPerMm;
+            for (const QGlyphRun& run : shaped(current->font, current->texts, item.text).runs)
+                m_painter.drawGlyphRun(origin, run);
             break;
         }
         case PageItem::Kind::Line:
-            pen.setWidthF(item.lineWidth * dotsPerMm);
-            painter.setPen(pen);
-            painter.drawLine(item.rect.topLeft() * dotsPerMm, item.rect.bottomRight() * dotsPerMm);
+            pen.setWidthF(item.lineWidth * m_dotsPerMm);
+            m_painter.setPen(pen);
+            m_painter.drawLine(item.rect.topLeft() * m_dotsPerMm, item.rect.bottomRight() * m_dotsPerMm);
             break;
         case PageItem::Kind::Box:
-            pen.setWidthF(item.lineWidth * dotsPerMm);
-            painter.setPen(pen);
-            painter.drawRect(QRectF(item.rect.topLeft() * dotsPerMm, item.rect.size() * dotsPerMm));
+            pen.setWidthF(item.lineWidth * m_dotsPerMm);
+            m_painter.setPen(pen);
+            m_painter.drawRect(QRectF(item.rect.topLeft() * m_dotsPerMm, item.rect.size() * m_dotsPerMm));
             break;
         }
     }
+}
+
+void paintPage(QPainter& painter, const Page& page, double dotsPerMm)
+{
+    PagePainter(painter, dotsPerMm).paint(page);
 }
 
 void preparePageLayout(QPagedPaintDevice& device, const PageModel& model)
@@ -61,38 +105,11 @@ void preparePageLayout(QPagedPaintDevice& device, const PageModel& model)
 
 QString writePdf(const PageModel& model, const QString& pdfPath)
 {
-    // Written beside the target first, so that a failed run never leaves a half-written file there.
-    const QString partial = pdfPath + QStringLiteral(".part");
-    {
-        QPdfWriter writer(partial);
-        preparePageLayout(writer, model);
-        writer.setResolution(1200);
-        writer.setTitle(model.title);
-        writer.setCreator(QStringLiteral("Quorin"));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            QFile::remove(partial);
-            return QStringLiteral("無法寫入 PDF 檔 '%1'。").arg(pdfPath);
-        }
-        const double dotsPerMm = writer.resolution() / 25.4;
-        for (size_t p = 0; p < model.pages.size(); ++p) {
-            if (p > 0) writer.newPage();
-            paintPage(painter, model.pages[p], dotsPerMm);
-        }
-        if (!painter.end()) {
-            QFile::remove(partial);
-            return QStringLiteral("無法寫入 PDF 檔 '%1'。").arg(pdfPath);
-        }
-    }
-    if (QFileInfo::exists(pdfPath) && !QFile::remove(pdfPath)) {
-        QFile::remove(partial);
-        return QStringLiteral("無法取代 PDF 檔 '%1'，檔案可能正被開啟。").arg(pdfPath);
-    }
-    if (!QFile::rename(partial, pdfPath)) {
-        QFile::remove(partial);
-        return QStringLiteral("無法寫入 PDF 檔 '%1'。").arg(pdfPath);
-    }
-    return {};
+    PdfFile file(pdfPath);
+    QString error = file.open(model);
+    if (!error.isEmpty()) return error;
+    for (const Page& page : model.pages) file.addPage(page);
+    return file.commit();
 }
 
 }  // namespace Report

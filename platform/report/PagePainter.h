@@ -2,19 +2,48 @@
 // Draws pages of the page model on any painter: the preview, the printer and PDF files.
 #include "platform/report/PageModel.h"
 
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+
 class QPainter;
 class QPagedPaintDevice;
 
 namespace Report {
 
-// Paints one page; dotsPerMm maps the model's millimetres to the painter's device units.
+// Paints pages on one painter. A text drawn again (column titles, codes, names, dates, times) is
+// shaped once and drawn from the glyphs kept, which is most of a long report's painting time.
+class PagePainter {
+public:
+    // dotsPerMm maps the model's millimetres to the painter's device units.
+    PagePainter(QPainter& painter, double dotsPerMm);
+    void paint(const Page& page);
+
+private:
+    struct Shaped {
+        QList<QGlyphRun> runs;  // positioned from the start of the baseline
+    };
+    const Shaped& shaped(const QFont& font, QHash<QString, Shaped>& cache, const QString& text);
+
+    QPainter& m_painter;
+    double m_dotsPerMm;
+    struct FontTexts {
+        QFont font;
+        QHash<QString, Shaped> texts;
+    };
+    QHash<int, FontTexts> m_fonts;  // by size and weight
+    qsizetype m_shapedCount = 0;
+};
+
+// Paints one page.
 void paintPage(QPainter& painter, const Page& page, double dotsPerMm);
 
 // Sets a printer or PDF writer to the model's page size and orientation without margins, so
 // that the model's millimetres are measured from the paper's corner.
 void preparePageLayout(QPagedPaintDevice& device, const PageModel& model);
 
-// Writes every page to a PDF file with the fonts embedded. "" on success, else the description.
+// Writes every page to a PDF file with the fonts embedded: the file is whole or not written,
+// and an old file is replaced only by a whole one. "" on success, else the description.
 QString writePdf(const PageModel& model, const QString& pdfPath);
 
 }  // namespace Report

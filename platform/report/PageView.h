@@ -13,6 +13,7 @@ public:
     PageView(double pageWidthMm, double pageHeightMm, QWidget* parent = nullptr);
 
     void setPage(const Page* page);
+    const Page* page() const { return m_page; }
     void setZoom(double zoom);  // 1.0 is the paper's real size on the screen
     double zoom() const { return m_zoom; }
     // The zoom at which a page fills the given width, or the whole of the given size.

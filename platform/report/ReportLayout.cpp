@@ -4,6 +4,8 @@
 #include "platform/report/ReportGrouping.h"
 #include "platform/report/TextFitter.h"
 
+#include <deque>
+
 namespace Report {
 
 namespace {
@@ -12,6 +14,9 @@ constexpr double kTitleSize = 14;
 constexpr double kNameSize = 12;
 constexpr double kCellPadding = 0.3;  // kept free at the right of every text, so neighbours never touch
 constexpr double kSmallestShrunkSize = 6;  // a shrinking text goes no smaller; beyond it, it is elided
+
+// The page count as printed; 0 while it is not known yet (a preview still laying out).
+QString pageCountText(int count) { return count > 0 ? QString::number(count) : QStringLiteral("…"); }
 
 // What a band's placeholders read: the row for fields, the run of rows for summaries.
 struct BandContext {
@@ -49,15 +54,70 @@ public:
         m_bodyBottom = m_def.pageHeight() - m_def.marginBottom - m_pageFooterHeight;
     }
 
-    PageModel run()
+    // The page's size and title, without pages.
+    const PageModel& model() const { return m_model; }
+
+    // Lays out until the next page is complete; false after the last one. The page's heading,
+    // page header and page footer come with finishPage, once the page count is known.
+    bool nextPage(Page* page)
     {
-        computeGroupRuns();
-        newPage();
+        while (m_done.empty() && m_step < stepCount()) step();
+        if (m_done.empty()) return false;
+        *page = std::move(m_done.front());
+        m_done.pop_front();
+        return true;
+    }
+
+    // Counts the pages without keeping their texts; -1 when the progress asks to cancel.
+    int countPages(const std::function<bool(double)>& progress)
+    {
+        m_countOnly = true;
+        int count = 0;
+        Page page;
+        while (nextPage(&page))
+            if (++count % 64 == 0 && progress && !progress(this->progress())) return -1;
+        return count;
+    }
+
+    // How far the layout has come through the rows, 0 to 1.
+    double progress() const { return double(m_step) / stepCount(); }
+
+    // The heading, page header and page footer of a page, now that the page count is known.
+    void finishPage(Page& page, int pageNumber, int pageCount)
+    {
+        if (!m_periodResolved) {
+            bool periodHasValue = false;
+            m_period = resolve(m_report.period, {m_noRow.data(), 0, 0}, &periodHasValue);
+            if (!periodHasValue) m_period.clear();
+            m_periodResolved = true;
+        }
+        const Value* firstRow = m_pageFirstRow[size_t(pageNumber - 1)];
+        const Value* row = firstRow ? firstRow : m_noRow.data();
+        BandContext context{row, 0, int(m_order.size())};
+        context.pageNumber = pageNumber;
+        context.pageCount = pageCount;
+        if (m_def.heading) placeAt(page, heading(context, m_period), m_def.marginTop);
+        if (m_report.pageHeader.printed())
+            placeAt(page, prepare(m_report.pageHeader, context), m_def.marginTop + m_headingHeight);
+        if (m_report.pageFooter.printed()) placeAt(page, prepare(m_report.pageFooter, context), m_bodyBottom);
+    }
+
+private:
+    // The report header, each row, then the report footer; every step places its bands.
+    int stepCount() const { return int(m_order.size()) + 1; }
+
+    void step()
+    {
         const int n = int(m_order.size());
-        const Value* firstRow = n ? m_rows.row(m_order[0]) : m_noRow.data();
-        placeBand(m_report.reportHeader, {firstRow, 0, n});
         const int levels = int(m_report.groupKeys.size());
-        for (int i = 0; i < n; ++i) {
+        if (m_step == 0) {
+            computeGroupRuns();
+            newPage();
+            const Value* firstRow = n ? m_rows.row(m_order[0]) : m_noRow.data();
+            placeBand(m_report.reportHeader, {firstRow, 0, n});
+        }
+        if (m_step < n) {
+            const int i = m_step;
             const Value* row = m_rows.row(m_order[i]);
             m_currentRow = row;
             startGroups(i, row);
@@ -71,14 +131,14 @@ public:
                 placeBand(m_report.groupFooters[level], footerContext);
                 m_active[level] = {};
             }
+        } else {
+            const Value* lastRow = n ? m_rows.row(m_order[n - 1]) : m_noRow.data();
+            placeBand(m_report.reportFooter, {lastRow, 0, n});
+            m_done.push_back(std::move(m_page));
         }
-        const Value* lastRow = n ? m_rows.row(m_order[n - 1]) : m_noRow.data();
-        placeBand(m_report.reportFooter, {lastRow, 0, n});
-        finishPages();
-        return std::move(m_model);
+        ++m_step;
     }
 
-private:
     // The headers of the groups that start at position i, kept together with the first row: one
     // page break before the outermost of them when any asks for one or when they do not fit.
     void startGroups(int i, const Value* row)
@@ -175,7 +235,7 @@ private:
                 break;
             case TemplatePart::Kind::Summary: piece = formatValue(summaryValue(p.summary, context.first, context.end), p.format); break;
             case TemplatePart::Kind::PageNumber: piece = QString::number(context.pageNumber); break;
-            case TemplatePart::Kind::PageCount: piece = QString::number(context.pageCount); break;
+            case TemplatePart::Kind::PageCount: piece = pageCountText(context.pageCount); break;
             case TemplatePart::Kind::PrintDate: piece = RocDate::textOf(m_options.printDate); break;
             case TemplatePart::Kind::ReportName: piece = m_def.name; break;
             case TemplatePart::Kind::RecordNumber: piece = QString::number(context.recordNumber); break;
@@ -227,6 +287,8 @@ private:
                 prepared.items.push_back(shape);
                 continue;
             }
+            // Counting pages needs only what can make a band taller.
+            if (m_countOnly && !d.wrap) continue;
             const QString text = resolve(item.parts, context);
             if (text.isEmpty()) continue;
             const double size = d.fontSize > 0 ? d.fontSize : m_def.fontSize;
@@ -252,7 +314,8 @@ private:
 
     void newPage()
     {
-        m_model.pages.emplace_back();
+        if (!m_pageFirstRow.empty()) m_done.push_back(std::move(m_page));
+        m_page = Page();
         m_pageFirstRow.push_back(m_currentRow);
         m_y = m_bodyTop;
         m_pageHasBody = false;
@@ -274,13 +337,8 @@ private:
     void place(const PreparedBand& band)
     {
         if (m_pageHasBody && m_y + band.height > m_bodyBottom + 1e-6) newPage();
-        Page& page = m_model.pages.back();
         if (!m_pageHasBody && m_currentRow) m_pageFirstRow.back() = m_currentRow;
-        for (PageItem item : band.items) {
-            item.rect.translate(0, m_y);
-            item.origin += QPointF(0, m_y);
-            page.items.push_back(std::move(item));
-        }
+        if (!m_countOnly) placeAt(m_page, band, m_y);
         m_y += band.height;
         m_pageHasBody = true;
     }
@@ -316,7 +374,7 @@ private:
         const QString pages = QStringLiteral("列印日期：%1　第 %2 頁／共 %3 頁")
                                   .arg(RocDate::textOf(m_options.printDate))
                                   .arg(context.pageNumber)
-                                  .arg(context.pageCount);
+                                  .arg(pageCountText(context.pageCount));
         const double pagesWidth = m_fitter.width(pages, m_def.fontSize, false) + kCellPadding;
         addText(band, pages, left + width - pagesWidth, infoTop, pagesWidth, infoHeight, Qt::AlignRight, m_def.fontSize, false);
         if (!period.isEmpty())
@@ -324,25 +382,6 @@ private:
                     left, infoTop, width - pagesWidth - 2, infoHeight, Qt::AlignLeft, m_def.fontSize, false);
         band.height = m_headingHeight;
         return band;
-    }
-
-    // The heading, page header and page footer of every page, now that the page count is known.
-    void finishPages()
-    {
-        const int count = int(m_model.pages.size());
-        bool periodHasValue = false;
-        const QString period = resolve(m_report.period, {m_noRow.data(), 0, 0}, &periodHasValue);
-        for (int p = 0; p < count; ++p) {
-            const Value* row = m_pageFirstRow[p] ? m_pageFirstRow[p] : m_noRow.data();
-            BandContext context{row, 0, int(m_order.size())};
-            context.pageNumber = p + 1;
-            context.pageCount = count;
-            Page& page = m_model.pages[p];
-            if (m_def.heading) placeAt(page, heading(context, periodHasValue ? period : QString()), m_def.marginTop);
-            if (m_report.pageHeader.printed())
-                placeAt(page, prepare(m_report.pageHeader, context), m_def.marginTop + m_headingHeight);
-            if (m_report.pageFooter.printed()) placeAt(page, prepare(m_report.pageFooter, context), m_bodyBottom);
-        }
     }
 
     const CompiledReport& m_report;
@@ -360,7 +399,13 @@ private:
     double m_y = 0;
     bool m_pageHasBody = false;
     const Value* m_currentRow = nullptr;
-    std::vector<const Value*> m_pageFirstRow;
+    std::vector<const Value*> m_pageFirstRow;  // per page: the row its page header reads
+    Page m_page;               // the page being filled
+    std::deque<Page> m_done;   // complete pages not yet handed out
+    int m_step = 0;
+    bool m_countOnly = false;
+    bool m_periodResolved = false;
+    QString m_period;
     std::vector<std::vector<int>> m_runStart, m_runEnd;
     std::vector<BandContext> m_active;
     struct SummaryAnswer {
@@ -376,7 +421,35 @@ private:
 PageModel layOutReport(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order,
                        const LayoutOptions& options)
 {
-    return Layouter(report, rows, order, options).run();
+    return PageLayouter(report, rows, order, options).allPages();
+}
+
+struct PageLayouter::Private {
+    Layouter layouter;
+};
+
+PageLayouter::PageLayouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order,
+                           const LayoutOptions& options)
+    : d(new Private{Layouter(report, rows, order, options)})
+{
+}
+
+PageLayouter::~PageLayouter() = default;
+
+const PageModel& PageLayouter::pageFormat() const { return d->layouter.model(); }
+bool PageLayouter::nextPage(Page* page) { return d->layouter.nextPage(page); }
+void PageLayouter::finishPage(Page& page, int pageNumber, int pageCount) { d->layouter.finishPage(page, pageNumber, pageCount); }
+double PageLayouter::progress() const { return d->layouter.progress(); }
+int PageLayouter::countPages(const std::function<bool(double)>& progress) { return d->layouter.countPages(progress); }
+
+PageModel PageLayouter::allPages()
+{
+    PageModel model = pageFormat();
+    Page page;
+    while (nextPage(&page)) model.pages.push_back(std::move(page));
+    const int count = int(model.pages.size());
+    for (int p = 0; p < count; ++p) finishPage(model.pages[size_t(p)], p + 1, count);
+    return model;
 }
 
 }  // namespace Report

@@ -10,6 +10,9 @@
 #include <QDate>
 #include <QMap>
 
+#include <functional>
+#include <memory>
+
 namespace Report {
 
 struct LayoutOptions {
@@ -17,7 +20,35 @@ struct LayoutOptions {
     QMap<QString, QString> formulaValues;  // Title is the company name in the heading
 };
 
+// Every page at once, for the tests and short reports.
 PageModel layOutReport(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order,
                        const LayoutOptions& options);
+
+// Lays the report out one page after the other, so that a long report is never held whole: a
+// page is handed out as soon as it is full, and given its heading, page header and page footer
+// ("第 n 頁／共 m 頁") by finishPage once the count is known. The report, rows, order and options
+// must outlive it.
+class PageLayouter {
+public:
+    PageLayouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options);
+    ~PageLayouter();
+
+    const PageModel& pageFormat() const;  // size and title, no pages
+    // The next page's body; false after the last page.
+    bool nextPage(Page* page);
+    // A pageCount of 0 prints the count as "…": not known yet.
+    void finishPage(Page& page, int pageNumber, int pageCount);
+    // How far the layout has come through the rows, 0 to 1.
+    double progress() const;
+    // Lays every page out without keeping them and counts them; -1 when the progress, told how
+    // far the count has come, answers false.
+    int countPages(const std::function<bool(double)>& progress);
+    // The rest of the pages, finished.
+    PageModel allPages();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 }  // namespace Report

@@ -3,15 +3,23 @@
 #include "platform/Dialogs.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/PageView.h"
+#include "platform/report/PdfFile.h"
+#include "platform/report/ReportPages.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -19,7 +27,34 @@
 
 namespace Report {
 
+namespace {
+constexpr int kProgressMax = 1000;
+}  // namespace
+
 ReportPreview::ReportPreview(PageModel pages, QWidget* parent) : QWidget(parent, Qt::Window), m_pages(std::move(pages))
+{
+    build();
+    goToPage(1);
+}
+
+ReportPreview::ReportPreview(std::unique_ptr<ReportPages> report, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_report(std::move(report)), m_laidOut(false)
+{
+    m_pages = m_report->pageFormat();
+    build();
+    // The first turn shows the first page; a short report is laid out whole in it.
+    layOutFor(layoutSliceMs, firstTurnPages);
+    goToPage(1);
+    if (!m_laidOut) {
+        beginWork(QStringLiteral("排版中…"));
+        connect(&m_layoutTimer, &QTimer::timeout, this, [this] { layOutInTurns(); });
+        m_layoutTimer.start(0);
+    }
+}
+
+ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::build()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_pages.title.isEmpty() ? Dialogs::kAppTitle : m_pages.title);
@@ -38,7 +73,9 @@ ReportPreview::ReportPreview(PageModel pages, QWidget* parent) : QWidget(parent,
     m_pageLabel->setContentsMargins(8, 0, 8, 0);
     toolbar->addWidget(m_pageLabel);
     addAction(QStringLiteral("下一頁"), {QKeySequence(Qt::Key_PageDown)}, [this] { goToPage(currentPage() + 1); });
-    addAction(QStringLiteral("最後頁"), {QKeySequence(Qt::CTRL | Qt::Key_End)}, [this] { goToPage(pageCount()); });
+    addAction(QStringLiteral("最後頁"), {QKeySequence(Qt::CTRL | Qt::Key_End)}, [this] {
+        if (completeLayout()) goToPage(pageCount());
+    });
     toolbar->addSeparator();
     addAction(QStringLiteral("放大"), {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
               [this] { zoomBy(1.25); });
@@ -59,12 +96,27 @@ ReportPreview::ReportPreview(PageModel pages, QWidget* parent) : QWidget(parent,
     // resize comes before its layout has sized the scroll area.
     m_scroll->installEventFilter(this);
 
+    // The work under way, as the window's other long work shows it: what, how far, and a stop.
+    m_workBar = new QWidget(this);
+    auto* work = new QHBoxLayout(m_workBar);
+    work->setContentsMargins(6, 2, 6, 2);
+    m_workLabel = new QLabel(m_workBar);
+    m_progress = new QProgressBar(m_workBar);
+    m_progress->setRange(0, kProgressMax);
+    m_progress->setTextVisible(false);
+    m_stop = new QPushButton(QStringLiteral("停止"), m_workBar);
+    connect(m_stop, &QPushButton::clicked, this, [this] { stopWork(); });
+    work->addWidget(m_workLabel);
+    work->addWidget(m_progress, 1);
+    work->addWidget(m_stop);
+    m_workBar->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolbar);
     layout->addWidget(m_scroll, 1);
-    goToPage(1);
+    layout->addWidget(m_workBar);
 }
 
 ReportPreview* ReportPreview::showPages(PageModel pages, QWidget* parent)
@@ -74,19 +126,96 @@ ReportPreview* ReportPreview::showPages(PageModel pages, QWidget* parent)
     return preview;
 }
 
+ReportPreview* ReportPreview::showReport(std::unique_ptr<ReportPages> report, QWidget* parent)
+{
+    auto* preview = new ReportPreview(std::move(report), parent);
+    preview->showMaximized();
+    return preview;
+}
+
+bool ReportPreview::layOutFor(int ms, int pages)
+{
+    if (m_laidOut) return true;
+    QElapsedTimer clock;
+    clock.start();
+    Page page;
+    for (int done = 0; done < pages || clock.elapsed() < ms; ++done) {
+        if (!m_report->nextPage(&page)) {
+            m_laidOut = true;
+            break;
+        }
+        m_pages.pages.push_back(std::move(page));
+    }
+    return m_laidOut;
+}
+
+void ReportPreview::layOutInTurns()
+{
+    const int before = pageCount();
+    if (layOutFor(layoutSliceMs)) {
+        m_layoutTimer.stop();
+        endWork();
+        showCurrentPage();  // its heading now shows the count
+    } else {
+        m_progress->setValue(int(m_report->progress() * kProgressMax));
+    }
+    if (pageCount() != before) updatePageLabel();
+}
+
+bool ReportPreview::completeLayout()
+{
+    if (m_laidOut) return true;
+    m_layoutTimer.stop();
+    beginWork(QStringLiteral("排版中…"));
+    while (!layOutFor(layoutSliceMs)) {
+        if (!reportWork(m_report->progress())) break;
+    }
+    if (m_laidOut) {
+        endWork();
+        showCurrentPage();
+        updatePageLabel();
+        return true;
+    }
+    // Stopped: what is laid out stays, and the layout goes on in turns while the clerk reads.
+    endWork();
+    updatePageLabel();
+    beginWork(QStringLiteral("排版中…"));
+    m_layoutTimer.start(0);
+    return false;
+}
+
+Page ReportPreview::finishedPage(int index) const
+{
+    Page page = m_pages.pages[size_t(index)];
+    if (m_report) m_report->finishPage(page, index + 1, m_laidOut ? pageCount() : 0);
+    return page;
+}
+
 void ReportPreview::goToPage(int page)
 {
     if (pageCount() == 0) return;
     const int target = std::clamp(page, 1, pageCount()) - 1;
     if (target != m_current) m_scroll->verticalScrollBar()->setValue(0);
     m_current = target;
-    m_view->setPage(&m_pages.pages[m_current]);
+    showCurrentPage();
     updatePageLabel();
+}
+
+void ReportPreview::showCurrentPage()
+{
+    if (pageCount() == 0) return;
+    if (m_report) {
+        m_shown = finishedPage(m_current);
+        m_view->setPage(&m_shown);
+    } else {
+        m_view->setPage(&m_pages.pages[size_t(m_current)]);
+    }
 }
 
 void ReportPreview::updatePageLabel()
 {
-    m_pageLabel->setText(QStringLiteral("第 %1 頁／共 %2 頁").arg(currentPage()).arg(pageCount()));
+    const QString count = m_laidOut ? QString::number(pageCount()) : QStringLiteral("…");
+    m_pageLabel->setText(QStringLiteral("第 %1 頁／共 %2 頁").arg(currentPage()).arg(count));
 }
 
 double ReportPreview::zoom() const { return m_view->zoom(); }
@@ -118,8 +247,63 @@ bool ReportPreview::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void ReportPreview::closeEvent(QCloseEvent* event)
+{
+    // A print or export under way is stopped first; the window stays until it has ended.
+    if (m_busy) {
+        stopWork();
+        m_closeAsked = true;
+        event->ignore();
+        return;
+    }
+    m_layoutTimer.stop();
+    QWidget::closeEvent(event);
+}
+
+void ReportPreview::beginWork(const QString& what)
+{
+    m_stopAsked = false;
+    m_workLabel->setText(what);
+    m_progress->setValue(0);
+    m_workBar->show();
+}
+
+bool ReportPreview::reportWork(double done)
+{
+    m_progress->setValue(int(done * kProgressMax));
+    // The work holds the event loop; the bar is painted and the stop button heard as it goes.
+    QCoreApplication::processEvents();
+    return !m_stopAsked;
+}
+
+void ReportPreview::endWork()
+{
+    m_workBar->hide();
+    m_stopAsked = false;
+}
+
+void ReportPreview::stopWork()
+{
+    m_stopAsked = true;
+    if (m_busy) return;
+    // Only the layout in turns is under way: it stops where it is; the count stays unknown.
+    if (!m_laidOut && m_layoutTimer.isActive()) {
+        m_layoutTimer.stop();
+        endWork();
+    }
+}
+
 void ReportPreview::printReport()
 {
+    if (m_busy) return;
+    m_busy = true;
+    const bool laidOut = completeLayout();
+    m_busy = false;
+    if (m_closeAsked) {
+        close();
+        return;
+    }
+    if (!laidOut) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     preparePageLayout(printer, m_pages);
@@ -137,16 +321,25 @@ void ReportPreview::printReport()
         Dialogs::MsgBox(QStringLiteral("無法開始列印。"));
         return;
     }
-    const double dotsPerMm = printer.resolution() / 25.4;
-    for (int p = first; p <= last; ++p) {
+    m_busy = true;
+    beginWork(QStringLiteral("列印中…"));
+    PagePainter pagePainter(painter, printer.resolution() / 25.4);
+    bool stopped = false;
+    for (int p = first; p <= last && !stopped; ++p) {
         if (p > first) printer.newPage();
-        paintPage(painter, m_pages.pages[p - 1], dotsPerMm);
+        pagePainter.paint(finishedPage(p - 1));
+        stopped = !reportWork(double(p - first + 1) / (last - first + 1));
     }
+    if (stopped) printer.abort();  // nothing of a stopped print reaches the printer
     painter.end();
+    endWork();
+    m_busy = false;
+    if (m_closeAsked) close();
 }
 
 void ReportPreview::exportPdf()
 {
+    if (m_busy) return;
     Dialogs::FileRequest request;
     request.caption = QStringLiteral("匯出 PDF");
     request.startFolder = QDir::homePath() + u'/' + m_pages.title + QStringLiteral(".pdf");
@@ -155,7 +348,26 @@ void ReportPreview::exportPdf()
     if (!path) return;
     QString target = *path;
     if (!target.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) target += QStringLiteral(".pdf");
-    const QString error = writePdf(m_pages, target);
+    m_busy = true;
+    const bool laidOut = completeLayout();
+    QString error;
+    if (laidOut) {
+        beginWork(QStringLiteral("匯出中…"));
+        PdfFile file(target);
+        error = file.open(m_pages);
+        bool stopped = false;
+        for (int p = 0; error.isEmpty() && p < pageCount() && !stopped; ++p) {
+            file.addPage(finishedPage(p));
+            stopped = !reportWork(double(p + 1) / pageCount());
+        }
+        if (error.isEmpty() && !stopped) error = file.commit();  // a stopped export leaves no file
+        endWork();
+    }
+    m_busy = false;
+    if (m_closeAsked) {
+        close();
+        return;
+    }
     if (!error.isEmpty()) Dialogs::MsgBox(error);
 }
 

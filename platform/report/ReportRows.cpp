@@ -4,6 +4,7 @@
 #include "platform/SqlValue.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -172,6 +173,16 @@ bool allTrue(const std::vector<const FormulaNode*>& conditions, const Value* row
 
 }  // namespace
 
+void RowSet::append(const Value* row)
+{
+    if (rowCount % kBlockRows == 0) {
+        blocks.emplace_back();
+        blocks.back().reserve(size_t(kBlockRows) * size_t(width));
+    }
+    blocks.back().insert(blocks.back().end(), row, row + width);
+    ++rowCount;
+}
+
 PushedSelection pushDownConditions(const CompiledReport& report, const ReadOptions& options)
 {
     PushedSelection pushed;
@@ -220,14 +231,18 @@ QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptio
 
     // Every row starts from the report row: the per-report lookups' slots are never rewritten.
     std::vector<Value> row = out->reportRow;
+    // A text that many rows repeat (a code, a name) is kept once and shared by them.
+    QSet<QString> texts;
     while (q.next()) {
-        for (size_t i = 0; i < baseSlots.size(); ++i)
-            row[baseSlots[i]] = typedValue(q.value(int(i) + 1), shape.fields[baseSlots[i]].kind);
+        for (size_t i = 0; i < baseSlots.size(); ++i) {
+            Value& v = row[baseSlots[i]];
+            v = typedValue(q.value(int(i) + 1), shape.fields[baseSlots[i]].kind);
+            if (v.kind == ValueKind::Text) v.text = *texts.insert(v.text);
+        }
         for (int s = 1; s < int(shape.sources.size()); ++s)
             if (!shape.sources[s].perReport) attach(lookups[s], shape.sources[s], row.data());
         if (!allTrue(pushed.perRow, row.data())) continue;
-        out->values.insert(out->values.end(), row.begin(), row.begin() + out->width);
-        ++out->rowCount;
+        out->append(row.data());
     }
     if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
     return {};

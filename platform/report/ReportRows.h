@@ -11,13 +11,17 @@
 namespace Report {
 
 struct RowSet {
+    static constexpr int kBlockRows = 1024;
     int width = 0;
     int rowCount = 0;
-    std::vector<Value> values;  // row after row, `width` values each
+    // Row after row, `width` values each, in blocks of kBlockRows rows: a growing report never
+    // copies the rows it has read, nor holds room for more than one block beyond them.
+    std::vector<std::vector<Value>> blocks;
     // The base fields Null and the per-report lookups found: what the bands read where no row is.
     std::vector<Value> reportRow;
     int count() const { return rowCount; }
-    const Value* row(int i) const { return values.data() + size_t(i) * width; }
+    const Value* row(int i) const { return blocks[size_t(i / kBlockRows)].data() + size_t(i % kBlockRows) * width; }
+    void append(const Value* row);
 };
 
 struct ReadOptions {

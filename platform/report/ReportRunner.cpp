@@ -1,18 +1,16 @@
 #include "platform/report/ReportRunner.h"
 
 #include "platform/report/PageModel.h"
-#include "platform/report/PagePainter.h"
 #include "platform/report/ReportCompiler.h"
 #include "platform/report/ReportConnection.h"
 #include "platform/report/ReportDefinition.h"
-#include "platform/report/ReportGrouping.h"
-#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRows.h"
 
 namespace ReportRunner {
 
-QString LayOutReport(const ReportRequest& request, const ReportRunOptions& options, Report::PageModel* pages)
+QString OpenReport(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* out)
 {
     Report::ReportDefinition definition;
     QString error = Report::readDefinitionFile(request.definitionPath, &definition);
@@ -30,26 +28,41 @@ QString LayOutReport(const ReportRequest& request, const ReportRunOptions& optio
         if (error.isEmpty()) error = Report::readRows(connection.database(), report, {options.pushDown}, &rows);
         if (!error.isEmpty()) return error;
     }
-    const std::vector<int> order = Report::orderRows(report, rows);
-    *pages = Report::layOutReport(report, rows, order, {options.printDate, request.formulaValues});
+    *out = std::make_unique<Report::ReportPages>(std::move(report), std::move(rows),
+                                                 Report::LayoutOptions{options.printDate, request.formulaValues});
+    return {};
+}
+
+QString LayOutReport(const ReportRequest& request, const ReportRunOptions& options, Report::PageModel* pages)
+{
+    std::unique_ptr<Report::ReportPages> report;
+    const QString error = OpenReport(request, options, &report);
+    if (!error.isEmpty()) return error;
+    *pages = report->allPages();
     return {};
 }
 
 QString ShowReport(const ReportRequest& request, QWidget* parent)
 {
-    Report::PageModel pages;
-    const QString error = LayOutReport(request, ReportRunOptions(), &pages);
+    std::unique_ptr<Report::ReportPages> report;
+    const QString error = OpenReport(request, ReportRunOptions(), &report);
     if (!error.isEmpty()) return error;
-    Report::ReportPreview::showPages(std::move(pages), parent);
+    Report::ReportPreview::showReport(std::move(report), parent);
     return {};
+}
+
+QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options,
+                          const Report::WorkProgress& progress)
+{
+    std::unique_ptr<Report::ReportPages> report;
+    const QString error = OpenReport(request, options, &report);
+    if (!error.isEmpty()) return error;
+    return Report::writeReportPdf(*report, pdfPath, progress);
 }
 
 QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options)
 {
-    Report::PageModel pages;
-    const QString error = LayOutReport(request, options, &pages);
-    if (!error.isEmpty()) return error;
-    return Report::writePdf(pages, pdfPath);
+    return RenderReportToPdf(request, pdfPath, options, {});
 }
 
 QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath)

@@ -3,13 +3,17 @@
 // lays the pages out and then shows them or writes them. An empty returned text means success;
 // otherwise it is the failure's description, for the caller to show titled "Quorin".
 #include "platform/report/ReportRequest.h"
+#include "platform/report/WorkProgress.h"
 
 #include <QDate>
 
 class QWidget;
 
+#include <memory>
+
 namespace Report {
 struct PageModel;
+class ReportPages;
 }
 
 // Settings tests and benchmarks may vary; the program uses the defaults.
@@ -19,11 +23,17 @@ struct ReportRunOptions {
 };
 
 namespace ReportRunner {
-// Shows the report in the preview window (maximised; navigation, zoom, print, PDF export).
+// Shows the report in the preview window (maximised; navigation, zoom, print, PDF export): the
+// first page as soon as it is laid out, the rest laid out while the clerk reads.
 QString ShowReport(const ReportRequest& request, QWidget* parent);
-// Renders the report straight to a PDF file (tests, benchmarks).
+// Renders the report straight to a PDF file page by page, never holding every page; the progress
+// may cancel it, which leaves no file and an old one untouched.
 QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath);
 QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options);
+QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options,
+                          const Report::WorkProgress& progress);
+// Reads the report's rows and puts them in order, ready to be laid out page by page.
+QString OpenReport(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* report);
 // Lays the report out without showing or writing it.
 QString LayOutReport(const ReportRequest& request, const ReportRunOptions& options, Report::PageModel* pages);
 }

@@ -1,0 +1,139 @@
+#include "platform/report/PdfFile.h"
+
+#include "platform/report/PagePainter.h"
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace Report {
+
+namespace {
+constexpr qsizetype kWritePiece = 256 * 1024;
+}  // namespace
+
+#ifdef __GLIBC__
+namespace {
+constexpr int kLibraryDefault = 128 * 1024;
+}  // namespace
+
+FreedMemoryKept::FreedMemoryKept()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+}
+
+FreedMemoryKept::~FreedMemoryKept()
+{
+    mallopt(M_TRIM_THRESHOLD, kLibraryDefault);
+    mallopt(M_MMAP_THRESHOLD, kLibraryDefault);
+    malloc_trim(0);
+}
+#else
+FreedMemoryKept::FreedMemoryKept() = default;
+FreedMemoryKept::~FreedMemoryKept() = default;
+#endif
+
+CheckedFileWriter::CheckedFileWriter(QFileDevice& file) : m_file(file) { m_pending.reserve(2 * kWritePiece); }
+
+qint64 CheckedFileWriter::writeData(const char* data, qint64 length)
+{
+    if (!m_failure.isEmpty()) return -1;
+    m_pending.append(data, length);
+    if (m_pending.size() >= kWritePiece && !flushAll()) return -1;
+    return length;
+}
+
+bool CheckedFileWriter::flushAll()
+{
+    if (!m_failure.isEmpty()) return false;
+    qsizetype done = 0;
+    while (done < m_pending.size()) {
+        errno = 0;
+        const qint64 written = m_file.write(m_pending.constData() + done, m_pending.size() - done);
+        if (written <= 0) {
+            // A write cut short by a full disk fails on its rest; errno tells why.
+            m_failure = errno != 0 ? qt_error_string(errno) : m_file.errorString();
+            return false;
+        }
+        done += written;
+    }
+    m_pending.truncate(0);  // keeps its room for the next piece
+    return true;
+}
+
+PdfFile::PdfFile(const QString& path) : m_path(path), m_file(path) {}
+
+PdfFile::~PdfFile() { cancel(); }
+
+QString PdfFile::failure(const QString& reason) const
+{
+    return QStringLiteral("無法寫入 PDF 檔 '%1'：%2").arg(m_path, reason);
+}
+
+QString PdfFile::open(const PageModel& model)
+{
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure(m_file.errorString());
+    m_checked.open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(&m_checked);
+    preparePageLayout(*m_writer, model);
+    m_writer->setResolution(1200);
+    m_writer->setTitle(model.title);
+    m_writer->setCreator(QStringLiteral("Quorin"));
+    if (!m_painter.begin(m_writer.get())) {
+        cancel();
+        return failure(QStringLiteral("無法開始繪製頁面"));
+    }
+    m_pagePainter = std::make_unique<PagePainter>(m_painter, m_writer->resolution() / 25.4);
+    return {};
+}
+
+void PdfFile::addPage(const Page& page)
+{
+    if (!m_pagePainter) return;
+    if (m_pages++ > 0) m_writer->newPage();
+    m_pagePainter->paint(page);
+}
+
+QString PdfFile::commit()
+{
+    if (!m_pagePainter) return failure(QStringLiteral("檔案未開啟"));
+    m_pagePainter.reset();
+    // The painter's end writes the rest of the file but does not tell of a failed write; the
+    // file does.
+    const bool ended = m_painter.end();
+    m_writer.reset();
+    QString reason;
+    if (!m_checked.flushAll()) reason = m_checked.failure();
+    else if (m_file.error() != QFileDevice::NoError) reason = m_file.errorString();
+    else if (!ended) reason = QStringLiteral("無法完成頁面");
+    else if (!m_file.flush()) reason = m_file.errorString();
+#ifdef Q_OS_UNIX
+    else if (::fsync(m_file.handle()) != 0) reason = qt_error_string(errno);
+#endif
+    if (!reason.isEmpty()) {
+        m_file.cancelWriting();
+        m_file.commit();  // removes the temporary file
+        return failure(reason);
+    }
+    if (!m_file.commit()) return failure(m_file.errorString());
+    return {};
+}
+
+void PdfFile::cancel()
+{
+    m_pagePainter.reset();
+    if (m_painter.isActive()) m_painter.end();
+    m_writer.reset();
+    if (m_file.isOpen()) {
+        m_file.cancelWriting();
+        m_file.commit();
+    }
+}
+
+}  // namespace Report

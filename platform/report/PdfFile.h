@@ -1,0 +1,72 @@
+#pragma once
+// A PDF file written page by page that appears whole or not at all: the pages go into a temporary
+// file beside the target, every write is checked, and only a complete file, flushed and synced,
+// replaces the target in one rename. Destroyed or cancelled before commit(), it leaves no file
+// and any old one untouched.
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace Report {
+
+struct Page;
+struct PageModel;
+class PagePainter;
+
+// What the PDF writer writes, gathered in large pieces and written to the file unbuffered, so that
+// a failed write is caught when it happens, with the system's reason.
+class CheckedFileWriter : public QIODevice {
+public:
+    explicit CheckedFileWriter(QFileDevice& file);
+    bool flushAll();
+    QString failure() const { return m_failure; }  // "" while every write succeeded
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    QFileDevice& m_file;
+    QByteArray m_pending;
+    QString m_failure;
+};
+
+// While it lives, memory freed by the writer (a page's buffers, freed after every page) is kept for
+// the next page rather than given back to the system and faulted in again, which took a third of
+// a long report's time.
+class FreedMemoryKept {
+public:
+    FreedMemoryKept();
+    ~FreedMemoryKept();
+    FreedMemoryKept(const FreedMemoryKept&) = delete;
+    FreedMemoryKept& operator=(const FreedMemoryKept&) = delete;
+};
+
+class PdfFile {
+public:
+    explicit PdfFile(const QString& path);
+    ~PdfFile();
+
+    // Starts the file for pages of the model's size and title. "" on success, else the description.
+    QString open(const PageModel& model);
+    void addPage(const Page& page);
+    // "" when the whole file is written and has replaced the target, else the description.
+    QString commit();
+    void cancel();
+
+private:
+    QString failure(const QString& reason) const;
+
+    FreedMemoryKept m_keepFreed;
+    QString m_path;
+    QSaveFile m_file;
+    CheckedFileWriter m_checked{m_file};
+    std::unique_ptr<QPdfWriter> m_writer;
+    QPainter m_painter;
+    std::unique_ptr<PagePainter> m_pagePainter;
+    int m_pages = 0;
+};
+
+}  // namespace Report
