@@ -146,9 +146,11 @@ int main(int argc, char** argv)
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         std::sort(times.begin(), times.end());
-        const QString goal = w.goalMs > 0 ? QStringLiteral("goal < %1, ").arg(w.goalMs) : QString();
-        std::printf("%s open ms: min %.1f median %.1f (%s%d runs)\n", w.name, times.front(), times[times.size() / 2],
-                    qPrintable(goal), runs);
+        const double median = times[times.size() / 2];
+        const QString goal = w.goalMs > 0
+            ? QStringLiteral("goal < %1 %2, ").arg(w.goalMs).arg(median < w.goalMs ? QStringLiteral("met") : QStringLiteral("not met"))
+            : QString();
+        std::printf("%s open ms: min %.1f median %.1f (%s%d runs)\n", w.name, times.front(), median, qPrintable(goal), runs);
     }
     std::printf("peak memory MiB:              %.1f\n", Bench::peakMemoryMiB());
     Module1::ShutDown();

@@ -257,6 +257,8 @@ void Form5::Form_Load()
     CheckCode = 0;
     if (!openSharedConnection()) return;
     const QString reasons = QStringLiteral("Canc01");
+    // The cancellations of a year are read in pages.
+    Parts.Data1[kRecordsTab]->setPagedWhole(true);
     if (!Parts.load({reasons, reasons, QStringLiteral("Canc02"), QStringLiteral("View01")})) return;
     const int codeLength = BatchEmployees::CodeLength(Module1::Db);
     Text5[0]->setMaxLength(codeLength);

@@ -242,6 +242,8 @@ void Form6::Form_Load()
     CheckCode = 0;
     if (!openSharedConnection()) return;
     const QString overtime = QStringLiteral("Over01");
+    // A year of overtime runs to hundreds of thousands of rows: the whole table is read in pages.
+    for (DataControl* data : Parts.Data1) data->setPagedWhole(true);
     if (!Parts.load({overtime, overtime, overtime, overtime})) return;
     const int codeLength = BatchEmployees::CodeLength(Module1::Db);
     for (QLineEdit* field : {Text1[0], Text5, Text4}) field->setMaxLength(codeLength);

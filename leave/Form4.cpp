@@ -40,6 +40,8 @@ Form4::Form4(QWidget* parent) : WorkingWindow(4, parent)
     }
     Data2 = new DataControl(this);
     Data2->setObjectName(QStringLiteral("Data2_0"));
+    // The applications and their days grow by the year: whole, they are read a page at a time.
+    for (DataControl* data : {Data1[kApplicationTab], Data1[kBrowseTab], Data2}) data->setPagedWhole(true);
     DatePairs = new RocDatePairs(RocDatePairs::Variation::LeaveWindow, &CheckCode, this);
     connect(DatePairs, &RocDatePairs::DateTaken, this, [this](int k) {
         if (k == 4) RunHoursQuery();

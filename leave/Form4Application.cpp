@@ -279,10 +279,11 @@ void Form4::findApplication()
     int found = -1;
     if (number) {
         Module1::BusNo = number->toDouble();
-        const int column = data.columnIndex(QStringLiteral("BusNo"));
-        for (int position = 0; position < data.RecordCount() && found < 0; ++position) {
-            const QVariant busNo = data.valueAt(position, column);
-            if (!busNo.isNull() && SqlValue::toText(busNo) == *number) found = position;
+        QString error;
+        found = data.findFirst(QStringLiteral("BusNo"), *number, &error);
+        if (!error.isEmpty()) {
+            showQueryFailure();
+            return;
         }
     }
     if (found < 0) {
@@ -325,13 +326,8 @@ void Form4::TDBGrid1_Click()
     if (data.EditMode() != 0 || Data2->RecordCount() == 0 || Data2->AbsolutePosition() < 0) return;
     const QString busNo = Data2->Text(QStringLiteral("BusNo"));
     Module1::BusNo = busNo.toDouble();
-    const int column = data.columnIndex(QStringLiteral("BusNo"));
-    for (int position = 0; position < data.RecordCount(); ++position) {
-        if (SqlValue::toText(data.valueAt(position, column)) == busNo) {
-            data.SetAbsolutePosition(position);
-            return;
-        }
-    }
+    const int position = data.findFirst(QStringLiteral("BusNo"), busNo);
+    if (position >= 0) data.SetAbsolutePosition(position);
 }
 
 void Form4::CmdHD_Click()

@@ -9,6 +9,9 @@
 //   A Refresh that fails changes nothing: the rows shown, the current row and a pending row stay.
 // - setPaged(true) makes a table source read only and fetched in pages as it is read (for the
 //   punch table's millions of rows); cells may still be changed in place through setValueAt.
+// - setPagedWhole(true) reads a whole table in pages and keeps it editable: rows are added,
+//   changed and deleted as in a source read whole, in rowid order, a new row last. A filtered
+//   subset of it (setRecordSourceWhere with a condition) is read whole.
 // - Moves, Refresh, AddNew, CancelUpdate, Update, Delete and a click in a bound grid each emit
 //   Reposition once the fields show the new state; move through the control, not through
 //   recordset(), so that the signal fires. Past an end Eof/Bof are set, as in the record set.
@@ -41,6 +44,7 @@ public:
     QString RecordSource() const { return m_source; }
     void setPaged(bool paged) { m_paged = paged; }
     bool paged() const { return m_paged; }
+    void setPagedWhole(bool paged) { m_pagedWhole = paged; }
 
     bool Refresh(QString* error = nullptr);
     // Drops the rows (a pending row included) and closes the control's connection.
@@ -63,19 +67,23 @@ public:
     bool SetAbsolutePosition(int position);
     qint64 Bookmark() const;
     bool SetBookmark(qint64 rowid);
-    qint64 LastModified() const { return m_paged ? 0 : m_rs.LastModified(); }
+    qint64 LastModified() const { return m_inPages ? m_pagedLastModified : m_rs.LastModified(); }
 
     QVariant Field(const QString& name) const;
     QString Text(const QString& name) const;
     QStringList columnNames() const;
     int columnIndex(const QString& name) const;
 
-    int EditMode() const { return m_paged ? 0 : m_rs.EditMode(); }
+    int EditMode() const { return m_inPages ? m_pagedRow.EditMode() : m_rs.EditMode(); }
     void AddNew();
     bool Edit();
     bool Update(QString* error = nullptr);
     void CancelUpdate();
     bool Delete(QString* error = nullptr);
+
+    // Position of the first row whose column holds this text (compared as stored; a Null holds
+    // only the empty text), or -1; a paged source asks the database rather than reading its pages.
+    int findFirst(const QString& column, const QString& text, QString* error = nullptr);
 
     // Row access by position for grids, without moving.
     int rowCount() const { return RecordCount(); }
@@ -113,6 +121,8 @@ private:
     void showCurrentRow();
     void reposition();
     void setError(const QString& text, QString* error);
+    bool editableInPages() const { return m_inPages && !m_paged; }
+    bool reopenPages();
 
     Database m_db;
     QString m_databaseName;
@@ -124,7 +134,12 @@ private:
     bool m_paged = false;
     Recordset m_rs;
     PagedRows m_pages;
+    bool m_pagedWhole = false;
+    bool m_inPages = false;   // the rows shown are read in pages
     int m_pagedPosition = -1;
+    bool m_pagedDeleted = false;  // the current row was deleted: none is current until a move
+    Recordset m_pagedRow;         // the row being added or changed in a paged source
+    qint64 m_pagedLastModified = 0;
     QString m_error;
     std::vector<Binding> m_bindings;
 };

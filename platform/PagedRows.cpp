@@ -1,5 +1,7 @@
 #include "platform/PagedRows.h"
 
+#include "platform/SqlValue.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -195,6 +197,37 @@ int PagedRows::positionOf(qint64 rowid)
     if (!failure.isEmpty()) return -1;
     const int position = before.toInt();
     return this->rowid(position) == rowid ? position : -1;
+}
+
+int PagedRows::findFirst(int column, const QString& text, QString* error)
+{
+    if (!m_db || column < 0 || column >= m_columns.size()) return -1;
+    if (!m_rowidOrder) {
+        for (int position = 0; position < m_count; ++position) {
+            const QVariant cell = value(position, column);
+            if (cell.isNull() ? text.isEmpty() : SqlValue::toText(cell) == text) return position;
+        }
+        return -1;
+    }
+    const QString name = quoteIdentifier(m_columns.at(column));
+    QVariantList params = m_params;
+    QString condition;
+    if (text.isEmpty()) {
+        condition = QStringLiteral("(%1 IS NULL OR %1 = '')").arg(name);
+    } else {
+        condition = name + QStringLiteral(" = ?");
+        params.append(text);
+    }
+    QString failure;
+    const QVariant found = m_db->scalar(
+        QStringLiteral("SELECT rowid FROM %1 %2 ORDER BY rowid LIMIT 1").arg(quoteIdentifier(m_table), whereWith(condition)),
+        params, &failure);
+    if (!failure.isEmpty()) {
+        m_error = failure;
+        if (error) *error = failure;
+        return -1;
+    }
+    return found.isNull() ? -1 : positionOf(found.toLongLong());
 }
 
 bool PagedRows::setValue(int row, int column, const QVariant& value, QString* error)

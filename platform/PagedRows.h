@@ -38,6 +38,10 @@ public:
     // Position of a rowid among the rows, or -1; cheap only for a source in rowid order.
     int positionOf(qint64 rowid);
 
+    // Position of the first row whose column holds this text (a Null holds only the empty
+    // text), or -1; asked of the database for a source in rowid order.
+    int findFirst(int column, const QString& text, QString* error = nullptr);
+
     bool setValue(int row, int column, const QVariant& value, QString* error = nullptr);
     QString error() const { return m_error; }
 

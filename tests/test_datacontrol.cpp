@@ -233,4 +233,129 @@ TEST_P(DataControlFailedRefresh, KeepsTheRowsAndTheCurrentRowShown)
 INSTANTIATE_TEST_SUITE_P(Sources, DataControlFailedRefresh, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "paged" : "whole_table"); });
 
+
+// A whole table read in pages behaves as the same table read whole: the same rows, positions,
+// fields, edit modes, signals and writes after every step, across page ends.
+class PagedWholeTwin {
+public:
+    explicit PagedWholeTwin(bool paged)
+    {
+        ok = tdb.ok() && tdb.exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 599) "
+                                  "INSERT INTO Base01 (TitleNo, Title) SELECT printf('T%03d', i), 'title ' || i FROM n");
+        data.setDatabaseName(tdb.filePath());
+        data.setRecordSource("Base01");
+        data.setPagedWhole(paged);
+        data.bind(&code, "TitleNo");
+        data.bind(&title, "Title");
+        QObject::connect(&data, &DataControl::Reposition, [this] { ++repositions; });
+        QObject::connect(&data, &DataControl::RowsReset, [this] { ++resets; });
+        ok = ok && data.Refresh();
+    }
+    QString state()
+    {
+        return QStringLiteral("count %1 position %2 bookmark %3 mode %4 eof %5 bof %6 fields %7/%8 signals %9/%10 rows %11")
+            .arg(data.RecordCount())
+            .arg(data.AbsolutePosition())
+            .arg(data.Bookmark())
+            .arg(data.EditMode())
+            .arg(data.Eof())
+            .arg(data.Bof())
+            .arg(code.text(), title.text())
+            .arg(repositions)
+            .arg(resets)
+            .arg(tdb.dump("SELECT rowid, TitleNo, Title FROM Base01 ORDER BY rowid").join(';'));
+    }
+    TestDatabase tdb;
+    DataControl data;
+    QLineEdit code, title;
+    int repositions = 0;
+    int resets = 0;
+    bool ok = false;
+};
+
+struct TwinStep {
+    const char* name;
+    std::function<void(PagedWholeTwin&)> act;
+};
+
+TEST(DataControlPagedWhole, AddsChangesDeletesAndFindsAsTheTableReadWhole)
+{
+    PagedWholeTwin whole(false), paged(true);
+    ASSERT_TRUE(whole.ok && paged.ok);
+    const auto store = [](const char* code, const char* title) {
+        return [=](PagedWholeTwin& t) {
+            t.code.setText(code);
+            t.title.setText(title);
+            t.data.Update();
+        };
+    };
+    const auto find = [](const char* code) {
+        return [=](PagedWholeTwin& t) {
+            const int at = t.data.findFirst("TitleNo", code);
+            if (at >= 0) t.data.SetAbsolutePosition(at);
+        };
+    };
+    const TwinStep steps[] = {
+        {"last row", [](PagedWholeTwin& t) { t.data.MoveLast(); }},
+        {"add at the end", [](PagedWholeTwin& t) { t.data.AddNew(); }},
+        {"store the new row", store("N1", "new")},
+        {"the stored row made current", [](PagedWholeTwin& t) { t.data.SetBookmark(t.data.LastModified()); }},
+        {"step back from the new row", [](PagedWholeTwin& t) { t.data.MovePrevious(); }},
+        {"find beyond the first page", find("T450")},
+        {"find a code not there", find("XX")},
+        {"find an empty code", find("")},
+        {"change a row of the second page", [](PagedWholeTwin& t) { t.data.Edit(); }},
+        {"store the change", store("T450", "changed")},
+        {"delete it", [](PagedWholeTwin& t) { t.data.Delete(); }},
+        {"next after the delete", [](PagedWholeTwin& t) { t.data.MoveNext(); }},
+        {"delete in the middle again", [](PagedWholeTwin& t) { t.data.Delete(); }},
+        {"previous after the delete", [](PagedWholeTwin& t) { t.data.MovePrevious(); }},
+        {"to the last row", [](PagedWholeTwin& t) { t.data.MoveLast(); }},
+        {"delete at the end", [](PagedWholeTwin& t) { t.data.Delete(); }},
+        {"next past the end", [](PagedWholeTwin& t) { t.data.MoveNext(); }},
+        {"back to the last row", [](PagedWholeTwin& t) { t.data.MoveLast(); }},
+        {"add another", [](PagedWholeTwin& t) { t.data.AddNew(); }},
+        {"a refused store stays pending", store("TOOLONG", "refused")},
+        {"cancel the add", [](PagedWholeTwin& t) { t.data.CancelUpdate(); }},
+        {"first row", [](PagedWholeTwin& t) { t.data.MoveFirst(); }},
+        {"change and cancel", [](PagedWholeTwin& t) {
+             t.data.Edit();
+             t.title.setText("dropped");
+             t.data.CancelUpdate();
+         }},
+        {"delete the first row", [](PagedWholeTwin& t) { t.data.Delete(); }},
+        {"read again", [](PagedWholeTwin& t) { t.data.Refresh(); }},
+    };
+    for (const TwinStep& step : steps) {
+        step.act(whole);
+        step.act(paged);
+        ASSERT_EQ(paged.state().toStdString(), whole.state().toStdString()) << step.name;
+    }
+}
+
+TEST(DataControlPagedWhole, AFilteredSubsetIsReadWholeAndAPagedSourceStaysReadOnly)
+{
+    PagedWholeTwin t(true);
+    ASSERT_TRUE(t.ok);
+    t.data.setRecordSourceWhere("Base01", "WHERE TitleNo >= ? ORDER BY TitleNo DESC", {"T598"});
+    ASSERT_TRUE(t.data.Refresh());
+    EXPECT_EQ(t.data.RecordCount(), 2);
+    EXPECT_EQ(t.code.text(), "T599");
+    t.data.AddNew();
+    t.code.setText("N");
+    ASSERT_TRUE(t.data.Update());
+    EXPECT_EQ(t.data.RecordCount(), 3);  // as a subset read whole: the new row joins the rows read
+
+    DataControl punches;
+    punches.setDatabaseName(t.tdb.filePath());
+    punches.setRecordSource("Base01");
+    punches.setPaged(true);
+    ASSERT_TRUE(punches.Refresh());
+    punches.AddNew();
+    EXPECT_EQ(punches.EditMode(), 0);
+    EXPECT_FALSE(punches.Edit());
+    EXPECT_FALSE(punches.Delete());
+    EXPECT_EQ(t.tdb.scalar("SELECT count(*) FROM Base01").toInt(), 601);
+}
+
 }  // namespace

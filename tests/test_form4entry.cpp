@@ -70,6 +70,16 @@ protected:
                               "HoliDesc, Account, TransType FROM Holi03");
     }
     QStringList leaveTables() { return applications() + days() + shell.tdb.dump("Base06"); }
+    // Lists the days of an employee who has one, of application busNo, and clicks that day.
+    void clickFirstDayOf(const char* empNo, const QString& busNo)
+    {
+        shell.dialogs.modal.push_back(DialogScripts::chooseCode(empNo));
+        form->CmdHD->click();
+        ASSERT_EQ(column(form->TDBGrid1[2], 7), QStringList{busNo});
+        form->TDBGrid1[2]->setCurrentIndex(form->TDBGrid1[2]->model()->index(0, 1));
+        emit form->TDBGrid1[2]->Click();
+        EXPECT_EQ(form->Label4[0]->text(), busNo);
+    }
 
     // Fills the entry as typed, field by field, without the keyboard.
     void fill(const char* empNo, const char* holiNo, const char* from, const char* begin, const char* to, const char* end)
@@ -275,12 +285,57 @@ TEST_F(Form4EntryTest, FindByNumberTellsAnUnknownOrNonNumericNumberAndKeepsTheDa
     EXPECT_EQ(column(form->TDBGrid1[2], 7), listed);
 
     // The employee's days, newest first; a click on a row makes its application current.
-    shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
-    form->CmdHD->click();
-    ASSERT_EQ(column(form->TDBGrid1[2], 7), QStringList{"202612010001"});
-    form->TDBGrid1[2]->setCurrentIndex(form->TDBGrid1[2]->model()->index(0, 1));
-    emit form->TDBGrid1[2]->Click();
-    EXPECT_EQ(form->Label4[0]->text(), "202612010001");
+    clickFirstDayOf("E0001", "202612010001");
+}
+
+TEST_F(Form4EntryTest, AYearOfApplicationsIsFoundAddedToAndDeletedFromBeyondItsFirstRows)
+{
+    // More applications than the window reads at a time, numbered in table order.
+    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
+         "INSERT INTO Holi03 (BusNo, EmpNo, HoliNo) SELECT printf('2026%08d', i), 'E0002', '01' FROM n");
+    exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, HoliHours) VALUES ('202600000650', 'E0002', '01', '2026-11-30', 8)");
+    open();
+    EXPECT_EQ(panel(1), "資料錄:1/700");
+    shell.dialogs.inputs.push_back(QString("202600000650"));
+    click(Command::Query);
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(form->Label4[0]->text(), "202600000650");
+    EXPECT_EQ(panel(1), "資料錄:650/700");
+    click(Command::Next);
+    EXPECT_EQ(form->Label4[0]->text(), "202600000651");
+
+    // A click on a day makes its application current, wherever it lies.
+    click(Command::First);
+    clickFirstDayOf("E0002", "202600000650");
+
+    addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
+    const QString added = form->Label4[0]->text();
+    EXPECT_EQ(panel(1), "資料錄:701/701");
+    EXPECT_EQ(form->Text3[0]->text(), "E0001");
+    click(Command::Previous);
+    EXPECT_EQ(form->Label4[0]->text(), "202600000700");
+    click(Command::Next);
+    EXPECT_EQ(form->Label4[0]->text(), added);
+
+    // A delete at the end and one in the middle each leave the last application current.
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(panel(1), "資料錄:700/700");
+    EXPECT_EQ(form->Label4[0]->text(), "202600000700");
+    shell.dialogs.inputs.push_back(QString("202600000300"));
+    click(Command::Query);
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(panel(1), "資料錄:699/699");
+    EXPECT_EQ(form->Label4[0]->text(), "202600000700");
+    EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Holi03 WHERE BusNo IN ('202600000300', ?)", {added}).toInt(), 0);
+    click(Command::Edit);
+    fill("E0002", "01", "1151215", "08:00", "1151215", "17:00");
+    form->Text3[4]->setText("changed");
+    click(Command::Store);
+    EXPECT_EQ(form->Data1[2]->EditMode(), 0) << messages().join('\n').toStdString();
+    EXPECT_EQ(panel(1), "資料錄:699/699");
+    EXPECT_EQ(shell.tdb.scalar("SELECT HoliDesc FROM Holi03 WHERE BusNo = '202600000700'").toString(), "changed");
 }
 
 TEST_F(Form4EntryTest, FindByNumberTakesOnlyAWholeNumberAndNeverARowWithoutOne)

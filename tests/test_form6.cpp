@@ -89,6 +89,40 @@ TEST_F(Form6Test, TheEntryTabEnablesItsCommandsByItsState)
     EXPECT_EQ(shell.tdb.dump("SELECT OverHours, Account, TransDate FROM Over01"), QStringList{"1.5|other|<null>"});
 }
 
+TEST_F(Form6Test, AYearOfRecordsIsAddedToAndDeletedFromAtItsEnd)
+{
+    // More records than the window reads at a time.
+    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+         "INSERT INTO Over01 (EmpNo, OverDate, OverHours) SELECT '10002', date('2005-01-01', '+' || (i % 365) || ' days'), i FROM n");
+    open(0);
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:1/600");
+    click(Command::Last);
+    EXPECT_EQ(form->Text1[4]->text(), "600");
+    click(Command::AddNew);
+    form->Text1[0]->setText("10001");
+    form->TDBMask1[1]->setValue("0940315");
+    form->overTime[0]->setValue(QTime(18, 0));
+    form->overTime[1]->setValue(QTime(20, 0));
+    form->Text1[4]->setText("2");
+    click(Command::Store);
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:601/601");
+    EXPECT_EQ(form->Label2_0->text(), "王小明");
+    click(Command::Previous);
+    EXPECT_EQ(form->Text1[4]->text(), "600");
+    click(Command::Edit);
+    form->Text1[4]->setText("3");
+    click(Command::Store);
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:600/601");
+    EXPECT_EQ(shell.tdb.scalar("SELECT OverHours FROM Over01 WHERE rowid = 600").toString(), "3");
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:600/600");
+    EXPECT_EQ(form->Text1[0]->text(), "10001");  // the last row, not the one after the deleted one
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, OverHours FROM Over01 WHERE rowid >= 599"),
+              (QStringList{"10002|2005-08-23|599", "10001|2005-03-15|2"}));
+}
+
 TEST_F(Form6Test, ARecordIsTypedFieldByFieldWithItsHoursAndTheDaysPunchTimes)
 {
     exec("INSERT INTO View02 (EmpNo, UseDate, T1, T2, T3) VALUES ('10001', '2005-03-15', '07:55:00', '17:31:00', '22:01:00')");
