@@ -26,13 +26,12 @@ QHBoxLayout* countRow(const QString& caption, QLabel* count, QWidget* parent)
     return row;
 }
 
-// Room for the entry of a six-character code and a name of twelve characters, the longest a name
-// may be, beside the scroll bar of a long list.
-int pickerListWidth(const QListWidget* list)
+// The width an entry of `name` needs in `list`, beside the scroll bar of a long list.
+int pickerListWidth(const QListWidget* list, const QString& name)
 {
-    const QString longest = BatchEmployees::entryText(QStringLiteral("000000"), QString(12, QChar(0x9F98)));
+    const QString entry = BatchEmployees::entryText(QStringLiteral("000000"), name);
     const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    return list->fontMetrics().horizontalAdvance(longest) + 2 * textMargin + 2 * list->frameWidth()
+    return list->fontMetrics().horizontalAdvance(entry) + 2 * textMargin + 2 * list->frameWidth()
         + list->verticalScrollBar()->sizeHint().width();
 }
 
@@ -46,7 +45,13 @@ EmployeeBatchFrame::EmployeeBatchFrame(const std::array<QString, 4>& moveCaption
     List1->setObjectName(QStringLiteral("List1"));
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
-    for (QListWidget* list : {List1, List2}) list->setFixedWidth(pickerListWidth(list));
+    // The lists share the width the fields leave, never less than an entry of a four-character
+    // name needs; a longer entry scrolls into view rather than the lists sliding under the move
+    // buttons and the fields.
+    for (QListWidget* list : {List1, List2}) {
+        list->setMinimumWidth(pickerListWidth(list, QString(4, QChar(0x9F98))));
+        list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    }
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     for (int i = 0; i < 4; ++i) {
@@ -81,14 +86,14 @@ EmployeeBatchFrame::EmployeeBatchFrame(const std::array<QString, 4>& moveCaption
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(remaining);
+    layout->addLayout(remaining, 1);
     layout->addLayout(buttons);
-    layout->addLayout(chosen);
+    layout->addLayout(chosen, 1);
     layout->addSpacing(8);
     auto* fieldColumn = new QVBoxLayout;
     fieldColumn->addLayout(m_fields);
     fieldColumn->addStretch();
-    layout->addLayout(fieldColumn, 1);
+    layout->addLayout(fieldColumn);
 }
 
 void EmployeeBatchFrame::addRow(const QString& caption, std::initializer_list<QWidget*> widgets)
@@ -100,6 +105,10 @@ void EmployeeBatchFrame::addRow(const QString& caption, std::initializer_list<QW
     row->setSpacing(3);
     for (QWidget* widget : widgets) {
         widget->setParent(this);
+        // A name shown beside a code keeps the width the window gave it: a long one is clipped at
+        // the frame's edge instead of pushing the fields over the lists.
+        if (qobject_cast<QLabel*>(widget) && widget->minimumWidth() > 0)
+            widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
         row->addWidget(widget);
         m_rowWidgets.append(widget);
     }

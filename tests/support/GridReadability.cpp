@@ -54,6 +54,28 @@ QStringList cutShortTexts(QWidget* page)
     return cut;
 }
 
+namespace {
+QString nameOf(const QWidget* widget)
+{
+    const QString label = qobject_cast<const QLabel*>(widget) ? " \"" + static_cast<const QLabel*>(widget)->text() + "\"" : QString();
+    return (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName()) + label;
+}
+}  // namespace
+
+QStringList overlappingChildren(QWidget* parent)
+{
+    QList<QWidget*> shown;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && !child->isWindow()) shown.append(child);
+    QStringList found;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (!parent->rect().contains(shown[i]->geometry())) found.append(nameOf(shown[i]) + ": past the edge");
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry())) found.append(nameOf(shown[i]) + " / " + nameOf(shown[j]));
+    }
+    return found;
+}
+
 void expectEveryTabWhole(QWidget* window, TabControl* tabs, const QString& picture, bool texts)
 {
     for (int tab = 0; tab < tabs->Tabs(); ++tab) {

@@ -13,6 +13,9 @@ QStringList cutShortCellsOfWindow(class QWidget* window);
 // The shown labels narrower than their text and the captioned buttons narrower than their caption
 // (picture buttons carry no text), each by its text.
 QStringList cutShortTexts(QWidget* page);
+// The shown child widgets of `parent` that cover one another or reach past its edges, each as
+// "name / name" or "name: past the edge", by object name (class name when it has none).
+QStringList overlappingChildren(QWidget* parent);
 // Shows each tab of `tabs` in turn and fails the test for every cut-short grid cell of `window`
 // and, with `texts`, every cut-short label or button of the tab; keeps a picture of each tab as
 // <picture>_tab<n>.png in the working folder.
