@@ -111,8 +111,10 @@ TEST_P(AttendanceRendering, PrintsItsRowsCountsAndTotals)
     EXPECT_EQ(int(pages.pages.size()), GetParam().pages) << printed.join("\n").toStdString();
     EXPECT_EQ(missingLine(printed, GetParam().lines), "") << printed.join("\n").toStdString();
     // The punch reports need the width of a landscape page for their twelve times, the abnormality
-    // list for the whole names of employees and units beside its four punches.
-    const bool landscape = code == QLatin1String("C07") || code == QLatin1String("C08") || code == QLatin1String("C04");
+    // list and the list of those absent for the whole names of employees and units beside their
+    // four punches.
+    const bool landscape = code == QLatin1String("C07") || code == QLatin1String("C08") || code == QLatin1String("C04") ||
+                           code == QLatin1String("C09");
     EXPECT_EQ(pages.width, landscape ? 297 : 210);
     // Every attendance report leaves room for the same three signatures on every page.
     for (const Report::Page& page : pages.pages)
