@@ -1,10 +1,10 @@
 #include "platform/report/ReportRows.h"
 
+#include "platform/BulkStatement.h"
 #include "platform/SqlError.h"
 #include "platform/SqlValue.h"
 
 #include <QHash>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -110,6 +110,72 @@ Value typedValue(const QVariant& stored, ValueKind kind)
     case ValueKind::Null: break;
     }
     return Value::null();
+}
+
+// A text that many rows repeat (a code, a name) is kept once and shared by them; a text seen
+// again is found without being copied out of the statement.
+class TextPool {
+public:
+    QString share(QStringView text)
+    {
+        if (text.isEmpty()) return QStringLiteral("");
+        const auto found = m_texts.constFind(text);
+        if (found != m_texts.cend()) return *found;
+        const QString kept = text.toString();
+        m_texts.insert(QStringView(kept), kept);  // the key views the kept text's own characters
+        return kept;
+    }
+
+private:
+    QHash<QStringView, QString> m_texts;
+};
+
+int twoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
+bool digitsAt(QByteArrayView text, std::initializer_list<int> positions)
+{
+    for (int p : positions)
+        if (text[p] < '0' || text[p] > '9') return false;
+    return true;
+}
+
+// A base-table value straight from the statement. The stored forms the program writes (text,
+// whole numbers, 'yyyy-MM-dd', 'HH:mm:ss') are read in place; anything else as typedValue reads
+// what Qt's driver gives.
+Value storedValue(const BulkStatement& q, int column, ValueKind kind, TextPool& texts)
+{
+    const BulkStatement::Stored stored = q.stored(column);
+    if (stored == BulkStatement::Stored::Null) return Value::null();
+    switch (kind) {
+    case ValueKind::Text:
+        if (stored == BulkStatement::Stored::Text) return Value::ofText(texts.share(q.utf16(column)));
+        break;
+    case ValueKind::Number:
+        if (stored == BulkStatement::Stored::Whole) return Value::ofNumber(double(q.whole(column)));
+        if (stored == BulkStatement::Stored::Real) return Value::ofNumber(q.real(column));
+        break;
+    case ValueKind::YesNo:
+        if (stored == BulkStatement::Stored::Whole) return Value::ofYesNo(q.whole(column) != 0);
+        break;
+    case ValueKind::Date:
+        if (stored == BulkStatement::Stored::Text) {
+            const QByteArrayView t = q.utf8(column);
+            if (t.size() == 10 && digitsAt(t, {0, 1, 2, 3, 5, 6, 8, 9}))
+                return Value::ofDate(QDate(twoDigits(t.data()) * 100 + twoDigits(t.data() + 2), twoDigits(t.data() + 5),
+                                          twoDigits(t.data() + 8)));
+        }
+        break;
+    case ValueKind::Time:
+        if (stored == BulkStatement::Stored::Text) {
+            const QByteArrayView t = q.utf8(column);
+            if (t.size() == 8 && digitsAt(t, {0, 1, 3, 4, 6, 7}))
+                return Value::ofTime(twoDigits(t.data()) * 3600 + twoDigits(t.data() + 3) * 60 + twoDigits(t.data() + 6));
+        }
+        break;
+    case ValueKind::Null: break;
+    }
+    Value v = typedValue(q.value(column), kind);
+    if (v.kind == ValueKind::Text) v.text = texts.share(v.text);
+    return v;
 }
 
 // The text a key is matched by; values of one kind only ever meet.
@@ -223,28 +289,23 @@ QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptio
     if (!pushed.conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + pushed.conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY rowid");
 
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
-    for (const QVariant& p : pushed.parameters) q.addBindValue(p);
-    if (!q.exec()) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
+    BulkStatement q(db, sql);
+    const auto failed = [&](const QString& what) { return what.arg(shape.sources[0].table.table, q.error()); };
+    if (!q.ok()) return failed(QStringLiteral("無法讀取資料表 %1：%2"));
+    for (int i = 0; i < int(pushed.parameters.size()); ++i) q.bindValue(i, pushed.parameters.at(i));
 
     // Every row starts from the report row: the per-report lookups' slots are never rewritten.
     std::vector<Value> row = out->reportRow;
-    // A text that many rows repeat (a code, a name) is kept once and shared by them.
-    QSet<QString> texts;
+    TextPool texts;
     while (q.next()) {
-        for (size_t i = 0; i < baseSlots.size(); ++i) {
-            Value& v = row[baseSlots[i]];
-            v = typedValue(q.value(int(i) + 1), shape.fields[baseSlots[i]].kind);
-            if (v.kind == ValueKind::Text) v.text = *texts.insert(v.text);
-        }
+        for (size_t i = 0; i < baseSlots.size(); ++i)
+            row[baseSlots[i]] = storedValue(q, int(i) + 1, shape.fields[baseSlots[i]].kind, texts);
         for (int s = 1; s < int(shape.sources.size()); ++s)
             if (!shape.sources[s].perReport) attach(lookups[s], shape.sources[s], row.data());
         if (!allTrue(pushed.perRow, row.data())) continue;
         out->append(row.data());
     }
-    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
+    if (!q.error().isEmpty()) return failed(QStringLiteral("讀取資料表 %1 失敗：%2"));
     return {};
 }
 
