@@ -9,10 +9,10 @@
 
 namespace {
 
-sqlite3* handleOf(Database& db)
+sqlite3* handleOf(QSqlDatabase& db)
 {
     if (!db.isOpen()) return nullptr;
-    const QVariant handle = db.connection().driver()->handle();
+    const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
 }
@@ -24,7 +24,9 @@ void putDigits(char* at, int value, int digits)
 
 }  // namespace
 
-BulkStatement::BulkStatement(Database& db, const QString& sql)
+BulkStatement::BulkStatement(Database& db, const QString& sql) : BulkStatement(db.connection(), sql) {}
+
+BulkStatement::BulkStatement(QSqlDatabase& db, const QString& sql)
 {
     m_handle = handleOf(db);
     if (!m_handle) {
@@ -44,6 +46,21 @@ BulkStatement::~BulkStatement() { sqlite3_finalize(m_statement); }
 void BulkStatement::bindNull(int position) { sqlite3_bind_null(m_statement, position + 1); }
 
 void BulkStatement::bindWhole(int position, qint64 value) { sqlite3_bind_int64(m_statement, position + 1, value); }
+
+void BulkStatement::bindReal(int position, double value) { sqlite3_bind_double(m_statement, position + 1, value); }
+
+void BulkStatement::bindValue(int position, const QVariant& value)
+{
+    if (value.isNull()) return bindNull(position);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return bindWhole(position, value.toLongLong());
+    case QMetaType::Double: return bindReal(position, value.toDouble());
+    default: return bindText(position, value.toString());
+    }
+}
 
 void BulkStatement::bindText(int position, const QString& text)
 {
@@ -133,4 +150,47 @@ int BulkStatement::seconds(int column) const
     }
     const QTime time = SqlValue::toTime(QVariant(QString::fromUtf8(text, length)));
     return time.isValid() ? time.msecsSinceStartOfDay() / 1000 : -1;
+}
+
+BulkStatement::Stored BulkStatement::stored(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER: return Stored::Whole;
+    case SQLITE_FLOAT: return Stored::Real;
+    case SQLITE_TEXT: return Stored::Text;
+    case SQLITE_BLOB: return Stored::Blob;
+    default: return Stored::Null;
+    }
+}
+
+QByteArrayView BulkStatement::utf8(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(text, text ? sqlite3_column_bytes(m_statement, column) : 0);
+}
+
+QStringView BulkStatement::utf16(int column) const
+{
+    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
+    return QStringView(text, text ? sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(char16_t)) : 0);
+}
+
+qint64 BulkStatement::whole(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+double BulkStatement::real(int column) const { return sqlite3_column_double(m_statement, column); }
+
+QVariant BulkStatement::value(int column) const
+{
+    switch (stored(column)) {
+    case Stored::Whole: return whole(column);
+    case Stored::Real: return real(column);
+    case Stored::Text: {
+        const QStringView text = utf16(column);
+        return QString(reinterpret_cast<const QChar*>(text.utf16()), text.size());
+    }
+    case Stored::Blob:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)), sqlite3_column_bytes(m_statement, column));
+    case Stored::Null: break;
+    }
+    return {};
 }

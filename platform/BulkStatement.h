@@ -6,17 +6,23 @@
 // them (text as typed, dates 'yyyy-MM-dd', times 'HH:mm:ss', Yes/No 0/1), and a failure carries
 // the description the user is shown.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
+#include <QStringView>
+#include <QVariant>
 #include <QtGlobal>
 
 class Database;
+class QSqlDatabase;
 struct sqlite3;
 struct sqlite3_stmt;
 
 class BulkStatement {
 public:
     BulkStatement(Database& db, const QString& sql);
+    // On a connection opened without a Database (the report engine's read-only one).
+    BulkStatement(QSqlDatabase& db, const QString& sql);
     ~BulkStatement();
     BulkStatement(const BulkStatement&) = delete;
     BulkStatement& operator=(const BulkStatement&) = delete;
@@ -27,6 +33,9 @@ public:
     // Positions count from 0, as the '?' marks stand in the statement.
     void bindNull(int position);
     void bindWhole(int position, qint64 value);
+    void bindReal(int position, double value);
+    // A value as a QSqlQuery binds it: Null, whole and real numbers, anything else as text.
+    void bindValue(int position, const QVariant& value);
     void bindYesNo(int position, bool value) { bindWhole(position, value ? 1 : 0); }
     void bindText(int position, const QString& text);  // a null string is stored as ""
     // Text already in UTF-8, for a value bound to many rows: encoded once rather than per row.
@@ -44,6 +53,16 @@ public:
     bool isNull(int column) const;
     QString text(int column) const;  // Null reads as ""
     int seconds(int column) const;   // a stored time as seconds of the day; -1 for Null or not a time
+    // The stored value as it is, valid until the next step: its storage class, and its text seen
+    // in place (UTF-8 or UTF-16) or its number.
+    enum class Stored { Whole, Real, Text, Blob, Null };
+    Stored stored(int column) const;
+    QByteArrayView utf8(int column) const;
+    QStringView utf16(int column) const;
+    qint64 whole(int column) const;
+    double real(int column) const;
+    // The value as QSqlQuery::value gives it.
+    QVariant value(int column) const;
 
 private:
     void bindAscii(int position, const char* text, int length);

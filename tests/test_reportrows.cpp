@@ -164,6 +164,36 @@ TEST_F(ReportRowsTest, ColumnsStoredUnlikeTheirTypeAreComparedPerRow)
     }
 }
 
+// Values are read straight from the statement in the forms the program stores; any other stored
+// form is read as it always was, and one typed text repeated by many rows stays one text.
+TEST_F(ReportRowsTest, EveryStoredFormReadsAsItsType)
+{
+    ASSERT_TRUE(db.exec("CREATE TABLE Forms (Id INTEGER, Code, D TEXT CONSTRAINT \"D:date\" CHECK (1), "
+                        "T TEXT CONSTRAINT \"T:time\" CHECK (1), N CONSTRAINT \"N:number\" CHECK (1), "
+                        "Y CONSTRAINT \"Y:yesno\" CHECK (1))"));
+    struct Case {
+        const char* values;  // Code, D, T, N, Y as SQL literals
+        const char* read;
+    };
+    const Case cases[] = {
+        {"'A1', '2026-03-01', '08:05:09', 12, 1", "A1|115/03/01|08:05|12|✓"},
+        {"'', '2026/03/01', '08:05', '12', '0'", "|115/03/01|08:05|12|"},
+        {"7, '2026-02-30', '8:05', 2.5, 2", "7|||2.5|✓"},
+        {"'王', '20260301', '25:00:00', -3, 0", "王||25:00|-3|"},
+        {"NULL, NULL, NULL, NULL, NULL", "||||"},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Forms VALUES (%1, %2)").arg(i).arg(cases[i].values)));
+    const char* definition = R"({"name": "x", "table": "Forms", "sort": [{"by": "{Forms.Id}"}],
+        "detail": {"items": [{"text": "{Forms.Code}|{Forms.D}|{Forms.T}|{Forms.N}|{Forms.Y}"}]}})";
+    QString error;
+    const QStringList read = rows("", true, &error, nullptr, definition);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(read.size(), int(std::size(cases)));
+    for (int i = 0; i < read.size(); ++i)
+        EXPECT_EQ(read[i].section('|', 1).toStdString(), cases[i].read) << cases[i].values;
+}
+
 TEST_F(ReportRowsTest, FailuresAreDescribedNeverAllRows)
 {
     QString error;

@@ -165,8 +165,8 @@ private:
         keepWithNext(height);
         // A group becomes active after its header, so that a page break before the header does
         // not repeat it.
-        for (const Start& start : starts) {
-            if (start.printed) place(start.header);
+        for (Start& start : starts) {
+            if (start.printed) place(std::move(start.header));
             m_active[start.level] = start.group;
         }
     }
@@ -334,11 +334,11 @@ private:
         if (m_pageHasBody && m_y + height + next > m_bodyBottom + 1e-6) newPage();
     }
 
-    void place(const PreparedBand& band)
+    void place(PreparedBand band)
     {
         if (m_pageHasBody && m_y + band.height > m_bodyBottom + 1e-6) newPage();
         if (!m_pageHasBody && m_currentRow) m_pageFirstRow.back() = m_currentRow;
-        if (!m_countOnly) placeAt(m_page, band, m_y);
+        if (!m_countOnly) placeAt(m_page, std::move(band), m_y);
         m_y += band.height;
         m_pageHasBody = true;
     }
@@ -349,9 +349,9 @@ private:
         place(prepare(band, context));
     }
 
-    void placeAt(Page& page, const PreparedBand& band, double top)
+    void placeAt(Page& page, PreparedBand band, double top)
     {
-        for (PageItem item : band.items) {
+        for (PageItem& item : band.items) {
             item.rect.translate(0, top);
             item.origin += QPointF(0, top);
             page.items.push_back(std::move(item));

@@ -1,14 +1,22 @@
 #include "platform/report/ReportRows.h"
 
+#include "platform/BulkStatement.h"
 #include "platform/SqlError.h"
 #include "platform/SqlValue.h"
 
 #include <QHash>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace Report {
 
@@ -112,6 +120,72 @@ Value typedValue(const QVariant& stored, ValueKind kind)
     return Value::null();
 }
 
+// A text that many rows repeat (a code, a name) is kept once and shared by them; a text seen
+// again is found without being copied out of the statement.
+class TextPool {
+public:
+    QString share(QStringView text)
+    {
+        if (text.isEmpty()) return QStringLiteral("");
+        const auto found = m_texts.constFind(text);
+        if (found != m_texts.cend()) return *found;
+        const QString kept = text.toString();
+        m_texts.insert(QStringView(kept), kept);  // the key views the kept text's own characters
+        return kept;
+    }
+
+private:
+    QHash<QStringView, QString> m_texts;
+};
+
+int twoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
+bool digitsAt(QByteArrayView text, std::initializer_list<int> positions)
+{
+    for (int p : positions)
+        if (text[p] < '0' || text[p] > '9') return false;
+    return true;
+}
+
+// A base-table value straight from the statement. The stored forms the program writes (text,
+// whole numbers, 'yyyy-MM-dd', 'HH:mm:ss') are read in place; anything else as typedValue reads
+// what Qt's driver gives.
+Value storedValue(const BulkStatement& q, int column, ValueKind kind, TextPool& texts)
+{
+    const BulkStatement::Stored stored = q.stored(column);
+    if (stored == BulkStatement::Stored::Null) return Value::null();
+    switch (kind) {
+    case ValueKind::Text:
+        if (stored == BulkStatement::Stored::Text) return Value::ofText(texts.share(q.utf16(column)));
+        break;
+    case ValueKind::Number:
+        if (stored == BulkStatement::Stored::Whole) return Value::ofNumber(double(q.whole(column)));
+        if (stored == BulkStatement::Stored::Real) return Value::ofNumber(q.real(column));
+        break;
+    case ValueKind::YesNo:
+        if (stored == BulkStatement::Stored::Whole) return Value::ofYesNo(q.whole(column) != 0);
+        break;
+    case ValueKind::Date:
+        if (stored == BulkStatement::Stored::Text) {
+            const QByteArrayView t = q.utf8(column);
+            if (t.size() == 10 && digitsAt(t, {0, 1, 2, 3, 5, 6, 8, 9}))
+                return Value::ofDate(QDate(twoDigits(t.data()) * 100 + twoDigits(t.data() + 2), twoDigits(t.data() + 5),
+                                          twoDigits(t.data() + 8)));
+        }
+        break;
+    case ValueKind::Time:
+        if (stored == BulkStatement::Stored::Text) {
+            const QByteArrayView t = q.utf8(column);
+            if (t.size() == 8 && digitsAt(t, {0, 1, 3, 4, 6, 7}))
+                return Value::ofTime(twoDigits(t.data()) * 3600 + twoDigits(t.data() + 3) * 60 + twoDigits(t.data() + 6));
+        }
+        break;
+    case ValueKind::Null: break;
+    }
+    Value v = typedValue(q.value(column), kind);
+    if (v.kind == ValueKind::Text) v.text = texts.share(v.text);
+    return v;
+}
+
 // The text a key is matched by; values of one kind only ever meet.
 QString keyText(const Value& v)
 {
@@ -173,13 +247,71 @@ bool allTrue(const std::vector<const FormulaNode*>& conditions, const Value* row
 
 }  // namespace
 
+RowSet::~RowSet() { release(); }
+
+RowSet::RowSet(RowSet&& other) noexcept { *this = std::move(other); }
+
+RowSet& RowSet::operator=(RowSet&& other) noexcept
+{
+    if (this == &other) return *this;
+    release();
+    width = std::exchange(other.width, 0);
+    rowCount = std::exchange(other.rowCount, 0);
+    blocks = std::exchange(other.blocks, {});
+    reportRow = std::exchange(other.reportRow, {});
+    m_pieces = std::exchange(other.m_pieces, {});
+    m_pieceFree = std::exchange(other.m_pieceFree, 0);
+    m_next = std::exchange(other.m_next, nullptr);
+    m_piecesBytes = std::exchange(other.m_piecesBytes, 0);
+    return *this;
+}
+
+void RowSet::release()
+{
+    for (int i = 0; i < rowCount; ++i) {
+        Value* values = const_cast<Value*>(row(i));
+        for (int s = 0; s < width; ++s) values[s].~Value();
+    }
+    for (void* piece : m_pieces) std::free(piece);
+    m_pieces.clear();
+    blocks.clear();
+    rowCount = 0;
+    m_pieceFree = 0;
+    m_next = nullptr;
+    m_piecesBytes = 0;
+}
+
 void RowSet::append(const Value* row)
 {
     if (rowCount % kBlockRows == 0) {
-        blocks.emplace_back();
-        blocks.back().reserve(size_t(kBlockRows) * size_t(width));
+        const size_t blockBytes = size_t(kBlockRows) * size_t(std::max(1, width)) * sizeof(Value);
+        if (m_pieceFree < blockBytes) {
+            // Each piece as large as all before it, so that a short report stays small; a large
+            // piece in whole large pages.
+            constexpr size_t kLargePage = size_t(2) << 20;
+            const size_t wanted = std::max(blockBytes, std::min(m_piecesBytes, size_t(64) << 20));
+            size_t bytes = wanted;
+            void* piece = nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+            if (wanted >= 2 * kLargePage) {
+                bytes = (wanted + kLargePage - 1) / kLargePage * kLargePage;
+                piece = std::aligned_alloc(kLargePage, bytes);
+                if (piece) madvise(piece, bytes, MADV_HUGEPAGE);
+            }
+#endif
+            if (!piece) piece = std::malloc(bytes);
+            if (!piece) throw std::bad_alloc();
+            m_pieces.push_back(piece);
+            m_piecesBytes += bytes;
+            m_pieceFree = bytes;
+            m_next = static_cast<char*>(piece);
+        }
+        blocks.push_back(reinterpret_cast<Value*>(m_next));
+        m_next += blockBytes;
+        m_pieceFree -= blockBytes;
     }
-    blocks.back().insert(blocks.back().end(), row, row + width);
+    Value* at = blocks.back() + size_t(rowCount % kBlockRows) * width;
+    std::uninitialized_copy(row, row + width, at);
     ++rowCount;
 }
 
@@ -223,28 +355,23 @@ QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptio
     if (!pushed.conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + pushed.conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY rowid");
 
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
-    for (const QVariant& p : pushed.parameters) q.addBindValue(p);
-    if (!q.exec()) return QStringLiteral("無法讀取資料表 %1：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
+    BulkStatement q(db, sql);
+    const auto failed = [&](const QString& what) { return what.arg(shape.sources[0].table.table, q.error()); };
+    if (!q.ok()) return failed(QStringLiteral("無法讀取資料表 %1：%2"));
+    for (int i = 0; i < int(pushed.parameters.size()); ++i) q.bindValue(i, pushed.parameters.at(i));
 
     // Every row starts from the report row: the per-report lookups' slots are never rewritten.
     std::vector<Value> row = out->reportRow;
-    // A text that many rows repeat (a code, a name) is kept once and shared by them.
-    QSet<QString> texts;
+    TextPool texts;
     while (q.next()) {
-        for (size_t i = 0; i < baseSlots.size(); ++i) {
-            Value& v = row[baseSlots[i]];
-            v = typedValue(q.value(int(i) + 1), shape.fields[baseSlots[i]].kind);
-            if (v.kind == ValueKind::Text) v.text = *texts.insert(v.text);
-        }
+        for (size_t i = 0; i < baseSlots.size(); ++i)
+            row[baseSlots[i]] = storedValue(q, int(i) + 1, shape.fields[baseSlots[i]].kind, texts);
         for (int s = 1; s < int(shape.sources.size()); ++s)
             if (!shape.sources[s].perReport) attach(lookups[s], shape.sources[s], row.data());
         if (!allTrue(pushed.perRow, row.data())) continue;
         out->append(row.data());
     }
-    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(shape.sources[0].table.table, SqlError::describe(q.lastError()));
+    if (!q.error().isEmpty()) return failed(QStringLiteral("讀取資料表 %1 失敗：%2"));
     return {};
 }
 

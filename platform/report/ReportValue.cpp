@@ -10,6 +10,8 @@ Value Value::ofDate(const QDate& date)
 
 int compareText(const QString& a, const QString& b)
 {
+    // Rows share the texts they repeat: the same characters are the same text.
+    if (a.constData() == b.constData() && a.size() == b.size()) return 0;
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t x = a.at(i).unicode();
