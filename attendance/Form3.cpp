@@ -1,16 +1,16 @@
 #include "attendance/Form3.h"
 
-#include "attendance/CodeNames.h"
-#include "platform/DataControl.h"
-#include "platform/Dialogs.h"
-#include "platform/FieldButton.h"
-#include "platform/Grid.h"
-#include "platform/SqlValue.h"
-#include "platform/StatusBar.h"
-#include "platform/TabControl.h"
-#include "shell/CommandPictures.h"
-#include "shell/LookupDialog.h"
-#include "shell/Module1.h"
+#include "kit/CodeNames.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/FieldButton.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/StatusBar.h"
+#include "platform/controls/TabControl.h"
+#include "platform/data/SqlValue.h"
+#include "services/CommandPictures.h"
+#include "services/LookupDialog.h"
+#include "services/Module1.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

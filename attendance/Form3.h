@@ -4,7 +4,7 @@
 // leave days and cancellations, re-evaluates a day and jumps to the leave, cancellation, overtime
 // and report windows. The punch and attendance tables are read a page at a time, so the window
 // opens at once on years of history.
-#include "shell/WorkingWindow.h"
+#include "services/WorkingWindow.h"
 
 #include <array>
 

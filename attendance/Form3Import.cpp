@@ -1,16 +1,16 @@
 // The commands of Form3's import tab that change or narrow the punch table: "讀取記錄" (import
 // and evaluate a day's punch file), "清除打卡記錄" and the query of one day's punches.
+#include "attendance/engine/PunchClearing.h"
+#include "attendance/engine/PunchImport.h"
+#include "attendance/engine/PunchSettings.h"
 #include "attendance/Form3.h"
-#include "attendance/PunchClearing.h"
-#include "attendance/PunchImport.h"
-#include "attendance/PunchSettings.h"
-#include "platform/DataControl.h"
-#include "platform/Dialogs.h"
-#include "platform/SqlValue.h"
-#include "platform/StatusBar.h"
-#include "platform/TabControl.h"
-#include "shell/FrmI1Date.h"
-#include "shell/Module1.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/StatusBar.h"
+#include "platform/controls/TabControl.h"
+#include "platform/data/SqlValue.h"
+#include "services/FrmI1Date.h"
+#include "services/Module1.h"
 
 #include <QApplication>
 #include <QProgressBar>

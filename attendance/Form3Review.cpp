@@ -1,16 +1,16 @@
 // The exception and attendance-query tabs of Form3: main grids with the current row's leave days
 // and cancellations beneath, query options, re-evaluation of a day and the jumps.
-#include "attendance/CodeNames.h"
-#include "attendance/DayEvaluator.h"
+#include "attendance/engine/DayEvaluator.h"
 #include "attendance/Form3.h"
-#include "platform/DataControl.h"
-#include "platform/Dialogs.h"
-#include "platform/Grid.h"
-#include "platform/SqlValue.h"
-#include "shell/FrmI1Date.h"
-#include "shell/IFrmQuery.h"
-#include "shell/Module1.h"
-#include "shell/QueryProtocol.h"
+#include "kit/CodeNames.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/Grid.h"
+#include "platform/data/SqlValue.h"
+#include "services/FrmI1Date.h"
+#include "services/IFrmQuery.h"
+#include "services/Module1.h"
+#include "services/QueryProtocol.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -3,10 +3,10 @@
 // time including its commit.   bench_batches [--employees=5000]
 #include "BenchSupport.h"
 
-#include "masterdata/EntitlementBatch.h"
-#include "masterdata/SeniorityBatch.h"
-#include "platform/Database.h"
-#include "platform/SqlValue.h"
+#include "masterdata/engine/EntitlementBatch.h"
+#include "masterdata/engine/SeniorityBatch.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
 
 #include <QCoreApplication>
 #include <QDate>

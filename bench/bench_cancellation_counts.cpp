@@ -5,9 +5,9 @@
 // --days is the number of days of the year on which each employee has a cancellation row.
 #include "BenchSupport.h"
 
-#include "platform/Database.h"
-#include "platform/SqlValue.h"
-#include "reports/CancellationWorkTables.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
+#include "reports/engine/CancellationWorkTables.h"
 
 #include <QCoreApplication>
 #include <QDate>

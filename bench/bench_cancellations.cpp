@@ -3,10 +3,10 @@
 // with R reasons (--reasons, default 50).   bench_cancellations [--employees=5000] [--reasons=50]
 #include "BenchSupport.h"
 
-#include "cancellations/CancellationBatch.h"
-#include "cancellations/CancellationCounts.h"
-#include "platform/Database.h"
-#include "platform/SqlValue.h"
+#include "cancellations/engine/CancellationBatch.h"
+#include "cancellations/engine/CancellationCounts.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

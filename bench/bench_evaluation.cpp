@@ -5,9 +5,9 @@
 // leave for 3% and cancellations for 2%; --history=H adds H days already imported and evaluated.
 #include "BenchSupport.h"
 
-#include "attendance/DayEvaluator.h"
-#include "platform/Database.h"
-#include "platform/SqlValue.h"
+#include "attendance/engine/DayEvaluator.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -7,15 +7,15 @@
 // exception for one in twenty, a leave day and a cancellation for one in a hundred.
 #include "BenchSupport.h"
 
+#include "app/MDI.h"
 #include "attendance/Form3.h"
-#include "platform/DataControl.h"
-#include "platform/Database.h"
-#include "platform/Dialogs.h"
-#include "platform/SqlValue.h"
-#include "platform/StatusBar.h"
-#include "platform/TabControl.h"
-#include "shell/MDI.h"
-#include "shell/Module1.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/StatusBar.h"
+#include "platform/controls/TabControl.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
+#include "services/Module1.h"
 
 #include <QAction>
 #include <QApplication>

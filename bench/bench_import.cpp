@@ -8,10 +8,10 @@
 // rest of the import alone.
 #include "BenchSupport.h"
 
-#include "attendance/PunchFile.h"
-#include "attendance/PunchImport.h"
-#include "platform/Database.h"
-#include "platform/SqlValue.h"
+#include "attendance/engine/PunchFile.h"
+#include "attendance/engine/PunchImport.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -12,16 +12,16 @@
 // on any day, so the schedule and leave tables have a year's size.
 #include "BenchSupport.h"
 
-#include "attendance/DayEvaluator.h"
+#include "app/MDI.h"
+#include "attendance/engine/DayEvaluator.h"
+#include "leave/engine/LeaveServices.h"
 #include "leave/Form4.h"
-#include "leave/LeaveServices.h"
-#include "platform/Database.h"
-#include "platform/MaskedField.h"
-#include "platform/SqlValue.h"
-#include "platform/TabControl.h"
-#include "platform/TimeField.h"
-#include "shell/MDI.h"
-#include "shell/Module1.h"
+#include "platform/controls/MaskedField.h"
+#include "platform/controls/TabControl.h"
+#include "platform/controls/TimeField.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
+#include "services/Module1.h"
 
 #include <QAction>
 #include <QApplication>

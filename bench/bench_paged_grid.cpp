@@ -5,9 +5,9 @@
 // --snapshot=1 also reads the whole table into a record set, for comparison.
 #include "BenchSupport.h"
 
-#include "platform/DataControl.h"
-#include "platform/Database.h"
-#include "platform/Grid.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/Grid.h"
+#include "platform/data/Database.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // rate and the peak memory.   bench_punch_insert [--rows=100000]
 #include "BenchSupport.h"
 
-#include "platform/Database.h"
-#include "platform/SqlValue.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
 
 #include <QCoreApplication>
 #include <QDate>

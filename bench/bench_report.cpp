@@ -13,13 +13,13 @@
 //       milliseconds per page and peak memory, and the ratio of the two medians.
 #include "BenchSupport.h"
 
-#include "platform/Database.h"
-#include "platform/RocDate.h"
-#include "platform/SqlValue.h"
-#include "platform/report/PageModel.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
+#include "platform/report/model/PageModel.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRunner.h"
+#include "platform/values/RocDate.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,10 +6,10 @@
 // --rounds=N the generation into the empty schedule and its floor are repeated N times.
 #include "BenchSupport.h"
 
-#include "masterdata/ScheduleGeneration.h"
-#include "masterdata/ScheduleQuery.h"
-#include "platform/Database.h"
-#include "platform/SqlValue.h"
+#include "masterdata/engine/ScheduleGeneration.h"
+#include "masterdata/engine/ScheduleQuery.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -9,11 +9,11 @@
 // has a cancellation and one in twenty works overtime. The windows run offscreen by themselves.
 #include "BenchSupport.h"
 
-#include "platform/Database.h"
-#include "platform/SqlValue.h"
-#include "shell/MDI.h"
-#include "shell/Module1.h"
-#include "shell/WorkingWindow.h"
+#include "app/MDI.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
+#include "services/Module1.h"
+#include "services/WorkingWindow.h"
 
 #include <QAction>
 #include <QApplication>

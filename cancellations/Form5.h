@@ -3,8 +3,8 @@
 // employees (tab 1), the cancellations one record at a time (tab 2) and the counts per reason of
 // one employee over a period (tab 3). A cancellation excuses single punches of an employee's day:
 // each of its four slots holding a reason code excuses that punch.
-#include "cancellations/RecordTabsParts.h"
-#include "shell/WorkingWindow.h"
+#include "kit/RecordTabsParts.h"
+#include "services/WorkingWindow.h"
 
 #include <array>
 

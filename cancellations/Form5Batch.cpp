@@ -1,18 +1,18 @@
 // Tab 1 of Form5, the batch cancellation: the employees chosen from the picker lists, the day
 // and a reason per punch slot, and the run that replaces each chosen employee's rows of that day.
-#include "cancellations/CancellationBatch.h"
+#include "cancellations/engine/CancellationBatch.h"
 #include "cancellations/Form5.h"
-#include "masterdata/CodeCheckField.h"
-#include "masterdata/EmployeeBatchFrame.h"
-#include "masterdata/EmployeePickerLists.h"
-#include "masterdata/RecordStatusBar.h"
-#include "platform/DataControl.h"
-#include "platform/DatePicker.h"
-#include "platform/Dialogs.h"
-#include "platform/MaskedField.h"
-#include "platform/RocDate.h"
-#include "platform/TabControl.h"
-#include "shell/Module1.h"
+#include "kit/CodeCheckField.h"
+#include "kit/EmployeeBatchFrame.h"
+#include "kit/EmployeePickerLists.h"
+#include "kit/RecordStatusBar.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/DatePicker.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/MaskedField.h"
+#include "platform/controls/TabControl.h"
+#include "platform/values/RocDate.h"
+#include "services/Module1.h"
 
 #include <QLabel>
 #include <QLineEdit>

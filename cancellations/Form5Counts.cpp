@@ -1,16 +1,16 @@
 // Tab 3 of Form5: how often each reason cancelled a punch of one employee within a period, counted
 // into View01 whenever the period's end holds a date, and shown with names for the codes.
-#include "attendance/CodeNames.h"
-#include "cancellations/CancellationCounts.h"
-#include "cancellations/EmployeeQueryFields.h"
+#include "cancellations/engine/CancellationCounts.h"
 #include "cancellations/Form5.h"
-#include "platform/DataControl.h"
-#include "platform/DatePicker.h"
-#include "platform/Dialogs.h"
-#include "platform/Grid.h"
-#include "platform/MaskedField.h"
-#include "platform/RocDate.h"
-#include "shell/Module1.h"
+#include "kit/CodeNames.h"
+#include "kit/EmployeeQueryFields.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/DatePicker.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/MaskedField.h"
+#include "platform/values/RocDate.h"
+#include "services/Module1.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

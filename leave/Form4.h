@@ -4,7 +4,7 @@
 // employee's applications (tab 4) and leave hours per type over a period (tab 5). The window
 // opens on tab 2. Its state routine UpdateCommandState sets the status bar, the current tab's
 // command bar and frame and the tab locking from the current tab's record source Data1(tab).
-#include "shell/WorkingWindow.h"
+#include "services/WorkingWindow.h"
 
 #include <array>
 #include <initializer_list>

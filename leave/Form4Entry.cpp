@@ -2,16 +2,16 @@
 // source, the employee's balances, the day grid with its query button and the command bar.
 #include "leave/Form4.h"
 
-#include "leave/Form4CommandState.h"
-#include "leave/LeaveBrowsing.h"
-#include "masterdata/RecordCommandBar.h"
-#include "platform/DataControl.h"
-#include "platform/DatePicker.h"
-#include "platform/Grid.h"
-#include "platform/MaskedField.h"
-#include "platform/RocDate.h"
-#include "platform/SqlValue.h"
-#include "platform/TimeField.h"
+#include "kit/RecordCommandBar.h"
+#include "leave/engine/Form4CommandState.h"
+#include "leave/engine/LeaveBrowsing.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/DatePicker.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/MaskedField.h"
+#include "platform/controls/TimeField.h"
+#include "platform/data/SqlValue.h"
+#include "platform/values/RocDate.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -2,18 +2,18 @@
 // leave first, and one employee's leave hours per leave type over a period. Neither writes.
 #include "leave/Form4.h"
 
-#include "attendance/CodeNames.h"
-#include "leave/LeaveBrowsing.h"
-#include "masterdata/DaysHours.h"
-#include "platform/DataControl.h"
-#include "platform/DatePicker.h"
-#include "platform/Dialogs.h"
-#include "platform/EnterToTab.h"
-#include "platform/Grid.h"
-#include "platform/MaskedField.h"
-#include "platform/SqlValue.h"
-#include "platform/TabControl.h"
-#include "shell/Module1.h"
+#include "kit/CodeNames.h"
+#include "leave/engine/LeaveBrowsing.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/DatePicker.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/EnterToTab.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/MaskedField.h"
+#include "platform/controls/TabControl.h"
+#include "platform/data/SqlValue.h"
+#include "platform/values/DaysHours.h"
+#include "services/Module1.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

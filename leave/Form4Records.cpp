@@ -2,13 +2,13 @@
 // each kept row by row through its record command bar.
 #include "leave/Form4.h"
 
-#include "leave/LeaveTypeRules.h"
-#include "masterdata/CodeCheckField.h"
-#include "masterdata/RecordCommandBar.h"
-#include "platform/DataControl.h"
-#include "platform/Dialogs.h"
-#include "platform/EnterToTab.h"
-#include "platform/Grid.h"
+#include "kit/CodeCheckField.h"
+#include "kit/RecordCommandBar.h"
+#include "leave/engine/LeaveTypeRules.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/EnterToTab.h"
+#include "platform/controls/Grid.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

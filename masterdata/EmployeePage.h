@@ -7,7 +7,7 @@
 // The window hosts the page and owns the state refresh: it binds Data1 like its other record
 // tabs, runs ShowRecordState with recordTab(), and connects UpdateCommandState (the page asks for
 // a refresh), Print and Exit (the window's jump and close) to itself.
-#include "masterdata/RecordCommandBar.h"
+#include "kit/RecordCommandBar.h"
 
 #include <QDate>
 #include <QWidget>

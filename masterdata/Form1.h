@@ -2,7 +2,7 @@
 // Working window 1, the master-data window: one tab per master table (titles, units, employment
 // types, time slots, shift classes, employees), each kept through its record source and record
 // command bar; a tab's table is read again, first row current, every time the tab is chosen.
-#include "shell/WorkingWindow.h"
+#include "services/WorkingWindow.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // schedule query (tab 1) and the day change for chosen employees (tab 2). The window has no record
 // command bar; its status bar shows the schedule grid's record counter and closes the window by
 // its exit panel.
-#include "shell/WorkingWindow.h"
+#include "services/WorkingWindow.h"
 
 #include <QList>
 #include <array>

@@ -1,16 +1,16 @@
 #include "reports/Form7.h"
 
-#include "masterdata/CodeNameChooser.h"
-#include "platform/DatePicker.h"
-#include "platform/EnterToTab.h"
-#include "platform/MaskedField.h"
-#include "platform/PlainComboBox.h"
-#include "platform/RocDatePairs.h"
-#include "platform/SqlValue.h"
-#include "platform/TabControl.h"
+#include "kit/CodeNameChooser.h"
+#include "platform/controls/DatePicker.h"
+#include "platform/controls/EnterToTab.h"
+#include "platform/controls/MaskedField.h"
+#include "platform/controls/PlainComboBox.h"
+#include "platform/controls/RocDatePairs.h"
+#include "platform/controls/TabControl.h"
+#include "platform/data/SqlValue.h"
 #include "platform/report/ReportRunner.h"
-#include "reports/ReportCatalogue.h"
-#include "shell/Module1.h"
+#include "reports/engine/ReportCatalogue.h"
+#include "services/Module1.h"
 
 #include <QApplication>
 #include <QComboBox>

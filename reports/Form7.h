@@ -4,9 +4,9 @@
 // work tables some reports need and hands the report to the engine's preview. The shared
 // connection is open only while the criteria lists load and while a leave or cancellation print
 // prepares its figures.
-#include "platform/report/ReportRequest.h"
-#include "reports/FormulaSlots.h"
-#include "shell/WorkingWindow.h"
+#include "platform/report/model/ReportRequest.h"
+#include "reports/engine/FormulaSlots.h"
+#include "services/WorkingWindow.h"
 
 #include <QList>
 #include <array>

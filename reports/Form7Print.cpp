@@ -1,16 +1,16 @@
 // The report window's option and print commands, tab by tab.
 #include "reports/Form7.h"
 
-#include "platform/DatePicker.h"
-#include "platform/Dialogs.h"
-#include "platform/MaskedField.h"
-#include "platform/RocDatePairs.h"
-#include "reports/CancellationWorkTables.h"
-#include "reports/CriteriaEnabling.h"
-#include "reports/LeaveReportValues.h"
-#include "reports/ReportCatalogue.h"
-#include "reports/SelectionFormulas.h"
-#include "shell/Module1.h"
+#include "platform/controls/DatePicker.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/MaskedField.h"
+#include "platform/controls/RocDatePairs.h"
+#include "reports/engine/CancellationWorkTables.h"
+#include "reports/engine/CriteriaEnabling.h"
+#include "reports/engine/LeaveReportValues.h"
+#include "reports/engine/ReportCatalogue.h"
+#include "reports/engine/SelectionFormulas.h"
+#include "services/Module1.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 
-#include "shell/Module1.h"
+#include "services/Module1.h"
 
 #include <QDir>
 #include <QFile>

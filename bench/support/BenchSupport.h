@@ -1,8 +1,8 @@
 #pragma once
 // Shared pieces of the benchmark programs: a scratch database built from the schema, a wall
 // clock and the process's peak memory.
-#include "platform/Database.h"
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/data/Database.h"
 
 #include <QElapsedTimer>
 #include <QString>

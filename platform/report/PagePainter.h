@@ -1,6 +1,6 @@
 #pragma once
 // Draws pages of the page model on any painter: the preview, the printer and PDF files.
-#include "platform/report/PageModel.h"
+#include "platform/report/model/PageModel.h"
 
 #include <QFont>
 #include <QGlyphRun>

@@ -1,7 +1,7 @@
 #pragma once
 // Shows one page of the page model on screen at a zoom factor; only the page shown is painted,
 // so that a report of thousands of pages opens as fast as a short one.
-#include "platform/report/PageModel.h"
+#include "platform/report/model/PageModel.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "platform/report/ReportLayout.h"
 
-#include "platform/RocDate.h"
-#include "platform/report/ReportGrouping.h"
+#include "platform/report/model/ReportGrouping.h"
 #include "platform/report/TextFitter.h"
+#include "platform/values/RocDate.h"
 
 #include <deque>
 

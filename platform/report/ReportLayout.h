@@ -3,9 +3,9 @@
 // name, report name, period, print date, "第 n 頁／共 m 頁"), the page header and footer, the report
 // header and footer, group headers and footers with their summaries, and the detail rows. A band
 // that does not fit the rest of a page starts a new one.
-#include "platform/report/PageModel.h"
-#include "platform/report/ReportCompiler.h"
-#include "platform/report/ReportRows.h"
+#include "platform/report/model/PageModel.h"
+#include "platform/report/model/ReportCompiler.h"
+#include "platform/report/model/ReportRows.h"
 
 #include <QDate>
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "platform/report/ReportPages.h"
 
+#include "platform/report/model/ReportGrouping.h"
 #include "platform/report/PdfFile.h"
-#include "platform/report/ReportGrouping.h"
 
 namespace Report {
 

@@ -2,8 +2,8 @@
 // A report read and put in order, laid out one page after the other as its pages are asked for.
 // It owns everything the layout reads, so that a window can go on laying out the pages after the
 // runner has returned; it never holds more than the page being laid out.
+#include "platform/report/model/WorkProgress.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/report/WorkProgress.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "platform/report/ReportPreview.h"
 
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/PageView.h"
 #include "platform/report/PdfFile.h"

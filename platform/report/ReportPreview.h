@@ -4,7 +4,7 @@
 // deletes itself on close. Over a report still to be laid out it shows the first page at once and
 // lays out the rest while the clerk reads; the page count follows when known. Long work (laying
 // out, printing, exporting) shows its progress at the bottom and can be stopped.
-#include "platform/report/PageModel.h"
+#include "platform/report/model/PageModel.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,12 +1,12 @@
 #include "platform/report/ReportRunner.h"
 
-#include "platform/report/PageModel.h"
-#include "platform/report/ReportCompiler.h"
-#include "platform/report/ReportConnection.h"
-#include "platform/report/ReportDefinition.h"
+#include "platform/report/model/PageModel.h"
+#include "platform/report/model/ReportCompiler.h"
+#include "platform/report/model/ReportConnection.h"
+#include "platform/report/model/ReportDefinition.h"
+#include "platform/report/model/ReportRows.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
-#include "platform/report/ReportRows.h"
 
 namespace ReportRunner {
 

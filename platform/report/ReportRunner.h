@@ -2,8 +2,8 @@
 // The one door to the report engine. Each call reads the definition, reads and selects the rows,
 // lays the pages out and then shows them or writes them. An empty returned text means success;
 // otherwise it is the failure's description, for the caller to show titled "Quorin".
-#include "platform/report/ReportRequest.h"
-#include "platform/report/WorkProgress.h"
+#include "platform/report/model/ReportRequest.h"
+#include "platform/report/model/WorkProgress.h"
 
 #include <QDate>
 

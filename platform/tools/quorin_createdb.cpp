@@ -2,7 +2,7 @@
 //   quorin_createdb [--if-missing] <path/to/Quorin.mdb>
 // The first account's name and password come from QUORIN_ADMIN_ACCOUNT (default "admin") and
 // QUORIN_ADMIN_PASSWORD; without a password one is drawn at random and printed once.
-#include "platform/SchemaInstaller.h"
+#include "platform/data/SchemaInstaller.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

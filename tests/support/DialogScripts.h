@@ -1,10 +1,10 @@
 #pragma once
 // Scripts for ScriptedDialogs::modal that drive the shared dialogs through their real widgets:
 // a date typed into the date dialog, a code chosen in a lookup.
-#include "platform/DataControl.h"
-#include "platform/MaskedField.h"
-#include "shell/FrmI1Date.h"
-#include "shell/LookupDialog.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/MaskedField.h"
+#include "services/FrmI1Date.h"
+#include "services/LookupDialog.h"
 
 #include <QLabel>
 #include <QPushButton>

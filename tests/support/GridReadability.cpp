@@ -1,7 +1,8 @@
 #include "GridReadability.h"
 
-#include "platform/Grid.h"
-#include "platform/TabControl.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/TabControl.h"
+#include "support/Screenshot.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,6 +84,6 @@ void expectEveryTabWhole(QWidget* window, TabControl* tabs, const QString& pictu
         QApplication::processEvents();
         if (texts) EXPECT_EQ(cutShortTexts(tabs->widget(tab)), QStringList()) << "tab " << tab;
         EXPECT_EQ(cutShortCellsOfWindow(window), QStringList()) << "tab " << tab;
-        EXPECT_TRUE(window->grab().save(QDir::current().filePath(QString("%1_tab%2.png").arg(picture).arg(tab))));
+        EXPECT_TRUE(window->grab().save(Screenshot::path(QString("%1_tab%2.png").arg(picture).arg(tab))));
     }
 }

@@ -6,7 +6,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
-#include "platform/SqlValue.h"
+#include "platform/data/SqlValue.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #pragma once
 // The leave window opened through the shell on a fresh database, with what its tests read off it:
 // commands and tabs enabled, status-bar panels, grid columns, and waits for the focus.
+#include "kit/RecordCommandBar.h"
 #include "leave/Form4.h"
-#include "masterdata/RecordCommandBar.h"
-#include "platform/Grid.h"
-#include "platform/TabControl.h"
-#include "shell/Module1.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/TabControl.h"
+#include "services/Module1.h"
 #include "support/RecordWindowProbes.h"
 #include "support/ShellHarness.h"
 

@@ -2,7 +2,7 @@
 // A check for the report definitions' tests: every text cell, line and box of a laid-out report
 // stays between the page's left and right margins, so nothing is cut at the paper's edge or runs
 // past the rules and boxes that close a band.
-#include "platform/report/PageModel.h"
+#include "platform/report/model/PageModel.h"
 
 namespace ReportPages {
 

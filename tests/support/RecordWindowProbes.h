@@ -1,8 +1,8 @@
 #pragma once
 // What a test reads off a window with record tabs: the commands of a bar and the tabs of a tab
 // control that are enabled, by index.
-#include "masterdata/RecordCommandBar.h"
-#include "platform/TabControl.h"
+#include "kit/RecordCommandBar.h"
+#include "platform/controls/TabControl.h"
 
 #include <QList>
 #include <QToolButton>

@@ -3,7 +3,7 @@
 // hired in the middle of March, one who left in February), attendance, punch, leave and
 // cancellation rows of March 2026, and helpers that lay a definition of reports/definitions out
 // with a selection formula, render it to PDF and keep a picture of a page in the build tree.
-#include "platform/report/PageModel.h"
+#include "platform/report/model/PageModel.h"
 #include "platform/report/ReportRunner.h"
 #include "support/PageMargins.h"
 #include "support/QtPrinters.h"

@@ -28,11 +28,11 @@ bool isOneColour(const QImage& image, const QRect& area)
     return true;
 }
 
-// Grabs `widget` and saves it as `fileName` in the current folder; a null image when either failed.
+// Grabs `widget` and saves it as `fileName` in the pictures' folder; a null image when either failed.
 QImage save(QWidget* widget, const QString& fileName)
 {
     const QImage shot = widget->grab().toImage();
-    if (shot.isNull() || !shot.save(QDir::current().filePath(fileName))) return {};
+    if (shot.isNull() || !shot.save(Screenshot::path(fileName))) return {};
     return shot;
 }
 
@@ -68,6 +68,14 @@ QStringList unpaintedLabels(QWidget* widget, const QImage& shot)
         if (isOneColour(shot, area)) unpainted.append(label->text());
     }
     return unpainted;
+}
+
+QString path(const QString& fileName)
+{
+    const QString chosen = qEnvironmentVariable("QUORIN_SCREENSHOT_DIR");
+    const QDir folder(chosen.isEmpty() ? QStringLiteral(QUORIN_BINARY_DIR "/screenshots") : chosen);
+    folder.mkpath(QStringLiteral("."));
+    return folder.filePath(fileName);
 }
 
 QString check(QWidget* widget, const QString& fileName, const QStringList& captions)

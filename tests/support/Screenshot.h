@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of windows saved beside the test program for a person to look at, and what a test can
+// Pictures of windows saved in the build tree for a person to look at, and what a test can
 // check of one at the moment it is taken: the captions that show, and that they were painted.
 #include <QImage>
 #include <QStringList>
@@ -7,6 +7,10 @@
 class QWidget;
 
 namespace Screenshot {
+
+// Where a picture named `fileName` is saved: the folder QUORIN_SCREENSHOT_DIR names, otherwise
+// screenshots/ in the build tree; the folder is made when missing.
+QString path(const QString& fileName);
 
 // The captions a user sees inside `widget`: texts of its visible labels, buttons, group boxes and
 // tabs, mnemonic marks removed.

@@ -9,7 +9,7 @@
 // dialog, input box or folder chooser is cancelled; an unexpected modal window is rejected.
 // An answer still queued when the stand-in goes away fails the test: the dialog it was meant for
 // never came.
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 
 #include <QDialog>
 #include <deque>

@@ -1,9 +1,9 @@
 #include "ShellHarness.h"
 
-#include "shell/Form0.h"
-#include "shell/MDI.h"
-#include "shell/Module1.h"
-#include "shell/WorkingWindow.h"
+#include "app/Form0.h"
+#include "app/MDI.h"
+#include "services/Module1.h"
+#include "services/WorkingWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 
-#include "platform/SchemaInstaller.h"
-#include "shell/Module1.h"
+#include "platform/data/SchemaInstaller.h"
+#include "services/Module1.h"
 
 #include <gtest/gtest.h>
 

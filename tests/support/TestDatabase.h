@@ -2,7 +2,7 @@
 // A fresh database file built from schema/ in a temporary program folder (<tmp>/DB/Quorin.mdb),
 // with Module1::DbPath pointed at it and the shared connection closed. db() is a connection of
 // the test's own, for fixtures and checks.
-#include "platform/Database.h"
+#include "platform/data/Database.h"
 
 #include <QTemporaryDir>
 

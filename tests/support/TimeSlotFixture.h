@@ -1,7 +1,7 @@
 #pragma once
 // A time slot for the evaluation's tests: standard times 08:00, 12:00, 13:00, 17:00, windows from
 // 06:00 to 12:40 and 12:41 to 22:00, every minute field distinct so that each bound shows its source.
-#include "attendance/TimeSlotSettings.h"
+#include "attendance/engine/TimeSlotSettings.h"
 
 inline TimeSlotSettings standardTimeSlot(int elstType = 0, int cardType = 4)
 {

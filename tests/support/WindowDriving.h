@@ -2,10 +2,10 @@
 // Small steps of the window tests that drive a working window by its keys and read it back: Enter
 // in a field (with the queued moves and checks it sets off), typing from a field's first position,
 // the messages shown, a grid column's texts and a command bar's enabled commands.
+#include "kit/RecordCommandBar.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/Grid.h"
 #include "ScriptedDialogs.h"
-#include "masterdata/RecordCommandBar.h"
-#include "platform/DataControl.h"
-#include "platform/Grid.h"
 
 #include <QApplication>
 #include <QLineEdit>

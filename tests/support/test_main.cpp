@@ -1,6 +1,6 @@
 // Entry point of every test program: a QApplication on the offscreen platform in the program's
 // Traditional Chinese locale, then GoogleTest.
-#include "platform/ChineseLocale.h"
+#include "platform/values/ChineseLocale.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

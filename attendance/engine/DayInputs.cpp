@@ -1,0 +1,114 @@
+#include "DayInputs.h"
+
+#include "AttendanceRowStore.h"
+#include "EvaluationStatement.h"
+
+#include "platform/data/BulkStatement.h"
+#include "platform/data/SqlValue.h"
+
+#include <QSet>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace {
+
+void failOnError(const BulkStatement& statement)
+{
+    if (!statement.error().isEmpty()) throw EvaluationFailure{statement.error()};
+}
+
+}  // namespace
+
+namespace DayInputs {
+
+std::vector<TimeSlotSettings> ReadTimeSlots(Database& db)
+{
+    EvaluationStatement read(db, QStringLiteral("SELECT %1 FROM Base04 ORDER BY rowid").arg(TimeSlotSettings::selectColumns()));
+    QSqlQuery& q = read.run();
+    const int columns = q.record().count();
+    std::vector<TimeSlotSettings> timeSlots;
+    QSet<QString> seen;
+    while (q.next()) {
+        QVariantList row;
+        for (int c = 0; c < columns; ++c) row.append(q.value(c));
+        const QString code = SqlValue::toText(row.first());
+        if (code.isEmpty()) continue;
+        TimeSlotSettings settings;
+        QString error;
+        if (!TimeSlotSettings::Read(row, &settings, &error)) throw EvaluationFailure{error};
+        if (seen.contains(code)) continue;
+        seen.insert(code);
+        timeSlots.push_back(settings);
+    }
+    return timeSlots;
+}
+
+QHash<QString, std::vector<QString>> ReadScheduled(Database& db, const QDate& day)
+{
+    BulkStatement select(db, QStringLiteral(
+        "SELECT r.TimeNo, r.EmpNo FROM Rule03 r JOIN Base06 b ON b.EmpNo = r.EmpNo "
+        "WHERE r.YMD = ? AND r.TimeNo <> '' AND b.ArriveDate <= ? "
+        "AND (b.LeaveDate IS NULL OR b.LeaveDate >= ?) ORDER BY r.rowid"));
+    for (int i = 0; i < 3; ++i) select.bindDate(i, day);
+    QHash<QString, std::vector<QString>> scheduled;
+    QSet<QString> seen;
+    while (select.next()) {
+        const QString empNo = select.text(1);
+        if (seen.contains(empNo)) continue;  // one attendance row per employee and day
+        seen.insert(empNo);
+        scheduled[select.text(0)].push_back(empNo);
+    }
+    failOnError(select);
+    return scheduled;
+}
+
+QHash<QString, std::vector<int>> ReadPunches(Database& db, const QDate& day)
+{
+    // The staging table holds one file's punches; sorting them here is cheaper than by the index.
+    BulkStatement select(db, QStringLiteral(
+        "SELECT EmpNo, UseTime FROM AtteTemp WHERE UseDate = ? AND class IN ('255', '000') AND UseTime IS NOT NULL"));
+    select.bindDate(0, day);
+    QHash<QString, std::vector<int>> punches;
+    while (select.next()) punches[select.text(0)].push_back(select.seconds(1));
+    failOnError(select);
+    for (std::vector<int>& times : punches) std::sort(times.begin(), times.end());
+    return punches;
+}
+
+const std::vector<LeaveDay>& Coverage::leavesOf(const QString& empNo) const
+{
+    static const std::vector<LeaveDay> none;
+    const auto found = leaves.constFind(empNo);
+    return found == leaves.cend() ? none : *found;
+}
+
+const std::vector<CancelDay>& Coverage::cancelsOf(const QString& empNo) const
+{
+    static const std::vector<CancelDay> none;
+    const auto found = cancels.constFind(empNo);
+    return found == cancels.cend() ? none : *found;
+}
+
+Coverage ReadCoverage(Database& db, const QDate& day)
+{
+    const QVariant date = SqlValue::fromDate(day);
+    Coverage coverage;
+    EvaluationStatement leave(db, QStringLiteral(
+        "SELECT EmpNo, HoliNo, BegTime, EndTime FROM Holi04 WHERE HoliDate = ? ORDER BY rowid"));
+    QSqlQuery& l = leave.run({date});
+    while (l.next()) {
+        coverage.leaves[SqlValue::toText(l.value(0))].push_back(LeaveDay{
+            SqlValue::toText(l.value(1)), AttendanceRowStore::secondsOf(l.value(2)), AttendanceRowStore::secondsOf(l.value(3))});
+    }
+    EvaluationStatement cancel(db, QStringLiteral(
+        "SELECT EmpNo, CnlNo1, CnlNo2, CnlNo3, CnlNo4 FROM Canc02 WHERE CnlDate = ? ORDER BY rowid"));
+    QSqlQuery& c = cancel.run({date});
+    while (c.next()) {
+        CancelDay row;
+        for (int k = 0; k < 4; ++k) row.reason[k] = !SqlValue::toText(c.value(1 + k)).isEmpty();
+        coverage.cancels[SqlValue::toText(c.value(0))].push_back(row);
+    }
+    return coverage;
+}
+
+}  // namespace DayInputs

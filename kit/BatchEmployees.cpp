@@ -1,0 +1,38 @@
+#include "kit/BatchEmployees.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
+
+namespace BatchEmployees {
+
+namespace {
+constexpr int kEmpNoColumnLength = 10;
+}
+
+QString entryText(const QString& empNo, const QString& empName) { return empNo + QStringLiteral("  ") + empName; }
+
+std::optional<std::vector<EmployeePickerLists::Entry>> Current(Database& db, QString* error)
+{
+    QString failure;
+    const SqlRows rows = db.query(
+        QStringLiteral("SELECT EmpNo, EmpName FROM Base06 WHERE LeaveDate IS NULL ORDER BY EmpNo, rowid"), {}, &failure);
+    if (!failure.isEmpty()) {
+        if (error) *error = failure;
+        return std::nullopt;
+    }
+    std::vector<EmployeePickerLists::Entry> entries;
+    entries.reserve(rows.size());
+    for (const QVariantList& row : rows) {
+        const QString empNo = SqlValue::toText(row.at(0));
+        entries.push_back({empNo, entryText(empNo, SqlValue::toText(row.at(1)))});
+    }
+    return entries;
+}
+
+int CodeLength(Database& db)
+{
+    const qint64 length = SqlValue::toWhole(db.scalar(QStringLiteral("SELECT LenEmpNo FROM Syst01 ORDER BY rowid LIMIT 1")));
+    return length > 0 && length <= kEmpNoColumnLength ? int(length) : kEmpNoColumnLength;
+}
+
+}  // namespace BatchEmployees

@@ -1,0 +1,58 @@
+#pragma once
+// What the cancellation and overtime windows build alike: one record source per tab
+// (Data1(0..3)), the tab control SSTab1 above the status bar StbTool, whose counter follows the
+// current tab's source, the ROC date pairs TDBMask1(k) / TDBDate1(k), the loading of the four
+// sources and the state refresh of the current tab by its command table.
+#include "kit/engine/CommandTable.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class DataControl;
+class DatePicker;
+class MaskedField;
+class RecordCommandBar;
+class RecordStatusBar;
+class RocDatePairs;
+class TabControl;
+class QWidget;
+
+class RecordTabsParts {
+public:
+    // The window's handlers of a date field's change and key: (k) and (k, key).
+    using DateChange = std::function<void(int)>;
+    using DateKey = std::function<void(int, int)>;
+    RecordTabsParts(QWidget* window, int* checkCode, DateChange changed, DateKey keyDown);
+
+    std::array<DataControl*, 4> Data1{};
+    TabControl* SSTab1 = nullptr;
+    RecordStatusBar* StbTool = nullptr;
+    RocDatePairs* DatePairs = nullptr;
+    std::array<MaskedField*, 4> TDBMask1{};
+    std::array<DatePicker*, 4> TDBDate1{};
+
+    // Date pair k inside parent, its field's changes and keys passed to the window.
+    void addDatePair(int k, QWidget* parent);
+    // Once the tabs are added: the tab control over the window, the status bar under it.
+    void layOut(QWidget* window);
+    // Binds Data1(k) to tables[k] and reads it; on a failure the load-failure message and the
+    // toolbar given back. Returns whether every source was read.
+    bool load(const std::array<QString, 4>& tables);
+    // Closes the sources; a row still pending is dropped with its source.
+    void closeSources();
+
+    // The state refresh of the current tab: counter, edit-mode panel, edit frame and focus, tabs
+    // and exit panel, and, where the tab has a command bar, the commands its table enables.
+    struct TabState {
+        QWidget* editFrame = nullptr;
+        QWidget* firstField = nullptr;
+        RecordCommandBar* commands = nullptr;
+        const CommandTable::Table* table = nullptr;
+    };
+    void showState(const TabState& state);
+
+private:
+    DateChange m_changed;
+    DateKey m_keyDown;
+};

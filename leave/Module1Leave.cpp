@@ -1,0 +1,125 @@
+// The leave procedures of Module1: the shared variables around the leave engine's classes.
+#include "leave/Module1Leave.h"
+
+#include "leave/engine/ApplicationNumbers.h"
+#include "leave/engine/LeaveClash.h"
+#include "leave/engine/LeaveDayInputs.h"
+#include "leave/engine/LeaveDaySplit.h"
+#include "leave/engine/LeaveServices.h"
+#include "leave/engine/LeaveWriter.h"
+
+namespace Module1 {
+
+namespace {
+void setError(QString* target, const QString& text)
+{
+    if (target) *target = text;
+}
+
+LeaveApplication applicationOf(const QString& empNo, const QString& holiNo, const QDate& fromDate,
+                               const QDate& toDate, const QTime& begTime, const QTime& endTime)
+{
+    LeaveApplication a;
+    a.BusNo = BusNoText();
+    a.EmpNo = empNo;
+    a.HoliNo = holiNo;
+    a.HoliBegDate = fromDate;
+    a.HoliEndDate = toDate;
+    a.HoliBegTime = begTime;
+    a.HoliEndTime = endTime;
+    return a;
+}
+}  // namespace
+
+QString BusNoText() { return QString::number(BusNo, 'f', 0); }
+
+QString NextBusNo(QString* error)
+{
+    const std::optional<QString> next = ApplicationNumbers::Next(Db, QDate::currentDate(), error);
+    return next.value_or(QString());
+}
+
+std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, int editMode,
+                                   QString* error)
+{
+    if (editMode != 1 && editMode != 2) return false;
+    // An application being added has no days of its own yet.
+    const std::optional<QString> own = editMode == 1 ? std::optional<QString>(BusNoText()) : std::nullopt;
+    return LeaveClash::HasLeaveOnDays(Db, empNo, fromDate, toDate, own, error);
+}
+
+std::optional<int> CalcLeaveHours(const QString& empNo, const QString& holiNo, const QDate& fromDate,
+                                  const QDate& toDate, const QTime& begTime, const QTime& endTime, QString* error)
+{
+    const LeaveOutcome plan =
+        LeaveServices::PlanApplication(Db, applicationOf(empNo, holiNo, fromDate, toDate, begTime, endTime));
+    if (!plan) {
+        setError(error, plan.message);
+        return std::nullopt;
+    }
+    return plan.hours;
+}
+
+bool SaveLeaveDays(const QString& empNo, const QString& holiNo, const QDate& fromDate, const QDate& toDate,
+                   const QTime& begTime, const QTime& endTime, QString* error)
+{
+    const LeaveOutcome plan =
+        LeaveServices::PlanApplication(Db, applicationOf(empNo, holiNo, fromDate, toDate, begTime, endTime));
+    if (!plan) {
+        setError(error, plan.message);
+        return false;
+    }
+    std::optional<Transaction> own;
+    if (!Db.inTransaction()) {
+        own.emplace(Db);
+        if (!own->ok()) {
+            setError(error, own->error());
+            return false;
+        }
+    }
+    try {
+        LeaveWriter(Db).InsertDays(BusNoText(), empNo, holiNo, plan.days);
+    } catch (const LeaveFailure& failure) {
+        setError(error, failure.message);
+        return false;
+    }
+    if (own && !own->commit()) {
+        setError(error, own->error());
+        return false;
+    }
+    return true;
+}
+
+bool LoadHoliDeduct(const QString& holiNo, QString* error)
+{
+    const std::optional<LeaveTypes::Deduction> deduction = LeaveTypes::ReadDeduction(Db, holiNo, error);
+    if (!deduction) return false;
+    if (!deduction->known) {
+        setError(error, LeaveTypes::kUnknownLeaveCode);
+        return false;
+    }
+    HoliDeduct = deduction->deducts;
+    return true;
+}
+
+bool LoadStdTimes(const QDate& day, const QString& empNo, QString* error)
+{
+    StandardTimesReader reader(Db);
+    QString failure;
+    const std::optional<DayStandardTimes> times = reader.Day(empNo, day, &failure);
+    if (!times) {
+        setError(error, failure);
+        return false;
+    }
+    StdT1 = times->StdT1;
+    StdT2 = times->StdT2;
+    StdT3 = times->StdT3;
+    StdT4 = times->StdT4;
+    HasSchedule = times->HasSchedule;
+    DayTimeNo = times->TimeNo;
+    return true;
+}
+
+int CeilHours(int minutes) { return LeaveDaySplit::CeilHours(minutes); }
+
+}  // namespace Module1

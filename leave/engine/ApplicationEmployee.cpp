@@ -1,0 +1,49 @@
+#include "leave/engine/ApplicationEmployee.h"
+
+#include "kit/engine/CodeCheck.h"
+#include "platform/data/Database.h"
+#include "platform/data/SqlValue.h"
+
+namespace {
+
+QString balanceColumns()
+{
+    QStringList columns;
+    for (const LeaveBalances::Triple& triple : LeaveBalances::kTriples)
+        columns << QLatin1String(triple.granted) << QLatin1String(triple.used) << QLatin1String(triple.remaining);
+    return columns.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+std::optional<ApplicationEmployee> ApplicationEmployee::Read(Database& db, const QString& empNo, QString* error)
+{
+    QString failure;
+    const SqlRows rows = db.query(QStringLiteral("SELECT EmpName, TitleNo, ClsNo, UnitNo, WorkNo, %1 FROM Base06 "
+                                                 "WHERE EmpNo = ? ORDER BY rowid LIMIT 1")
+                                      .arg(balanceColumns()),
+                                  {SqlValue::fromText(empNo)}, &failure);
+    if (!failure.isEmpty() || rows.isEmpty()) {
+        if (error) *error = failure;
+        return std::nullopt;
+    }
+    const QVariantList& row = rows.first();
+    ApplicationEmployee employee;
+    employee.EmpName = SqlValue::toText(row.value(0));
+    for (int i = 0; i < 12; ++i) {
+        const QVariant amount = row.value(5 + i);
+        employee.balances[i] = amount.isNull() ? QStringLiteral("0") : QString::number(amount.toDouble());
+    }
+    const std::pair<std::optional<QString>*, CodeTable> names[] = {{&employee.Title, CodeTable::Title},
+                                                                  {&employee.ClassName, CodeTable::ShiftClass},
+                                                                  {&employee.Unit, CodeTable::Unit},
+                                                                  {&employee.WorkType, CodeTable::EmploymentType}};
+    for (int i = 0; i < 4; ++i) {
+        *names[i].first = CodeCheck::nameOf(db, names[i].second, SqlValue::toText(row.value(1 + i)), &failure);
+        if (!failure.isEmpty()) {
+            if (error) *error = failure;
+            return std::nullopt;
+        }
+    }
+    return employee;
+}

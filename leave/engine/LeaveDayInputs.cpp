@@ -1,0 +1,112 @@
+#include "leave/engine/LeaveDayInputs.h"
+
+#include "platform/data/SqlError.h"
+#include "platform/data/SqlValue.h"
+#include "platform/values/RocDate.h"
+
+bool StandardTimesReader::Slot::complete() const
+{
+    return StdT1.isValid() && StdT2.isValid() && StdT3.isValid() && StdT4.isValid();
+}
+
+StandardTimesReader::StandardTimesReader(Database& db) : m_db(db), m_schedule(db.connection())
+{
+    const SqlRows rows = db.query(QStringLiteral("SELECT TimeNo, StdT1, StdT2, StdT3, StdT4 FROM Base04 ORDER BY rowid"),
+                                  {}, &m_error);
+    if (!m_error.isEmpty()) return;
+    for (const QVariantList& row : rows) {
+        Slot slot{SqlValue::toText(row[0]), SqlValue::toTime(row[1]), SqlValue::toTime(row[2]),
+                  SqlValue::toTime(row[3]), SqlValue::toTime(row[4])};
+        // A slot without a code matches no schedule row (those are days off) but can still be
+        // the first slot.
+        if (!slot.TimeNo.isEmpty() && !m_slotByCode.contains(slot.TimeNo))
+            m_slotByCode.insert(slot.TimeNo, static_cast<int>(m_slots.size()));
+        m_slots.push_back(std::move(slot));
+    }
+    m_schedule.setForwardOnly(true);
+    // The day's schedule rows in the table's order; the first whose time slot exists is taken.
+    if (!m_schedule.prepare(QStringLiteral("SELECT TimeNo FROM Rule03 WHERE YMD = ? AND EmpNo = ? ORDER BY rowid")))
+        m_error = SqlError::describe(m_schedule.lastError());
+}
+
+std::optional<DayStandardTimes> StandardTimesReader::timesOf(const Slot* slot, bool scheduled, const QDate& day,
+                                                             QString* error) const
+{
+    if (!slot) {
+        *error = QStringLiteral("沒有任何班別時段,無法計算 %1 的請假時數。").arg(RocDate::textOf(day));
+        return std::nullopt;
+    }
+    if (!slot->complete()) {
+        *error = QStringLiteral("時段 %1 的標準上下班時間不完整,無法計算 %2 的請假時數。")
+                     .arg(slot->TimeNo.isEmpty() ? QStringLiteral("(無代碼)") : slot->TimeNo, RocDate::textOf(day));
+        return std::nullopt;
+    }
+    DayStandardTimes times;
+    times.StdT1 = slot->StdT1;
+    times.StdT2 = slot->StdT2;
+    times.StdT3 = slot->StdT3;
+    times.StdT4 = slot->StdT4;
+    times.HasSchedule = scheduled;
+    times.TimeNo = scheduled ? slot->TimeNo : QString("");
+    return times;
+}
+
+std::optional<DayStandardTimes> StandardTimesReader::Day(const QString& empNo, const QDate& day, QString* error)
+{
+    if (!ok()) {
+        *error = m_error;
+        return std::nullopt;
+    }
+    m_schedule.bindValue(0, SqlValue::fromDate(day));
+    m_schedule.bindValue(1, SqlValue::fromText(empNo));
+    if (!m_schedule.exec()) {
+        *error = SqlError::describe(m_schedule.lastError());
+        return std::nullopt;
+    }
+    const Slot* slot = m_slots.empty() ? nullptr : &m_slots.front();
+    bool scheduled = false;
+    while (!scheduled && m_schedule.next()) {
+        const auto found = m_slotByCode.constFind(SqlValue::toText(m_schedule.value(0)));
+        if (found != m_slotByCode.cend()) {
+            slot = &m_slots[*found];
+            scheduled = true;
+        }
+    }
+    if (m_schedule.lastError().isValid()) {
+        *error = SqlError::describe(m_schedule.lastError());
+        return std::nullopt;
+    }
+    m_schedule.finish();
+    return timesOf(slot, scheduled, day, error);
+}
+
+std::optional<std::vector<DayStandardTimes>> StandardTimesReader::Span(const QString& empNo, const QDate& from,
+                                                                       const QDate& to, QString* error)
+{
+    std::vector<DayStandardTimes> days;
+    if (!from.isValid() || !to.isValid() || from > to) return days;
+    days.reserve(from.daysTo(to) + 1);
+    for (QDate day = from; day <= to; day = day.addDays(1)) {
+        std::optional<DayStandardTimes> times = Day(empNo, day, error);
+        if (!times) return std::nullopt;
+        days.push_back(std::move(*times));
+    }
+    return days;
+}
+
+namespace LeaveTypes {
+
+std::optional<Deduction> ReadDeduction(Database& db, const QString& holiNo, QString* error)
+{
+    QString failure;
+    const SqlRows rows = db.query(QStringLiteral("SELECT HoliDeduct FROM Holi01 WHERE HoliNo = ? ORDER BY rowid LIMIT 1"),
+                                  {SqlValue::fromText(holiNo)}, &failure);
+    if (!failure.isEmpty()) {
+        if (error) *error = failure;
+        return std::nullopt;
+    }
+    if (rows.isEmpty()) return Deduction{};
+    return Deduction{true, SqlValue::toYesNo(rows.first().first())};
+}
+
+}  // namespace LeaveTypes

@@ -1,0 +1,19 @@
+#include "masterdata/engine/EmployeeReferences.h"
+
+#include "platform/data/Database.h"
+
+namespace EmployeeReferences {
+
+std::optional<bool> hasOvertimeOrLeave(Database& db, const QString& empNo, QString* failure)
+{
+    QString error;
+    const QVariant found = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Over01 WHERE EmpNo = ?) "
+                                                    "OR EXISTS (SELECT 1 FROM Holi03 WHERE EmpNo = ?) "
+                                                    "OR EXISTS (SELECT 1 FROM Holi04 WHERE EmpNo = ?)"),
+                                     {empNo, empNo, empNo}, &error);
+    if (failure) *failure = error;
+    if (!error.isEmpty()) return std::nullopt;
+    return found.toInt() != 0;
+}
+
+}  // namespace EmployeeReferences

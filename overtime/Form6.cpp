@@ -1,0 +1,405 @@
+#include "overtime/Form6.h"
+
+#include "attendance/engine/OvertimeFromPunches.h"
+#include "kit/BatchEmployees.h"
+#include "kit/CodeNames.h"
+#include "kit/EmployeeBatchFrame.h"
+#include "kit/engine/CommandTable.h"
+#include "kit/RecordCommandBar.h"
+#include "kit/RecordStatusBar.h"
+#include "overtime/engine/OvertimeEntryCheck.h"
+#include "overtime/engine/OvertimeRecords.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/DatePicker.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/EnterToTab.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/MaskedField.h"
+#include "platform/controls/RocDatePairs.h"
+#include "platform/controls/TabControl.h"
+#include "platform/controls/TimeField.h"
+#include "platform/data/SqlValue.h"
+#include "platform/values/RocDate.h"
+#include "services/IFrmQuery.h"
+#include "services/LookupDialog.h"
+#include "services/Module1.h"
+#include "services/QueryProtocol.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("錯誤訊息");
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* shownLabel(QWidget* parent, const QString& name, int width)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(width);
+    return label;
+}
+
+// A number typed goes in as a number; anything else as typed (the check refuses it first).
+QVariant hoursValue(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return SqlValue::null();
+    if (const std::optional<double> hours = OvertimeEntryCheck::hoursOf(text)) return *hours;
+    return text;
+}
+
+}  // namespace
+
+Form6::Form6(QWidget* parent)
+    : WorkingWindow(6, parent),
+      Parts(this, &CheckCode, [this](int k) { TDBMask1_Change(k); }, [this](int k, int key) { TDBMask1_KeyDown(k, key); })
+{
+    setObjectName(QStringLiteral("Form6"));
+    SSTab1->addTab(buildEntryTab(), QStringLiteral("加班輸入"));
+    SSTab1->addTab(buildBatchTab(), QStringLiteral("加班批次"));
+    SSTab1->addTab(buildRecordsTab(), QStringLiteral("加班明細"));
+    SSTab1->addTab(buildTotalsTab(), QStringLiteral("加班查詢"));
+    connect(SSTab1, &TabControl::Click, this, &Form6::SSTab1_Click);
+    connect(StbTool, &RecordStatusBar::exitClicked, this, &Form6::StbTool_PanelClick);
+    setEnterOrder();
+    Parts.layOut(this);
+}
+
+Form6::~Form6() = default;
+
+TimeField* Form6::addTime(QWidget* parent, const QString& name)
+{
+    auto* field = new TimeField(parent, TimeField::Precision::Minutes);
+    field->setObjectName(name);
+    field->setFixedWidth(52);
+    return field;
+}
+
+QToolButton* Form6::addSearch(int index, QWidget* parent)
+{
+    Search[index] = LookupDialog::makeButton(parent, index, QStringLiteral("員工代碼查詢"));
+    connect(Search[index], &QToolButton::clicked, this, [this, index] { Search_Click(index); });
+    return Search[index];
+}
+
+QWidget* Form6::buildEntryTab()
+{
+    auto* page = new QWidget;
+    auto* frame = new QGroupBox(QStringLiteral("編輯區"), page);
+    frame->setObjectName(QStringLiteral("Frame1_0"));
+    Frame1[kEntryTab] = frame;
+    auto* form = new QGridLayout(frame);
+    form->setVerticalSpacing(4);
+    form->setContentsMargins(8, 4, 8, 4);
+
+    for (int i : {0, 4, 5}) {
+        Text1[i] = new QLineEdit(frame);
+        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+        EnterToTab::install(Text1[i]);
+    }
+    Text1[0]->setFixedWidth(80);
+    Text1[4]->setFixedWidth(50);
+    Text1[5]->setMinimumWidth(260);
+    Label2_0 = shownLabel(frame, QStringLiteral("Label2_0"), 100);
+    auto* employee = new QHBoxLayout;
+    employee->addWidget(Text1[0]);
+    employee->addWidget(addSearch(0, frame));
+    employee->addWidget(Label2_0, 1);
+    form->addWidget(caption(QStringLiteral("員工代碼："), frame), 0, 0);
+    form->addLayout(employee, 0, 1, 1, 3);
+
+    const char16_t* const nameCaptions[3] = {u"職　　稱：", u"部　　門：", u"班　　別："};
+    auto* names = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) Label4[i] = shownLabel(frame, QStringLiteral("Label4_%1").arg(i), 70);
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) names->addWidget(caption(QString::fromUtf16(nameCaptions[i]), frame));
+        names->addWidget(Label4[i], 1);
+    }
+    form->addWidget(caption(QString::fromUtf16(nameCaptions[0]), frame), 1, 0);
+    form->addLayout(names, 1, 1, 1, 3);
+
+    Parts.addDatePair(1, frame);
+    auto* day = new QHBoxLayout;
+    day->addWidget(TDBMask1[1]);
+    day->addWidget(TDBDate1[1]);
+    day->addStretch();
+    form->addWidget(caption(QStringLiteral("加班日期："), frame), 2, 0);
+    form->addLayout(day, 2, 1);
+
+    overTime[0] = addTime(frame, QStringLiteral("overTime_0"));
+    overTime[1] = addTime(frame, QStringLiteral("overTime_1"));
+    auto* times = new QHBoxLayout;
+    times->addWidget(overTime[0]);
+    times->addWidget(new QLabel(QStringLiteral("～"), frame));
+    times->addWidget(overTime[1]);
+    times->addStretch();
+    form->addWidget(caption(QStringLiteral("加班時間："), frame), 3, 0);
+    form->addLayout(times, 3, 1);
+    for (int i = 0; i < 2; ++i) {
+        EnterToTab::install(overTime[i]);
+        connect(overTime[i], &MaskedField::LostFocus, this, [this, i] { overTime_LostFocus(i); });
+    }
+
+    auto* hours = new QHBoxLayout;
+    hours->addWidget(Text1[4]);
+    hours->addWidget(new QLabel(QStringLiteral("小時"), frame));
+    hours->addStretch();
+    form->addWidget(caption(QStringLiteral("加班時數："), frame), 4, 0);
+    form->addLayout(hours, 4, 1);
+    form->addWidget(caption(QStringLiteral("備　　註："), frame), 5, 0);
+    form->addWidget(Text1[5], 5, 1, 1, 3, Qt::AlignLeft);
+
+    const char16_t* const checkCaptions[2] = {u"轉補休否：", u"是否請領："};
+    for (int i = 0; i < 2; ++i) {
+        Check1[i] = new QCheckBox(frame);
+        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        EnterToTab::install(Check1[i]);
+        form->addWidget(caption(QString::fromUtf16(checkCaptions[i]), frame), 2 + i, 2);
+        form->addWidget(Check1[i], 2 + i, 3);
+    }
+    form->addWidget(caption(QStringLiteral("登錄人員："), frame), 4, 2);
+    form->addWidget(Label4[3], 4, 3);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
+
+    // The day's punch times are only shown: the evaluation writes them.
+    auto* reference = new QGroupBox(QStringLiteral("參考時間："), page);
+    reference->setObjectName(QStringLiteral("ReferenceTimes"));
+    auto* referenceGrid = new QGridLayout(reference);
+    referenceGrid->setContentsMargins(6, 2, 6, 2);
+    referenceGrid->setVerticalSpacing(2);
+    for (int i = 0; i < 12; ++i) {
+        Time1[i] = addTime(reference, QStringLiteral("Time1_%1").arg(i));
+        Time1[i]->setReadOnly(true);
+        Time1[i]->setFocusPolicy(Qt::NoFocus);
+        auto* number = new QLabel(QString::number(i + 1), reference);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        referenceGrid->addWidget(number, i / 6, 2 * (i % 6));
+        referenceGrid->addWidget(Time1[i], i / 6, 2 * (i % 6) + 1);
+    }
+
+    DataControl* data = Data1[kEntryTab];
+    data->bind(Text1[0], QStringLiteral("EmpNo"));
+    data->bind(TDBDate1[1], QStringLiteral("OverDate"));
+    data->bind(overTime[0], QStringLiteral("BegTime"));
+    data->bind(overTime[1], QStringLiteral("EndTime"));
+    data->bindField(
+        QStringLiteral("OverHours"), [this](const QVariant& v) { Text1[4]->setText(SqlValue::toText(v)); },
+        [this]() -> QVariant { return hoursValue(Text1[4]->text()); });
+    data->bind(Text1[5], QStringLiteral("memo"));
+    data->bind(Check1[0], QStringLiteral("Rest"));
+    data->bind(Check1[1], QStringLiteral("Draw"));
+    data->bindField(
+        QStringLiteral("Account"), [this](const QVariant& v) { Label4[3]->setText(SqlValue::toText(v)); },
+        [this]() -> QVariant { return Label4[3]->text().isEmpty() ? SqlValue::null() : SqlValue::fromText(Label4[3]->text()); });
+
+    CtrlCmd0 = new RecordCommandBar(page, 1);
+    CtrlCmd0->setObjectName(QStringLiteral("CtrlCmd0"));
+    QToolButton* back = CtrlCmd0->CtrlCmd(CommandTable::kBackToExceptions);
+    back->setToolTip(QStringLiteral("回異常處理"));
+    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    connect(CtrlCmd0, &RecordCommandBar::Click, this, &Form6::CtrlCmd0_Click);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    layout->addWidget(frame);
+    layout->addWidget(reference);
+    layout->addStretch();
+    layout->addWidget(CtrlCmd0);
+    return page;
+}
+
+void Form6::setEnterOrder()
+{
+    const std::vector<std::vector<QWidget*>> chains{
+        std::vector<QWidget*>{Text1[0], TDBMask1[1], overTime[0], overTime[1], Text1[4], Text1[5], Check1[0], Check1[1]},
+        std::vector<QWidget*>{Text4, TDBMask1[2], TDBMask1[3]},
+    };
+    for (const auto& chain : chains)
+        for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form6::Form_Load()
+{
+    CheckCode = 0;
+    if (!openSharedConnection()) return;
+    const QString overtime = QStringLiteral("Over01");
+    // A year of overtime runs to hundreds of thousands of rows: the whole table is read in pages.
+    for (DataControl* data : Parts.Data1) data->setPagedWhole(true);
+    if (!Parts.load({overtime, overtime, overtime, overtime})) return;
+    const int codeLength = BatchEmployees::CodeLength(Module1::Db);
+    for (QLineEdit* field : {Text1[0], Text5, Text4}) field->setMaxLength(codeLength);
+    Text8_1->setText(QStringLiteral("0"));
+    // The lists show names from the opening on, not only after their first query.
+    translateNames(*TDBG1[0]);
+    translateNames(*TDBG1[1]);
+    setBatchRunning(false);
+    CheckCode = 0;
+    UpdateCommandState();
+}
+
+void Form6::Form_Unload()
+{
+    Parts.closeSources();
+    WorkingWindow::Form_Unload();
+}
+
+void Form6::selectTab(int tab) { SSTab1->setTab(tab); }
+
+void Form6::UpdateCommandState()
+{
+    RecordTabsParts::TabState state;
+    state.editFrame = Frame1[SSTab1->Tab()];
+    if (SSTab1->Tab() == kEntryTab) state = {Frame1[kEntryTab], Text1[0], CtrlCmd0, &CommandTable::OvertimeEntry()};
+    Parts.showState(state);
+}
+
+void Form6::SSTab1_Click(int) { UpdateCommandState(); }
+
+void Form6::StbTool_PanelClick() { close(); }
+
+void Form6::CtrlCmd0_Click(int Index) { runEntryCommand(Index); }
+
+void Form6::runEntryCommand(int index)
+{
+    DataControl& data = *Data1[kEntryTab];
+    switch (index) {
+    case RecordCommand::AddNew:
+        data.AddNew();
+        TDBMask1[1]->setValue(QString());
+        overTime[0]->setValue(QTime());
+        overTime[1]->setValue(QTime());
+        Label2_0->clear();
+        for (int i = 0; i < 3; ++i) Label4[i]->clear();
+        // The new row stores the operator.
+        Label4[3]->setText(Module1::LoginAccount);
+        UpdateCommandState();
+        return;
+    case RecordCommand::Store:
+        if (!entryMayBeStored()) return;
+        break;
+    case RecordCommand::Query: queryEntries(); return;
+    case CommandTable::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    default: break;
+    }
+    FinishRecordCommand(RunRecordCommand(index, data, this), index, *this, [this] { UpdateCommandState(); });
+}
+
+bool Form6::entryMayBeStored()
+{
+    const auto refuse = [this](const QString& text, const QString& title, QWidget* field) {
+        Dialogs::MsgBox(text, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, title, this);
+        field->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    if (const std::optional<QString> refusal = OvertimeEntryCheck::employeeRefusal(Module1::Db, Text1[0]->text()))
+        return refuse(*refusal, kErrorTitle, Text1[0]);
+    // An overtime record belongs to a day: it is not stored without one, nor with an entry that
+    // is not the date its picker holds.
+    if (DatePairs->firstRefusedPair({1}) >= 0 || TDBDate1[1]->isNull())
+        return refuse(OvertimeEntryCheck::kDateText, kErrorTitle, TDBMask1[1]);
+    if (const std::optional<QString> refusal = OvertimeEntryCheck::hoursRefusal(Text1[4]->text()))
+        return refuse(*refusal, kErrorTitle, Text1[4]);
+    return true;
+}
+
+void Form6::queryEntries()
+{
+    const std::optional<QueryChoice> choice = IFrmQuery::Show(this);
+    if (!choice) return;
+    QString error;
+    if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Data1[kEntryTab], QueryTargets::Overtime, *choice, &error))
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    UpdateCommandState();
+}
+
+void Form6::Text1_Change(int Index)
+{
+    CheckCode = 0;
+    if (Index != 0) return;
+    const std::optional<OvertimeRecords::EmployeeNames> names = OvertimeRecords::Employee(Module1::Db, Text1[0]->text());
+    if (!names) {
+        CheckCode = 1;
+        return;
+    }
+    Label2_0->setText(names->name);
+    Label4[0]->setText(names->title);
+    Label4[1]->setText(names->unit);
+    Label4[2]->setText(names->className);
+}
+
+void Form6::overTime_LostFocus(int Index)
+{
+    // The hours follow the times when the end is left (the batch's end sets the batch's hours);
+    // they stay open to correction.
+    if (Index == 1 && !overTime[0]->isNull() && !overTime[1]->isNull())
+        Text1[4]->setText(QString::number(OvertimeFromPunches::WholeHours(overTime[0]->Value(), overTime[1]->Value())));
+    if (Index == 3 && !overTime[2]->isNull() && !overTime[3]->isNull())
+        Text8_1->setText(QString::number(OvertimeFromPunches::WholeHours(overTime[2]->Value(), overTime[3]->Value())));
+}
+
+void Form6::TDBMask1_KeyDown(int Index, int)
+{
+    if (Index == 1) showReferenceTimes();
+    if (Index == 3) queryTotal();
+}
+
+void Form6::TDBMask1_Change(int Index)
+{
+    if (Index == 3) queryTotal();
+}
+
+void Form6::showReferenceTimes()
+{
+    // Read at the key press, so a date typed to its last digit shows its times at the next key.
+    const QString empNo = Text1[0]->text();
+    const QDate day = TDBDate1[1]->Value();
+    if (empNo.isEmpty() || !day.isValid()) return;
+    QString error;
+    const std::optional<std::array<QTime, 12>> times = OvertimeRecords::ReferenceTimes(Module1::Db, empNo, day, &error);
+    if (!error.isEmpty()) {
+        // A failed read is no day without punches: the times shown stay.
+        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        return;
+    }
+    for (int i = 0; i < 12; ++i) Time1[i]->setValue(times ? (*times)[i] : QTime());
+}
+
+void Form6::translateNames(Grid& grid)
+{
+    QString error;
+    const QList<CodeName> employees = CodeNames::Read(Module1::Db, CodeNames::List::Employees, &error);
+    if (error.isEmpty()) CodeNames::Translate(grid.Columns(QStringLiteral("姓名")), employees);
+}
+
+void Form6::Search_Click(int Index)
+{
+    QLineEdit* field = Index == 0 ? Text1[0] : Index == 1 ? Text5 : Text4;
+    const std::optional<QString> chosen = LookupDialog::Show(Lookup::EmpNo, this);
+    field->setFocus(Qt::OtherFocusReason);
+    // A cancelled lookup leaves the field as it was, and the focus in it.
+    if (!chosen) return;
+    field->setText(*chosen);
+    if (Index == 1)
+        queryRecords();
+    else if (Index == 2)
+        EnterToTab::sendTab(field);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// A bound record source: it opens its own connection to the database file (apart from the
+// shared Module1::Db), reads its record source at Refresh, keeps a current row, and shows that
+// row in the fields bound to it, whose values enter the row at Update.
+// What windows may rely on:
+// - setRecordSource takes a table name (updatable) or a SELECT (read only), setRecordSourceWhere
+//   an updatable filtered subset of one table; values always go in as bound parameters. The
+//   source takes effect at the next Refresh, which reads the rows with the first row current.
+//   A Refresh that fails changes nothing: the rows shown, the current row and a pending row stay.
+// - setPaged(true) makes a table source read only and fetched in pages as it is read (for the
+//   punch table's millions of rows); cells may still be changed in place through setValueAt.
+// - setPagedWhole(true) reads a whole table in pages and keeps it editable: rows are added,
+//   changed and deleted as in a source read whole, in rowid order, a new row last. A filtered
+//   subset of it (setRecordSourceWhere with a condition) is read whole.
+// - Moves, Refresh, AddNew, CancelUpdate, Update, Delete and a click in a bound grid each emit
+//   Reposition once the fields show the new state; move through the control, not through
+//   recordset(), so that the signal fires. Past an end Eof/Bof are set, as in the record set.
+// - EditMode(): 0 browsing, 1 changing, 2 adding. A refused Update returns false with the
+//   engine's description, keeps the edit mode, the pending row and the typed field values.
+// - Rows are addressed by rowid (Bookmark, SetBookmark, LastModified).
+#include "platform/data/PagedRows.h"
+#include "platform/data/Recordset.h"
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+class DatePicker;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class TimeField;
+
+class DataControl : public QObject {
+    Q_OBJECT
+public:
+    explicit DataControl(QObject* parent = nullptr);
+    ~DataControl() override;
+
+    void setDatabaseName(const QString& filePath);
+    QString DatabaseName() const { return m_databaseName; }
+    void setRecordSource(const QString& tableOrSelect, const QVariantList& params = {});
+    void setRecordSourceWhere(const QString& table, const QString& whereAndOrder, const QVariantList& params = {});
+    QString RecordSource() const { return m_source; }
+    void setPaged(bool paged) { m_paged = paged; }
+    bool paged() const { return m_paged; }
+    void setPagedWhole(bool paged) { m_pagedWhole = paged; }
+
+    bool Refresh(QString* error = nullptr);
+    // Drops the rows (a pending row included) and closes the control's connection.
+    void Close();
+    bool isOpen() const;
+    QString error() const { return m_error; }
+    // The record set of a source that is not paged, for reads and for what the control does
+    // not offer itself; moves made on it directly do not emit Reposition.
+    Recordset& recordset() { return m_rs; }
+    Database& database() { return m_db; }
+
+    bool Eof() const;
+    bool Bof() const;
+    int RecordCount() const;
+    int AbsolutePosition() const;  // 0-based; -1 without a current row or while adding
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+    bool SetAbsolutePosition(int position);
+    qint64 Bookmark() const;
+    bool SetBookmark(qint64 rowid);
+    qint64 LastModified() const { return m_inPages ? m_pagedLastModified : m_rs.LastModified(); }
+
+    QVariant Field(const QString& name) const;
+    QString Text(const QString& name) const;
+    QStringList columnNames() const;
+    int columnIndex(const QString& name) const;
+
+    int EditMode() const { return m_inPages ? m_pagedRow.EditMode() : m_rs.EditMode(); }
+    void AddNew();
+    bool Edit();
+    bool Update(QString* error = nullptr);
+    void CancelUpdate();
+    bool Delete(QString* error = nullptr);
+
+    // Position of the first row whose column holds this text (compared as stored; a Null holds
+    // only the empty text), or -1; a paged source asks the database rather than reading its pages.
+    int findFirst(const QString& column, const QString& text, QString* error = nullptr);
+
+    // Row access by position for grids, without moving.
+    int rowCount() const { return RecordCount(); }
+    QVariant valueAt(int position, int column) const;
+    qint64 rowidAt(int position) const;
+    // Writes one cell of a row at once (a grid edited in place); the control reads the row again.
+    bool setValueAt(int position, int column, const QVariant& value, QString* error = nullptr);
+
+    // Binding: show receives the column's value of the current row (Null while adding or
+    // without a row); read, when given, gives the value that enters the row at Update.
+    void bindField(const QString& column, std::function<void(const QVariant&)> show,
+                   std::function<QVariant()> read = {});
+    void bind(QLineEdit* field, const QString& column);  // "" is stored as Null
+    void bind(QCheckBox* box, const QString& column);    // Yes/No, never Null
+    void bind(DatePicker* picker, const QString& column);
+    void bind(TimeField* field, const QString& column);
+    void bindDisplay(QLabel* label, const QString& column);  // shown only, never written
+    // The same, the value shown in the words `format` gives it.
+    void bindDisplay(QLabel* label, const QString& column, std::function<QString(const QVariant&)> format);
+
+signals:
+    void Reposition();
+    // The rows were read again or rows were added or removed: bound grids reset.
+    void RowsReset();
+    // One row's values changed in place.
+    void RowChanged(int position);
+
+private:
+    struct Binding {
+        QString column;
+        std::function<void(const QVariant&)> show;
+        std::function<QVariant()> read;
+    };
+    bool openConnection();
+    void showCurrentRow();
+    void reposition();
+    void setError(const QString& text, QString* error);
+    bool editableInPages() const { return m_inPages && !m_paged; }
+    bool reopenPages();
+
+    Database m_db;
+    QString m_databaseName;
+    QString m_source;
+    QString m_table;          // the one table of an updatable or paged source
+    QString m_whereAndOrder;
+    QVariantList m_params;
+    bool m_isSelect = false;
+    bool m_paged = false;
+    Recordset m_rs;
+    PagedRows m_pages;
+    bool m_pagedWhole = false;
+    bool m_inPages = false;   // the rows shown are read in pages
+    int m_pagedPosition = -1;
+    bool m_pagedDeleted = false;  // the current row was deleted: none is current until a move
+    Recordset m_pagedRow;         // the row being added or changed in a paged source
+    qint64 m_pagedLastModified = 0;
+    QString m_error;
+    std::vector<Binding> m_bindings;
+};

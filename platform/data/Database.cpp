@@ -1,0 +1,259 @@
+#include "platform/data/Database.h"
+
+#include "platform/data/SchemaInstaller.h"
+#include "platform/data/SqlError.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUrl>
+#include <atomic>
+
+namespace {
+
+QString nextConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("quorin-%1").arg(++counter);
+}
+
+void setError(QString* target, const QString& text)
+{
+    if (target) *target = text;
+}
+
+QString readOnlyUri(const QString& absolutePath)
+{
+    QUrl url = QUrl::fromLocalFile(absolutePath);
+    url.setQuery(QStringLiteral("mode=ro"));
+    return QString::fromUtf8(url.toEncoded());
+}
+
+// Whether the file holds every table of the system's database, found without writing to it: a
+// zero-length file or another program's database must come out of the look unchanged.
+bool holdsSystemTables(const QString& connectionName, const QString& absolutePath, QString* error)
+{
+    QStringList missing = SchemaInstaller::requiredTableNames();
+    QString failure;
+    {
+        QSqlDatabase look = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        look.setDatabaseName(readOnlyUri(absolutePath));
+        look.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!look.open()) {
+            failure = SqlError::describe(look.lastError());
+        } else {
+            QSqlQuery q(look);
+            if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                failure = SqlError::describe(q.lastError());
+            } else {
+                while (q.next()) {
+                    const QString name = q.value(0).toString();
+                    missing.removeIf([&](const QString& table) { return table.compare(name, Qt::CaseInsensitive) == 0; });
+                }
+            }
+            q.finish();
+            look.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    if (!failure.isEmpty()) {
+        setError(error, QStringLiteral("無法開啟資料庫檔案 '%1': %2").arg(absolutePath, failure));
+        return false;
+    }
+    if (!missing.isEmpty()) {
+        setError(error, QStringLiteral("檔案 '%1' 不是本系統的資料庫 (缺少資料表 %2)。").arg(absolutePath, missing.join(QStringLiteral(", "))));
+        return false;
+    }
+    return true;
+}
+
+bool bindAll(QSqlQuery& q, const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
+    return true;
+}
+
+}  // namespace
+
+Database::Database() : m_connectionName(nextConnectionName()) {}
+
+Database::~Database() { close(); }
+
+bool Database::open(const QString& filePath, QString* error)
+{
+    close();
+    const QFileInfo info(filePath);
+    if (!info.exists() || !info.isFile()) {
+        setError(error, QStringLiteral("找不到資料庫檔案 '%1'。").arg(filePath));
+        return false;
+    }
+    if (!holdsSystemTables(m_connectionName + QStringLiteral("-look"), info.absoluteFilePath(), error)) return false;
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_registered = true;
+    // mode=rw: the engine must not create a file that went missing between the check and the open.
+    QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    url.setQuery(QStringLiteral("mode=rw"));
+    m_db.setDatabaseName(QString::fromUtf8(url.toEncoded()));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!m_db.open()) {
+        setError(error, QStringLiteral("無法開啟資料庫檔案 '%1': %2").arg(filePath, SqlError::describe(m_db.lastError())));
+        close();
+        return false;
+    }
+    m_filePath = info.absoluteFilePath();
+    QString failure;
+    query(QStringLiteral("PRAGMA journal_mode=WAL"), {}, &failure);
+    if (failure.isEmpty()) {
+        const SqlResult sync = execute(QStringLiteral("PRAGMA synchronous=FULL"));
+        if (!sync) failure = sync.error;
+    }
+    // A statement that rewrites many pages inside a long transaction keeps its undo journal in
+    // memory rather than in a temporary file created and removed for each statement.
+    if (failure.isEmpty()) {
+        const SqlResult temp = execute(QStringLiteral("PRAGMA temp_store=MEMORY"));
+        if (!temp) failure = temp.error;
+    }
+    if (!failure.isEmpty()) {
+        setError(error, QStringLiteral("無法開啟資料庫檔案 '%1': %2").arg(filePath, failure));
+        close();
+        return false;
+    }
+    return true;
+}
+
+void Database::close()
+{
+    // Nothing to do for a connection never opened, which also keeps a static Database safe to
+    // destroy after Qt's own globals are gone.
+    if (!m_registered) return;
+    m_registered = false;
+    if (m_inTransaction) rollback();
+    m_prepared.clear();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_filePath.clear();
+}
+
+bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
+
+SqlResult Database::execute(const QString& sql, const QVariantList& params)
+{
+    SqlResult result;
+    if (!isOpen()) return {false, QStringLiteral("資料庫尚未開啟。"), 0};
+    QSqlQuery q(m_db);
+    if (!q.prepare(sql)) return {false, SqlError::describe(q.lastError()), 0};
+    bindAll(q, params);
+    if (!q.exec()) return {false, SqlError::describe(q.lastError()), 0};
+    result.rowsAffected = q.numRowsAffected();
+    q.finish();
+    return result;
+}
+
+SqlRows Database::query(const QString& sql, const QVariantList& params, QString* error)
+{
+    SqlRows rows;
+    if (!isOpen()) {
+        setError(error, QStringLiteral("資料庫尚未開啟。"));
+        return rows;
+    }
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        setError(error, SqlError::describe(q.lastError()));
+        return rows;
+    }
+    bindAll(q, params);
+    if (!q.exec()) {
+        setError(error, SqlError::describe(q.lastError()));
+        return rows;
+    }
+    const int columns = q.record().count();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c) row.append(q.value(c));
+        rows.append(std::move(row));
+    }
+    if (q.lastError().isValid()) setError(error, SqlError::describe(q.lastError()));
+    q.finish();
+    return rows;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params, QString* error)
+{
+    const SqlRows rows = query(sql, params, error);
+    if (rows.isEmpty() || rows.first().isEmpty()) return {};
+    return rows.first().first();
+}
+
+QStringList Database::columnNames(const QString& table)
+{
+    QStringList names;
+    const SqlRows rows = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    for (const QVariantList& row : rows) names.append(row.first().toString());
+    return names;
+}
+
+QSqlQuery& Database::prepared(const QString& sql)
+{
+    auto found = m_prepared.find(sql);
+    if (found == m_prepared.end()) {
+        auto q = std::make_unique<QSqlQuery>(m_db);
+        q->prepare(sql);
+        found = m_prepared.emplace(sql, std::move(q)).first;
+    }
+    return *found->second;
+}
+
+bool Database::begin(QString* error)
+{
+    if (!isOpen()) {
+        setError(error, QStringLiteral("資料庫尚未開啟。"));
+        return false;
+    }
+    if (!m_db.transaction()) {
+        setError(error, SqlError::describe(m_db.lastError()));
+        return false;
+    }
+    m_inTransaction = true;
+    return true;
+}
+
+bool Database::commit(QString* error)
+{
+    for (auto& [sql, q] : m_prepared) q->finish();
+    if (!m_db.commit()) {
+        setError(error, SqlError::describe(m_db.lastError()));
+        return false;
+    }
+    m_inTransaction = false;
+    return true;
+}
+
+bool Database::rollback()
+{
+    for (auto& [sql, q] : m_prepared) q->finish();
+    const bool ok = m_db.rollback();
+    m_inTransaction = false;
+    return ok;
+}
+
+Transaction::Transaction(Database& db) : m_db(db) { m_started = m_db.begin(&m_error); }
+
+Transaction::~Transaction()
+{
+    if (m_started && !m_done) m_db.rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_started || m_done) return false;
+    m_done = m_db.commit(&m_error);
+    if (!m_done) {
+        m_db.rollback();
+        m_done = true;
+        return false;
+    }
+    return true;
+}

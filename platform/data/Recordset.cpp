@@ -1,0 +1,413 @@
+#include "platform/data/Recordset.h"
+
+#include "platform/data/SqlError.h"
+#include "platform/data/SqlValue.h"
+#include "platform/data/WriteCheck.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QString quoteIdentifier(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
+}  // namespace
+
+Recordset Recordset::openTable(Database& db, const QString& table)
+{
+    return openWhere(db, table, QString(), {});
+}
+
+Recordset Recordset::openWhere(Database& db, const QString& table, const QString& whereAndOrder,
+                               const QVariantList& params)
+{
+    Recordset rs;
+    rs.m_db = &db;
+    rs.m_table = table;
+    QString order = whereAndOrder.trimmed();
+    if (!order.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive))
+        order += QStringLiteral(" ORDER BY rowid");
+    rs.m_sql = QStringLiteral("SELECT rowid, * FROM %1 %2").arg(quoteIdentifier(table), order);
+    rs.m_params = params;
+    rs.load();
+    return rs;
+}
+
+Recordset Recordset::openQuery(Database& db, const QString& select, const QVariantList& params)
+{
+    Recordset rs;
+    rs.m_db = &db;
+    rs.m_sql = select;
+    rs.m_params = params;
+    rs.load();
+    return rs;
+}
+
+bool Recordset::load()
+{
+    m_rows.clear();
+    m_columns.clear();
+    m_columnKinds.clear();
+    m_open = false;
+    m_error.clear();
+    m_editMode = EditNone;
+    m_currentDeleted = false;
+    if (!m_db || !m_db->isOpen()) {
+        m_error = QStringLiteral("資料庫尚未開啟。");
+        return false;
+    }
+    QSqlQuery q(m_db->connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(m_sql)) {
+        m_error = SqlError::describe(q.lastError());
+        return false;
+    }
+    for (int i = 0; i < m_params.size(); ++i) q.bindValue(i, m_params.at(i));
+    if (!q.exec()) {
+        m_error = SqlError::describe(q.lastError());
+        return false;
+    }
+    const QSqlRecord record = q.record();
+    const int first = updatable() ? 1 : 0;  // column 0 is the rowid of an updatable set
+    for (int c = first; c < record.count(); ++c) {
+        m_columns.append(record.fieldName(c));
+        switch (record.field(c).metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong: m_columnKinds.push_back(ColumnKind::WholeNumber); break;
+        case QMetaType::Double: m_columnKinds.push_back(ColumnKind::Number); break;
+        default: m_columnKinds.push_back(ColumnKind::Other); break;
+        }
+    }
+    while (q.next()) {
+        Row row;
+        row.rowid = updatable() ? q.value(0).toLongLong() : static_cast<qint64>(m_rows.size() + 1);
+        row.values.reserve(m_columns.size());
+        for (int c = first; c < record.count(); ++c) row.values.append(q.value(c));
+        m_rows.push_back(std::move(row));
+    }
+    q.finish();
+    m_open = true;
+    m_position = m_rows.empty() ? 0 : 0;
+    return true;
+}
+
+int Recordset::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+bool Recordset::Eof() const { return m_rows.empty() || m_position >= static_cast<int>(m_rows.size()); }
+bool Recordset::Bof() const { return m_rows.empty() || m_position < 0; }
+
+int Recordset::AbsolutePosition() const
+{
+    if (Eof() || Bof() || m_currentDeleted) return -1;
+    return m_position;
+}
+
+void Recordset::SetAbsolutePosition(int position)
+{
+    if (position < 0 || position >= RecordCount()) return;
+    m_position = position;
+    m_currentDeleted = false;
+}
+
+void Recordset::MoveFirst()
+{
+    m_position = m_rows.empty() ? 0 : 0;
+    m_currentDeleted = false;
+}
+
+void Recordset::MoveLast()
+{
+    m_position = m_rows.empty() ? 0 : static_cast<int>(m_rows.size()) - 1;
+    m_currentDeleted = false;
+}
+
+void Recordset::MoveNext()
+{
+    if (m_rows.empty()) return;
+    // After a delete the row that followed the deleted one already sits at the position.
+    if (m_currentDeleted) {
+        m_currentDeleted = false;
+        return;
+    }
+    if (m_position < static_cast<int>(m_rows.size())) ++m_position;
+}
+
+void Recordset::MovePrevious()
+{
+    if (m_rows.empty()) return;
+    m_currentDeleted = false;
+    if (m_position >= 0) --m_position;
+}
+
+QVariant Recordset::Field(const QString& name) const
+{
+    const int column = columnIndex(name);
+    if (column < 0) return {};
+    if (m_editMode != EditNone && column < m_pending.size()) return m_pending.at(column);
+    if (Eof() || Bof() || m_currentDeleted) return {};
+    return m_rows[m_position].values.at(column);
+}
+
+QString Recordset::Text(const QString& name) const { return SqlValue::toText(Field(name)); }
+double Recordset::Number(const QString& name) const { return SqlValue::toNumber(Field(name)); }
+qint64 Recordset::Whole(const QString& name) const { return SqlValue::toWhole(Field(name)); }
+bool Recordset::YesNo(const QString& name) const { return SqlValue::toYesNo(Field(name)); }
+QDate Recordset::Date(const QString& name) const { return SqlValue::toDate(Field(name)); }
+QTime Recordset::Time(const QString& name) const { return SqlValue::toTime(Field(name)); }
+
+QVariantList Recordset::CurrentRow() const
+{
+    if (Eof() || Bof() || m_currentDeleted) return {};
+    return m_rows[m_position].values;
+}
+
+QVariant Recordset::valueAt(int position, int column) const
+{
+    if (position < 0 || position >= RecordCount() || column < 0 || column >= m_columns.size()) return {};
+    return m_rows[position].values.at(column);
+}
+
+qint64 Recordset::rowidAt(int position) const
+{
+    if (position < 0 || position >= RecordCount()) return 0;
+    return m_rows[position].rowid;
+}
+
+void Recordset::AddNew()
+{
+    m_editMode = EditAdd;
+    m_pending = QVariantList();
+    for (int i = 0; i < m_columns.size(); ++i) m_pending.append(QVariant());
+    m_pendingSet.assign(m_columns.size(), false);
+}
+
+void Recordset::Edit()
+{
+    if (Eof() || Bof() || m_currentDeleted) return;
+    m_editMode = EditInProgress;
+    m_pending = m_rows[m_position].values;
+    m_pendingSet.assign(m_columns.size(), false);
+}
+
+void Recordset::SetField(const QString& name, const QVariant& value)
+{
+    const int column = columnIndex(name);
+    if (column < 0 || m_editMode == EditNone) return;
+    m_pending[column] = value;
+    m_pendingSet[column] = true;
+}
+
+QString Recordset::refusalOfPending() const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (!m_pendingSet[i]) continue;
+        // A text goes into a number column as the number the engine reads it as, exponents and
+        // infinities included: only a number as typed passes.
+        const WriteCheck::Column kind = m_columnKinds[i] == ColumnKind::WholeNumber ? WriteCheck::Column::WholeNumber
+                                        : m_columnKinds[i] == ColumnKind::Number    ? WriteCheck::Column::Number
+                                                                                    : WriteCheck::Column::Text;
+        if (QString refused = WriteCheck::refusal(m_columns.at(i), m_pending.at(i), kind); !refused.isEmpty())
+            return refused;
+    }
+    return {};
+}
+
+// Writes the pending row and reads it back into m_rows, or changes nothing.
+bool Recordset::writePending(qint64* rowid, QString* error)
+{
+    QStringList names;
+    QVariantList values;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (!m_pendingSet[i]) continue;
+        names.append(quoteIdentifier(m_columns.at(i)));
+        values.append(m_pending.at(i));
+    }
+    if (m_editMode == EditAdd) {
+        QString sql;
+        if (names.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(m_table));
+        } else {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i) marks.append(QStringLiteral("?"));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoteIdentifier(m_table), names.join(','), marks.join(','));
+        }
+        QSqlQuery q(m_db->connection());
+        if (!q.prepare(sql)) {
+            *error = SqlError::describe(q.lastError());
+            return false;
+        }
+        for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
+        if (!q.exec()) {
+            *error = SqlError::describe(q.lastError());
+            return false;
+        }
+        *rowid = q.lastInsertId().toLongLong();
+        Row row;
+        row.rowid = *rowid;
+        if (!reloadRow(*rowid, row)) {
+            *error = m_error;
+            return false;
+        }
+        m_rows.push_back(std::move(row));  // a new row has the highest rowid: it goes last
+        return true;
+    }
+    *rowid = m_rows[m_position].rowid;
+    if (!names.isEmpty()) {
+        QStringList sets;
+        for (const QString& n : names) sets.append(n + QStringLiteral(" = ?"));
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdentifier(m_table), sets.join(','));
+        values.append(*rowid);
+        const SqlResult result = m_db->execute(sql, values);
+        if (!result) {
+            *error = result.error;
+            return false;
+        }
+    }
+    Row reread;
+    if (!reloadRow(*rowid, reread)) {
+        *error = m_error;
+        return false;
+    }
+    m_rows[m_position].values = reread.values;
+    return true;
+}
+
+bool Recordset::Update(QString* error)
+{
+    auto fail = [&](const QString& text) {
+        m_error = text;
+        if (error) *error = text;
+        return false;
+    };
+    if (m_editMode == EditNone) return fail(QStringLiteral("沒有正在編輯的資料列。"));
+    if (!updatable()) return fail(QStringLiteral("此資料集不可更新。"));
+    if (const QString refused = refusalOfPending(); !refused.isEmpty()) return fail(refused);
+
+    // A row written but not read back would stay pending, and the next "存檔" would add it twice.
+    static const QString kSavepoint = QStringLiteral("recordset_row");
+    const SqlResult opened = m_db->execute(QStringLiteral("SAVEPOINT ") + kSavepoint);
+    if (!opened) return fail(opened.error);
+    const QVariantList shownBefore = m_editMode == EditInProgress ? m_rows[m_position].values : QVariantList();
+    qint64 rowid = 0;
+    QString failure;
+    bool written = writePending(&rowid, &failure);
+    if (written) {
+        const SqlResult released = m_db->execute(QStringLiteral("RELEASE ") + kSavepoint);
+        written = released.ok;
+        if (!written) failure = released.error;
+    }
+    if (!written) {
+        m_db->execute(QStringLiteral("ROLLBACK TO ") + kSavepoint);
+        m_db->execute(QStringLiteral("RELEASE ") + kSavepoint);
+        if (m_editMode == EditInProgress) m_rows[m_position].values = shownBefore;
+        else if (!m_rows.empty() && rowid != 0 && m_rows.back().rowid == rowid) m_rows.pop_back();
+        return fail(failure.isEmpty() ? QStringLiteral("無法讀回剛存檔的資料列。") : failure);
+    }
+    m_lastModified = rowid;
+    m_editMode = EditNone;
+    m_pending.clear();
+    return true;
+}
+
+bool Recordset::reloadRow(qint64 rowid, Row& row)
+{
+    QString failure;
+    const SqlRows rows = m_db->query(
+        QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_table)), {rowid}, &failure);
+    if (!failure.isEmpty() || rows.isEmpty()) {
+        m_error = failure.isEmpty() ? QStringLiteral("無法讀回剛存檔的資料列。") : failure;
+        return false;
+    }
+    row.values = rows.first();
+    return true;
+}
+
+void Recordset::CancelUpdate()
+{
+    m_editMode = EditNone;
+    m_pending.clear();
+}
+
+bool Recordset::Delete(QString* error)
+{
+    if (Eof() || Bof() || m_currentDeleted || !updatable()) {
+        if (error) *error = QStringLiteral("沒有目前的資料列。");
+        return false;
+    }
+    const SqlResult result = m_db->execute(
+        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_table)), {m_rows[m_position].rowid});
+    if (!result) {
+        m_error = result.error;
+        if (error) *error = result.error;
+        return false;
+    }
+    m_rows.erase(m_rows.begin() + m_position);
+    m_currentDeleted = true;
+    return true;
+}
+
+qint64 Recordset::Bookmark() const
+{
+    if (Eof() || Bof() || m_currentDeleted) return 0;
+    return m_rows[m_position].rowid;
+}
+
+bool Recordset::SetBookmark(qint64 rowid)
+{
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].rowid == rowid) {
+            m_position = static_cast<int>(i);
+            m_currentDeleted = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Recordset::FindFirst(const std::function<bool(const Recordset&)>& predicate)
+{
+    const int saved = m_position;
+    const bool savedDeleted = m_currentDeleted;
+    m_currentDeleted = false;
+    for (int i = 0; i < RecordCount(); ++i) {
+        m_position = i;
+        if (predicate(*this)) {
+            m_noMatch = false;
+            return true;
+        }
+    }
+    m_position = saved;
+    m_currentDeleted = savedDeleted;
+    m_noMatch = true;
+    return false;
+}
+
+bool Recordset::FindFirst(const QStringList& columns, const QVariantList& values)
+{
+    QList<int> indexes;
+    for (const QString& c : columns) indexes.append(columnIndex(c));
+    return FindFirst([&](const Recordset& rs) {
+        const QVariantList& row = rs.m_rows[rs.m_position].values;
+        for (int i = 0; i < indexes.size(); ++i) {
+            if (indexes[i] < 0) return false;
+            const QVariant& cell = row.at(indexes[i]);
+            const QVariant& wanted = values.at(i);
+            if (cell.isNull() != wanted.isNull()) return false;
+            if (!cell.isNull() && cell.toString() != wanted.toString()) return false;
+        }
+        return true;
+    });
+}
+
+bool Recordset::Requery(qint64 keepRowid)
+{
+    if (!load()) return false;
+    if (keepRowid != 0) SetBookmark(keepRowid);
+    return true;
+}

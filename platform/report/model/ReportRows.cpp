@@ -1,0 +1,378 @@
+#include "platform/report/model/ReportRows.h"
+
+#include "platform/data/BulkStatement.h"
+#include "platform/data/SqlError.h"
+#include "platform/data/SqlValue.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace Report {
+
+namespace {
+
+// The stored form of a literal, as the base table keeps such values.
+QVariant storedForm(const Value& v)
+{
+    switch (v.kind) {
+    // An empty text is bound as '' (a null QString would be bound as Null).
+    case ValueKind::Text: return v.text.isNull() ? QStringLiteral("") : v.text;
+    case ValueKind::Number:
+        // Whole numbers as integers, as long as they are exactly that (and converting is defined).
+        if (std::fabs(v.number) < 9.0e15 && v.number == std::floor(v.number)) return qint64(v.number);
+        return v.number;
+    case ValueKind::Date: return SqlValue::dateText(v.date());
+    case ValueKind::Time: return SqlValue::timeText(QTime(0, 0).addSecs(int(v.number)));
+    case ValueKind::YesNo: return v.isTrue() ? 1 : 0;
+    case ValueKind::Null: break;
+    }
+    return {};
+}
+
+// A field of the base table whose stored values SQL compares as the formula compares them.
+const FormulaNode* baseField(const FormulaNode& node, const RowShape& shape)
+{
+    if (node.op != FormulaOp::Field) return nullptr;
+    const RowSlot& slot = shape.fields[node.slot];
+    if (slot.source != 0 || !shape.sources[0].table.comparedAsItsKind[slot.column]) return nullptr;
+    return &node;
+}
+
+QString columnOf(const FormulaNode& field, const RowShape& shape)
+{
+    const RowSlot& slot = shape.fields[field.slot];
+    return quotedName(shape.sources[0].table.names[slot.column]);
+}
+
+// The SQL of a condition when it is a base-table field against a literal (or a plain Yes/No
+// field, or isnull of a field); "" when it must be evaluated per row. SQL's Null comparison
+// matches the formula's: a row whose field is Null is selected by neither.
+QString pushable(const FormulaNode& node, const RowShape& shape, QVariantList& parameters)
+{
+    static const QMap<FormulaOp, QString> sqlOps = {
+        {FormulaOp::Equal, QStringLiteral("=")}, {FormulaOp::NotEqual, QStringLiteral("<>")},
+        {FormulaOp::Less, QStringLiteral("<")}, {FormulaOp::LessOrEqual, QStringLiteral("<=")},
+        {FormulaOp::Greater, QStringLiteral(">")}, {FormulaOp::GreaterOrEqual, QStringLiteral(">=")}};
+    static const QMap<FormulaOp, FormulaOp> mirrored = {
+        {FormulaOp::Equal, FormulaOp::Equal}, {FormulaOp::NotEqual, FormulaOp::NotEqual},
+        {FormulaOp::Less, FormulaOp::Greater}, {FormulaOp::LessOrEqual, FormulaOp::GreaterOrEqual},
+        {FormulaOp::Greater, FormulaOp::Less}, {FormulaOp::GreaterOrEqual, FormulaOp::LessOrEqual}};
+    if (sqlOps.contains(node.op)) {
+        const FormulaNode& a = *node.args[0];
+        const FormulaNode& b = *node.args[1];
+        FormulaOp op = node.op;
+        const FormulaNode* field = baseField(a, shape);
+        const FormulaNode* literal = &b;
+        if (!field) {
+            field = baseField(b, shape);
+            literal = &a;
+            op = mirrored.value(op);
+        }
+        if (!field || literal->op != FormulaOp::Literal) return {};
+        parameters.append(storedForm(literal->literal));
+        return columnOf(*field, shape) + u' ' + sqlOps.value(op) + QStringLiteral(" ?");
+    }
+    if (node.op == FormulaOp::IsNull && baseField(*node.args[0], shape))
+        return columnOf(*node.args[0], shape) + QStringLiteral(" IS NULL");
+    if (node.op == FormulaOp::Field && node.kind == ValueKind::YesNo && baseField(node, shape))
+        return columnOf(node, shape) + QStringLiteral(" = 1");
+    if (node.op == FormulaOp::Not) {
+        const FormulaNode& inner = *node.args[0];
+        if (inner.op == FormulaOp::IsNull && baseField(*inner.args[0], shape))
+            return columnOf(*inner.args[0], shape) + QStringLiteral(" IS NOT NULL");
+        if (inner.op == FormulaOp::Field && inner.kind == ValueKind::YesNo && baseField(inner, shape))
+            return columnOf(inner, shape) + QStringLiteral(" = 0");
+    }
+    return {};
+}
+
+// Stored value to the engine's typed value. Dates and times are kept in their fixed text forms.
+Value typedValue(const QVariant& stored, ValueKind kind)
+{
+    if (stored.isNull()) return Value::null();
+    switch (kind) {
+    case ValueKind::Text: return Value::ofText(stored.toString());
+    case ValueKind::Number: return Value::ofNumber(stored.toDouble());
+    case ValueKind::YesNo: return Value::ofYesNo(stored.toLongLong() != 0);
+    case ValueKind::Date: {
+        const QString t = stored.toString();
+        if (t.size() != 10) return Value::null();
+        return Value::ofDate(QDate(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt()));
+    }
+    case ValueKind::Time: {
+        const QString t = stored.toString();
+        if (t.size() < 5) return Value::null();
+        return Value::ofTime(t.left(2).toInt() * 3600 + t.mid(3, 2).toInt() * 60 + (t.size() >= 8 ? t.mid(6, 2).toInt() : 0));
+    }
+    case ValueKind::Null: break;
+    }
+    return Value::null();
+}
+
+// A text that many rows repeat (a code, a name) is kept once and shared by them; a text seen
+// again is found without being copied out of the statement.
+class TextPool {
+public:
+    QString share(QStringView text)
+    {
+        if (text.isEmpty()) return QStringLiteral("");
+        const auto found = m_texts.constFind(text);
+        if (found != m_texts.cend()) return *found;
+        const QString kept = text.toString();
+        m_texts.insert(QStringView(kept), kept);  // the key views the kept text's own characters
+        return kept;
+    }
+
+private:
+    QHash<QStringView, QString> m_texts;
+};
+
+int twoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
+bool digitsAt(QByteArrayView text, std::initializer_list<int> positions)
+{
+    for (int p : positions)
+        if (text[p] < '0' || text[p] > '9') return false;
+    return true;
+}
+
+// A base-table value straight from the statement. The stored forms the program writes (text,
+// whole numbers, 'yyyy-MM-dd', 'HH:mm:ss') are read in place; anything else as typedValue reads
+// what Qt's driver gives.
+Value storedValue(const BulkStatement& q, int column, ValueKind kind, TextPool& texts)
+{
+    const BulkStatement::Stored stored = q.stored(column);
+    if (stored == BulkStatement::Stored::Null) return Value::null();
+    switch (kind) {
+    case ValueKind::Text:
+        if (stored == BulkStatement::Stored::Text) return Value::ofText(texts.share(q.utf16(column)));
+        break;
+    case ValueKind::Number:
+        if (stored == BulkStatement::Stored::Whole) return Value::ofNumber(double(q.whole(column)));
+        if (stored == BulkStatement::Stored::Real) return Value::ofNumber(q.real(column));
+        break;
+    case ValueKind::YesNo:
+        if (stored == BulkStatement::Stored::Whole) return Value::ofYesNo(q.whole(column) != 0);
+        break;
+    case ValueKind::Date:
+        if (stored == BulkStatement::Stored::Text) {
+            const QByteArrayView t = q.utf8(column);
+            if (t.size() == 10 && digitsAt(t, {0, 1, 2, 3, 5, 6, 8, 9}))
+                return Value::ofDate(QDate(twoDigits(t.data()) * 100 + twoDigits(t.data() + 2), twoDigits(t.data() + 5),
+                                          twoDigits(t.data() + 8)));
+        }
+        break;
+    case ValueKind::Time:
+        if (stored == BulkStatement::Stored::Text) {
+            const QByteArrayView t = q.utf8(column);
+            if (t.size() == 8 && digitsAt(t, {0, 1, 3, 4, 6, 7}))
+                return Value::ofTime(twoDigits(t.data()) * 3600 + twoDigits(t.data() + 3) * 60 + twoDigits(t.data() + 6));
+        }
+        break;
+    case ValueKind::Null: break;
+    }
+    Value v = typedValue(q.value(column), kind);
+    if (v.kind == ValueKind::Text) v.text = texts.share(v.text);
+    return v;
+}
+
+// The text a key is matched by; values of one kind only ever meet.
+QString keyText(const Value& v)
+{
+    if (v.kind == ValueKind::Text) return v.text;
+    return QString::number(v.number, 'g', 17);
+}
+
+struct Lookup {
+    std::vector<int> targetSlots;  // the slots this lookup fills
+    std::vector<int> columns;  // the table column of each slot
+    QHash<QString, std::vector<Value>> firstRowByKey;
+};
+
+QString readLookup(QSqlDatabase& db, const RowShape& shape, int source, Lookup* out)
+{
+    const RowSource& s = shape.sources[source];
+    for (int i = 0; i < shape.width(); ++i)
+        if (shape.fields[i].source == source) {
+            out->targetSlots.push_back(i);
+            out->columns.push_back(shape.fields[i].column);
+        }
+    QStringList columns{quotedName(s.table.names[s.keyColumn])};
+    for (int c : out->columns) columns.append(quotedName(s.table.names[c]));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(u", "), quotedName(s.table.table));
+    if (!q.exec(sql)) return QStringLiteral("無法讀取資料表 %1：%2").arg(s.table.table, SqlError::describe(q.lastError()));
+    const ValueKind keyKind = s.table.kinds[s.keyColumn];
+    while (q.next()) {
+        const Value key = typedValue(q.value(0), keyKind);
+        if (key.isNull()) continue;
+        const QString k = keyText(key);
+        if (out->firstRowByKey.contains(k)) continue;  // the first match in rowid order wins
+        std::vector<Value> row;
+        row.reserve(out->columns.size());
+        for (size_t i = 0; i < out->columns.size(); ++i)
+            row.push_back(typedValue(q.value(int(i) + 1), s.table.kinds[out->columns[i]]));
+        out->firstRowByKey.insert(k, std::move(row));
+    }
+    if (q.lastError().isValid()) return QStringLiteral("讀取資料表 %1 失敗：%2").arg(s.table.table, SqlError::describe(q.lastError()));
+    return {};
+}
+
+// Fills the lookup's slots of the row with the first match of its key (Null when none).
+void attach(const Lookup& l, const RowSource& source, Value* row)
+{
+    const Value key = source.from.evaluate(row);
+    const auto found = key.isNull() ? l.firstRowByKey.cend() : l.firstRowByKey.constFind(keyText(key));
+    for (size_t i = 0; i < l.targetSlots.size(); ++i)
+        row[l.targetSlots[i]] = found != l.firstRowByKey.cend() ? (*found)[i] : Value::null();
+}
+
+bool allTrue(const std::vector<const FormulaNode*>& conditions, const Value* row)
+{
+    for (const FormulaNode* c : conditions)
+        if (!Formula::evaluate(*c, row).isTrue()) return false;
+    return true;
+}
+
+}  // namespace
+
+RowSet::~RowSet() { release(); }
+
+RowSet::RowSet(RowSet&& other) noexcept { *this = std::move(other); }
+
+RowSet& RowSet::operator=(RowSet&& other) noexcept
+{
+    if (this == &other) return *this;
+    release();
+    width = std::exchange(other.width, 0);
+    rowCount = std::exchange(other.rowCount, 0);
+    blocks = std::exchange(other.blocks, {});
+    reportRow = std::exchange(other.reportRow, {});
+    m_pieces = std::exchange(other.m_pieces, {});
+    m_pieceFree = std::exchange(other.m_pieceFree, 0);
+    m_next = std::exchange(other.m_next, nullptr);
+    m_piecesBytes = std::exchange(other.m_piecesBytes, 0);
+    return *this;
+}
+
+void RowSet::release()
+{
+    for (int i = 0; i < rowCount; ++i) {
+        Value* values = const_cast<Value*>(row(i));
+        for (int s = 0; s < width; ++s) values[s].~Value();
+    }
+    for (void* piece : m_pieces) std::free(piece);
+    m_pieces.clear();
+    blocks.clear();
+    rowCount = 0;
+    m_pieceFree = 0;
+    m_next = nullptr;
+    m_piecesBytes = 0;
+}
+
+void RowSet::append(const Value* row)
+{
+    if (rowCount % kBlockRows == 0) {
+        const size_t blockBytes = size_t(kBlockRows) * size_t(std::max(1, width)) * sizeof(Value);
+        if (m_pieceFree < blockBytes) {
+            // Each piece as large as all before it, so that a short report stays small; a large
+            // piece in whole large pages.
+            constexpr size_t kLargePage = size_t(2) << 20;
+            const size_t wanted = std::max(blockBytes, std::min(m_piecesBytes, size_t(64) << 20));
+            size_t bytes = wanted;
+            void* piece = nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+            if (wanted >= 2 * kLargePage) {
+                bytes = (wanted + kLargePage - 1) / kLargePage * kLargePage;
+                piece = std::aligned_alloc(kLargePage, bytes);
+                if (piece) madvise(piece, bytes, MADV_HUGEPAGE);
+            }
+#endif
+            if (!piece) piece = std::malloc(bytes);
+            if (!piece) throw std::bad_alloc();
+            m_pieces.push_back(piece);
+            m_piecesBytes += bytes;
+            m_pieceFree = bytes;
+            m_next = static_cast<char*>(piece);
+        }
+        blocks.push_back(reinterpret_cast<Value*>(m_next));
+        m_next += blockBytes;
+        m_pieceFree -= blockBytes;
+    }
+    Value* at = blocks.back() + size_t(rowCount % kBlockRows) * width;
+    std::uninitialized_copy(row, row + width, at);
+    ++rowCount;
+}
+
+PushedSelection pushDownConditions(const CompiledReport& report, const ReadOptions& options)
+{
+    PushedSelection pushed;
+    for (const Formula* formula : {&report.selection, &report.filter}) {
+        for (const FormulaNode* c : formula->conjuncts()) {
+            const QString sql = options.pushDown ? pushable(*c, report.shape, pushed.parameters) : QString();
+            if (sql.isEmpty()) pushed.perRow.push_back(c);
+            else pushed.conditions.append(sql);
+        }
+    }
+    return pushed;
+}
+
+QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptions& options, RowSet* out)
+{
+    const RowShape& shape = report.shape;
+    *out = RowSet();
+    out->width = shape.width();
+
+    std::vector<Lookup> lookups(shape.sources.size());
+    for (int s = 1; s < int(shape.sources.size()); ++s) {
+        const QString error = readLookup(db, shape, s, &lookups[s]);
+        if (!error.isEmpty()) return error;
+    }
+    out->reportRow.assign(size_t(std::max(1, out->width)), Value::null());
+    for (int s = 1; s < int(shape.sources.size()); ++s)
+        if (shape.sources[s].perReport) attach(lookups[s], shape.sources[s], out->reportRow.data());
+
+    std::vector<int> baseSlots;
+    QStringList columns{QStringLiteral("rowid")};
+    for (int i = 0; i < shape.width(); ++i)
+        if (shape.fields[i].source == 0) {
+            baseSlots.push_back(i);
+            columns.append(quotedName(shape.sources[0].table.names[shape.fields[i].column]));
+        }
+    const PushedSelection pushed = pushDownConditions(report, options);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u", "), quotedName(shape.sources[0].table.table));
+    if (!pushed.conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + pushed.conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY rowid");
+
+    BulkStatement q(db, sql);
+    const auto failed = [&](const QString& what) { return what.arg(shape.sources[0].table.table, q.error()); };
+    if (!q.ok()) return failed(QStringLiteral("無法讀取資料表 %1：%2"));
+    for (int i = 0; i < int(pushed.parameters.size()); ++i) q.bindValue(i, pushed.parameters.at(i));
+
+    // Every row starts from the report row: the per-report lookups' slots are never rewritten.
+    std::vector<Value> row = out->reportRow;
+    TextPool texts;
+    while (q.next()) {
+        for (size_t i = 0; i < baseSlots.size(); ++i)
+            row[baseSlots[i]] = storedValue(q, int(i) + 1, shape.fields[baseSlots[i]].kind, texts);
+        for (int s = 1; s < int(shape.sources.size()); ++s)
+            if (!shape.sources[s].perReport) attach(lookups[s], shape.sources[s], row.data());
+        if (!allTrue(pushed.perRow, row.data())) continue;
+        out->append(row.data());
+    }
+    if (!q.error().isEmpty()) return failed(QStringLiteral("讀取資料表 %1 失敗：%2"));
+    return {};
+}
+
+}  // namespace Report

@@ -1,0 +1,100 @@
+#pragma once
+// State shared by the windows (they never read one another's fields), the one shared database
+// connection, the load-failure flag with its message, the placeholder date and the time arithmetic.
+// Everything lives on the user-interface thread.
+#include "platform/data/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+class MDI;
+class QWidget;
+class SystemMenu;
+class WorkingWindow;
+
+namespace Module1 {
+
+inline Database Db;
+inline bool DbOpen = false;
+inline QString DbPath;  // program folder + "/DB/"
+inline bool LoadFailed = false;
+
+inline QString LoginAccount;
+inline bool Right1 = false, Right2 = false, Right3 = false, Right4 = false;
+inline bool Right5 = false, Right6 = false, Right7 = false, Right8 = false;
+
+inline QString HandPath;
+inline QDate InputDate1;
+inline int QueryOption = 0;
+inline QString SelHoliNo, SelWorkNo, SelUnitNo, SelTitleNo, SelClsNo, SelSuitNo, SelEmpNo, SelCnlNo, SelTimeNo;
+
+// Stands for a missing date while a command works; never stored in a table.
+inline const QDate PlaceholderDate{2038, 1, 1};
+
+inline const QString kDbFileName = QStringLiteral("Quorin.mdb");
+
+// The database folder of a program folder: one separator, then "DB/".
+QString DbPathFor(const QString& programFolder);
+QString DbFile();  // DbPath + "Quorin.mdb"
+
+// Opens the shared connection when it is not open; a failure leaves DbOpen false so the next
+// call tries again, and is described in *error.
+bool OpenDb(QString* error = nullptr);
+void CloseDb();
+
+// Right 1 to 8 by number; false outside that range.
+bool Right(int index);
+void SetRight(int index, bool value);
+
+// --- Leave days (the procedures are in leave/Module1Leave.h) --------------------------------
+
+inline double BusNo = 0;  // the number of the application being added, edited, deleted or shown
+inline QTime StdT1, StdT2, StdT3, StdT4;  // standard times of the day LoadStdTimes looked up last
+inline bool HasSchedule = false;          // that day has a time slot
+inline QString DayTimeNo;                 // its time slot, "" when none (apart from SelTimeNo)
+inline bool HoliDeduct = false;           // "扣除假日" of the leave type LoadHoliDeduct looked up last
+
+// The load-failure path of a window: "資料庫開啟異常,請洽程式設計師" titled "異常警告", OK only,
+// and the load-failure flag set.
+void ShowDbLoadFailure();
+// The same for the report window: "報表開啟異常,請洽程式設計師".
+void ShowReportLoadFailure();
+
+inline const QString kDbFailureText = QStringLiteral("資料庫開啟異常,請洽程式設計師");
+inline const QString kReportFailureText = QStringLiteral("報表開啟異常,請洽程式設計師");
+inline const QString kFailureTitle = QStringLiteral("異常警告");
+
+// --- Start-up, main window and window switching ---------------------------------------------
+
+inline MDI* Mdi = nullptr;               // the main window, from start-up to the end of the run
+inline SystemMenu* SysMenu = nullptr;    // its system menu, once captured after the login
+inline QString CloseMenuText;            // the text of the menu's Close item, saved at the capture
+inline const QString kAlreadyRunningText = QStringLiteral("本程式執行中！");
+
+// The entry point: start-up, then the event loop until the main window closes.
+int Main();
+// Start-up before the event loop: refuses a second copy, sets DbPath, builds and places the main
+// window and runs the login. Returns the main window in the home state, or nullptr when the
+// program is to end (a second copy, or no successful login).
+MDI* StartUp(const QString& programFolder);
+// After the login: keeps the system menu and its Close text and takes Maximize away.
+void CaptureSystemMenu();
+// Ends the run: closes every working window, the main window and the connection, and gives up the
+// single-instance lock.
+void ShutDown();
+
+// Opens working window index (1 to 8) by its button or for a jump. Returns the window when it is
+// open afterwards, nullptr when it was not opened (no right, out of range) or failed to load.
+WorkingWindow* OpenModule(int index);
+void LockMainMenu();
+void UnlockMainMenu();
+void UnloadModuleForms();
+void DisableMaxButton(QWidget* window);
+
+// Working window index when it is open, else nullptr; the open working window, if any.
+WorkingWindow* OpenWindow(int index);
+WorkingWindow* CurrentWindow();
+
+}  // namespace Module1

@@ -1,0 +1,591 @@
+#include "kit/RecordStatusBar.h"
+#include "masterdata/EmployeePage.h"
+#include "masterdata/Form1.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/DatePicker.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/MaskedField.h"
+#include "platform/controls/TabControl.h"
+#include "platform/data/SqlValue.h"
+#include "services/FrmI1Date.h"
+#include "services/LookupDialog.h"
+#include "services/Module1.h"
+#include "support/DialogScripts.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Cmd = RecordCommand::Index;
+
+// The page hosted as the master-data window hosts it: one tab of a tab control above the window's
+// status bar, the state refresh run whenever the page asks for it.
+class EmployeePageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+        Module1::SelEmpNo.clear();
+        Module1::LoadFailed = false;
+    }
+    void TearDown() override
+    {
+        delete window;
+        Module1::CloseDb();
+    }
+
+    void addEmployee(const QString& empNo, const QString& name, const QString& extraColumns = {},
+                     const QVariantList& extraValues = {})
+    {
+        QString columns = "EmpNo, EmpName";
+        QString marks = "?, ?";
+        if (!extraColumns.isEmpty()) {
+            columns += ", " + extraColumns;
+            for (int i = 0; i < extraValues.size(); ++i) marks += ", ?";
+        }
+        QVariantList values{empNo, name};
+        values += extraValues;
+        ASSERT_TRUE(tdb.exec(QString("INSERT INTO Base06 (%1) VALUES (%2)").arg(columns, marks), values));
+    }
+
+    void open()
+    {
+        window = new QWidget;
+        tabs = new TabControl(window);
+        data = new DataControl(window);
+        page = new EmployeePage(data, nullptr);
+        tabs->addTab(page, "員工資料");
+        status = new RecordStatusBar(window);
+        auto* layout = new QVBoxLayout(window);
+        layout->addWidget(tabs);
+        layout->addWidget(status);
+        QObject::connect(page, &EmployeePage::UpdateCommandState, window,
+                         [this] { ShowRecordState(page->recordTab(), 0, tabs, status); });
+        ASSERT_TRUE(Module1::OpenDb());
+        data->setDatabaseName(Module1::DbFile());
+        data->setRecordSource("Base06");
+        ASSERT_TRUE(data->Refresh());
+        if (data->RecordCount() > 0) {
+            data->MoveLast();
+            data->MoveFirst();
+        }
+        ShowRecordState(page->recordTab(), 0, tabs, status);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    void click(int command) { page->CtrlCmd5_Click(command); }
+    bool enabled(int command) const { return page->CtrlCmd5->CtrlCmd(command)->isEnabled(); }
+    QVariant stored(const QString& column, const QString& empNo)
+    {
+        return tdb.scalar(QString("SELECT %1 FROM Base06 WHERE EmpNo = ?").arg(column), {empNo});
+    }
+    void type(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
+        QTest::keyClicks(field, text);
+    }
+
+    TestDatabase tdb;
+    ScriptedDialogs dialogs;
+    QWidget* window = nullptr;
+    TabControl* tabs = nullptr;
+    RecordStatusBar* status = nullptr;
+    DataControl* data = nullptr;
+    EmployeePage* page = nullptr;
+};
+
+TEST_F(EmployeePageTest, ShowsARowWithItsNamesDatesPeriodsAndBalances)
+{
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室')"));
+    addEmployee("E1", "王小明", "UnitNo, Birth, BreakY, SoldierY, ThisYearHD, ThisYearUse, ThisYearLeft, WebPsw",
+                {"U1", SqlValue::fromDate(QDate(2001, 10, 31)), 30, -5, 14, 2.4, 11.4, "secret"});
+    open();
+
+    EXPECT_EQ(page->Text6[0]->text(), "E1");
+    EXPECT_EQ(page->Label12->text(), "人事室");
+    EXPECT_EQ(page->TDBMask1[0]->Text(), "090/10/31");
+    EXPECT_EQ(page->Text6[8]->text(), "2");  // 30 months
+    EXPECT_EQ(page->Text6[9]->text(), "6");
+    EXPECT_EQ(page->Text6[10]->text(), "0");  // -5 months show as nothing
+    EXPECT_EQ(page->Text6[11]->text(), "0");
+    EXPECT_EQ(page->Text6[13]->text(), "14");
+    EXPECT_EQ(page->Label25[2]->text(), "2.4");
+    EXPECT_EQ(page->Label25[0]->text(), "11.4");  // stored remaining, not a copy of the granted days
+    EXPECT_FALSE(page->Frame1->isEnabled());
+    // the password is masked in its field and in the grid
+    EXPECT_EQ(page->Text6[23]->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(page->TDBGrid1->Columns("WebPsw").Text(), "******");
+    const int passwordColumn = page->TDBGrid1->columnCount() - 1;
+    EXPECT_EQ(page->TDBGrid1->model()->index(0, passwordColumn).data().toString(), "******");
+}
+
+TEST_F(EmployeePageTest, AnEmployeeWithoutCodesShowsNoNamesOfThePreviousOne)
+{
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室')"));
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T1', '科員')"));
+    addEmployee("E1", "甲", "UnitNo, TitleNo", {"U1", "T1"});
+    addEmployee("E2", "乙");
+    open();
+    EXPECT_EQ(page->Label12->text(), "人事室");
+    EXPECT_EQ(page->Label14->text(), "科員");
+    click(Cmd::Next);
+    EXPECT_EQ(page->Text6[0]->text(), "E2");
+    EXPECT_EQ(page->Label12->text(), "");
+    EXPECT_EQ(page->Label14->text(), "");
+    click(Cmd::Previous);
+    EXPECT_EQ(page->Label12->text(), "人事室");
+}
+
+TEST_F(EmployeePageTest, NewEmployeeStartsEmptyAndTheSaveReturnsToTheRowCurrentBefore)
+{
+    addEmployee("E1", "甲");
+    addEmployee("E2", "乙");
+    open();
+    click(Cmd::Next);
+    ASSERT_EQ(page->Text6[0]->text(), "E2");
+
+    click(Cmd::AddNew);
+    EXPECT_TRUE(page->Frame1->isEnabled());
+    EXPECT_EQ(page->Text6[0]->text(), "");
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(page->TDBMask1[k]->Value(), "") << k;
+    for (int i = 8; i <= 11; ++i) EXPECT_EQ(page->Text6[i]->text(), "0") << i;
+    EXPECT_EQ(QApplication::focusWidget(), page->Text6[0]);
+    type(page->Text6[0], "E3");
+    page->Text6[1]->setText("丙");
+    page->SSTab2->setTab(2);
+    click(Cmd::Store);
+
+    EXPECT_EQ(page->Text6[0]->text(), "E2");  // the row current before "新增資料"
+    EXPECT_EQ(page->SSTab2->Tab(), 0);
+    EXPECT_FALSE(page->Frame1->isEnabled());
+    EXPECT_EQ(stored("EmpName", "E3").toString(), "丙");
+    // empty counts and balances start at 0, so the batches can use the new row
+    EXPECT_EQ(stored("BreakY", "E3").toInt(), 0);
+    EXPECT_EQ(stored("HoliExper", "E3").toInt(), 0);
+    EXPECT_TRUE(stored("Birth", "E3").isNull());
+    click(Cmd::Last);
+    EXPECT_EQ(page->Text6[0]->text(), "E3");
+}
+
+TEST_F(EmployeePageTest, EnterGoesFromFieldToFieldAsAClerkTypes)
+{
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室')"));
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base05 (ClsNo, ClassName) VALUES ('C1', '行政班')"));
+    open();
+    click(Cmd::AddNew);
+    ASSERT_EQ(QApplication::focusWidget(), page->Text6[0]);
+    // Types into the field holding the focus, then presses Enter and lets the queued Tab land.
+    auto typeAndEnter = [&](QWidget* expected, const QString& text) {
+        ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+        QTest::keyClicks(expected, text);
+        QTest::keyClick(expected, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    typeAndEnter(page->Text6[0], "E5");
+    typeAndEnter(page->Text6[1], "Wang");
+    typeAndEnter(page->Text6[2], "A123456789");
+    typeAndEnter(page->TDBMask1[0], "0690101");
+    typeAndEnter(page->TDBMask1[1], "1151201");  // never the date pickers' buttons
+    EXPECT_EQ(QApplication::focusWidget(), page->TDBMask1[2]);
+    QTest::keyClick(page->TDBMask1[2], Qt::Key_Return);
+    QApplication::processEvents();
+    typeAndEnter(page->Check2, "");
+    typeAndEnter(page->Text6[3], "U1");
+    typeAndEnter(page->Text6[4], "C1");  // never the lookup buttons
+    EXPECT_EQ(QApplication::focusWidget(), page->Text6[5]);
+    EXPECT_EQ(page->Label12->text(), "人事室");
+    EXPECT_EQ(page->Label13->text(), "行政班");
+    click(Cmd::Store);
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(stored("Birth", "E5").toString(), "1980-01-01");
+    EXPECT_EQ(stored("ArriveDate", "E5").toString(), "2026-12-01");
+    EXPECT_EQ(stored("UnitNo", "E5").toString(), "U1");
+    EXPECT_EQ(stored("ClsNo", "E5").toString(), "C1");
+}
+
+TEST_F(EmployeePageTest, AnInvalidDateIsNeverStoredAsNoDate)
+{
+    addEmployee("E1", "甲", "ArriveDate", {SqlValue::fromDate(QDate(2020, 6, 30))});
+    open();
+    struct Case {
+        const char* typed;
+        const char* why;
+    };
+    for (const Case c : {Case{"1150230", "no 30 February"}, Case{"11502", "incomplete"}}) {
+        click(Cmd::Edit);
+        type(page->TDBMask1[0], c.typed);   // the birth date
+        type(page->TDBMask1[1], "1151201");  // leaving the birth date warns, the focus goes on
+        QApplication::processEvents();
+        dialogs.clear();
+        click(Cmd::Store);
+        ASSERT_EQ(dialogs.messages().size(), 1u) << c.why;
+        EXPECT_EQ(dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
+        EXPECT_EQ(dialogs.messages()[0].title, "警告訊息");
+        EXPECT_EQ(QApplication::focusWidget(), page->TDBMask1[0]) << c.why;
+        EXPECT_NE(data->EditMode(), 0) << c.why;  // the row stays pending
+        EXPECT_TRUE(stored("Birth", "E1").isNull()) << c.why;
+        EXPECT_EQ(stored("ArriveDate", "E1").toString(), "2020-06-30") << c.why;
+        click(Cmd::Cancel);
+    }
+    // Once corrected, the save goes through.
+    click(Cmd::Edit);
+    type(page->TDBMask1[0], "0690101");
+    dialogs.clear();
+    click(Cmd::Store);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(stored("Birth", "E1").toString(), "1980-01-01");
+}
+
+TEST_F(EmployeePageTest, AnEmptiedDateIsStoredAsNullAndOtherRowsKeepTheirDates)
+{
+    const QVariant placeholder = SqlValue::fromDate(Module1::PlaceholderDate);
+    addEmployee("E1", "甲", "LeaveDate, Birth", {SqlValue::fromDate(QDate(2020, 6, 30)), SqlValue::fromDate(QDate(1980, 1, 2))});
+    addEmployee("E2", "乙", "LeaveDate", {placeholder});  // a date that happens to be 2038-01-01
+    open();
+
+    click(Cmd::Edit);
+    page->TDBMask1[2]->setValue("");
+    EXPECT_TRUE(page->TDBDate1[2]->isNull());
+    EXPECT_EQ(page->CheckCode, 0);
+    click(Cmd::Store);
+
+    EXPECT_TRUE(stored("LeaveDate", "E1").isNull());
+    EXPECT_EQ(stored("Birth", "E1").toString(), "1980-01-02");
+    EXPECT_EQ(stored("LeaveDate", "E2").toString(), "2038-01-01");
+    EXPECT_EQ(page->Text6[0]->text(), "E1");  // the changed employee stays current
+    EXPECT_EQ(page->TDBMask1[2]->Value(), "");
+}
+
+TEST_F(EmployeePageTest, YearsAndMonthsKeepTheMonthCountsInStep)
+{
+    addEmployee("E1", "甲", "BreakY, SoldierY", {0, 0});
+    open();
+    click(Cmd::Edit);
+
+    type(page->Text6[8], "1");
+    type(page->Text6[9], "6");
+    type(page->Text6[10], "0");
+    type(page->Text6[11], "13");
+    page->Text6_LostFocus(11);
+    EXPECT_EQ(page->Text7[0]->text(), "18");
+    EXPECT_EQ(page->Text7[1]->text(), "13");
+    EXPECT_EQ(page->Text6[11]->text(), "13");  // kept as typed while the count is positive
+
+    type(page->Text6[8], "-1");
+    page->Text6_LostFocus(8);
+    EXPECT_EQ(page->Text7[0]->text(), "-6");  // -12 + 6
+    EXPECT_EQ(page->Text6[8]->text(), "0");
+    EXPECT_EQ(page->Text6[9]->text(), "0");
+
+    // leaving the years field (into the count) recomputes both counts from the fields shown
+    type(page->Text7[1], "24");  // typed into the count itself
+    EXPECT_EQ(page->Text7[0]->text(), "0");
+    EXPECT_EQ(page->Text6[10]->text(), "2");
+    EXPECT_EQ(page->Text6[11]->text(), "0");
+
+    click(Cmd::Store);
+    EXPECT_EQ(stored("BreakY", "E1").toInt(), 0);
+    EXPECT_EQ(stored("SoldierY", "E1").toInt(), 24);
+
+    click(Cmd::Edit);
+    type(page->Text6[9], "7");  // still in the field when "存檔" is clicked
+    click(Cmd::Store);
+    EXPECT_EQ(stored("BreakY", "E1").toInt(), 7);
+    EXPECT_EQ(page->Text6[9]->text(), "7");
+}
+
+TEST_F(EmployeePageTest, TypingAGrantedBalanceSetsItsRemainingAndLeavesTheTakenColumn)
+{
+    addEmployee("E1", "甲", "ThisYearHD, ThisYearUse, ThisYearLeft, SickHD, SickLeft", {7, 3, 4, 30, 28.4});
+    open();
+    click(Cmd::Edit);
+    page->SSTab2->setTab(1);
+    type(page->Text6[13], "10");
+    EXPECT_EQ(page->Label25[0]->text(), "10");
+    click(Cmd::Store);
+
+    EXPECT_EQ(stored("ThisYearHD", "E1").toDouble(), 10);
+    EXPECT_EQ(stored("ThisYearLeft", "E1").toDouble(), 10);
+    EXPECT_EQ(stored("ThisYearUse", "E1").toDouble(), 3);
+    EXPECT_EQ(stored("SickLeft", "E1").toDouble(), 28.4);  // untouched granted field: remaining as stored
+}
+
+TEST_F(EmployeePageTest, ARefusedStoreKeepsTheRowPending)
+{
+    addEmployee("E1", "甲");
+    open();
+    click(Cmd::Edit);
+    page->SSTab2->setTab(1);
+    type(page->Text6[12], "abc");  // not a whole number of years
+    click(Cmd::Store);
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().back().title, "錯誤訊息");
+    EXPECT_EQ(data->EditMode(), 1);
+    EXPECT_EQ(page->Text6[12]->text(), "abc");
+    EXPECT_EQ(page->SSTab2->Tab(), 1);
+}
+
+TEST_F(EmployeePageTest, AnEmployeeWithOvertimeOrLeaveIsNotDeleted)
+{
+    struct Case {
+        const char* name;
+        const char* fixture;
+    };
+    const std::vector<Case> cases{
+        {"overtime", "INSERT INTO Over01 (EmpNo) VALUES ('E1')"},
+        {"leave application", "INSERT INTO Holi03 (BusNo, EmpNo) VALUES ('202612140001', 'E1')"},
+        {"leave day", "INSERT INTO Holi04 (EmpNo, HoliDate) VALUES ('E1', '2026-12-14')"},
+    };
+    addEmployee("E0", "甲");
+    addEmployee("E1", "乙");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tdb.exec("DELETE FROM Over01") && tdb.exec("DELETE FROM Holi03") && tdb.exec("DELETE FROM Holi04"));
+        ASSERT_TRUE(tdb.exec(c.fixture)) << c.name;
+        open();
+        click(Cmd::Last);
+        dialogs.clear();
+        dialogs.answers.push_back(Dialogs::Answer::Yes);
+        click(Cmd::Delete);
+
+        ASSERT_EQ(dialogs.messages().size(), 2u) << c.name;
+        EXPECT_EQ(dialogs.messages()[1].text, "此員工已有加班/請假資料,無法刪除!") << c.name;
+        EXPECT_EQ(dialogs.messages()[1].title, "錯誤訊息") << c.name;
+        EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base06").toInt(), 2) << c.name;
+        EXPECT_EQ(page->Text6[0]->text(), "E1") << c.name;
+        delete window;
+        window = nullptr;
+    }
+}
+
+TEST_F(EmployeePageTest, ADeleteTheDatabaseCannotCheckIsAFailureNotAnEmployeeWithLeave)
+{
+    addEmployee("E0", "甲");
+    addEmployee("E1", "乙");
+    open();
+    ASSERT_TRUE(tdb.exec("DROP TABLE Holi04"));  // the leave days cannot be read
+    dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Cmd::Delete);
+
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1].text, "無法刪除資料!\nno such table: Holi04");
+    EXPECT_EQ(dialogs.messages()[1].title, "錯誤訊息");
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base06").toInt(), 2);
+    EXPECT_EQ(page->Text6[0]->text(), "E0");
+}
+
+TEST_F(EmployeePageTest, ANumberThatIsNotFiniteOrNotTypedAsDigitsIsRefusedLikeAnyNonNumber)
+{
+    addEmployee("E1", "甲", "ThisYearHD", {7});
+    open();
+    // "1e1" and "+5" would be stored as 10 and 5
+    for (const char* typed : {"nan", "inf", "-inf", "1e999", "1e1", "+5"}) {
+        dialogs.clear();
+        click(Cmd::Edit);
+        page->SSTab2->setTab(1);
+        type(page->Text6[13], typed);
+        click(Cmd::Store);
+
+        ASSERT_EQ(dialogs.messages().size(), 1u) << typed;
+        EXPECT_EQ(dialogs.messages()[0].text, "欄位 'ThisYearHD' 的資料類型不符,須為數字。") << typed;
+        EXPECT_EQ(data->EditMode(), 1) << typed;
+        EXPECT_EQ(stored("ThisYearHD", "E1").toDouble(), 7) << typed;
+        click(Cmd::Cancel);
+    }
+}
+
+TEST_F(EmployeePageTest, DeletingAnEmployeeWithoutThemShowsTheFirstEmployee)
+{
+    addEmployee("E0", "甲");
+    addEmployee("E1", "乙");
+    addEmployee("E2", "丙");
+    ASSERT_TRUE(tdb.exec("INSERT INTO Over01 (EmpNo) VALUES ('E0')"));
+    open();
+    click(Cmd::Next);
+    dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Cmd::Delete);
+
+    EXPECT_EQ(tdb.dump("SELECT EmpNo FROM Base06"), QStringList({"E0", "E2"}));
+    EXPECT_EQ(page->Text6[0]->text(), "E0");
+
+    dialogs.answers.push_back(Dialogs::Answer::No);
+    click(Cmd::Delete);
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base06").toInt(), 2);
+}
+
+TEST_F(EmployeePageTest, FindMovesToTheChosenCodeOrStays)
+{
+    addEmployee("E0", "甲");
+    addEmployee("E'1", "乙");
+    open();
+    dialogs.modal.push_back([](QDialog& d) {
+        auto& lookup = static_cast<LookupDialog&>(d);
+        lookup.CodeSearch->setText("E'");
+        lookup.CmdOk->click();
+        return d.result();
+    });
+    click(Cmd::Query);
+    EXPECT_EQ(page->Text6[0]->text(), "E'1");
+
+    Module1::SelEmpNo = "E0";  // a cancel moves nowhere, though an earlier choice is remembered
+    dialogs.modal.push_back([](QDialog& d) {
+        d.reject();
+        return d.result();
+    });
+    click(Cmd::Query);
+    EXPECT_EQ(page->Text6[0]->text(), "E'1");
+}
+
+TEST_F(EmployeePageTest, ALookupWritesItsSelectionIntoTheCodeField)
+{
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T1', '科長')"));
+    addEmployee("E1", "甲");
+    open();
+    click(Cmd::Edit);
+    dialogs.modal.push_back([](QDialog& d) {
+        static_cast<LookupDialog&>(d).CmdOk->click();
+        return d.result();
+    });
+    page->Search[8]->click();
+    EXPECT_EQ(page->Text6[5]->text(), "T1");
+    EXPECT_EQ(page->Label14->text(), "科長");
+
+    Module1::SelSuitNo = "2";
+    dialogs.modal.push_back([](QDialog& d) {
+        d.reject();
+        return d.result();
+    });
+    page->Search[10]->click();
+    EXPECT_EQ(page->Text6[7]->text(), "");  // a cancel writes nothing, not the earlier selection
+    EXPECT_EQ(page->Label4_0->text(), "");
+}
+
+TEST_F(EmployeePageTest, AnUnknownCodeWarnsWhenTheFieldIsLeft)
+{
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室')"));
+    addEmployee("E1", "甲", "UnitNo", {"U1"});
+    open();
+    click(Cmd::Edit);
+    type(page->Text6[3], "ZZ");
+    EXPECT_EQ(page->CheckCode, 1);
+    page->Text6[4]->setFocus();
+    // The warning waits until the focus has moved.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages().empty(); }, 2000));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+
+    EXPECT_EQ(dialogs.messages()[0].text, "無此【單位代碼】,請重新輸入");
+    EXPECT_EQ(dialogs.messages()[0].title, "警告訊息");
+    EXPECT_EQ(QApplication::focusWidget(), page->Text6[3]);
+    EXPECT_EQ(page->Label12->text(), "人事室");
+}
+
+TEST_F(EmployeePageTest, TheBatchesAreOfferedOnlyWhileBrowsing)
+{
+    addEmployee("E1", "甲", "IniArrDate, SuitNo", {SqlValue::fromDate(QDate(2000, 2, 1)), "1"});
+    open();
+    EXPECT_TRUE(enabled(EmployeePage::kSeniorityCommand));
+    EXPECT_TRUE(enabled(EmployeePage::kEntitlementCommand));
+    click(Cmd::Edit);
+    EXPECT_FALSE(enabled(EmployeePage::kSeniorityCommand));
+    EXPECT_FALSE(enabled(EmployeePage::kEntitlementCommand));
+    click(EmployeePage::kSeniorityCommand);  // ignored even when called
+    EXPECT_TRUE(dialogs.shown.empty());
+    click(Cmd::Cancel);
+    EXPECT_TRUE(enabled(EmployeePage::kSeniorityCommand));
+    EXPECT_TRUE(enabled(EmployeePage::kEntitlementCommand));
+}
+
+TEST_F(EmployeePageTest, SeniorityBatchAsksForTheCutoffAndShowsTheNewValues)
+{
+    addEmployee("E1", "甲", "IniArrDate, HoliExper", {SqlValue::fromDate(QDate(2000, 2, 1)), 99});
+    open();
+
+    dialogs.modal.push_back([](QDialog& d) {  // cancelled: nothing changes
+        static_cast<FrmI1Date&>(d).CmdCancel->click();
+        return d.result();
+    });
+    click(EmployeePage::kSeniorityCommand);
+    EXPECT_EQ(stored("HoliExper", "E1").toInt(), 99);
+    EXPECT_EQ(dialogs.messages().size(), 0u);
+
+    dialogs.modal.push_back(DialogScripts::typeDate("1270101"));  // 2038-01-01 typed by hand: a cancel too
+    click(EmployeePage::kSeniorityCommand);
+    EXPECT_EQ(stored("HoliExper", "E1").toInt(), 99);
+    EXPECT_EQ(dialogs.messages().size(), 0u);
+
+    dialogs.modal.push_back(DialogScripts::typeDate("0940131"));  // 2005-01-31
+    click(EmployeePage::kSeniorityCommand);
+    EXPECT_EQ(stored("HoliExper", "E1").toInt(), 5);
+    EXPECT_EQ(page->Text6[12]->text(), "5");  // read again, so a later change cannot write 99 back
+    EXPECT_EQ(dialogs.messages().size(), 0u);
+}
+
+TEST_F(EmployeePageTest, AFailedBatchNamesTheEmployeeAndChangesNothing)
+{
+    addEmployee("E1", "甲", "SuitNo, HoliExper, ThisYearHD", {"1", 3, 1});
+    addEmployee("E2", "乙", "HoliExper", {3});  // no rule set
+    ASSERT_TRUE(tdb.exec("INSERT INTO Holi02 (SuitNo, HoliNo, HoliYearBeg, HoliYearEnd, HoliDays) VALUES ('1', '01', 0, 99, 10)"));
+    open();
+    const QStringList before = tdb.dump("Base06");
+
+    click(EmployeePage::kEntitlementCommand);
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, "錯誤訊息");
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("【E2】"));
+    EXPECT_TRUE(dialogs.messages()[0].text.contains("適用辦法"));
+    EXPECT_EQ(tdb.dump("Base06"), before);
+    EXPECT_FALSE(Module1::LoadFailed);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(enabled(Cmd::AddNew));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EmployeePageInForm1, IsTheTabTheWindowOpensOnAndFollowsItsStateRefresh)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    ASSERT_TRUE(tdb.exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('E1', '甲'), ('E2', '乙')"));
+    ScriptedDialogs dialogs;
+    QWidget client;
+    auto* form = new Form1(&client);
+    form->Form_Load();
+
+    EmployeePage* page = form->Employees;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(form->SSTab1->Tab(), Form1::kEmployeeTab);
+    EXPECT_EQ(page->Text6[0]->text(), "E1");
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:1/2");
+
+    page->CtrlCmd5_Click(RecordCommand::AddNew);
+    EXPECT_EQ(form->StbTool->Panels(2)->Text(), "新增資料");
+    EXPECT_FALSE(form->SSTab1->TabEnabled(0));
+    EXPECT_TRUE(page->Frame1->isEnabled());
+    EXPECT_FALSE(page->CtrlCmd5->CtrlCmd(EmployeePage::kEntitlementCommand)->isEnabled());
+    page->CtrlCmd5_Click(RecordCommand::Cancel);
+    EXPECT_TRUE(form->SSTab1->TabEnabled(0));
+    EXPECT_EQ(page->Text6[0]->text(), "E1");
+    EXPECT_TRUE(page->CtrlCmd5->CtrlCmd(EmployeePage::kEntitlementCommand)->isEnabled());
+    form->close();
+    Module1::CloseDb();
+}
+
+}  // namespace

@@ -1,0 +1,375 @@
+// The overtime window driven offscreen: the command state, a record typed field by field with its
+// hours and the day's punch times, the refusals of a save, the batch, one employee's records and
+// the total over a period.
+#include "app/MDI.h"
+#include "kit/EmployeeBatchFrame.h"
+#include "kit/RecordCommandBar.h"
+#include "overtime/Form6.h"
+#include "platform/controls/DataControl.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/MaskedField.h"
+#include "platform/controls/TabControl.h"
+#include "platform/controls/TimeField.h"
+#include "services/Module1.h"
+#include "support/DialogScripts.h"
+#include "support/GridReadability.h"
+#include "support/QtPrinters.h"
+#include "support/ShellHarness.h"
+#include "support/WindowDriving.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace WindowDriving;
+using Command = RecordCommand::Index;
+
+class Form6Test : public ::testing::Test {
+protected:
+    ShellHarness shell;
+    Form6* form = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString();
+        exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T1', '科員')");
+        exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室')");
+        exec("INSERT INTO Base06 (EmpNo, EmpName, TitleNo, UnitNo, LeaveDate) VALUES "
+             "('10001', '王小明', 'T1', 'U1', NULL), ('10002', '李小華', NULL, NULL, NULL), "
+             "('10003', '陳大文', NULL, NULL, NULL), ('10009', '離職者', NULL, NULL, '2005-01-31')");
+    }
+    void exec(const QString& sql, const QVariantList& params = {})
+    {
+        ASSERT_TRUE(shell.tdb.exec(sql, params)) << shell.tdb.error().toStdString();
+    }
+    void open(int tab)
+    {
+        shell.clickButton(6);
+        form = qobject_cast<Form6*>(Module1::CurrentWindow());
+        ASSERT_NE(form, nullptr);
+        shell.mdi().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
+        form->SSTab1->setTab(tab);
+    }
+    void click(int command) { form->CtrlCmd0->CtrlCmd(command)->click(); }
+};
+
+TEST_F(Form6Test, TheEntryTabEnablesItsCommandsByItsState)
+{
+    open(0);
+    QStringList tabs;
+    for (int t = 0; t < 4; ++t) tabs.append(form->SSTab1->tabText(t));
+    EXPECT_EQ(tabs, (QStringList{"加班輸入", "加班批次", "加班明細", "加班查詢"}));
+    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{0, 5, 10, 11, 12, 13}));
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:0/0");
+    click(Command::AddNew);
+    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{3, 4}));
+    EXPECT_EQ(form->focusWidget(), form->Text1[0]);
+    EXPECT_FALSE(form->StbTool->exitRaised());
+    click(Command::Cancel);
+    exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours, Account) VALUES ('10002', '2005-03-15', 2, 'other')");
+    click(Command::Refresh);
+    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(form->Label2_0->text(), "李小華");
+
+    // A row stored by another account keeps it when changed here; the tab never writes TransDate.
+    click(Command::Edit);
+    form->Text1[4]->setText("1.5");
+    click(Command::Store);
+    EXPECT_EQ(shell.tdb.dump("SELECT OverHours, Account, TransDate FROM Over01"), QStringList{"1.5|other|<null>"});
+}
+
+TEST_F(Form6Test, AYearOfRecordsIsAddedToAndDeletedFromAtItsEnd)
+{
+    // More records than the window reads at a time.
+    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+         "INSERT INTO Over01 (EmpNo, OverDate, OverHours) SELECT '10002', date('2005-01-01', '+' || (i % 365) || ' days'), i FROM n");
+    open(0);
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:1/600");
+    click(Command::Last);
+    EXPECT_EQ(form->Text1[4]->text(), "600");
+    click(Command::AddNew);
+    form->Text1[0]->setText("10001");
+    form->TDBMask1[1]->setValue("0940315");
+    form->overTime[0]->setValue(QTime(18, 0));
+    form->overTime[1]->setValue(QTime(20, 0));
+    form->Text1[4]->setText("2");
+    click(Command::Store);
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:601/601");
+    EXPECT_EQ(form->Label2_0->text(), "王小明");
+    click(Command::Previous);
+    EXPECT_EQ(form->Text1[4]->text(), "600");
+    click(Command::Edit);
+    form->Text1[4]->setText("3");
+    click(Command::Store);
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:600/601");
+    EXPECT_EQ(shell.tdb.scalar("SELECT OverHours FROM Over01 WHERE rowid = 600").toString(), "3");
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:600/600");
+    EXPECT_EQ(form->Text1[0]->text(), "10001");  // the last row, not the one after the deleted one
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, OverHours FROM Over01 WHERE rowid >= 599"),
+              (QStringList{"10002|2005-08-23|599", "10001|2005-03-15|2"}));
+}
+
+TEST_F(Form6Test, ARecordIsTypedFieldByFieldWithItsHoursAndTheDaysPunchTimes)
+{
+    exec("INSERT INTO View02 (EmpNo, UseDate, T1, T2, T3) VALUES ('10001', '2005-03-15', '07:55:00', '17:31:00', '22:01:00')");
+    open(0);
+    click(Command::AddNew);
+    EXPECT_EQ(form->Label4[3]->text(), "admin");
+    QTest::keyClicks(form->Text1[0], "10001");
+    EXPECT_EQ(form->Label2_0->text(), "王小明");
+    EXPECT_EQ(form->Label4[0]->text(), "科員");
+    EXPECT_EQ(form->Label4[1]->text(), "人事室");
+    pressEnter(form->Text1[0]);
+    EXPECT_EQ(form->focusWidget(), form->TDBMask1[1]);
+    typeFromStart(form->TDBMask1[1], "0940315");
+    EXPECT_FALSE(form->Time1[0]->Value().isValid());  // read at the next key
+    pressEnter(form->TDBMask1[1]);
+    EXPECT_EQ(form->Time1[0]->Value(), QTime(7, 55));
+    EXPECT_EQ(form->Time1[2]->Value(), QTime(22, 1));
+    EXPECT_EQ(form->focusWidget(), form->overTime[0]);
+    typeFromStart(form->overTime[0], "2200");
+    pressEnter(form->overTime[0]);
+    EXPECT_EQ(form->Text1[4]->text(), "");  // leaving the start computes nothing
+    typeFromStart(form->overTime[1], "0200");
+    pressEnter(form->overTime[1]);
+    EXPECT_EQ(form->Text1[4]->text(), "4");  // past midnight
+    EXPECT_EQ(form->focusWidget(), form->Text1[4]);
+    click(Command::Store);
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours, Account, TransDate FROM Over01"),
+              QStringList{"10001|2005-03-15|22:00:00|02:00:00|4|admin|<null>"});
+}
+
+TEST_F(Form6Test, ReferenceTimesThatCannotBeReadAreReportedNotShownAsNone)
+{
+    exec("INSERT INTO View02 (EmpNo, UseDate, T1) VALUES ('10001', '2005-03-15', '07:55:00')");
+    open(0);
+    click(Command::AddNew);
+    form->Text1[0]->setText("10001");
+    typeFromStart(form->TDBMask1[1], "0940315");
+    pressEnter(form->TDBMask1[1]);
+    ASSERT_EQ(form->Time1[0]->Value(), QTime(7, 55));
+    exec("ALTER TABLE View02 RENAME TO View02Gone");
+    shell.dialogs.clear();
+    QTest::keyClick(form->TDBMask1[1], Qt::Key_End);
+    const QStringList shown = messageTexts(shell.dialogs);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith("錯誤訊息:")) << shown.first().toStdString();
+    EXPECT_EQ(form->Time1[0]->Value(), QTime(7, 55));  // what was read stays
+}
+
+TEST_F(Form6Test, ASaveIsRefusedForAnUnknownEmployeeAnInvalidDateOrHoursThatAreNoNumber)
+{
+    open(0);
+    struct Case {
+        const char* empNo;
+        const char* date;
+        const char* hours;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "0940315", "2", "錯誤訊息:請輸入【員工代碼】"},
+        {"99999", "0940315", "2", "錯誤訊息:無此【員工代碼】,請重新輸入"},
+        {"10001", "0940332", "2", "錯誤訊息:【加班日期】輸入錯誤,請重新輸入"},
+        {"10001", "", "2", "錯誤訊息:【加班日期】輸入錯誤,請重新輸入"},
+        {"10001", "0940315", "abc", "錯誤訊息:【加班時數】必須是數字,請重新輸入"},
+        {"10001", "0940315", "", "錯誤訊息:【加班時數】必須是數字,請重新輸入"},
+    };
+    click(Command::AddNew);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        shell.dialogs.clear();
+        form->Text1[0]->setText(c.empNo);
+        form->TDBMask1[1]->setValue(c.date);
+        form->Text1[4]->setText(c.hours);
+        click(Command::Store);
+        EXPECT_EQ(messageTexts(shell.dialogs), QStringList{c.message});
+        EXPECT_EQ(form->Data1[0]->EditMode(), 2);  // still adding
+    }
+    EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
+}
+
+TEST_F(Form6Test, TheBatchWritesOneRowPerChosenEmployee)
+{
+    open(1);
+    EXPECT_EQ(form->Text8_1->text(), "0");
+    form->CmdBat[0]->click();
+    EXPECT_EQ(form->Batch->List1->count(), 3);  // no one who left
+    EXPECT_EQ(form->Batch->CMDCTRL[1]->text(), ">>");
+    form->Batch->List1->setCurrentRow(2);
+    form->Batch->CMDCTRL[1]->click();  // every entry, the current one first
+    QStringList chosen;
+    for (int i = 0; i < form->Batch->List2->count(); ++i) chosen.append(form->Batch->List2->item(i)->text());
+    EXPECT_EQ(chosen, (QStringList{"10003  陳大文", "10001  王小明", "10002  李小華"}));
+    typeFromStart(form->TDBMask1[0], "0940315");
+    pressEnter(form->TDBMask1[0]);
+    EXPECT_EQ(form->focusWidget(), form->overTime[2]);
+    typeFromStart(form->overTime[2], "2300");
+    pressEnter(form->overTime[2]);
+    typeFromStart(form->overTime[3], "0100");
+    pressEnter(form->overTime[3]);
+    EXPECT_EQ(form->Text8_1->text(), "2");
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    form->CmdBat[1]->click();
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:是否確定執行加班批次 ?"});
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours, Account FROM Over01 ORDER BY rowid"),
+              (QStringList{"10003|2005-03-15|23:00:00|01:00:00|2|admin", "10001|2005-03-15|23:00:00|01:00:00|2|admin",
+                           "10002|2005-03-15|23:00:00|01:00:00|2|admin"}));
+    EXPECT_FALSE(form->Batch->isEnabled());
+    EXPECT_EQ(form->Batch->List2->count(), 3);  // the lists keep their entries
+
+    // Empty hours: the missing-input message and nothing written.
+    form->CmdBat[0]->click();
+    form->Batch->CMDCTRL[1]->click();
+    form->Text8_1->clear();
+    shell.dialogs.clear();
+    shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    form->CmdBat[1]->click();
+    EXPECT_EQ(messageTexts(shell.dialogs), (QStringList{"警告訊息:是否確定執行加班批次 ?", "錯誤訊息:部份欄位未輸入所以存檔不成功,請重新輸入..."}));
+    EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 3);
+}
+
+// Hours are read as typed: digits and one point, from 0 to a whole day. A parse that took "inf",
+// "nan" or an exponent would store an infinity, a Null or ten hours.
+const char* const kHoursNotTyped[] = {"inf", "-inf", "nan", "1e1", "+5", "５", "0x3"};
+const char* const kHoursOutsideADay[] = {"-1", "24.5", "100"};
+
+TEST_F(Form6Test, TypedEntryHoursAreStoredOnlyAsDigitsWithinADay)
+{
+    open(0);
+    click(Command::AddNew);
+    form->Text1[0]->setText("10001");
+    form->TDBMask1[1]->setValue("0940315");
+    const auto refusalOf = [this](const char* hours) {
+        shell.dialogs.clear();
+        form->Text1[4]->setText(QString::fromUtf8(hours));
+        click(Command::Store);
+        return messageTexts(shell.dialogs);
+    };
+    for (const char* hours : kHoursNotTyped)
+        EXPECT_EQ(refusalOf(hours), QStringList{"錯誤訊息:【加班時數】必須是數字,請重新輸入"}) << hours;
+    for (const char* hours : kHoursOutsideADay)
+        EXPECT_EQ(refusalOf(hours), QStringList{"錯誤訊息:【加班時數】必須在 0 到 24 之間,請重新輸入"}) << hours;
+    EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
+    EXPECT_EQ(form->Data1[0]->EditMode(), 2);  // still adding
+
+    EXPECT_EQ(refusalOf(" 2.5 "), QStringList{});
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, OverHours FROM Over01"), QStringList{"10001|2005-03-15|2.5"});
+}
+
+TEST_F(Form6Test, TheBatchRefusesHoursThatAreNotTypedDigitsWithinADay)
+{
+    open(1);
+    QStringList refused(std::begin(kHoursNotTyped), std::end(kHoursNotTyped));
+    refused += QStringList(std::begin(kHoursOutsideADay), std::end(kHoursOutsideADay));
+    for (const QString& hours : refused) {
+        SCOPED_TRACE(hours.toStdString());
+        form->CmdBat[0]->click();
+        form->Batch->CMDCTRL[1]->click();
+        typeFromStart(form->TDBMask1[0], "0940315");
+        typeFromStart(form->overTime[2], "1800");
+        typeFromStart(form->overTime[3], "2100");
+        form->Text8_1->setText(hours);
+        shell.dialogs.clear();
+        shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+        form->CmdBat[1]->click();
+        EXPECT_EQ(messageTexts(shell.dialogs),
+                  (QStringList{"警告訊息:是否確定執行加班批次 ?", "錯誤訊息:部份欄位未輸入所以存檔不成功,請重新輸入..."}));
+        EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
+    }
+}
+
+TEST_F(Form6Test, ADateTypedAfterAClickIntoTheKeptDateIsTheDateStored)
+{
+    open(1);
+    auto runFor = [this](const std::function<void()>& typeDate) {
+        form->CmdBat[0]->click();
+        form->Batch->List1->setCurrentRow(0);
+        form->Batch->CMDCTRL[0]->click();
+        typeDate();
+        shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
+        form->CmdBat[1]->click();
+    };
+    runFor([this] {
+        typeFromStart(form->TDBMask1[0], "1151201");
+        pressEnter(form->TDBMask1[0]);
+        typeFromStart(form->overTime[2], "1800");
+        pressEnter(form->overTime[2]);
+        typeFromStart(form->overTime[3], "2000");
+        pressEnter(form->overTime[3]);
+    });
+    // The next batch starts with the date of the last; the clerk clicks into its middle.
+    runFor([this] {
+        ASSERT_EQ(form->TDBMask1[0]->Text(), "115/12/01");
+        MaskedField* date = form->TDBMask1[0];
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() / 2, date->height() / 2));
+        QTest::keyClicks(date, "1151203");
+        pressEnter(date);
+    });
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, BegTime, EndTime FROM Over01 ORDER BY rowid"),
+              (QStringList{"10001|2026-12-01|18:00:00|20:00:00", "10001|2026-12-03|18:00:00|20:00:00"}));
+}
+
+TEST_F(Form6Test, TheRecordsTabListsOneEmployeeNewestFirstAndTheTotalTabSumsAPeriod)
+{
+    exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours) VALUES ('10009', '2005-03-02', 1), ('10009', '2005-03-31', 1.5), "
+         "('10009', '2005-03-15', 3), ('10001', '2005-03-15', 8)");
+    exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours, TransDate) VALUES ('10009', '2005-04-01', 8, '2005-04-02 08:01:02')");
+    open(2);
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 3).first(), "離職者");  // names from the opening on
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 0).first(), "否");
+    pressEnter(form->Text5);  // nothing typed: no rows and no warning
+    EXPECT_EQ(form->Data1[2]->RecordCount(), 0);
+    QTest::keyClicks(form->Text5, "10009");
+    pressEnter(form->Text5);
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 4), (QStringList{"2005/04/01", "2005/03/31", "2005/03/15", "2005/03/02"}));
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 9).first(), "2005/04/02 08:01:02");
+    EXPECT_EQ(columnTexts(form->TDBG1[0], 3).first(), "離職者");  // a former employee's name too
+    form->Text5->setText("99999");
+    pressEnter(form->Text5);
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【員工代碼】,請重新輸入"});
+    EXPECT_EQ(form->Data1[2]->RecordCount(), 4);  // the previous list stays
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("10001"));
+    form->Search[1]->click();
+    EXPECT_EQ(form->Data1[2]->RecordCount(), 1);
+
+    form->SSTab1->setTab(3);
+    typeFromStart(form->Text4, "10009");
+    pressEnter(form->Text4);
+    EXPECT_EQ(form->focusWidget(), form->TDBMask1[2]);
+    typeFromStart(form->TDBMask1[2], "0940301");
+    pressEnter(form->TDBMask1[2]);
+    typeFromStart(form->TDBMask1[3], "0940331");
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"5.5"});
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 1), QStringList{"離職者"});
+    // Changing the start alone leaves the total until the end is touched.
+    typeFromStart(form->TDBMask1[2], "0940315");
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"5.5"});
+    pressEnter(form->TDBMask1[3]);
+    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"4.5"});
+}
+
+TEST_F(Form6Test, EveryTabShowsItsTextsAndValuesWhole)
+{
+    exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours, Account, TransDate, Rest) VALUES "
+         "('10001', '2005-03-15', '18:00:00', '21:00:00', 3, 'admin', '2005-03-16 08:01:02', 1)");
+    shell.mdi().show();
+    open(0);
+    expectEveryTabWhole(form, form->SSTab1, "quorin_form6", true);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "platform/controls/MaskedField.h"
+#include "platform/controls/TimeField.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MaskedField, ValueIsTheTypedDigitsAndTextKeepsTheLiterals)
+{
+    MaskedField field;
+    QSignalSpy changes(&field, &MaskedField::Change);
+    EXPECT_EQ(field.Value(), "");
+    EXPECT_EQ(field.Text(), "___/__/__");
+    QTest::keyClicks(&field, "1151");
+    EXPECT_EQ(field.Value(), "1151");
+    EXPECT_EQ(field.Text(), "115/1_/__");
+    EXPECT_EQ(changes.count(), 4);  // one per typed digit
+    field.setValue("0901031");
+    EXPECT_EQ(field.Text(), "090/10/31");
+    EXPECT_EQ(changes.count(), 5);
+    field.setValue("0901031");  // the same value: no Change, so paired fields cannot loop
+    EXPECT_EQ(changes.count(), 5);
+    field.setValue("");
+    EXPECT_EQ(field.Value(), "");
+    EXPECT_EQ(changes.count(), 6);
+}
+
+TEST(MaskedField, ReportsKeysBeforeHandlingThem)
+{
+    MaskedField field;
+    QString valueAtKeyDown = "(none)";
+    QObject::connect(&field, &MaskedField::KeyDown, [&](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_5) valueAtKeyDown = field.Value();
+    });
+    QSignalSpy presses(&field, &MaskedField::KeyPress);
+    QTest::keyClicks(&field, "115");
+    EXPECT_EQ(valueAtKeyDown, "11");
+    EXPECT_EQ(presses.count(), 3);
+}
+
+TEST(MaskedField, AClickOnItsBlankPartTypesFromTheFirstEmptyPosition)
+{
+    MaskedField field;
+    field.resize(120, 24);
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    const QPoint nearRightEdge(field.width() - 6, field.height() / 2);
+    QTest::mouseClick(&field, Qt::LeftButton, {}, nearRightEdge);
+    QTest::keyClicks(&field, "1151214");
+    EXPECT_EQ(field.Text(), "115/12/14");
+
+    field.setValue("115");
+    QTest::mouseClick(&field, Qt::LeftButton, {}, nearRightEdge);
+    QTest::keyClicks(&field, "1214");
+    EXPECT_EQ(field.Text(), "115/12/14");
+
+    // A click among the typed digits leaves the cursor where it was put, to type one over.
+    QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(3, field.height() / 2));
+    EXPECT_EQ(field.cursorPosition(), 0);
+}
+
+// A filled date field and another field to come from, in an active window.
+class ClickedDateField : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field = new MaskedField(&window));
+        layout->addWidget(other = new QLineEdit(&window));
+        field->setFixedWidth(120);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget window;
+    MaskedField* field = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(ClickedDateField, SevenDigitsTypedAfterTheClickThatGaveItTheFocusAreTheDateWhereverItLanded)
+{
+    for (int x = 0; x < field->width(); ++x) {
+        SCOPED_TRACE(x);
+        field->setValue("1151201");
+        other->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(other->hasFocus());
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClicks(field, "1151203");
+        EXPECT_EQ(field->Text(), "115/12/03");
+    }
+}
+
+TEST_F(ClickedDateField, AClickIntoTheFieldThatHasTheFocusPlacesTheCursor)
+{
+    field->setValue("1151201");
+    other->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->height() / 2));
+    ASSERT_EQ(field->selectedText(), "115/12/01");
+    // The second click puts the cursor before the first digit, to type one over.
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->height() / 2));
+    EXPECT_EQ(field->selectedText(), "");
+    EXPECT_EQ(field->cursorPosition(), 0);
+    QTest::keyClicks(field, "2");
+    EXPECT_EQ(field->Text(), "215/12/01");
+
+    // A hand moving while the focusing click is held keeps the whole entry selected.
+    other->setFocus(Qt::TabFocusReason);
+    const QPoint start(3, field->height() / 2);
+    QTest::mousePress(field, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 0)), field->mapToGlobal(QPointF(start + QPoint(40, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &move);
+    QTest::mouseRelease(field, Qt::LeftButton, {}, start + QPoint(40, 0));
+    EXPECT_EQ(field->selectedText(), "215/12/01");
+}
+
+struct TimeCase {
+    const char* name;
+    const char* typed;
+    const char* shown;
+    QTime expected;  // invalid: Null
+};
+
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
+
+class TimeFieldEntry : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(TimeFieldEntry, TakesOnlyDigitsThatMakeATimeOfDay)
+{
+    TimeField field;
+    QTest::keyClicks(&field, QString::fromLatin1(GetParam().typed));
+    EXPECT_EQ(field.Text(), QString::fromLatin1(GetParam().shown));
+    EXPECT_EQ(field.Value(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeFieldEntry,
+    ::testing::Values(TimeCase{"morning", "083000", "08:30:00", QTime(8, 30, 0)},
+                      TimeCase{"lastSecond", "235959", "23:59:59", QTime(23, 59, 59)},
+                      // the 4 of hour 24 is not taken, so the digits after it move up one place
+                      TimeCase{"hour24", "240000", "20:00:0_", QTime()},
+                      TimeCase{"hour25Minute61", "2561001", "21:00:1_", QTime()},
+                      TimeCase{"hourTensAbove2", "9083000", "08:30:00", QTime(8, 30, 0)},
+                      TimeCase{"minuteTensAbove5", "1270300", "12:03:00", QTime(12, 3, 0)},
+                      TimeCase{"secondTensAbove5", "1230905", "12:30:05", QTime(12, 30, 5)},
+                      TimeCase{"incomplete", "0830", "08:30:__", QTime()},
+                      TimeCase{"empty", "", "__:__:__", QTime()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TimeField, AHourIsTypedOverItsTensAndUnits)
+{
+    TimeField field;
+    field.setValue(QTime(9, 30, 0));
+    field.setCursorPosition(0);
+    QTest::keyClick(&field, Qt::Key_2);  // 29 is no hour: its units wait for the next digit
+    EXPECT_EQ(field.Text(), "2_:30:00");
+    QTest::keyClick(&field, Qt::Key_1);
+    EXPECT_EQ(field.Value(), QTime(21, 30, 0));
+    field.setCursorPosition(1);
+    QTest::keyClick(&field, Qt::Key_7);  // 27 is refused where the units are typed
+    EXPECT_EQ(field.Value(), QTime(21, 30, 0));
+
+    TimeField minutes(nullptr, TimeField::Precision::Minutes);
+    QTest::keyClicks(&minutes, "18601");
+    EXPECT_EQ(minutes.Value(), QTime(18, 1));
+}
+
+TEST(TimeField, SetsAndEmptiesByCode)
+{
+    TimeField field;
+    field.setValue(QTime(17, 5, 0));
+    EXPECT_EQ(field.Text(), "17:05:00");
+    field.setValue(QTime());
+    EXPECT_TRUE(field.isNull());
+    EXPECT_FALSE(field.hasEntry());
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Rows written through SQLite's own interface: stored in the forms the rest of the program writes,
+// refused with the words the program's other writes use, and leaving no statement in progress.
+#include "platform/data/BulkStatement.h"
+#include "platform/data/SqlValue.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BulkStatementTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(t.ok()) << qPrintable(t.error()); }
+    TestDatabase t;
+};
+
+// Each value as the engine holds it, beside the same row written through Database::execute with
+// SqlValue's forms.
+TEST_F(BulkStatementTest, StoresEachKindOfValueAsTheProgramsOtherWritesDo)
+{
+    const QString insert = QStringLiteral("INSERT INTO Atte02 (EmpNo, TimeNo, UseDate, Time1, Time2, FT1, DelayF) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    {
+        Transaction transaction(t.db());
+        BulkStatement bulk(t.db(), insert);
+        ASSERT_TRUE(bulk.ok()) << qPrintable(bulk.error());
+        bulk.bindText(0, QStringLiteral("員工01"));
+        bulk.bindText(1, QString());
+        bulk.bindDate(2, QDate(2026, 1, 5));
+        bulk.bindSeconds(3, 8 * 3600 + 5 * 60 + 9);
+        bulk.bindSeconds(4, -1);
+        bulk.bindYesNo(5, true);
+        bulk.bindWhole(6, 7);
+        ASSERT_TRUE(bulk.run()) << qPrintable(bulk.error());
+        ASSERT_TRUE(transaction.commit()) << qPrintable(transaction.error());
+    }
+    ASSERT_TRUE(t.exec(insert, {SqlValue::fromText(QStringLiteral("員工01")), SqlValue::fromText(QString()),
+                                SqlValue::fromDate(QDate(2026, 1, 5)), SqlValue::fromTime(QTime(8, 5, 9)), SqlValue::fromTime(QTime()),
+                                SqlValue::fromYesNo(true), 7}));
+    const QStringList rows = t.dump("SELECT quote(EmpNo), quote(TimeNo), quote(UseDate), quote(Time1), quote(Time2), "
+                                    "quote(FT1), quote(DelayF) FROM Atte02 ORDER BY rowid");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], "'員工01'|''|'2026-01-05'|'08:05:09'|NULL|1|7");
+    EXPECT_EQ(rows[1], rows[0]);
+}
+
+// A refused row: the message the user is shown for it elsewhere, nothing of it stored, and the
+// statement ready for the next row; the transaction still commits and the table can be dropped.
+TEST_F(BulkStatementTest, ARefusedRowIsDescribedAsElsewhereAndLeavesNoStatementInProgress)
+{
+    const QString insert = QStringLiteral("INSERT INTO Atte01 (EmpNo, UseDate, class) VALUES (?, ?, ?)");
+    const SqlResult refusedElsewhere = t.db().execute(insert, {"1", "2026-01-05", "ABCD"});
+    ASSERT_FALSE(refusedElsewhere.ok);
+    {
+        Transaction transaction(t.db());
+        BulkStatement bulk(t.db(), insert);
+        bulk.bindText(0, "1");
+        bulk.bindDate(1, QDate(2026, 1, 5));
+        bulk.bindText(2, "ABCD");
+        EXPECT_FALSE(bulk.run());
+        EXPECT_EQ(bulk.error(), refusedElsewhere.error);
+        EXPECT_EQ(bulk.error(), "欄位 'class' 太小,無法容納所輸入的資料 (最多 3 個字元)。");
+        bulk.bindText(2, "255");
+        EXPECT_TRUE(bulk.run());
+
+        BulkStatement read(t.db(), QStringLiteral("SELECT EmpNo FROM Atte01"));
+        ASSERT_TRUE(read.next());  // left unfinished: its row stays, the commit goes on
+        EXPECT_TRUE(transaction.commit()) << qPrintable(transaction.error());
+    }
+    EXPECT_EQ(t.dump("SELECT EmpNo, class FROM Atte01"), QStringList{"1|255"});
+    EXPECT_EQ(t.scalar("SELECT Rows FROM RowCount WHERE TableName = 'Atte01'").toInt(), 1);
+    EXPECT_TRUE(t.exec("DROP TABLE AtteTemp")) << qPrintable(t.error());
+}
+
+}  // namespace

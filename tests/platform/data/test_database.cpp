@@ -1,0 +1,246 @@
+#include "platform/data/Database.h"
+#include "platform/data/PasswordHash.h"
+#include "platform/data/SchemaInstaller.h"
+#include "platform/data/SqlValue.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DatabaseOpen, MissingFileIsAnErrorAndIsNotCreated)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DB/Quorin.mdb");
+    Database db;
+    QString error;
+    EXPECT_FALSE(db.open(path, &error));
+    EXPECT_EQ(error, "找不到資料庫檔案 '" + path + "'。");
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST(DatabaseOpen, AFileThatIsNotADatabaseIsAnError)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quorin.mdb");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("Standard Jet DB, or anything else that is not SQLite\n").repeated(50));
+    file.close();
+    Database db;
+    QString error;
+    EXPECT_FALSE(db.open(path, &error));
+    EXPECT_EQ(error, "無法開啟資料庫檔案 '" + path + "': 檔案不是資料庫。 (file is not a database)");
+    EXPECT_FALSE(db.isOpen());
+}
+
+// Files at the database's place that are not the system's database: each is refused, and the
+// look at it leaves it as it was, byte for byte.
+struct ForeignFileCase {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+    const char* reason;  // part of the description
+};
+
+class ForeignFileTest : public ::testing::TestWithParam<ForeignFileCase> {};
+
+TEST_P(ForeignFileTest, IsRefusedWithoutBeingWritten)
+{
+    const ForeignFileCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quorin.mdb");
+    ASSERT_TRUE(c.make(path));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray content = before.readAll();
+    before.close();
+
+    Database db;
+    QString error;
+    EXPECT_FALSE(db.open(path, &error));
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+    EXPECT_FALSE(db.isOpen());
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), content);
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
+}
+
+bool makeSqliteFile(const QString& path, const QStringList& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+        other.setDatabaseName(path);
+        ok = other.open();
+        QSqlQuery q(other);
+        for (const QString& statement : statements) ok = ok && q.exec(statement);
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("foreign");
+    return ok;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForeignFileTest,
+    ::testing::Values(
+        ForeignFileCase{"zero_length_file",
+                        [](const QString& path) {
+                            QFile file(path);
+                            return file.open(QIODevice::WriteOnly);
+                        },
+                        "不是本系統的資料庫"},
+        ForeignFileCase{"another_programs_database",
+                        [](const QString& path) {
+                            return makeSqliteFile(path, {"CREATE TABLE Notes (Body TEXT)",
+                                                         "INSERT INTO Notes VALUES ('keep me')"});
+                        },
+                        "缺少資料表 Atte01, Atte02"},
+        ForeignFileCase{"system_database_without_one_table",
+                        [](const QString& path) {
+                            if (!SchemaInstaller::createDatabase(path, {"admin", "x"}, nullptr)) return false;
+                            return makeSqliteFile(path, {"PRAGMA journal_mode=DELETE", "DROP TABLE Rule03"});
+                        },
+                        "(缺少資料表 Rule03)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file made before the record counters were kept has no RowCount table: it is still ours,
+// and the grids count its rows the slow way.
+TEST(DatabaseOpen, AFileWithoutTheRowCounterTableOpens)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quorin.mdb");
+    ASSERT_TRUE(SchemaInstaller::createDatabase(path, {"admin", "x"}, nullptr));
+    ASSERT_TRUE(makeSqliteFile(path, {"DROP TABLE RowCount"}));
+    Database db;
+    QString error;
+    EXPECT_TRUE(db.open(path, &error)) << error.toStdString();
+}
+
+TEST(DatabaseFile, IsWrittenAheadWithFullSync)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    EXPECT_EQ(tdb.scalar("PRAGMA journal_mode").toString(), "wal");
+    EXPECT_EQ(tdb.scalar("PRAGMA synchronous").toInt(), 2);  // FULL
+}
+
+TEST(StoredForms, DatesTimesAndYesNoRoundTripAndCompareInSql)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    const QDate day(2026, 12, 14);
+    const QTime time(7, 58, 59, 999);  // milliseconds are never stored
+    const QDateTime moment(day, QTime(9, 5, 7, 12));
+    ASSERT_TRUE(tdb.exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, TransDate, Rest) VALUES (?, ?, ?, ?, ?)",
+                         {"A001", SqlValue::fromDate(day), SqlValue::fromTime(time), SqlValue::fromDateTime(moment),
+                          SqlValue::fromYesNo(true)}))
+        << tdb.error().toStdString();
+    EXPECT_EQ(tdb.dump("SELECT OverDate, BegTime, TransDate, Rest, Draw FROM Over01"),
+              QStringList{"2026-12-14|07:58:59|2026-12-14 09:05:07|1|0"});
+    // Comparisons with bound values find the row.
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Over01 WHERE OverDate = ? AND BegTime < ? AND TransDate > ?",
+                         {SqlValue::fromDate(day), SqlValue::fromTime(QTime(8, 0)),
+                          SqlValue::fromDateTime(QDateTime(day, QTime(9, 0)))})
+                  .toInt(),
+              1);
+    const SqlRows rows = tdb.db().query("SELECT OverDate, BegTime, TransDate, Rest, EndTime FROM Over01");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(SqlValue::toDate(rows[0][0]), day);
+    EXPECT_EQ(SqlValue::toTime(rows[0][1]), QTime(7, 58, 59));
+    EXPECT_EQ(SqlValue::toDateTime(rows[0][2]), QDateTime(day, QTime(9, 5, 7)));
+    EXPECT_TRUE(SqlValue::toYesNo(rows[0][3]));
+    EXPECT_FALSE(SqlValue::toTime(rows[0][4]).isValid());  // Null reads as no time
+    EXPECT_EQ(SqlValue::toText(rows[0][4]), "");
+    EXPECT_TRUE(SqlValue::fromDate(QDate()).isNull());
+}
+
+// Which values each column refuses is the schema's own table; here, that a refusal leaves the
+// row as it was and that a number typed as text is stored as the number.
+TEST(RefusedStores, ChangeNothingAndNumbersTypedAsTextAreTakenAsNumbers)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    const QStringList before = tdb.dump("Syst01") + tdb.dump("syst02");
+    const SqlResult notANumber = tdb.db().execute("UPDATE Syst01 SET LenEmpNo = ?", {"abc"});
+    EXPECT_FALSE(notANumber.ok);
+    EXPECT_TRUE(notANumber.error.contains("LenEmpNo")) << notANumber.error.toStdString();
+    const SqlResult noYesNo = tdb.db().execute("UPDATE syst02 SET f1 = ?", {SqlValue::null()});
+    EXPECT_FALSE(noYesNo.ok);
+    EXPECT_TRUE(noYesNo.error.contains("f1")) << noYesNo.error.toStdString();
+    EXPECT_EQ(tdb.dump("Syst01") + tdb.dump("syst02"), before);
+
+    EXPECT_TRUE(tdb.exec("UPDATE Syst01 SET LenEmpNo = ?", {"6"}));
+    EXPECT_EQ(tdb.scalar("SELECT typeof(LenEmpNo) || LenEmpNo FROM Syst01").toString(), "integer6");
+}
+
+TEST(Transactions, RollBackLeavesNothingAndCommitKeepsAll)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    Database& db = tdb.db();
+    {
+        Transaction tx(db);
+        ASSERT_TRUE(tx.ok());
+        EXPECT_TRUE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {"U1", "人事室"}).ok);
+        EXPECT_FALSE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {"TOO-LONG", "x"}).ok);
+        // leaving the scope without commit rolls back
+    }
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base02").toInt(), 0);
+    {
+        Transaction tx(db);
+        EXPECT_TRUE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {"U1", "人事室"}).ok);
+        EXPECT_TRUE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {"U2", "會計室"}).ok);
+        EXPECT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base02").toInt(), 2);
+}
+
+TEST(Parameters, TypedTextIsStoredAndFoundAsTyped)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    const QStringList codes{"O'B", "a\"b", "x;--", "%", "*", "_"};
+    for (const QString& code : codes)
+        ASSERT_TRUE(tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {code, code})) << tdb.error().toStdString();
+    for (const QString& code : codes)
+        EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base01 WHERE TitleNo = ?", {code}).toInt(), 1) << code.toStdString();
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base01").toInt(), codes.size());
+}
+
+TEST(DeliveredFile, HoldsTheFirstAccountHashed)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    const SqlRows rows = tdb.db().query("SELECT account, password, f1, f2, f3, f4, f5, f6, f7, f8 FROM syst02");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][0].toString(), TestDatabase::kAccount);
+    const QString stored = rows[0][1].toString();
+    EXPECT_FALSE(stored.contains(TestDatabase::kPassword));
+    EXPECT_TRUE(PasswordHash::matches(stored, TestDatabase::kPassword));
+    EXPECT_FALSE(PasswordHash::matches(stored, TestDatabase::kPassword + " "));
+    for (int f = 2; f < 10; ++f) EXPECT_EQ(rows[0][f].toInt(), 1);
+}
+
+TEST(PasswordHashes, SaltedPlainLegacyAndEmpty)
+{
+    const QString a = PasswordHash::hash("秘密");
+    const QString b = PasswordHash::hash("秘密");
+    EXPECT_NE(a, b);  // a fresh salt each time
+    EXPECT_TRUE(PasswordHash::matches(a, "秘密"));
+    EXPECT_TRUE(PasswordHash::matches(b, "秘密"));
+    EXPECT_FALSE(PasswordHash::matches(a, "秘"));
+    EXPECT_TRUE(PasswordHash::matches("plain", "plain"));  // an account stored before hashing
+    EXPECT_FALSE(PasswordHash::matches("plain", "Plain"));
+    EXPECT_FALSE(PasswordHash::matches("", ""));  // an empty stored password never matches
+}
+
+}  // namespace
