@@ -6,7 +6,8 @@
 //       builds a year of daily attendance rows (Atte02) for the employees and renders one month of
 //       it grouped by employee, with the selection formula the attendance reports are given;
 //       --preview=1 then also times the preview window up to its first page shown and up to every
-//       page found; --preview=2 times the preview alone (no PDF), so the peak memory is its own.
+//       page found; --preview=2 times the preview alone (no PDF), so the peak memory is its own;
+//       --shot=FILE saves the preview showing its last page.
 //   bench_report --synthetic --paired=1 [--small=1000] [--large=4000] [--rounds=3] [--save=FOLDER | --folder=FOLDER]
 //       the same month at two sizes in one run, each render in a process of its own (so that each
 //       has its own peak memory), the sizes taking turns: the median and min time of each, its
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -160,7 +162,8 @@ int render(const ReportRequest& request, const QString& pdf)
 }
 
 // From the call to the preview window shown with its first page painted, then to every page laid out.
-void timePreview(const ReportRequest& request)
+// With a shot file name, the last page shown is saved beside it as a picture of the window.
+void timePreview(const ReportRequest& request, const QString& shot)
 {
     QElapsedTimer clock;
     clock.start();
@@ -180,7 +183,8 @@ void timePreview(const ReportRequest& request)
     std::printf("pages:                %d\n", preview->pageCount());
     // The clerk goes to the last page and back to the first, each shown.
     preview->goToPage(preview->pageCount());
-    preview->grab();
+    const QPixmap last = preview->grab();
+    if (!shot.isEmpty()) last.save(shot);
     preview->goToPage(1);
     preview->grab();
     std::printf("peak memory MiB:      %.1f\n", Bench::peakMemoryMiB());
@@ -333,11 +337,11 @@ int synthetic(int argc, char** argv)
     const QString pdf = Bench::textOption(argc, argv, "pdf", work.filePath(QStringLiteral("C03.pdf")));
     std::printf("month:                2026-%02d, %lld employees\n", month, employees);
     if (Bench::option(argc, argv, "preview", 0) == 2) {
-        timePreview(request);
+        timePreview(request, Bench::textOption(argc, argv, "shot"));
         return 0;
     }
     const int result = render(request, pdf);
-    if (result == 0 && Bench::option(argc, argv, "preview", 0)) timePreview(request);
+    if (result == 0 && Bench::option(argc, argv, "preview", 0)) timePreview(request, Bench::textOption(argc, argv, "shot"));
     return result;
 }
 
