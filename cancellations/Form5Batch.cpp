@@ -33,6 +33,7 @@ QWidget* Form5::buildBatchTab()
     Frame1[kBatchTab] = Batch;
     Parts.addDatePair(0, Batch);
     Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
+    Batch->startLine();
     for (int i = 0; i < 4; ++i) {
         Text8[i] = new QLineEdit(Batch);
         Text8[i]->setObjectName(QStringLiteral("Text8_%1").arg(i));

@@ -30,6 +30,7 @@ QWidget* Form6::buildBatchTab()
     Frame1[kBatchTab] = Batch;
     Parts.addDatePair(0, Batch);
     Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
+    Batch->startLine();
     overTime[2] = addTime(Batch, QStringLiteral("overTime_2"));
     overTime[3] = addTime(Batch, QStringLiteral("overTime_3"));
     Batch->addRow(QStringLiteral("開始時間："), {overTime[2]});

@@ -23,8 +23,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +90,29 @@ TEST_F(Form4Test, EveryTabShowsItsCaptionsAndValuesInFull)
     form->Text5->setText("E0001");
     form->RunBrowse();
     expectEveryTabWhole(form, form->SSTab1, "quorin_form4");
+}
+
+// A click on a tab puts the focus into the tab's first field in the tab order, also on a tab the
+// clerk left from another of its fields.
+TEST_F(Form4Test, AClickOnATabPutsTheFocusIntoItsFirstField)
+{
+    open();
+    const std::map<int, QString> firstField{
+        {Form4::kBatchTab, "List1"}, {Form4::kBrowseTab, "Text5"}, {Form4::kHoursTab, "Text4"},
+        {0, "TDBGrid1_0"}, {1, "TDBGrid1_1"}, {Form4::kApplicationTab, "TDBGrid1_2"},
+    };
+    QTabBar* bar = form->SSTab1->tabBar();
+    for (int round = 0; round < 2; ++round) {
+        for (int tab : {5, 4, 3, 1, 0, 2}) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+            ASSERT_EQ(form->SSTab1->Tab(), tab);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form->focusWidget() && form->focusWidget()->objectName() == firstField.at(tab); }, 2000))
+                << "round " << round << " tab " << tab << ": focus in "
+                << (form->focusWidget() ? form->focusWidget()->objectName().toStdString() : "(none)");
+            QTest::keyClick(form->focusWidget(), Qt::Key_Tab);  // on to another field before leaving the tab
+        }
+    }
+    EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 
 TEST_F(Form4Test, AddingALeaveTypeLocksTheOtherTabsUntilItIsStored)
