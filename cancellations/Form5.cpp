@@ -14,6 +14,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
+#include "platform/FormBuilder.h"
 #include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/RocDate.h"
@@ -40,32 +41,11 @@
 namespace {
 
 constexpr int kReasonCodeLength = 3;  // Canc01.CnlNo and the slots of Canc02
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
 const char16_t* const kSlotCaptions[4] = {u"上午上班：", u"上午下班：", u"下午上班：", u"下午下班："};
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength, int width)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setMaxLength(maxLength);
-    field->setFixedWidth(width);
-    return field;
-}
-
-QLabel* nameLabel(QWidget* parent, const QString& name, int width)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setMinimumWidth(width);
-    return label;
-}
+using FormBuilder::caption;
+using FormBuilder::lineEdit;
+using FormBuilder::valueLabel;
 
 }  // namespace
 
@@ -161,7 +141,7 @@ QWidget* Form5::buildRecordsTab()
     form->setContentsMargins(6, 4, 6, 4);
 
     Text5[0] = lineEdit(frame, QStringLiteral("Text5_0"), 10, 80);
-    Label4_96 = nameLabel(frame, QStringLiteral("Label4_96"), 90);
+    Label4_96 = valueLabel(frame, QStringLiteral("Label4_96"), 90);
     auto* employee = new QHBoxLayout;
     employee->addWidget(Text5[0]);
     employee->addWidget(addSearch(0, frame));
@@ -179,7 +159,7 @@ QWidget* Form5::buildRecordsTab()
     // Slot i (1 to 4) shows its reason text in Label40(8 - i).
     for (int i = 1; i <= 4; ++i) {
         Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), kReasonCodeLength, 40);
-        Label40[8 - i] = nameLabel(frame, QStringLiteral("Label40_%1").arg(8 - i), 90);
+        Label40[8 - i] = valueLabel(frame, QStringLiteral("Label40_%1").arg(8 - i), 90);
         auto* slot = new QHBoxLayout;
         slot->addWidget(Text5[i]);
         slot->addWidget(addSearch(5 + i, frame));
@@ -188,8 +168,8 @@ QWidget* Form5::buildRecordsTab()
         form->addWidget(caption(QString::fromUtf16(kSlotCaptions[i - 1]), frame), row, column);
         form->addLayout(slot, row, column + 1);
     }
-    Label4_0 = nameLabel(frame, QStringLiteral("Label4_0"), 90);
-    Label5 = nameLabel(frame, QStringLiteral("Label5"), 90);
+    Label4_0 = valueLabel(frame, QStringLiteral("Label4_0"), 90);
+    Label5 = valueLabel(frame, QStringLiteral("Label5"), 90);
     form->addWidget(caption(QStringLiteral("登錄人員："), frame), 3, 0);
     form->addWidget(Label4_0, 3, 1);
     form->addWidget(caption(QStringLiteral("實際輸入時間："), frame), 3, 2);
@@ -312,7 +292,7 @@ void Form5::runReasonCommand(int index)
     if (index == RecordCommand::Store) {
         const qint64 own = data.EditMode() == 1 ? data.Bookmark() : 0;
         if (const std::optional<QString> refusal = CancelReasonCheck::refusal(Module1::Db, Text1[0]->text(), own)) {
-            Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+            Dialogs::showError(this, *refusal);
             Text1[0]->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -361,7 +341,7 @@ void Form5::queryRecords()
     if (!choice) return;
     QString error;
     if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Data1[kRecordsTab], QueryTargets::Cancellations, *choice, &error))
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
     UpdateCommandState();
 }
 

@@ -6,13 +6,14 @@
 #include "platform/MaskedField.h"
 #include "platform/RocDatePairs.h"
 #include "platform/TabControl.h"
-#include "shell/Module1.h"
+#include "shell/WholeTable.h"
+#include "shell/WorkingWindow.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
 
-RecordTabsParts::RecordTabsParts(QWidget* window, int* checkCode, DateChange changed, DateKey keyDown)
-    : m_changed(std::move(changed)), m_keyDown(std::move(keyDown))
+RecordTabsParts::RecordTabsParts(WorkingWindow* window, int* checkCode, DateChange changed, DateKey keyDown)
+    : m_window(window), m_changed(std::move(changed)), m_keyDown(std::move(keyDown))
 {
     SSTab1 = new TabControl(window);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -48,8 +49,7 @@ bool RecordTabsParts::load(const std::array<QString, 4>& tables)
 {
     for (int k = 0; k < 4; ++k) {
         if (!BindWholeTable(*Data1[k], tables[k])) {
-            Module1::ShowDbLoadFailure();
-            Module1::UnlockMainMenu();
+            m_window->showDbFailure();
             return false;
         }
     }

@@ -17,13 +17,14 @@ class RecordStatusBar;
 class RocDatePairs;
 class TabControl;
 class QWidget;
+class WorkingWindow;
 
 class RecordTabsParts {
 public:
     // The window's handlers of a date field's change and key: (k) and (k, key).
     using DateChange = std::function<void(int)>;
     using DateKey = std::function<void(int, int)>;
-    RecordTabsParts(QWidget* window, int* checkCode, DateChange changed, DateKey keyDown);
+    RecordTabsParts(WorkingWindow* window, int* checkCode, DateChange changed, DateKey keyDown);
 
     std::array<DataControl*, 4> Data1{};
     TabControl* SSTab1 = nullptr;
@@ -53,6 +54,7 @@ public:
     void showState(const TabState& state);
 
 private:
+    WorkingWindow* m_window;
     DateChange m_changed;
     DateKey m_keyDown;
 };

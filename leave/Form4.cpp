@@ -12,12 +12,14 @@
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
 #include "platform/FieldButton.h"
+#include "platform/FormBuilder.h"
 #include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/RocDatePairs.h"
 #include "platform/TabControl.h"
 #include "shell/LookupDialog.h"
 #include "shell/Module1.h"
+#include "shell/WholeTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,28 +112,13 @@ void Form4::addDatePair(int k, QWidget* parent)
 
 QLabel* Form4::addLabel4(int index, QWidget* parent, int width)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QStringLiteral("Label4_%1").arg(index));
-    if (width > 0) label->setMinimumWidth(width);
-    Label4[index] = label;
-    return label;
-}
-
-QLineEdit* Form4::newTextField(QWidget* parent, const QString& name, int maxLength, int width)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    if (maxLength > 0) field->setMaxLength(maxLength);
-    field->setFixedWidth(width);
-    return field;
+    return Label4[index] = FormBuilder::valueLabel(parent, QStringLiteral("Label4_%1").arg(index), width);
 }
 
 void Form4::addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets)
 {
     QWidget* frame = form->parentWidget();
-    auto* label = new QLabel(caption, frame);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->addWidget(label, row, 0);
+    form->addWidget(FormBuilder::caption(caption, frame), row, 0);
     auto* line = new QHBoxLayout;
     for (QWidget* w : widgets) line->addWidget(w);
     line->addStretch();
@@ -140,24 +127,11 @@ void Form4::addFieldRow(QGridLayout* form, int row, const QString& caption, std:
 
 // --- Loading and unloading ------------------------------------------------------------------
 
-bool Form4::bindTable(DataControl& data, const QString& table, bool completeCount, QString* error)
-{
-    data.setDatabaseName(Module1::DbFile());
-    data.setRecordSource(table);
-    if (!data.Refresh(error)) return false;
-    if (completeCount && data.RecordCount() > 0) {
-        data.MoveLast();
-        data.MoveFirst();
-    }
-    return true;
-}
-
 void Form4::failLoad(const QString& description)
 {
     if (!description.isEmpty())
         Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::kAppTitle, this);
-    Module1::ShowDbLoadFailure();
-    Module1::UnlockMainMenu();
+    showDbFailure();
 }
 
 void Form4::Form_Load()
@@ -171,7 +145,7 @@ void Form4::Form_Load()
     }
     const std::pair<DataControl*, const char*> records[] = {{Data1[0], "Holi01"}, {Data1[1], "Holi02"}, {Data1[2], "Holi03"}};
     for (const auto& [data, table] : records) {
-        if (!bindTable(*data, QString::fromLatin1(table), true, &error)) {
+        if (!BindWholeTable(*data, QString::fromLatin1(table), &error)) {
             failLoad(error);
             return;
         }
@@ -188,7 +162,7 @@ void Form4::Form_Load()
     const std::pair<DataControl*, const char*> others[] = {
         {Data2, "Holi04"}, {Data1[3], "Holi01"}, {Data1[4], "Holi03"}, {Data1[5], "Holi01"}};
     for (const auto& [data, table] : others) {
-        if (!bindTable(*data, QString::fromLatin1(table), false, &error)) {
+        if (!BindWholeTable(*data, QString::fromLatin1(table), &error, WholeTableMove::StayFirst)) {
             failLoad(error);
             return;
         }

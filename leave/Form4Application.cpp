@@ -139,7 +139,7 @@ void Form4::addApplication()
     }
     // A day whose sequence is used up, or a table that cannot be read, is told now; the save
     // tells it again when it cannot number the application.
-    if (!error.isEmpty()) Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    if (!error.isEmpty()) Dialogs::showError(this, error);
 }
 
 bool Form4::applicationMayBeStored()
@@ -152,7 +152,7 @@ bool Form4::applicationMayBeStored()
     // An emptied field is a missing date, whatever its picker still holds.
     const auto dateMissing = [this](int k) { return TDBDate1[k]->isNull() || TDBMask1[k]->Value().isEmpty(); };
     if (dateMissing(0) || dateMissing(1) || TDBTime1[0]->isNull() || TDBTime1[1]->isNull()) {
-        Dialogs::MsgBox(kMissingInput, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        Dialogs::showError(this, kMissingInput, Dialogs::Icon::None);
         return false;
     }
     if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {0, 1})) return false;
@@ -165,7 +165,7 @@ bool Form4::applicationMayBeStored()
     const std::optional<CodeName> employee = Module1::OpenDb(&error)
         ? CodeNames::Employee(Module1::Db, Text3[0]->text(), &error) : std::nullopt;
     if (!error.isEmpty()) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
         return false;
     }
     if (Text3[0]->text().isEmpty() || !employee) {
@@ -258,8 +258,7 @@ void Form4::deleteApplication()
     const LeaveOutcome deleted = LeaveServices::DeleteApplication(Module1::Db, data.Bookmark());
     if (!deleted) {
         QApplication::beep();
-        Dialogs::MsgBox(QStringLiteral("無法刪除資料!\n%1").arg(deleted.message), Dialogs::Buttons::Ok,
-                        Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, QStringLiteral("無法刪除資料!\n%1").arg(deleted.message));
         return;
     }
     const bool applicationsRead = data.Refresh();
@@ -287,7 +286,7 @@ void Form4::findApplication()
         }
     }
     if (found < 0) {
-        Dialogs::MsgBox(kNoSuchNumber, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        Dialogs::showError(this, kNoSuchNumber, Dialogs::Icon::None);
         return;
     }
     // The day grid keeps the rows it listed.

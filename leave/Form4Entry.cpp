@@ -7,6 +7,7 @@
 #include "masterdata/RecordCommandBar.h"
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
+#include "platform/FormBuilder.h"
 #include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/RocDate.h"
@@ -25,6 +26,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+constexpr auto caption = FormBuilder::plainCaption;
+}
+
 TimeField* Form4::newTimeField(QWidget* parent, int index)
 {
     auto* field = new TimeField(parent);
@@ -32,8 +37,6 @@ TimeField* Form4::newTimeField(QWidget* parent, int index)
     field->setFixedWidth(66);
     return field;
 }
-
-QLabel* Form4::caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
 QString Form4::entryDateText(const QVariant& stored)
 {
@@ -57,7 +60,7 @@ QWidget* Form4::buildApplicationTab()
     const int widths[5] = {70, 70, 30, 40, 260};
     const char* const columns[5] = {"EmpNo", "RepEmpNo", "HoliNo", "HoliHours", "HoliDesc"};
     for (int i = 0; i < 5; ++i) {
-        Text3[i] = newTextField(frame, QStringLiteral("Text3_%1").arg(i), lengths[i], widths[i]);
+        Text3[i] = FormBuilder::lineEdit(frame, QStringLiteral("Text3_%1").arg(i), lengths[i], widths[i]);
         data->bind(Text3[i], QString::fromLatin1(columns[i]));
     }
     // The total is the save's to write: shown, never typed.

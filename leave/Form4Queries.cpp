@@ -9,6 +9,7 @@
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
+#include "platform/FormBuilder.h"
 #include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/SqlValue.h"
@@ -37,13 +38,7 @@ QHBoxLayout* employeeRow(QWidget* parent, QLineEdit* field, QToolButton* search,
     return row;
 }
 
-QLineEdit* employeeField(QWidget* parent, const QString& name)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setFixedWidth(90);
-    return field;
-}
+QLineEdit* employeeField(QWidget* parent, const QString& name) { return FormBuilder::lineEdit(parent, name, 0, 90); }
 
 }  // namespace
 

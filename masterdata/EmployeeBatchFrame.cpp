@@ -134,10 +134,6 @@ void EmployeeBatchFrame::addStampRows(const QString& stampCaption)
     addRow(QStringLiteral("登錄人員："), {Label4_23});
 }
 
-namespace {
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
-}
-
 QWidget* EmployeeBatchFrame::makePage(const QStringList& captions, QList<QPushButton*>& buttons,
                                       const std::function<void(int)>& clicked)
 {
@@ -182,7 +178,7 @@ bool EmployeeBatchFrame::start(Database& db, const QString& account)
     QString error;
     const auto employees = BatchEmployees::Current(db, &error);
     if (!employees) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
         return false;
     }
     Pickers->fill(*employees);
@@ -211,9 +207,9 @@ QStringList EmployeeBatchFrame::chosenForWriting(bool fieldsComplete)
 {
     const QStringList chosen = Pickers->chosenCodes();
     if (chosen.isEmpty())
-        Dialogs::MsgBox(kChooseEmployeesText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        Dialogs::showError(this, kChooseEmployeesText, Dialogs::Icon::None);
     if (chosen.isEmpty() || !fieldsComplete) {
-        Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        Dialogs::showError(this, kMissingInputText, Dialogs::Icon::None);
         return {};
     }
     return chosen;

@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EnterToTab.h"
 #include "platform/FieldButton.h"
+#include "platform/FormBuilder.h"
 #include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/RocDatePairs.h"
@@ -34,8 +35,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
 
 struct CodeFieldSpec {
     int index;
@@ -163,14 +162,10 @@ EmployeePage::~EmployeePage() = default;
 
 QLineEdit* EmployeePage::addText6(int index, QWidget* parent, int maxLength)
 {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QStringLiteral("Text6_%1").arg(index));
-    if (maxLength > 0) field->setMaxLength(maxLength);
-    Text6[index] = field;
-    return field;
+    return Text6[index] = FormBuilder::lineEdit(parent, QStringLiteral("Text6_%1").arg(index), maxLength);
 }
 
-static QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+static constexpr auto caption = FormBuilder::plainCaption;
 
 // The sub-tabs share the window's fixed height with the grid: rows sit close together.
 static QGridLayout* compactGrid(QWidget* tab)
@@ -481,15 +476,13 @@ void EmployeePage::deleteEmployee()
         referenced = EmployeeReferences::hasOvertimeOrLeave(Module1::Db, Data1->Text("EmpNo"), &failure);
     if (referenced && *referenced) {
         QApplication::beep();
-        Dialogs::MsgBox(QStringLiteral("此員工已有加班/請假資料,無法刪除!"), Dialogs::Buttons::Ok,
-                        Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, QStringLiteral("此員工已有加班/請假資料,無法刪除!"));
         return;
     }
     // A database that cannot be read or refuses the delete is a failure, not a reason of the employee's.
     if (!referenced || !Data1->Delete(&failure)) {
         QApplication::beep();
-        Dialogs::MsgBox(QStringLiteral("無法刪除資料!\n") + failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning,
-                        kErrorTitle, this);
+        Dialogs::showError(this, QStringLiteral("無法刪除資料!\n") + failure);
         return;
     }
     if (!Data1->Refresh()) {
@@ -510,7 +503,7 @@ void EmployeePage::saveEmployee()
     if (!DatePairs->AcceptDates(this)) return;
     QString failure;
     if (!Data1->Update(&failure)) {
-        Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, failure);
         return;
     }
     // A changed employee stays current, shown as stored; after an addition the row that was
@@ -552,7 +545,7 @@ void EmployeePage::runSeniorityBatch()
     if (!cutoff || *cutoff == Module1::PlaceholderDate) return;
     BatchOutcome outcome = BatchOutcome::failure(Module1::kDbFailureText);
     if (Module1::OpenDb()) outcome = SeniorityBatch::Run(Module1::Db, *cutoff);
-    if (!outcome) Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    if (!outcome) Dialogs::showError(this, outcome.message);
     else rereadKeepingCurrentRow();
     refreshState();
 }
@@ -564,7 +557,7 @@ void EmployeePage::runEntitlementBatch()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (Module1::OpenDb()) outcome = EntitlementBatch::Run(Module1::Db);
     QApplication::restoreOverrideCursor();
-    if (!outcome) Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    if (!outcome) Dialogs::showError(this, outcome.message);
     else rereadKeepingCurrentRow();
     refreshState();
 }

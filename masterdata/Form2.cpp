@@ -10,6 +10,7 @@
 #include "platform/DataControl.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/FormBuilder.h"
 #include "platform/Grid.h"
 #include "platform/MaskedField.h"
 #include "platform/MonthCalendar.h"
@@ -18,6 +19,7 @@
 #include "platform/SqlValue.h"
 #include "platform/TabControl.h"
 #include "shell/Module1.h"
+#include "shell/WholeTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,7 +43,7 @@ public:
     ~Hourglass() { QApplication::restoreOverrideCursor(); }
 };
 
-QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+constexpr auto caption = FormBuilder::plainCaption;
 
 }  // namespace
 
@@ -260,22 +262,10 @@ QWidget* Form2::buildDayChangeTab()
 void Form2::Form_Load()
 {
     if (!openSharedConnection()) return;
-    QString error;
     bool ok = loadHolidays();
-    if (ok) {
-        Data1->setDatabaseName(Module1::DbFile());
-        Data1->setRecordSource(QStringLiteral("Rule03"));
-        ok = Data1->Refresh(&error);
-        if (ok && Data1->RecordCount() > 0) {
-            Data1->MoveLast();
-            Data1->MoveFirst();
-        }
-    }
+    if (ok) ok = BindWholeTable(*Data1, QStringLiteral("Rule03"));
     if (ok) ok = loadLists();
-    if (!ok) {
-        Module1::ShowDbLoadFailure();
-        Module1::UnlockMainMenu();
-    }
+    if (!ok) showDbFailure();
 }
 
 void Form2::Form_Unload()

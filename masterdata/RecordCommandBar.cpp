@@ -74,7 +74,6 @@ RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* pare
                                      const QString& storeRefusalTitle)
 {
     using namespace RecordCommand;
-    const QString errorTitle = QStringLiteral("錯誤訊息");
     switch (index) {
     case AddNew: data.AddNew(); break;
     case Edit: data.Edit(); break;
@@ -85,7 +84,7 @@ RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* pare
         QApplication::beep();
         if (!data.Delete()) {
             QApplication::beep();
-            Dialogs::MsgBox(QStringLiteral("無法刪除資料!"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning, errorTitle, parent);
+            Dialogs::showError(parent, QStringLiteral("無法刪除資料!"));
             return RecordCommandResult::Refused;
         }
         // The last row becomes current, not the row after the deleted one.
@@ -137,16 +136,4 @@ void FinishRecordCommand(RecordCommandResult result, int index, WorkingWindow& w
         if (index == RecordCommand::Print) window.jump(QStringLiteral("列印"));
         if (index == RecordCommand::Exit) window.close();
     }
-}
-
-bool BindWholeTable(DataControl& data, const QString& table)
-{
-    data.setDatabaseName(Module1::DbFile());
-    data.setRecordSource(table);
-    if (!data.Refresh()) return false;
-    if (data.RecordCount() > 0) {
-        data.MoveLast();
-        data.MoveFirst();
-    }
-    return true;
 }

@@ -18,6 +18,7 @@
 // the window closes itself when RecordStatusBar::exitClicked fires.
 #include "masterdata/RecordCommandState.h"
 #include "masterdata/RecordStatusBar.h"
+#include "platform/Dialogs.h"
 
 #include <QList>
 #include <functional>
@@ -74,12 +75,9 @@ enum class RecordCommandResult {
 // storeRefusalTitle: the title of a refused store's message, for windows whose refusal carries
 // another one.
 RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates = nullptr,
-                                     const QString& storeRefusalTitle = QStringLiteral("錯誤訊息"));
+                                     const QString& storeRefusalTitle = Dialogs::kErrorTitle);
 
 // What a window does after RunRecordCommand: its state refresh after a command that ran, and the
 // window's own "列印" (the jump) and "離開" (close).
 void FinishRecordCommand(RecordCommandResult result, int index, WorkingWindow& window,
                          const std::function<void()>& updateCommandState);
-
-// Binds a record source to a whole table of the database file and reads it, first row current.
-bool BindWholeTable(DataControl& data, const QString& table);

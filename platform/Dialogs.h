@@ -51,6 +51,8 @@ void setSeam(Seam* replacement);
 
 // The program's title, shown on message boxes that are given no title of their own.
 inline const QString kAppTitle = QStringLiteral("Quorin");
+// The title of the boxes that report a failure or refuse what was typed.
+inline const QString kErrorTitle = QStringLiteral("錯誤訊息");
 
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
               const QString& title = kAppTitle, QWidget* parent = nullptr);
@@ -61,5 +63,8 @@ std::optional<QString> SaveFile(const FileRequest& request, QWidget* parent = nu
 std::optional<QString> ChooseFolder(const QString& caption, const QString& startFolder,
                                     QWidget* parent = nullptr);
 int ExecModal(QDialog& dialog);
+
+// A message with only "OK", titled kErrorTitle, with the warning sign unless `icon` says otherwise.
+void showError(QWidget* parent, const QString& text, Icon icon = Icon::Warning);
 
 }  // namespace Dialogs

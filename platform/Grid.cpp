@@ -23,7 +23,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent)
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &Grid::cellMoved);
     connect(this, &QTableView::clicked, this, [this] { emit Click(); });
     connect(m_model, &GridModel::EditRefused, this, [this](const QString& description) {
-        Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        Dialogs::showError(this, description);
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::followSource);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Grid::showEarlierAtTop);

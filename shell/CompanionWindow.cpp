@@ -2,6 +2,7 @@
 
 #include "platform/DataControl.h"
 #include "shell/Module1.h"
+#include "shell/WholeTable.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,14 +21,7 @@ void CompanionWindow::Form_Load()
         UpdateCommandState();
         return;
     }
-    Data1->setDatabaseName(Module1::DbFile());
-    Data1->setRecordSource(m_table);
-    if (!Data1->Refresh()) {
-        Module1::ShowDbLoadFailure();
-    } else if (Data1->RecordCount() > 0) {
-        Data1->MoveLast();
-        Data1->MoveFirst();
-    }
+    if (!BindWholeTable(*Data1, m_table)) Module1::ShowDbLoadFailure();
     UpdateCommandState();
 }
 

@@ -17,12 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
-
-}  // namespace
-
 FrmPsw::FrmPsw(QWidget* owner) : CompanionWindow(owner, QStringLiteral("syst02"), Placement::OnScreen)
 {
     setObjectName(QStringLiteral("FrmPsw"));
@@ -132,22 +126,21 @@ void FrmPsw::Save()
     else if (adding && typed.isEmpty())
         problem = kEmptyPasswordText;
     if (!problem.isEmpty()) {
-        Dialogs::MsgBox(problem, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, problem);
         return;
     }
     // An empty field on a changed row keeps the stored hash.
     if (!typed.isEmpty()) {
         const QString hashed = PasswordHash::hash(typed);
         if (hashed.isEmpty()) {
-            Dialogs::MsgBox(QStringLiteral("無法加密密碼,資料未存檔。"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning,
-                            kErrorTitle, this);
+            Dialogs::showError(this, QStringLiteral("無法加密密碼,資料未存檔。"));
             return;
         }
         Data1->recordset().SetField(QStringLiteral("password"), hashed);
     }
     QString error;
     if (!Data1->Update(&error)) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
         return;
     }
     Data1->SetBookmark(Data1->LastModified());
@@ -165,7 +158,7 @@ void FrmPsw::Delete()
     QApplication::beep();
     if (!Data1->Delete()) {
         QApplication::beep();
-        Dialogs::MsgBox(QStringLiteral("無法刪除資料!"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, QStringLiteral("無法刪除資料!"));
         return;
     }
     if (Data1->RecordCount() == 0)

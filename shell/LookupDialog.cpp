@@ -7,6 +7,7 @@
 #include "platform/SqlValue.h"
 #include "shell/OkCancelButtons.h"
 #include "shell/Module1.h"
+#include "shell/WholeTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -151,16 +152,7 @@ void LookupDialog::Form_Load()
         Module1::ShowDbLoadFailure();
         return;
     }
-    Data1->setDatabaseName(Module1::DbFile());
-    Data1->setRecordSource(m_spec.table);
-    if (!Data1->Refresh()) {
-        Module1::ShowDbLoadFailure();
-        return;
-    }
-    if (Data1->RecordCount() > 0) {
-        Data1->MoveLast();
-        Data1->MoveFirst();
-    }
+    if (!BindWholeTable(*Data1, m_spec.table)) Module1::ShowDbLoadFailure();
 }
 
 void LookupDialog::CmdOk_Click()
