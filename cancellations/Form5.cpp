@@ -2,7 +2,6 @@
 
 #include "attendance/CodeNames.h"
 #include "cancellations/CancelReasonCheck.h"
-#include "cancellations/CommandTable.h"
 #include "cancellations/EntryTime.h"
 #include "masterdata/BatchEmployees.h"
 #include "masterdata/CodeCheckField.h"
@@ -205,7 +204,7 @@ QWidget* Form5::buildRecordsTab()
 
     CtrlCmd2 = new RecordCommandBar(page, 1);
     CtrlCmd2->setObjectName(QStringLiteral("CtrlCmd2"));
-    QToolButton* back = CtrlCmd2->CtrlCmd(CommandTable::kBackToExceptions);
+    QToolButton* back = CtrlCmd2->CtrlCmd(RecordCommand::kBackToExceptions);
     back->setToolTip(QStringLiteral("回異常處理"));
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     connect(CtrlCmd2, &RecordCommandBar::Click, this, &Form5::CtrlCmd2_Click);
@@ -259,13 +258,15 @@ void Form5::selectTab(int tab) { SSTab1->setTab(tab); }
 void Form5::UpdateCommandState()
 {
     const int k = SSTab1->Tab();
-    RecordTabsParts::TabState state;
-    state.editFrame = Frame1[k];
-    if (k == kReasonsTab) state = {Frame1[k], Text1[0], CtrlCmd0, &CommandTable::CancelReasons()};
-    if (k == kRecordsTab) state = {Frame1[k], Text5[0], CtrlCmd2, &CommandTable::Cancellations()};
-    Parts.showState(state);
+    RecordTab tab{.editFrame = Frame1[k]};
+    if (k == kReasonsTab)
+        tab = {.commands = CtrlCmd0, .editFrame = Frame1[k], .firstField = Text1[0], .table = &RecordCommandTables::Records()};
+    if (k == kRecordsTab)
+        tab = {.commands = CtrlCmd2, .editFrame = Frame1[k], .firstField = Text5[0],
+               .table = &RecordCommandTables::Cancellations()};
+    Parts.showState(tab);
     const DataControl& data = *Data1[k];
-    if (k == kRecordsTab && data.EditMode() == 0 && data.RecordCount() > 0) showRecordNames();
+    if (k == kRecordsTab && data.EditMode() == EditMode::Browsing && data.RecordCount() > 0) showRecordNames();
 }
 
 void Form5::showRecordNames()
@@ -290,7 +291,7 @@ void Form5::runReasonCommand(int index)
 {
     DataControl& data = *Data1[kReasonsTab];
     if (index == RecordCommand::Store) {
-        const qint64 own = data.EditMode() == 1 ? data.Bookmark() : 0;
+        const qint64 own = data.EditMode() == EditMode::Changing ? data.Bookmark() : 0;
         if (const std::optional<QString> refusal = CancelReasonCheck::refusal(Module1::Db, Text1[0]->text(), own)) {
             Dialogs::showError(this, *refusal);
             Text1[0]->setFocus(Qt::OtherFocusReason);
@@ -319,7 +320,7 @@ void Form5::runRecordCommand(int index)
         if (!recordMayBeStored()) return;
         break;
     case RecordCommand::Query: queryRecords(); return;
-    case CommandTable::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    case RecordCommand::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: break;
     }
     FinishRecordCommand(RunRecordCommand(index, data, this, nullptr, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });

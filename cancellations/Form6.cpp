@@ -2,7 +2,6 @@
 
 #include "attendance/CodeNames.h"
 #include "attendance/OvertimeFromPunches.h"
-#include "cancellations/CommandTable.h"
 #include "cancellations/OvertimeEntryCheck.h"
 #include "cancellations/OvertimeRecords.h"
 #include "masterdata/BatchEmployees.h"
@@ -199,7 +198,7 @@ QWidget* Form6::buildEntryTab()
 
     CtrlCmd0 = new RecordCommandBar(page, 1);
     CtrlCmd0->setObjectName(QStringLiteral("CtrlCmd0"));
-    QToolButton* back = CtrlCmd0->CtrlCmd(CommandTable::kBackToExceptions);
+    QToolButton* back = CtrlCmd0->CtrlCmd(RecordCommand::kBackToExceptions);
     back->setToolTip(QStringLiteral("回異常處理"));
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     connect(CtrlCmd0, &RecordCommandBar::Click, this, &Form6::CtrlCmd0_Click);
@@ -253,10 +252,11 @@ void Form6::selectTab(int tab) { SSTab1->setTab(tab); }
 
 void Form6::UpdateCommandState()
 {
-    RecordTabsParts::TabState state;
-    state.editFrame = Frame1[SSTab1->Tab()];
-    if (SSTab1->Tab() == kEntryTab) state = {Frame1[kEntryTab], Text1[0], CtrlCmd0, &CommandTable::OvertimeEntry()};
-    Parts.showState(state);
+    RecordTab tab{.editFrame = Frame1[SSTab1->Tab()]};
+    if (SSTab1->Tab() == kEntryTab)
+        tab = {.commands = CtrlCmd0, .editFrame = Frame1[kEntryTab], .firstField = Text1[0],
+               .table = &RecordCommandTables::OvertimeEntry()};
+    Parts.showState(tab);
 }
 
 void Form6::SSTab1_Click(int) { UpdateCommandState(); }
@@ -284,7 +284,7 @@ void Form6::runEntryCommand(int index)
         if (!entryMayBeStored()) return;
         break;
     case RecordCommand::Query: queryEntries(); return;
-    case CommandTable::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    case RecordCommand::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: break;
     }
     FinishRecordCommand(RunRecordCommand(index, data, this), index, *this, [this] { UpdateCommandState(); });

@@ -9,7 +9,6 @@
 #include "shell/WholeTable.h"
 #include "shell/WorkingWindow.h"
 
-#include <QToolButton>
 #include <QVBoxLayout>
 
 RecordTabsParts::RecordTabsParts(WorkingWindow* window, int* checkCode, DateChange changed, DateKey keyDown)
@@ -61,16 +60,9 @@ void RecordTabsParts::closeSources()
     for (DataControl* data : Data1) data->Close();
 }
 
-void RecordTabsParts::showState(const TabState& state)
+void RecordTabsParts::showState(RecordTab tab)
 {
     const int k = SSTab1->Tab();
-    DataControl& data = *Data1[k];
-    RecordTab tab;
-    tab.data = &data;
-    tab.editFrame = state.editFrame;
-    tab.firstField = state.firstField;
+    tab.data = Data1[k];
     ShowRecordState(tab, k, SSTab1, StbTool);
-    if (!state.commands || !state.table) return;
-    const QList<bool> on = CommandTable::enabled(*state.table, data.EditMode(), data.RecordCount(), state.commands->count());
-    for (int i = 0; i < on.size(); ++i) state.commands->CtrlCmd(i)->setEnabled(on[i]);
 }

@@ -3,7 +3,6 @@
 #include "leave/Form4.h"
 
 #include "attendance/CodeNames.h"
-#include "leave/Form4CommandState.h"
 #include "leave/Form4Settings.h"
 #include "masterdata/RecordCommandBar.h"
 #include "masterdata/RecordCommandIcons.h"
@@ -205,18 +204,16 @@ QWidget* Form4::firstField(int tab) const
 void Form4::UpdateCommandState()
 {
     const int tab = SSTab1->Tab();
-    const DataControl& data = *Data1[tab];
-    const Form4CommandState state = Form4CommandState::of(tab, data.EditMode(), data.AbsolutePosition(), data.RecordCount());
-    StbTool->Panels(RecordStatusBar::kCounterPanel)->setText(state.counter);
-    StbTool->Panels(RecordStatusBar::kEditModePanel)->setText(state.editMode);
-    Frame1[tab]->setEnabled(state.frameEnabled);
-    if (state.hasCommandBar) {
-        RecordCommandBar* bar = CtrlCmd[tab];
-        for (int i = 0; i < bar->count(); ++i) bar->CtrlCmd(i)->setEnabled(state.commands[i]);
+    RecordTab record;
+    record.data = Data1[tab];
+    // The tabs without a bar keep their frame usable: they have nothing pending of their own.
+    if (tab < kRecordTabs) {
+        record.commands = CtrlCmd[tab];
+        record.editFrame = Frame1[tab];
+        record.firstField = firstField(tab);
+        record.table = tab == kApplicationTab ? &RecordCommandTables::LeaveApplications() : &RecordCommandTables::Records();
     }
-    if (state.focusFirstField) firstField(tab)->setFocus(Qt::OtherFocusReason);
-    for (int i = 0; i < SSTab1->Tabs(); ++i) SSTab1->setTabEnabled(i, !state.otherTabsLocked || i == tab);
-    StbTool->setExitRaised(state.exitRaised);
+    ShowRecordState(record, tab, SSTab1, StbTool);
 }
 
 void Form4::SSTab1_Click(int) { UpdateCommandState(); }

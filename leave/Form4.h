@@ -38,6 +38,7 @@ public:
     static constexpr int kLeaveTypeTab = 0;
     static constexpr int kRulesTab = 1;
     static constexpr int kApplicationTab = 2;
+    static constexpr int kRecordTabs = 3;  // tabs 0 to 2 keep rows through their command bars
     static constexpr int kBatchTab = 3;
     static constexpr int kBrowseTab = 4;
     static constexpr int kHoursTab = 5;

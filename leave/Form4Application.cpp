@@ -6,7 +6,6 @@
 #include "attendance/CodeNames.h"
 #include "leave/ApplicationEmployee.h"
 #include "leave/ApplicationNumbers.h"
-#include "leave/Form4CommandState.h"
 #include "leave/LeaveServices.h"
 #include "masterdata/CodeCheck.h"
 #include "masterdata/CodeCheckField.h"
@@ -113,7 +112,7 @@ void Form4::CtrlCmd2_Click(int Index)
     }
     case RecordCommand::Print: jump(QStringLiteral("列印")); return;
     case RecordCommand::Exit: close(); return;
-    case Form4CommandState::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    case RecordCommand::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: return;
     }
     UpdateCommandState();
@@ -191,9 +190,9 @@ void Form4::showEmployeeUnknown()
 void Form4::storeApplication()
 {
     DataControl& data = *Data1[kApplicationTab];
-    if (data.EditMode() == 0 || !applicationMayBeStored()) return;
+    if (data.EditMode() == EditMode::Browsing || !applicationMayBeStored()) return;
     LeaveApplication application;
-    application.rowid = data.EditMode() == 1 ? data.Bookmark() : 0;
+    application.rowid = data.EditMode() == EditMode::Changing ? data.Bookmark() : 0;
     application.BusNo = Label4[0]->text();
     application.EmpNo = Text3[0]->text();
     application.HoliNo = Text3[2]->text();
@@ -322,7 +321,7 @@ void Form4::refreshDays()
 void Form4::TDBGrid1_Click()
 {
     DataControl& data = *Data1[kApplicationTab];
-    if (data.EditMode() != 0 || Data2->RecordCount() == 0 || Data2->AbsolutePosition() < 0) return;
+    if (data.EditMode() != EditMode::Browsing || Data2->RecordCount() == 0 || Data2->AbsolutePosition() < 0) return;
     const QString busNo = Data2->Text(QStringLiteral("BusNo"));
     Module1::BusNo = busNo.toDouble();
     const int position = data.findFirst(QStringLiteral("BusNo"), busNo);

@@ -2,7 +2,6 @@
 // source, the employee's balances, the day grid with its query button and the command bar.
 #include "leave/Form4.h"
 
-#include "leave/Form4CommandState.h"
 #include "leave/LeaveBrowsing.h"
 #include "masterdata/RecordCommandBar.h"
 #include "platform/DataControl.h"
@@ -136,7 +135,7 @@ QWidget* Form4::buildApplicationTab()
     side->addWidget(CmdHD);
 
     RecordCommandBar* bar = addCommandBar(tab, page, 1);
-    QToolButton* back = bar->CtrlCmd(Form4CommandState::kBackToExceptions);
+    QToolButton* back = bar->CtrlCmd(RecordCommand::kBackToExceptions);
     back->setToolTip(QStringLiteral("回異常處理"));
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 

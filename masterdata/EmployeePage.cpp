@@ -370,7 +370,7 @@ RecordTab EmployeePage::recordTab() const
     tab.commands = CtrlCmd5;
     tab.editFrame = Frame1;
     tab.firstField = Text6[0];
-    tab.queryOffered = true;
+    tab.table = &RecordCommandTables::Employees();
     return tab;
 }
 
@@ -393,7 +393,7 @@ void EmployeePage::Text6_Change(int Index)
 void EmployeePage::Text6_LostFocus(int Index)
 {
     // Only typing changes the fields; a row shown must not have its counts rewritten.
-    if (Index < 8 || Index > 11 || Data1->EditMode() == 0) return;
+    if (Index < 8 || Index > 11 || Data1->EditMode() == EditMode::Browsing) return;
     for (int p = 0; p < 2; ++p) {
         const int months = ServicePeriod::monthsOf(Text6[8 + 2 * p]->text(), Text6[9 + 2 * p]->text());
         MonthsGuard = true;
@@ -420,20 +420,7 @@ void EmployeePage::Search_Click(int Index)
     if (const std::optional<QString> code = LookupDialog::Show(spec.lookup, this)) Text6[spec.index]->setText(*code);
 }
 
-void EmployeePage::refreshState()
-{
-    emit UpdateCommandState();
-    showBatchCommands();
-}
-
-void EmployeePage::showBatchCommands()
-{
-    // Run while a row is pending, a later "存檔" would write the page's stale seniority and
-    // balances over what the batch computed.
-    const bool browsing = Data1->EditMode() == 0;
-    CtrlCmd5->CtrlCmd(kSeniorityCommand)->setEnabled(browsing);
-    CtrlCmd5->CtrlCmd(kEntitlementCommand)->setEnabled(browsing);
-}
+void EmployeePage::refreshState() { emit UpdateCommandState(); }
 
 void EmployeePage::CtrlCmd5_Click(int Index)
 {
@@ -495,7 +482,7 @@ void EmployeePage::deleteEmployee()
 void EmployeePage::saveEmployee()
 {
     // An emptied date picker is stored as Null by its binding: no stand-in date is written.
-    const bool adding = Data1->EditMode() == 2;
+    const bool adding = Data1->EditMode() == EditMode::Adding;
     // The command buttons take no focus: a years or months field still being typed in is left now.
     for (int i = 8; i <= 11; ++i)
         if (QApplication::focusWidget() == Text6[i]) Text6_LostFocus(i);
@@ -539,7 +526,7 @@ void EmployeePage::rereadKeepingCurrentRow()
 
 void EmployeePage::runSeniorityBatch()
 {
-    if (Data1->EditMode() != 0) return;
+    if (Data1->EditMode() != EditMode::Browsing) return;
     const std::optional<QDate> cutoff = FrmI1Date::Show(this);
     // The placeholder date is what a cancelled dialog gives; chosen by hand it counts as a cancel.
     if (!cutoff || *cutoff == Module1::PlaceholderDate) return;
@@ -552,7 +539,7 @@ void EmployeePage::runSeniorityBatch()
 
 void EmployeePage::runEntitlementBatch()
 {
-    if (Data1->EditMode() != 0) return;
+    if (Data1->EditMode() != EditMode::Browsing) return;
     BatchOutcome outcome = BatchOutcome::failure(Module1::kDbFailureText);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (Module1::OpenDb()) outcome = EntitlementBatch::Run(Module1::Db);

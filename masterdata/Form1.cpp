@@ -386,6 +386,7 @@ RecordTab Form1::recordTab(int tab) const
     record.data = Data1[tab];
     if (tab < kEmployeeTab) {
         record.commands = CtrlCmd[tab];
+        record.table = &RecordCommandTables::Records();
         record.editFrame = Frame1[tab];
         const std::array<QWidget*, 5> firstFields{Text1[0], Text2[0], Text3[0], Text4[0], Text5[0]};
         record.firstField = firstFields[tab];

@@ -53,21 +53,25 @@ QToolButton* RecordCommandBar::CtrlCmd(int index) const
     return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : nullptr;
 }
 
+void RecordCommandBar::showEnabled(const QList<bool>& on)
+{
+    for (int i = 0; i < on.size() && i < m_buttons.size(); ++i) m_buttons.at(i)->setEnabled(on.at(i));
+}
+
 void ShowRecordState(const RecordTab& tab, int tabIndex, TabControl* tabs, RecordStatusBar* status)
 {
-    DataControl& data = *tab.data;
-    const int editMode = data.EditMode();
-    status->showCounter(data.AbsolutePosition(), data.RecordCount());
-    status->showEditMode(editMode);
-    const auto enabled = RecordCommandState::enabled(editMode, data.RecordCount(), tab.queryOffered);
-    if (tab.commands)
-        for (int i = 0; i < RecordCommand::kCount; ++i) tab.commands->CtrlCmd(i)->setEnabled(enabled[i]);
-    const bool pending = editMode != 0;
-    if (tab.editFrame) tab.editFrame->setEnabled(pending);
-    if (pending && tab.firstField) tab.firstField->setFocus(Qt::OtherFocusReason);
+    const DataControl& data = *tab.data;
+    const RecordCommandTable* table = tab.commands ? tab.table : nullptr;
+    const RecordCommandState state = RecordCommandState::of(table, tab.commands ? tab.commands->count() : 0,
+                                                            data.EditMode(), data.AbsolutePosition(), data.RecordCount());
+    status->Panels(RecordStatusBar::kCounterPanel)->setText(state.counter);
+    status->Panels(RecordStatusBar::kEditModePanel)->setText(state.editMode);
+    if (table) tab.commands->showEnabled(state.commands);
+    if (tab.editFrame) tab.editFrame->setEnabled(state.frameEnabled);
+    if (state.focusFirstField && tab.firstField) tab.firstField->setFocus(Qt::OtherFocusReason);
     // While a row is pending the user cannot leave its tab.
-    for (int i = 0; i < tabs->Tabs(); ++i) tabs->setTabEnabled(i, !pending || i == tabIndex);
-    status->setExitRaised(!pending);
+    for (int i = 0; i < tabs->Tabs(); ++i) tabs->setTabEnabled(i, !state.otherTabsLocked || i == tabIndex);
+    status->setExitRaised(state.exitRaised);
 }
 
 RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates,

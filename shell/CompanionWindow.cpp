@@ -48,6 +48,6 @@ void CompanionWindow::closeEvent(QCloseEvent* event)
 
 void CompanionWindow::Form_Unload()
 {
-    if (Data1->EditMode() != 0) Data1->CancelUpdate();
+    if (Data1->EditMode() != EditMode::Browsing) Data1->CancelUpdate();
     Module1::CloseDb();
 }

@@ -74,7 +74,7 @@ FrmPsw::FrmPsw(QWidget* owner) : CompanionWindow(owner, QStringLiteral("syst02")
 
 void FrmPsw::UpdateCommandState()
 {
-    const bool pending = Data1->EditMode() != 0;
+    const bool pending = Data1->EditMode() != EditMode::Browsing;
     // Commands on a row need a current one, not merely rows in the table.
     const bool hasRow = hasCurrentRow();
     const bool hasRows = Data1->isOpen() && Data1->RecordCount() > 0;
@@ -118,7 +118,7 @@ void FrmPsw::CtrlCmd_Click(int index)
 
 void FrmPsw::Save()
 {
-    const bool adding = Data1->EditMode() == 2;
+    const bool adding = Data1->EditMode() == EditMode::Adding;
     const QString typed = Text1[1]->text();
     QString problem;
     if (Text1[0]->text().trimmed().isEmpty())

@@ -84,7 +84,7 @@ FrmSysSet::FrmSysSet(QWidget* owner) : CompanionWindow(owner, QStringLiteral("Sy
 
 void FrmSysSet::UpdateCommandState()
 {
-    const bool editing = Data1->EditMode() != 0;
+    const bool editing = Data1->EditMode() != EditMode::Browsing;
     // "修改" needs the row: without one (an empty table, a failed load) it stays off.
     const bool hasRow = hasCurrentRow();
     Frame1->setEnabled(editing);
@@ -100,7 +100,7 @@ void FrmSysSet::CtrlCmd_Click(int index)
     case 0:
         Data1->Edit();
         UpdateCommandState();
-        if (Data1->EditMode() != 0) Text1[0]->setFocus();
+        if (Data1->EditMode() != EditMode::Browsing) Text1[0]->setFocus();
         break;
     case 1:
         Data1->CancelUpdate();

@@ -3,6 +3,7 @@
 // connection, the load-failure flag with its message, the placeholder date and the time arithmetic.
 // Everything lives on the user-interface thread.
 #include "platform/Database.h"
+#include "platform/EditMode.h"
 
 #include <QDate>
 #include <QString>
@@ -67,10 +68,10 @@ QString BusNoText();
 // The next application number of today as twelve-digit text; "" when the day's numbers are used
 // up or the database fails, with *error saying which.
 QString NextBusNo(QString* error = nullptr);
-// Whether the employee has leave on one of the days: while editing (editMode 1) under another
-// number than BusNo, while adding (2) under any number, BusNo's included; any other mode never
-// clashes. A database failure gives nullopt.
-std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, int editMode,
+// Whether the employee has leave on one of the days: while changing under another number than
+// BusNo, while adding under any number, BusNo's included; while browsing never. A database
+// failure gives nullopt.
+std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, EditMode editMode,
                                    QString* error = nullptr);
 // Total whole hours of a leave by the per-day rules; nullopt when it is refused (an unknown leave
 // code, a day without usable standard times, a span too long) or the database fails.

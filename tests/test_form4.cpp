@@ -74,6 +74,11 @@ TEST_F(Form4Test, OpensOnTheApplicationTabWithEveryTabEnabled)
     form->SSTab1->setTab(Form4::kBatchTab);
     EXPECT_EQ(panel(1), "資料錄:1/1");  // the source bound at load, not read again
     EXPECT_TRUE(form->Frame1[3]->isEnabled());
+    // Neither have the other tabs without a bar their frames disabled.
+    for (int tab : {Form4::kBrowseTab, Form4::kHoursTab}) {
+        form->SSTab1->setTab(tab);
+        EXPECT_TRUE(form->Frame1[tab]->isEnabled()) << tab;
+    }
     EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 
@@ -250,7 +255,7 @@ TEST_F(Form4Test, RuleValuesThatDoNotFitAreRefusedAndTheRowStaysPending)
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, "【休假年資(迄)】須為整數,請重新輸入");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
-    EXPECT_EQ(form->Data1[1]->EditMode(), 2);
+    EXPECT_EQ(form->Data1[1]->EditMode(), EditMode::Adding);
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(form->Text2[3]->text(), "三");
     EXPECT_EQ(form->focusWidget(), form->Text2[3]);  // the field to correct

@@ -2,7 +2,6 @@
 // refusals, a cancellation typed field by field with its lookups, the batch and the counts, and a
 // re-evaluated day that honours a cancellation stored here.
 #include "attendance/DayEvaluator.h"
-#include "cancellations/CommandTable.h"
 #include "cancellations/Form5.h"
 #include "masterdata/EmployeeBatchFrame.h"
 #include "masterdata/RecordCommandBar.h"
@@ -316,7 +315,7 @@ TEST_F(Form5Test, BackToTheExceptionsWhileAddingDropsThePendingRow)
 {
     reasons();
     addCancellation(1);
-    form->CtrlCmd2->CtrlCmd(CommandTable::kBackToExceptions)->click();
+    form->CtrlCmd2->CtrlCmd(RecordCommand::kBackToExceptions)->click();
     WorkingWindow* attendance = Module1::CurrentWindow();
     ASSERT_NE(attendance, nullptr);
     EXPECT_EQ(attendance->index(), 3);
