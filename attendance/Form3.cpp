@@ -11,6 +11,7 @@
 #include "services/CommandPictures.h"
 #include "services/LookupDialog.h"
 #include "services/Module1.h"
+#include "services/WholeTable.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -188,27 +189,22 @@ void Form3::selectTab(int tab) { SSTab1->setTab(tab); }
 
 void Form3::SSTab1_Click(int) { LoadTabData(); }
 
-bool Form3::bindWhole(DataControl& source, const QString& table)
-{
-    source.setDatabaseName(Module1::DbFile());
-    source.setRecordSource(table);
-    return source.Refresh();
-}
-
 bool Form3::LoadTabData()
 {
     const int tab = SSTab1->Tab();
     if (!Module1::OpenDb()) {
-        reportReadFailure();
+        showDbFailure();
         return false;
     }
     if (tab == 0) m_punchNamesBuilt = false;
     if (tab >= 2) m_reviewNamesBuilt[tab - 2] = false;
-    bool ok = bindWhole(*Data1[tab], QString::fromLatin1(kTabTables[tab]));
-    if (ok && tab >= 2)
-        ok = bindWhole(*Data3[1], QStringLiteral("Holi04")) && bindWhole(*Data3[2], QStringLiteral("Canc02"));
+    const auto bind = [](DataControl& source, const QString& table) {
+        return BindWholeTable(source, table, nullptr, WholeTableMove::StayFirst);
+    };
+    bool ok = bind(*Data1[tab], QString::fromLatin1(kTabTables[tab]));
+    if (ok && tab >= 2) ok = bind(*Data3[1], QStringLiteral("Holi04")) && bind(*Data3[2], QStringLiteral("Canc02"));
     if (!ok) {
-        reportReadFailure();
+        showDbFailure();
         return false;
     }
     writeCounter(tab);
@@ -244,12 +240,6 @@ void Form3::Form_Unload()
     WorkingWindow::Form_Unload();
 }
 
-void Form3::reportReadFailure()
-{
-    Module1::ShowDbLoadFailure();
-    Module1::UnlockMainMenu();
-}
-
 void Form3::showFailure(const QString& description)
 {
     Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::kAppTitle, this);
@@ -261,7 +251,7 @@ void Form3::translateNames(Grid& grid, int column, bool& built)
     QString error;
     const QList<CodeName> employees = CodeNames::Read(Module1::Db, CodeNames::List::Employees, &error);
     if (!error.isEmpty()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     ValueItems& items = grid.Columns(column).valueItems();
@@ -283,7 +273,7 @@ void Form3::CtrlCmd0_Click(int index)
     case 4:
     case 5: MovePunches(index); break;
     case 6:
-        if (!Data1[0]->Refresh()) reportReadFailure();
+        if (!Data1[0]->Refresh()) showDbFailure();
         break;
     case 7: jump(QStringLiteral("列印")); break;
     case 8: close(); break;
@@ -320,13 +310,13 @@ void Form3::Text1_Change()
 {
     EmpNotFound = false;
     if (!Module1::OpenDb()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     QString error;
     const std::optional<CodeName> employee = CodeNames::Employee(Module1::Db, Text1->text(), &error);
     if (!error.isEmpty()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     if (employee)
@@ -344,7 +334,7 @@ void Form3::Text1_KeyDown(int key)
         return;
     }
     if (!Module1::OpenDb()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     const QString empNo = Text1->text();
@@ -353,13 +343,13 @@ void Form3::Text1_KeyDown(int key)
     punches.setRecordSourceWhere(QStringLiteral("Atte01"), QStringLiteral("WHERE EmpNo = ? ORDER BY UseDate DESC, UseTime, rowid"),
                                  {SqlValue::fromText(empNo)});
     if (!punches.Refresh()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     QString error;
     const std::optional<CodeName> employee = CodeNames::Employee(Module1::Db, empNo, &error);
     if (!error.isEmpty()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     ValueItems& names = TDBG2->Columns(1).valueItems();

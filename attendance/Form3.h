@@ -94,13 +94,9 @@ private:
     void QueryList(int tab);
     void Reevaluate();
 
-    bool bindWhole(DataControl& source, const QString& table);
     void writeCounter(int index);
     // Fills the name column of a main grid from every employee, once after each binding.
     void translateNames(Grid& grid, int column, bool& built);
-    // A read that fails after the window has opened: the database-failure message, and the
-    // toolbar is given back.
-    void reportReadFailure();
     void showFailure(const QString& description);
 
     // Whether each main grid's names were built since its tab was last bound: TDBG1, TDBG3(0), TDBG3(1).

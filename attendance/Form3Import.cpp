@@ -24,7 +24,7 @@ const QString kDayOrder = QStringLiteral("WHERE UseDate = ? ORDER BY UseDate DES
 void Form3::ReadPunchFile()
 {
     if (!Module1::OpenDb()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     const PunchSettings settings = PunchSettings::Read(Module1::Db);
@@ -63,7 +63,7 @@ void Form3::ReadPunchFile()
         // A tab not shown yet is bound when it is shown.
         const bool exceptionsRead = !read || !Data1[2]->isOpen() || Data1[2]->Refresh();
         EndImport();
-        if (!read || !exceptionsRead) reportReadFailure();
+        if (!read || !exceptionsRead) showDbFailure();
         break;
     }
     }
@@ -101,7 +101,7 @@ void Form3::ClearOldPunches()
     // The placeholder date is what a cancelled dialog gives; chosen by hand it counts as a cancel.
     if (!lastDay || *lastDay == Module1::PlaceholderDate) return;
     if (!Module1::OpenDb()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     const PunchClearingOutcome outcome = PunchClearing(Module1::Db).ClearUpTo(*lastDay);
@@ -125,5 +125,5 @@ void Form3::QueryPunchDay()
     DataControl& punches = *Data1[0];
     punches.setDatabaseName(Module1::DbFile());
     punches.setRecordSourceWhere(QStringLiteral("Atte01"), kDayOrder, {SqlValue::fromDate(*day)});
-    if (!punches.Refresh()) reportReadFailure();
+    if (!punches.Refresh()) showDbFailure();
 }

@@ -124,7 +124,7 @@ void Form3::TDBG3_RowColChange(int index)
     Data3[2]->setDatabaseName(Module1::DbFile());
     Data3[1]->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("WHERE EmpNo = ? AND HoliDate = ?"), employeeAndDay);
     Data3[2]->setRecordSourceWhere(QStringLiteral("Canc02"), QStringLiteral("WHERE EmpNo = ? AND CnlDate = ?"), employeeAndDay);
-    if (!Data3[1]->Refresh() || !Data3[2]->Refresh()) reportReadFailure();
+    if (!Data3[1]->Refresh() || !Data3[2]->Refresh()) showDbFailure();
 }
 
 void Form3::TDBG4_RowColChange(int index)
@@ -134,7 +134,7 @@ void Form3::TDBG4_RowColChange(int index)
     const QList<CodeName> codes = CodeNames::Read(
         Module1::Db, leaveDays ? CodeNames::List::LeaveTypes : CodeNames::List::CancelReasons, &error);
     if (!error.isEmpty()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     Grid& grid = *TDBG4[index];
@@ -167,11 +167,11 @@ void Form3::QueryList(int tab)
     // A cancelled choice leaves the list as it was rather than filtering by an earlier value.
     if (!choice) return;
     if (!Module1::OpenDb()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     const QueryTarget& target = tab == 2 ? QueryTargets::Exceptions : QueryTargets::Attendance;
-    if (!QueryProtocol::Apply(*Data1[tab], target, *choice)) reportReadFailure();
+    if (!QueryProtocol::Apply(*Data1[tab], target, *choice)) showDbFailure();
 }
 
 void Form3::Reevaluate()
@@ -179,7 +179,7 @@ void Form3::Reevaluate()
     const std::optional<QDate> day = FrmI1Date::Show(this, kReevaluationLabel);
     if (!day || *day == Module1::PlaceholderDate) return;
     if (!Module1::OpenDb()) {
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     RecalcMode = true;
@@ -203,7 +203,7 @@ void Form3::Reevaluate()
     QApplication::restoreOverrideCursor();
     if (!read) {
         RecalcMode = false;
-        reportReadFailure();
+        showDbFailure();
         return;
     }
     Dialogs::MsgBox(kReevaluatedText, Dialogs::Buttons::Ok, Dialogs::Icon::Information, kWarningTitle, this);

@@ -2,15 +2,17 @@
 //   bench_report DEFINITION FORMULA VALUES DATABASE PDF
 //       renders any definition; VALUES is a JSON object of formula values, e.g. '{"Title": "X"}'.
 //   bench_report --synthetic [--employees=1000] [--days=365] [--month=3] [--pdf=FILE] [--save=FOLDER | --folder=FOLDER]
-//                [--preview=1]
+//                [--preview=1 | --preview=2]
 //       builds a year of daily attendance rows (Atte02) for the employees and renders one month of
 //       it grouped by employee, with the selection formula the attendance reports are given;
 //       --preview=1 then also times the preview window up to its first page shown and up to every
-//       page laid out.
+//       page found; --preview=2 times the preview alone (no PDF), so the peak memory is its own;
+//       --shot=FILE saves the preview showing its last page.
 //   bench_report --synthetic --paired=1 [--small=1000] [--large=4000] [--rounds=3] [--save=FOLDER | --folder=FOLDER]
 //       the same month at two sizes in one run, each render in a process of its own (so that each
 //       has its own peak memory), the sizes taking turns: the median and min time of each, its
-//       milliseconds per page and peak memory, and the ratio of the two medians.
+//       milliseconds per page and peak memory, and the ratio of the two medians; with --preview=1
+//       the same for the preview: the time to the first page, to every page found, and the peak.
 #include "BenchSupport.h"
 
 #include "platform/data/Database.h"
@@ -28,6 +30,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -159,7 +162,8 @@ int render(const ReportRequest& request, const QString& pdf)
 }
 
 // From the call to the preview window shown with its first page painted, then to every page laid out.
-void timePreview(const ReportRequest& request)
+// With a shot file name, the last page shown is saved beside it as a picture of the window.
+void timePreview(const ReportRequest& request, const QString& shot)
 {
     QElapsedTimer clock;
     clock.start();
@@ -175,7 +179,14 @@ void timePreview(const ReportRequest& request)
     preview->grab();
     std::printf("wall seconds to preview: %.3f\n", clock.nsecsElapsed() / 1e9);
     while (!preview->laidOut()) QCoreApplication::processEvents();
-    std::printf("wall seconds to count:   %.3f (%d pages)\n", clock.nsecsElapsed() / 1e9, preview->pageCount());
+    std::printf("wall seconds to count:   %.3f\n", clock.nsecsElapsed() / 1e9);
+    std::printf("pages:                %d\n", preview->pageCount());
+    // The clerk goes to the last page and back to the first, each shown.
+    preview->goToPage(preview->pageCount());
+    const QPixmap last = preview->grab();
+    if (!shot.isEmpty()) last.save(shot);
+    preview->goToPage(1);
+    preview->grab();
     std::printf("peak memory MiB:      %.1f\n", Bench::peakMemoryMiB());
     preview->close();
 }
@@ -184,6 +195,7 @@ struct RunFigures {
     double seconds = 0;
     double peak = 0;
     int pages = 0;
+    double toCount = 0;  // the preview's: to every page found
 };
 
 double median(std::vector<double> values)
@@ -194,11 +206,12 @@ double median(std::vector<double> values)
 }
 
 // One size rendered by this program in a process of its own, on a database built before.
-bool runChild(const QString& folder, long long employees, RunFigures* out)
+bool runChild(const QString& folder, long long employees, bool preview, RunFigures* out)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--synthetic"), QStringLiteral("--folder=") + folder, QStringLiteral("--employees=%1").arg(employees)});
+    QStringList arguments{QStringLiteral("--synthetic"), QStringLiteral("--folder=") + folder, QStringLiteral("--employees=%1").arg(employees)};
+    if (preview) arguments << QStringLiteral("--preview=2");
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(-1) || child.exitCode() != 0) {
         std::fprintf(stderr, "the run of %lld employees failed: %s\n", employees, child.readAllStandardError().constData());
         return false;
@@ -208,7 +221,8 @@ bool runChild(const QString& folder, long long employees, RunFigures* out)
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("%1:\\s+([0-9.]+)").arg(QLatin1String(name))).match(text);
         return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
     };
-    out->seconds = figure("wall seconds to pdf");
+    out->seconds = figure(preview ? "wall seconds to preview" : "wall seconds to pdf");
+    out->toCount = figure("wall seconds to count");
     out->peak = figure("peak memory MiB");
     out->pages = int(figure("pages"));
     return true;
@@ -219,6 +233,7 @@ int paired(int argc, char** argv)
     const long long sizes[] = {Bench::option(argc, argv, "small", 1000), Bench::option(argc, argv, "large", 4000)};
     const int rounds = int(Bench::option(argc, argv, "rounds", 3));
     const int days = int(Bench::option(argc, argv, "days", 365));
+    const bool preview = Bench::option(argc, argv, "preview", 0) != 0;
     QTemporaryDir scratchFolders;
     QString base = Bench::textOption(argc, argv, "folder");
     const bool reuse = !base.isEmpty();
@@ -241,19 +256,27 @@ int paired(int argc, char** argv)
         QFile::copy(scratch.filePath(), file);
         std::printf("built %lld employees x %d days in %.1f s\n", employees, days, build.nsecsElapsed() / 1e9);
     }
-    std::map<long long, std::vector<double>> seconds;
+    std::map<long long, std::vector<double>> seconds, toCount;
     std::map<long long, RunFigures> last;
     std::map<long long, double> peak;
     for (int round = 0; round < rounds; ++round)
         for (const long long employees : sizes) {
             RunFigures run;
-            if (!runChild(folders[employees], employees, &run)) return 1;
+            if (!runChild(folders[employees], employees, preview, &run)) return 1;
             seconds[employees].push_back(run.seconds);
+            toCount[employees].push_back(run.toCount);
             peak[employees] = std::max(peak[employees], run.peak);
             last[employees] = run;
         }
     for (const long long employees : sizes) {
         const double med = median(seconds[employees]);
+        if (preview) {
+            std::printf("%lld employees: pages %d, preview's first page median %.3f s, min %.3f s; every page found median %.3f s; "
+                        "peak memory %.1f MiB\n",
+                        employees, last[employees].pages, med, *std::min_element(seconds[employees].begin(), seconds[employees].end()),
+                        median(toCount[employees]), peak[employees]);
+            continue;
+        }
         std::printf("%lld employees: pages %d, median %.3f s, min %.3f s, %.3f ms per page, peak memory %.1f MiB\n",
                     employees, last[employees].pages, med, *std::min_element(seconds[employees].begin(), seconds[employees].end()),
                     med * 1000 / std::max(1, last[employees].pages), peak[employees]);
@@ -313,8 +336,12 @@ int synthetic(int argc, char** argv)
     request.databaseFile = databaseFile;
     const QString pdf = Bench::textOption(argc, argv, "pdf", work.filePath(QStringLiteral("C03.pdf")));
     std::printf("month:                2026-%02d, %lld employees\n", month, employees);
+    if (Bench::option(argc, argv, "preview", 0) == 2) {
+        timePreview(request, Bench::textOption(argc, argv, "shot"));
+        return 0;
+    }
     const int result = render(request, pdf);
-    if (result == 0 && Bench::option(argc, argv, "preview", 0)) timePreview(request);
+    if (result == 0 && Bench::option(argc, argv, "preview", 0)) timePreview(request, Bench::textOption(argc, argv, "shot"));
     return result;
 }
 

@@ -5,7 +5,6 @@
 #include "kit/CodeCheckField.h"
 #include "kit/CodeNames.h"
 #include "kit/EmployeeBatchFrame.h"
-#include "kit/engine/CommandTable.h"
 #include "kit/engine/EntryTime.h"
 #include "kit/RecordCommandBar.h"
 #include "kit/RecordCommandIcons.h"
@@ -14,6 +13,7 @@
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/RocDatePairs.h"
@@ -40,32 +40,11 @@
 namespace {
 
 constexpr int kReasonCodeLength = 3;  // Canc01.CnlNo and the slots of Canc02
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
 const char16_t* const kSlotCaptions[4] = {u"上午上班：", u"上午下班：", u"下午上班：", u"下午下班："};
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength, int width)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setMaxLength(maxLength);
-    field->setFixedWidth(width);
-    return field;
-}
-
-QLabel* nameLabel(QWidget* parent, const QString& name, int width)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setMinimumWidth(width);
-    return label;
-}
+using FormBuilder::caption;
+using FormBuilder::lineEdit;
+using FormBuilder::valueLabel;
 
 }  // namespace
 
@@ -161,7 +140,7 @@ QWidget* Form5::buildRecordsTab()
     form->setContentsMargins(6, 4, 6, 4);
 
     Text5[0] = lineEdit(frame, QStringLiteral("Text5_0"), 10, 80);
-    Label4_96 = nameLabel(frame, QStringLiteral("Label4_96"), 90);
+    Label4_96 = valueLabel(frame, QStringLiteral("Label4_96"), 90);
     auto* employee = new QHBoxLayout;
     employee->addWidget(Text5[0]);
     employee->addWidget(addSearch(0, frame));
@@ -179,7 +158,7 @@ QWidget* Form5::buildRecordsTab()
     // Slot i (1 to 4) shows its reason text in Label40(8 - i).
     for (int i = 1; i <= 4; ++i) {
         Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), kReasonCodeLength, 40);
-        Label40[8 - i] = nameLabel(frame, QStringLiteral("Label40_%1").arg(8 - i), 90);
+        Label40[8 - i] = valueLabel(frame, QStringLiteral("Label40_%1").arg(8 - i), 90);
         auto* slot = new QHBoxLayout;
         slot->addWidget(Text5[i]);
         slot->addWidget(addSearch(5 + i, frame));
@@ -188,8 +167,8 @@ QWidget* Form5::buildRecordsTab()
         form->addWidget(caption(QString::fromUtf16(kSlotCaptions[i - 1]), frame), row, column);
         form->addLayout(slot, row, column + 1);
     }
-    Label4_0 = nameLabel(frame, QStringLiteral("Label4_0"), 90);
-    Label5 = nameLabel(frame, QStringLiteral("Label5"), 90);
+    Label4_0 = valueLabel(frame, QStringLiteral("Label4_0"), 90);
+    Label5 = valueLabel(frame, QStringLiteral("Label5"), 90);
     form->addWidget(caption(QStringLiteral("登錄人員："), frame), 3, 0);
     form->addWidget(Label4_0, 3, 1);
     form->addWidget(caption(QStringLiteral("實際輸入時間："), frame), 3, 2);
@@ -225,7 +204,7 @@ QWidget* Form5::buildRecordsTab()
 
     CtrlCmd2 = new RecordCommandBar(page, 1);
     CtrlCmd2->setObjectName(QStringLiteral("CtrlCmd2"));
-    QToolButton* back = CtrlCmd2->CtrlCmd(CommandTable::kBackToExceptions);
+    QToolButton* back = CtrlCmd2->CtrlCmd(RecordCommand::kBackToExceptions);
     back->setToolTip(QStringLiteral("回異常處理"));
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     connect(CtrlCmd2, &RecordCommandBar::Click, this, &Form5::CtrlCmd2_Click);
@@ -279,13 +258,15 @@ void Form5::selectTab(int tab) { SSTab1->setTab(tab); }
 void Form5::UpdateCommandState()
 {
     const int k = SSTab1->Tab();
-    RecordTabsParts::TabState state;
-    state.editFrame = Frame1[k];
-    if (k == kReasonsTab) state = {Frame1[k], Text1[0], CtrlCmd0, &CommandTable::CancelReasons()};
-    if (k == kRecordsTab) state = {Frame1[k], Text5[0], CtrlCmd2, &CommandTable::Cancellations()};
-    Parts.showState(state);
+    RecordTab tab{.editFrame = Frame1[k]};
+    if (k == kReasonsTab)
+        tab = {.commands = CtrlCmd0, .editFrame = Frame1[k], .firstField = Text1[0], .table = &RecordCommandTables::Records()};
+    if (k == kRecordsTab)
+        tab = {.commands = CtrlCmd2, .editFrame = Frame1[k], .firstField = Text5[0],
+               .table = &RecordCommandTables::Cancellations()};
+    Parts.showState(tab);
     const DataControl& data = *Data1[k];
-    if (k == kRecordsTab && data.EditMode() == 0 && data.RecordCount() > 0) showRecordNames();
+    if (k == kRecordsTab && data.EditMode() == EditMode::Browsing && data.RecordCount() > 0) showRecordNames();
 }
 
 void Form5::showRecordNames()
@@ -310,9 +291,9 @@ void Form5::runReasonCommand(int index)
 {
     DataControl& data = *Data1[kReasonsTab];
     if (index == RecordCommand::Store) {
-        const qint64 own = data.EditMode() == 1 ? data.Bookmark() : 0;
+        const qint64 own = data.EditMode() == EditMode::Changing ? data.Bookmark() : 0;
         if (const std::optional<QString> refusal = CancelReasonCheck::refusal(Module1::Db, Text1[0]->text(), own)) {
-            Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+            Dialogs::showError(this, *refusal);
             Text1[0]->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -339,7 +320,7 @@ void Form5::runRecordCommand(int index)
         if (!recordMayBeStored()) return;
         break;
     case RecordCommand::Query: queryRecords(); return;
-    case CommandTable::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    case RecordCommand::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: break;
     }
     FinishRecordCommand(RunRecordCommand(index, data, this, nullptr, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
@@ -361,7 +342,7 @@ void Form5::queryRecords()
     if (!choice) return;
     QString error;
     if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Data1[kRecordsTab], QueryTargets::Cancellations, *choice, &error))
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
     UpdateCommandState();
 }
 

@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
 const char16_t* const kSlotCaptions[4] = {u"上午上班：", u"上午下班：", u"下午上班：", u"下午下班："};
 
 }  // namespace
@@ -33,6 +32,7 @@ QWidget* Form5::buildBatchTab()
     Frame1[kBatchTab] = Batch;
     Parts.addDatePair(0, Batch);
     Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
+    Batch->startLine();
     for (int i = 0; i < 4; ++i) {
         Text8[i] = new QLineEdit(Batch);
         Text8[i]->setObjectName(QStringLiteral("Text8_%1").arg(i));
@@ -94,12 +94,12 @@ void Form5::confirmBatch()
             for (int i = 0; i < 4; ++i) entry.reasons[i] = Text8[i]->text();
             CancellationBatchOutcome outcome{false, Module1::kDbFailureText, 0};
             if (Module1::OpenDb()) outcome = CancellationBatch::Run(Module1::Db, empNos, entry);
-            if (!outcome) Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+            if (!outcome) Dialogs::showError(this, outcome.error);
         }
     }
     setBatchRunning(false);
     // The records tab shows the new rows without a refresh of its own. A failed re-read is the
     // re-read's failure: the window stays open and the toolbar locked.
     QString error;
-    if (!Data1[kRecordsTab]->Refresh(&error)) Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    if (!Data1[kRecordsTab]->Refresh(&error)) Dialogs::showError(this, error);
 }

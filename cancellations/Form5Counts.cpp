@@ -57,11 +57,11 @@ void Form5::countReasons()
     CancellationCountOutcome outcome{false, Module1::kDbFailureText, 0};
     if (Module1::OpenDb(&error)) outcome = CancellationCounts::Count(Module1::Db, Text4->text(), first, last);
     if (!outcome) {
-        Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        Dialogs::showError(this, outcome.error);
         return;
     }
     if (!Data1[kCountsTab]->Refresh(&error)) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        Dialogs::showError(this, error);
         return;
     }
     showCountNames();

@@ -67,7 +67,7 @@ void CodeCheckField::LostFocus()
 bool CodeCheckField::showWarning()
 {
     if (!m_lookupFailure.isEmpty()) {
-        Dialogs::MsgBox(m_lookupFailure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), m_field);
+        Dialogs::showError(m_field, m_lookupFailure);
         return false;
     }
     Dialogs::MsgBox(m_warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, QStringLiteral("警告訊息"), m_field);

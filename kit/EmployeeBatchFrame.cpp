@@ -26,6 +26,9 @@ QHBoxLayout* countRow(const QString& caption, QLabel* count, QWidget* parent)
     return row;
 }
 
+// Base06.EmpName holds up to twelve characters.
+constexpr int kLongestName = 12;
+
 // The width an entry of `name` needs in `list`, beside the scroll bar of a long list.
 int pickerListWidth(const QListWidget* list, const QString& name)
 {
@@ -45,12 +48,10 @@ EmployeeBatchFrame::EmployeeBatchFrame(const std::array<QString, 4>& moveCaption
     List1->setObjectName(QStringLiteral("List1"));
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
-    // The lists share the width the fields leave, never less than an entry of a four-character
-    // name needs; a longer entry scrolls into view rather than the lists sliding under the move
-    // buttons and the fields.
+    // Side by side across the frame, the lists show an entry of the longest name whole.
     for (QListWidget* list : {List1, List2}) {
-        list->setMinimumWidth(pickerListWidth(list, QString(4, QChar(0x9F98))));
-        list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        list->setMinimumWidth(pickerListWidth(list, QString(kLongestName, QChar(0x9F98))));
+        list->setMinimumHeight(list->fontMetrics().height() * 4);
     }
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
@@ -78,55 +79,59 @@ EmployeeBatchFrame::EmployeeBatchFrame(const std::array<QString, 4>& moveCaption
     m_fields = new QGridLayout;
     m_fields->setVerticalSpacing(4);
     m_fields->setHorizontalSpacing(4);
+    for (int column : {1, 3}) m_fields->setColumnStretch(column, 1);
 
     Label4_23 = new QLabel(this);
     Label4_23->setObjectName(QStringLiteral("Label4_23"));
     Label16 = new QLabel(this);
     Label16->setObjectName(QStringLiteral("Label16"));
+    Label16->setMinimumWidth(Label16->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00 00:00:00")));
 
-    auto* layout = new QHBoxLayout(this);
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(remaining, 1);
+    lists->addLayout(buttons);
+    lists->addLayout(chosen, 1);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(remaining, 1);
-    layout->addLayout(buttons);
-    layout->addLayout(chosen, 1);
-    layout->addSpacing(8);
-    auto* fieldColumn = new QVBoxLayout;
-    fieldColumn->addLayout(m_fields);
-    fieldColumn->addStretch();
-    layout->addLayout(fieldColumn);
+    layout->addLayout(lists, 1);
+    layout->addSpacing(4);
+    layout->addLayout(m_fields);
 }
 
 void EmployeeBatchFrame::addRow(const QString& caption, std::initializer_list<QWidget*> widgets)
 {
+    // Under the lists the rows run two to a line, left to right in their order, as Tab visits them.
+    const int line = m_slots / 2;
+    const int column = (m_slots % 2) * 2;
     auto* label = new QLabel(caption, this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_fields->addWidget(label, m_rows, 0);
+    m_fields->addWidget(label, line, column);
     auto* row = new QHBoxLayout;
     row->setSpacing(3);
     for (QWidget* widget : widgets) {
         widget->setParent(this);
         // A name shown beside a code keeps the width the window gave it: a long one is clipped at
-        // the frame's edge instead of pushing the fields over the lists.
-        if (qobject_cast<QLabel*>(widget) && widget->minimumWidth() > 0)
+        // its half of the line instead of pushing the other half over.
+        if (qobject_cast<QLabel*>(widget) && widget->minimumWidth() > 0 && widget != Label16)
             widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
         row->addWidget(widget);
         m_rowWidgets.append(widget);
     }
     row->addStretch();
-    m_fields->addLayout(row, m_rows, 1);
-    ++m_rows;
+    m_fields->addLayout(row, line, column + 1);
+    ++m_slots;
+}
+
+void EmployeeBatchFrame::startLine()
+{
+    m_slots += m_slots % 2;
 }
 
 void EmployeeBatchFrame::addStampRows(const QString& stampCaption)
 {
-    // The time stamp is long: it gets a line of its own under its caption.
-    m_fields->addWidget(new QLabel(stampCaption, this), m_rows++, 0, 1, 2);
-    m_fields->addWidget(Label16, m_rows++, 0, 1, 2, Qt::AlignRight);
+    startLine();
+    addRow(stampCaption, {Label16});
     addRow(QStringLiteral("登錄人員："), {Label4_23});
-}
-
-namespace {
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
 }
 
 QWidget* EmployeeBatchFrame::makePage(const QStringList& captions, QList<QPushButton*>& buttons,
@@ -173,7 +178,7 @@ bool EmployeeBatchFrame::start(Database& db, const QString& account)
     QString error;
     const auto employees = BatchEmployees::Current(db, &error);
     if (!employees) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
         return false;
     }
     Pickers->fill(*employees);
@@ -202,9 +207,9 @@ QStringList EmployeeBatchFrame::chosenForWriting(bool fieldsComplete)
 {
     const QStringList chosen = Pickers->chosenCodes();
     if (chosen.isEmpty())
-        Dialogs::MsgBox(kChooseEmployeesText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        Dialogs::showError(this, kChooseEmployeesText, Dialogs::Icon::None);
     if (chosen.isEmpty() || !fieldsComplete) {
-        Dialogs::MsgBox(kMissingInputText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        Dialogs::showError(this, kMissingInputText, Dialogs::Icon::None);
         return {};
     }
     return chosen;

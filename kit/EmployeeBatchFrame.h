@@ -1,8 +1,9 @@
 #pragma once
 // The frame of a batch tab that writes one entry for many employees (the cancellation, overtime
-// and leave batches): the picker lists with their move buttons and counts on the left, and on the
-// right the batch's own fields, one captioned row each, which the window adds (a date pair,
-// times, codes...), closed by "登錄人員：" and the label with the time of the last confirmed run.
+// and leave batches): the picker lists with their move buttons between them and their counts,
+// across the frame, wide enough for an entry of the longest name; under them the batch's own
+// fields, captioned rows two to a line, which the window adds (a date pair, times, codes...),
+// closed by the label with the time of the last confirmed run and "登錄人員：".
 //
 // What windows may rely on:
 // - List1 / List2, CMDCTRL(0..3), Label3(0) "剩餘人數：" / Label3(1) "選取人數：" and Pickers as
@@ -46,9 +47,12 @@ public:
     QLabel* Label4_23 = nullptr;  // the login account while a batch runs
     QLabel* Label16 = nullptr;    // the time of the last confirmed run
 
-    // One row of the field column: the caption, then the widgets left to right.
+    // One row of the fields: the caption, then the widgets left to right. The rows fill the lines
+    // under the lists two at a time, left half first.
     void addRow(const QString& caption, std::initializer_list<QWidget*> widgets);
-    // The last two rows: the time-stamp label under its caption, then "登錄人員：".
+    // The next row begins a line of its own, so that rows that belong together share a line.
+    void startLine();
+    // The last line: the time stamp beside its caption, then "登錄人員：".
     void addStampRows(const QString& stampCaption);
 
     // The batch tab's page: this frame above, the batch buttons (CmdBat(0..), captioned in order)
@@ -73,6 +77,6 @@ private:
     void setKeyboardOrder(const QList<QPushButton*>& batchButtons);
 
     QGridLayout* m_fields = nullptr;
-    int m_rows = 0;
+    int m_slots = 0;  // the halves of the field lines taken so far
     QList<QWidget*> m_rowWidgets;  // every widget of the field rows, in row order
 };

@@ -102,7 +102,7 @@ void EmployeePickerLists::CMDCTRL_Click(int index)
     if (index == 1 || index == 3) {
         moveAll(from, to);
     } else if (!moveCurrent(from, to)) {
-        Dialogs::MsgBox(kNoEntryText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kNoEntryTitle, m_remaining->window());
+        Dialogs::showError(m_remaining->window(), kNoEntryText, Dialogs::Icon::None);
     }
     showCounts();
 }

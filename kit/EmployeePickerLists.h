@@ -40,7 +40,6 @@ public:
     void List1_KeyDown(int key);
 
     static inline const QString kNoEntryText = QStringLiteral("請選擇員工編號及姓名...");
-    static inline const QString kNoEntryTitle = QStringLiteral("錯誤訊息");
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

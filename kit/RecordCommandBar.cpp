@@ -53,28 +53,31 @@ QToolButton* RecordCommandBar::CtrlCmd(int index) const
     return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : nullptr;
 }
 
+void RecordCommandBar::showEnabled(const QList<bool>& on)
+{
+    for (int i = 0; i < on.size() && i < m_buttons.size(); ++i) m_buttons.at(i)->setEnabled(on.at(i));
+}
+
 void ShowRecordState(const RecordTab& tab, int tabIndex, TabControl* tabs, RecordStatusBar* status)
 {
-    DataControl& data = *tab.data;
-    const int editMode = data.EditMode();
-    status->showCounter(data.AbsolutePosition(), data.RecordCount());
-    status->showEditMode(editMode);
-    const auto enabled = RecordCommandState::enabled(editMode, data.RecordCount(), tab.queryOffered);
-    if (tab.commands)
-        for (int i = 0; i < RecordCommand::kCount; ++i) tab.commands->CtrlCmd(i)->setEnabled(enabled[i]);
-    const bool pending = editMode != 0;
-    if (tab.editFrame) tab.editFrame->setEnabled(pending);
-    if (pending && tab.firstField) tab.firstField->setFocus(Qt::OtherFocusReason);
+    const DataControl& data = *tab.data;
+    const RecordCommandTable* table = tab.commands ? tab.table : nullptr;
+    const RecordCommandState state = RecordCommandState::of(table, tab.commands ? tab.commands->count() : 0,
+                                                            data.EditMode(), data.AbsolutePosition(), data.RecordCount());
+    status->Panels(RecordStatusBar::kCounterPanel)->setText(state.counter);
+    status->Panels(RecordStatusBar::kEditModePanel)->setText(state.editMode);
+    if (table) tab.commands->showEnabled(state.commands);
+    if (tab.editFrame) tab.editFrame->setEnabled(state.frameEnabled);
+    if (state.focusFirstField && tab.firstField) tab.firstField->setFocus(Qt::OtherFocusReason);
     // While a row is pending the user cannot leave its tab.
-    for (int i = 0; i < tabs->Tabs(); ++i) tabs->setTabEnabled(i, !pending || i == tabIndex);
-    status->setExitRaised(!pending);
+    for (int i = 0; i < tabs->Tabs(); ++i) tabs->setTabEnabled(i, !state.otherTabsLocked || i == tabIndex);
+    status->setExitRaised(state.exitRaised);
 }
 
 RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates,
                                      const QString& storeRefusalTitle)
 {
     using namespace RecordCommand;
-    const QString errorTitle = QStringLiteral("錯誤訊息");
     switch (index) {
     case AddNew: data.AddNew(); break;
     case Edit: data.Edit(); break;
@@ -85,7 +88,7 @@ RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* pare
         QApplication::beep();
         if (!data.Delete()) {
             QApplication::beep();
-            Dialogs::MsgBox(QStringLiteral("無法刪除資料!"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning, errorTitle, parent);
+            Dialogs::showError(parent, QStringLiteral("無法刪除資料!"));
             return RecordCommandResult::Refused;
         }
         // The last row becomes current, not the row after the deleted one.
@@ -137,16 +140,4 @@ void FinishRecordCommand(RecordCommandResult result, int index, WorkingWindow& w
         if (index == RecordCommand::Print) window.jump(QStringLiteral("列印"));
         if (index == RecordCommand::Exit) window.close();
     }
-}
-
-bool BindWholeTable(DataControl& data, const QString& table)
-{
-    data.setDatabaseName(Module1::DbFile());
-    data.setRecordSource(table);
-    if (!data.Refresh()) return false;
-    if (data.RecordCount() > 0) {
-        data.MoveLast();
-        data.MoveFirst();
-    }
-    return true;
 }

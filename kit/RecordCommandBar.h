@@ -11,13 +11,14 @@
 //   the result asks for it, and does "列印" (a window jump) and "離開" (close()) itself;
 // - the edit frame holding the tab's input fields (enabled only while a row is pending) and the
 //   first field, which receives the focus when adding or changing starts;
-// - whether "查詢" means something on that tab (queryOffered); commands past 12 are the
-//   window's own and the state refresh leaves them alone.
+// - the command table of the tab's bar (RecordCommandTables), which says which of its commands,
+//   the window's own after index 12 included, each state enables.
 // And once per window: its TabControl (the other tabs are disabled while a row is pending) and a
 // RecordStatusBar (record counter, edit-mode panel, exit panel inset while a row is pending);
 // the window closes itself when RecordStatusBar::exitClicked fires.
 #include "kit/engine/RecordCommandState.h"
 #include "kit/RecordStatusBar.h"
+#include "platform/controls/Dialogs.h"
 
 #include <QList>
 #include <functional>
@@ -38,6 +39,8 @@ public:
 
     QToolButton* CtrlCmd(int index) const;
     int count() const { return static_cast<int>(m_buttons.size()); }
+    // Enables button i as on[i] says, for each i of both.
+    void showEnabled(const QList<bool>& on);
 
 signals:
     void Click(int index);
@@ -51,11 +54,11 @@ struct RecordTab {
     RecordCommandBar* commands = nullptr;  // null on a tab that only lists its rows
     QWidget* editFrame = nullptr;
     QWidget* firstField = nullptr;
-    bool queryOffered = false;
+    const RecordCommandTable* table = nullptr;  // that of `commands`
 };
 
 // The state refresh of a bound tab: counter, edit-mode panel, commands, edit frame and focus,
-// tabs and exit panel, all by the record source's edit mode and row count.
+// tabs and exit panel, all by the record source's edit mode and row count (RecordCommandState).
 void ShowRecordState(const RecordTab& tab, int tabIndex, TabControl* tabs, RecordStatusBar* status);
 
 enum class RecordCommandResult {
@@ -74,12 +77,9 @@ enum class RecordCommandResult {
 // storeRefusalTitle: the title of a refused store's message, for windows whose refusal carries
 // another one.
 RecordCommandResult RunRecordCommand(int index, DataControl& data, QWidget* parent, RocDatePairs* dates = nullptr,
-                                     const QString& storeRefusalTitle = QStringLiteral("錯誤訊息"));
+                                     const QString& storeRefusalTitle = Dialogs::kErrorTitle);
 
 // What a window does after RunRecordCommand: its state refresh after a command that ran, and the
 // window's own "列印" (the jump) and "離開" (close).
 void FinishRecordCommand(RecordCommandResult result, int index, WorkingWindow& window,
                          const std::function<void()>& updateCommandState);
-
-// Binds a record source to a whole table of the database file and reads it, first row current.
-bool BindWholeTable(DataControl& data, const QString& table);

@@ -25,11 +25,6 @@ void RecordStatusBar::showCounter(int position, int rowCount)
     Panels(kCounterPanel)->setText(RecordCommandState::counterText(position, rowCount));
 }
 
-void RecordStatusBar::showEditMode(int editMode)
-{
-    Panels(kEditModePanel)->setText(RecordCommandState::editModeText(editMode));
-}
-
 void RecordStatusBar::setExitRaised(bool raised)
 {
     Panels(kExitPanel)->setBevel(raised ? StatusPanel::Raised : StatusPanel::Inset);

@@ -14,7 +14,6 @@ public:
     explicit RecordStatusBar(QWidget* parent = nullptr);
 
     void showCounter(int position, int rowCount);
-    void showEditMode(int editMode);
     void setExitRaised(bool raised);
     bool exitRaised() const;
 

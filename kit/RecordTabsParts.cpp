@@ -6,13 +6,13 @@
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/RocDatePairs.h"
 #include "platform/controls/TabControl.h"
-#include "services/Module1.h"
+#include "services/WholeTable.h"
+#include "services/WorkingWindow.h"
 
-#include <QToolButton>
 #include <QVBoxLayout>
 
-RecordTabsParts::RecordTabsParts(QWidget* window, int* checkCode, DateChange changed, DateKey keyDown)
-    : m_changed(std::move(changed)), m_keyDown(std::move(keyDown))
+RecordTabsParts::RecordTabsParts(WorkingWindow* window, int* checkCode, DateChange changed, DateKey keyDown)
+    : m_window(window), m_changed(std::move(changed)), m_keyDown(std::move(keyDown))
 {
     SSTab1 = new TabControl(window);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -48,8 +48,7 @@ bool RecordTabsParts::load(const std::array<QString, 4>& tables)
 {
     for (int k = 0; k < 4; ++k) {
         if (!BindWholeTable(*Data1[k], tables[k])) {
-            Module1::ShowDbLoadFailure();
-            Module1::UnlockMainMenu();
+            m_window->showDbFailure();
             return false;
         }
     }
@@ -61,16 +60,9 @@ void RecordTabsParts::closeSources()
     for (DataControl* data : Data1) data->Close();
 }
 
-void RecordTabsParts::showState(const TabState& state)
+void RecordTabsParts::showState(RecordTab tab)
 {
     const int k = SSTab1->Tab();
-    DataControl& data = *Data1[k];
-    RecordTab tab;
-    tab.data = &data;
-    tab.editFrame = state.editFrame;
-    tab.firstField = state.firstField;
+    tab.data = Data1[k];
     ShowRecordState(tab, k, SSTab1, StbTool);
-    if (!state.commands || !state.table) return;
-    const QList<bool> on = CommandTable::enabled(*state.table, data.EditMode(), data.RecordCount(), state.commands->count());
-    for (int i = 0; i < on.size(); ++i) state.commands->CtrlCmd(i)->setEnabled(on[i]);
 }

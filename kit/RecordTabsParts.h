@@ -2,9 +2,7 @@
 // What the cancellation and overtime windows build alike: one record source per tab
 // (Data1(0..3)), the tab control SSTab1 above the status bar StbTool, whose counter follows the
 // current tab's source, the ROC date pairs TDBMask1(k) / TDBDate1(k), the loading of the four
-// sources and the state refresh of the current tab by its command table.
-#include "kit/engine/CommandTable.h"
-
+// sources and the state refresh of the current tab.
 #include <QString>
 #include <array>
 #include <functional>
@@ -12,18 +10,19 @@
 class DataControl;
 class DatePicker;
 class MaskedField;
-class RecordCommandBar;
 class RecordStatusBar;
+struct RecordTab;
 class RocDatePairs;
 class TabControl;
 class QWidget;
+class WorkingWindow;
 
 class RecordTabsParts {
 public:
     // The window's handlers of a date field's change and key: (k) and (k, key).
     using DateChange = std::function<void(int)>;
     using DateKey = std::function<void(int, int)>;
-    RecordTabsParts(QWidget* window, int* checkCode, DateChange changed, DateKey keyDown);
+    RecordTabsParts(WorkingWindow* window, int* checkCode, DateChange changed, DateKey keyDown);
 
     std::array<DataControl*, 4> Data1{};
     TabControl* SSTab1 = nullptr;
@@ -42,17 +41,12 @@ public:
     // Closes the sources; a row still pending is dropped with its source.
     void closeSources();
 
-    // The state refresh of the current tab: counter, edit-mode panel, edit frame and focus, tabs
-    // and exit panel, and, where the tab has a command bar, the commands its table enables.
-    struct TabState {
-        QWidget* editFrame = nullptr;
-        QWidget* firstField = nullptr;
-        RecordCommandBar* commands = nullptr;
-        const CommandTable::Table* table = nullptr;
-    };
-    void showState(const TabState& state);
+    // The state refresh (ShowRecordState) of the current tab, whose record source is Data1(k):
+    // the tab's data need not be given.
+    void showState(RecordTab tab);
 
 private:
+    WorkingWindow* m_window;
     DateChange m_changed;
     DateKey m_keyDown;
 };

@@ -5,19 +5,20 @@
 #include "kit/CodeNames.h"
 #include "kit/RecordCommandBar.h"
 #include "kit/RecordCommandIcons.h"
-#include "leave/engine/Form4CommandState.h"
 #include "leave/engine/Form4Settings.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
 #include "platform/controls/FieldButton.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/RocDatePairs.h"
 #include "platform/controls/TabControl.h"
 #include "services/LookupDialog.h"
 #include "services/Module1.h"
+#include "services/WholeTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,28 +111,13 @@ void Form4::addDatePair(int k, QWidget* parent)
 
 QLabel* Form4::addLabel4(int index, QWidget* parent, int width)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QStringLiteral("Label4_%1").arg(index));
-    if (width > 0) label->setMinimumWidth(width);
-    Label4[index] = label;
-    return label;
-}
-
-QLineEdit* Form4::newTextField(QWidget* parent, const QString& name, int maxLength, int width)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    if (maxLength > 0) field->setMaxLength(maxLength);
-    field->setFixedWidth(width);
-    return field;
+    return Label4[index] = FormBuilder::valueLabel(parent, QStringLiteral("Label4_%1").arg(index), width);
 }
 
 void Form4::addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets)
 {
     QWidget* frame = form->parentWidget();
-    auto* label = new QLabel(caption, frame);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->addWidget(label, row, 0);
+    form->addWidget(FormBuilder::caption(caption, frame), row, 0);
     auto* line = new QHBoxLayout;
     for (QWidget* w : widgets) line->addWidget(w);
     line->addStretch();
@@ -140,24 +126,11 @@ void Form4::addFieldRow(QGridLayout* form, int row, const QString& caption, std:
 
 // --- Loading and unloading ------------------------------------------------------------------
 
-bool Form4::bindTable(DataControl& data, const QString& table, bool completeCount, QString* error)
-{
-    data.setDatabaseName(Module1::DbFile());
-    data.setRecordSource(table);
-    if (!data.Refresh(error)) return false;
-    if (completeCount && data.RecordCount() > 0) {
-        data.MoveLast();
-        data.MoveFirst();
-    }
-    return true;
-}
-
 void Form4::failLoad(const QString& description)
 {
     if (!description.isEmpty())
         Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::kAppTitle, this);
-    Module1::ShowDbLoadFailure();
-    Module1::UnlockMainMenu();
+    showDbFailure();
 }
 
 void Form4::Form_Load()
@@ -171,7 +144,7 @@ void Form4::Form_Load()
     }
     const std::pair<DataControl*, const char*> records[] = {{Data1[0], "Holi01"}, {Data1[1], "Holi02"}, {Data1[2], "Holi03"}};
     for (const auto& [data, table] : records) {
-        if (!bindTable(*data, QString::fromLatin1(table), true, &error)) {
+        if (!BindWholeTable(*data, QString::fromLatin1(table), &error)) {
             failLoad(error);
             return;
         }
@@ -188,7 +161,7 @@ void Form4::Form_Load()
     const std::pair<DataControl*, const char*> others[] = {
         {Data2, "Holi04"}, {Data1[3], "Holi01"}, {Data1[4], "Holi03"}, {Data1[5], "Holi01"}};
     for (const auto& [data, table] : others) {
-        if (!bindTable(*data, QString::fromLatin1(table), false, &error)) {
+        if (!BindWholeTable(*data, QString::fromLatin1(table), &error, WholeTableMove::StayFirst)) {
             failLoad(error);
             return;
         }
@@ -231,18 +204,16 @@ QWidget* Form4::firstField(int tab) const
 void Form4::UpdateCommandState()
 {
     const int tab = SSTab1->Tab();
-    const DataControl& data = *Data1[tab];
-    const Form4CommandState state = Form4CommandState::of(tab, data.EditMode(), data.AbsolutePosition(), data.RecordCount());
-    StbTool->Panels(RecordStatusBar::kCounterPanel)->setText(state.counter);
-    StbTool->Panels(RecordStatusBar::kEditModePanel)->setText(state.editMode);
-    Frame1[tab]->setEnabled(state.frameEnabled);
-    if (state.hasCommandBar) {
-        RecordCommandBar* bar = CtrlCmd[tab];
-        for (int i = 0; i < bar->count(); ++i) bar->CtrlCmd(i)->setEnabled(state.commands[i]);
+    RecordTab record;
+    record.data = Data1[tab];
+    // The tabs without a bar keep their frame usable: they have nothing pending of their own.
+    if (tab < kRecordTabs) {
+        record.commands = CtrlCmd[tab];
+        record.editFrame = Frame1[tab];
+        record.firstField = firstField(tab);
+        record.table = tab == kApplicationTab ? &RecordCommandTables::LeaveApplications() : &RecordCommandTables::Records();
     }
-    if (state.focusFirstField) firstField(tab)->setFocus(Qt::OtherFocusReason);
-    for (int i = 0; i < SSTab1->Tabs(); ++i) SSTab1->setTabEnabled(i, !state.otherTabsLocked || i == tab);
-    StbTool->setExitRaised(state.exitRaised);
+    ShowRecordState(record, tab, SSTab1, StbTool);
 }
 
 void Form4::SSTab1_Click(int) { UpdateCommandState(); }

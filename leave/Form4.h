@@ -38,6 +38,7 @@ public:
     static constexpr int kLeaveTypeTab = 0;
     static constexpr int kRulesTab = 1;
     static constexpr int kApplicationTab = 2;
+    static constexpr int kRecordTabs = 3;  // tabs 0 to 2 keep rows through their command bars
     static constexpr int kBatchTab = 3;
     static constexpr int kBrowseTab = 4;
     static constexpr int kHoursTab = 5;
@@ -46,7 +47,6 @@ public:
     static inline const QString kNoSuchRuleSet = QStringLiteral("無此【適用辦法代碼】,請重新輸入");
     static inline const QString kNoSuchLeaveType = QStringLiteral("無此【假別代碼】,請重新輸入");
     static inline const QString kWarningTitle = QStringLiteral("警告訊息");
-    static inline const QString kErrorTitle = QStringLiteral("錯誤訊息");
 
     explicit Form4(QWidget* parent);
 
@@ -157,17 +157,13 @@ private:
     QToolButton* addSearchButton(int index, const QString& toolTip, QWidget* parent);
     void addDatePair(int k, QWidget* parent);
     QLabel* addLabel4(int index, QWidget* parent, int width = 0);
-    // A text field of the given name, at most maxLength characters (0: no limit), fixed width.
-    static QLineEdit* newTextField(QWidget* parent, const QString& name, int maxLength, int width);
-    // One row of a frame: its caption, then the widgets side by side.
-    static QLabel* caption(const QString& text, QWidget* parent);
     static TimeField* newTimeField(QWidget* parent, int index);
+    // One row of a frame: its caption, then the widgets side by side.
     static void addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets);
     // Tabs 0 and 1: the grid above, the edit frame "編輯區" below it, the command bar at the foot.
     Grid* addRecordGrid(int tab, QWidget* page, std::initializer_list<std::pair<const char16_t*, const char*>> columns);
     QGroupBox* addEditFrame(int tab, QWidget* page);
 
-    bool bindTable(DataControl& data, const QString& table, bool completeCount, QString* error);
     void failLoad(const QString& description);
     void runRecordCommand(int tab, int index);
     bool entryMayBeStored(int tab);

@@ -9,7 +9,6 @@
 #include "kit/RecordCommandBar.h"
 #include "leave/engine/ApplicationEmployee.h"
 #include "leave/engine/ApplicationNumbers.h"
-#include "leave/engine/Form4CommandState.h"
 #include "leave/engine/LeaveServices.h"
 #include "leave/Module1Leave.h"
 #include "platform/controls/DataControl.h"
@@ -114,7 +113,7 @@ void Form4::CtrlCmd2_Click(int Index)
     }
     case RecordCommand::Print: jump(QStringLiteral("列印")); return;
     case RecordCommand::Exit: close(); return;
-    case Form4CommandState::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    case RecordCommand::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: return;
     }
     UpdateCommandState();
@@ -140,7 +139,7 @@ void Form4::addApplication()
     }
     // A day whose sequence is used up, or a table that cannot be read, is told now; the save
     // tells it again when it cannot number the application.
-    if (!error.isEmpty()) Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    if (!error.isEmpty()) Dialogs::showError(this, error);
 }
 
 bool Form4::applicationMayBeStored()
@@ -153,7 +152,7 @@ bool Form4::applicationMayBeStored()
     // An emptied field is a missing date, whatever its picker still holds.
     const auto dateMissing = [this](int k) { return TDBDate1[k]->isNull() || TDBMask1[k]->Value().isEmpty(); };
     if (dateMissing(0) || dateMissing(1) || TDBTime1[0]->isNull() || TDBTime1[1]->isNull()) {
-        Dialogs::MsgBox(kMissingInput, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        Dialogs::showError(this, kMissingInput, Dialogs::Icon::None);
         return false;
     }
     if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {0, 1})) return false;
@@ -166,7 +165,7 @@ bool Form4::applicationMayBeStored()
     const std::optional<CodeName> employee = Module1::OpenDb(&error)
         ? CodeNames::Employee(Module1::Db, Text3[0]->text(), &error) : std::nullopt;
     if (!error.isEmpty()) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
         return false;
     }
     if (Text3[0]->text().isEmpty() || !employee) {
@@ -192,9 +191,9 @@ void Form4::showEmployeeUnknown()
 void Form4::storeApplication()
 {
     DataControl& data = *Data1[kApplicationTab];
-    if (data.EditMode() == 0 || !applicationMayBeStored()) return;
+    if (data.EditMode() == EditMode::Browsing || !applicationMayBeStored()) return;
     LeaveApplication application;
-    application.rowid = data.EditMode() == 1 ? data.Bookmark() : 0;
+    application.rowid = data.EditMode() == EditMode::Changing ? data.Bookmark() : 0;
     application.BusNo = Label4[0]->text();
     application.EmpNo = Text3[0]->text();
     application.HoliNo = Text3[2]->text();
@@ -259,8 +258,7 @@ void Form4::deleteApplication()
     const LeaveOutcome deleted = LeaveServices::DeleteApplication(Module1::Db, data.Bookmark());
     if (!deleted) {
         QApplication::beep();
-        Dialogs::MsgBox(QStringLiteral("無法刪除資料!\n%1").arg(deleted.message), Dialogs::Buttons::Ok,
-                        Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, QStringLiteral("無法刪除資料!\n%1").arg(deleted.message));
         return;
     }
     const bool applicationsRead = data.Refresh();
@@ -288,7 +286,7 @@ void Form4::findApplication()
         }
     }
     if (found < 0) {
-        Dialogs::MsgBox(kNoSuchNumber, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        Dialogs::showError(this, kNoSuchNumber, Dialogs::Icon::None);
         return;
     }
     // The day grid keeps the rows it listed.
@@ -324,7 +322,7 @@ void Form4::refreshDays()
 void Form4::TDBGrid1_Click()
 {
     DataControl& data = *Data1[kApplicationTab];
-    if (data.EditMode() != 0 || Data2->RecordCount() == 0 || Data2->AbsolutePosition() < 0) return;
+    if (data.EditMode() != EditMode::Browsing || Data2->RecordCount() == 0 || Data2->AbsolutePosition() < 0) return;
     const QString busNo = Data2->Text(QStringLiteral("BusNo"));
     Module1::BusNo = busNo.toDouble();
     const int position = data.findFirst(QStringLiteral("BusNo"), busNo);

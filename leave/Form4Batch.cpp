@@ -11,6 +11,7 @@
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/RocDatePairs.h"
 #include "platform/controls/TabControl.h"
@@ -59,8 +60,8 @@ QWidget* Form4::buildBatchTab()
         CMDCTRL[i]->setFont(font);
     }
 
-    Text8[0] = newTextField(batch, QStringLiteral("Text8_0"), 2, 30);
-    Text8[1] = newTextField(batch, QStringLiteral("Text8_1"), 0, 50);
+    Text8[0] = FormBuilder::lineEdit(batch, QStringLiteral("Text8_0"), 2, 30);
+    Text8[1] = FormBuilder::lineEdit(batch, QStringLiteral("Text8_1"), 0, 50);
     Text8[1]->setReadOnly(true);
     Text8[1]->setFocusPolicy(Qt::NoFocus);
     Label40 = new QLabel(batch);
@@ -118,7 +119,7 @@ void Form4::startBatch()
     for (TimeField* time : {TDBTime1[2], TDBTime1[3]}) emptyField(time);
     Label40->clear();
     if (Module1::OpenDb()) Batch->start(Module1::Db, Module1::LoginAccount);
-    else Dialogs::MsgBox(Module1::kDbFailureText, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    else Dialogs::showError(this, Module1::kDbFailureText);
 }
 
 void Form4::runBatch()
@@ -133,7 +134,7 @@ void Form4::runBatch()
     if (!TDBMask1[2]->Value().isEmpty() && !DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {2})) return;
     const bool codeGiven = !Text8[0]->text().isEmpty();
     if (!codeGiven && !Pickers->chosenCodes().isEmpty())
-        Dialogs::MsgBox(kEnterLeaveCode, Dialogs::Buttons::Ok, Dialogs::Icon::None, kErrorTitle, this);
+        Dialogs::showError(this, kEnterLeaveCode, Dialogs::Icon::None);
     const bool fieldsComplete = codeGiven && !TDBMask1[2]->Value().isEmpty() && DatePairs->firstRefusedPair({2}) < 0
         && !TDBTime1[2]->isNull() && !TDBTime1[3]->isNull();
     const QStringList chosen = Batch->chosenForWriting(fieldsComplete);

@@ -3,10 +3,10 @@
 #include "leave/Form4.h"
 
 #include "kit/RecordCommandBar.h"
-#include "leave/engine/Form4CommandState.h"
 #include "leave/engine/LeaveBrowsing.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/TimeField.h"
@@ -25,6 +25,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+constexpr auto caption = FormBuilder::plainCaption;
+}
+
 TimeField* Form4::newTimeField(QWidget* parent, int index)
 {
     auto* field = new TimeField(parent);
@@ -32,8 +36,6 @@ TimeField* Form4::newTimeField(QWidget* parent, int index)
     field->setFixedWidth(66);
     return field;
 }
-
-QLabel* Form4::caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
 QString Form4::entryDateText(const QVariant& stored)
 {
@@ -57,7 +59,7 @@ QWidget* Form4::buildApplicationTab()
     const int widths[5] = {70, 70, 30, 40, 260};
     const char* const columns[5] = {"EmpNo", "RepEmpNo", "HoliNo", "HoliHours", "HoliDesc"};
     for (int i = 0; i < 5; ++i) {
-        Text3[i] = newTextField(frame, QStringLiteral("Text3_%1").arg(i), lengths[i], widths[i]);
+        Text3[i] = FormBuilder::lineEdit(frame, QStringLiteral("Text3_%1").arg(i), lengths[i], widths[i]);
         data->bind(Text3[i], QString::fromLatin1(columns[i]));
     }
     // The total is the save's to write: shown, never typed.
@@ -133,7 +135,7 @@ QWidget* Form4::buildApplicationTab()
     side->addWidget(CmdHD);
 
     RecordCommandBar* bar = addCommandBar(tab, page, 1);
-    QToolButton* back = bar->CtrlCmd(Form4CommandState::kBackToExceptions);
+    QToolButton* back = bar->CtrlCmd(RecordCommand::kBackToExceptions);
     back->setToolTip(QStringLiteral("回異常處理"));
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 

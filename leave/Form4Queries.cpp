@@ -8,6 +8,7 @@
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/TabControl.h"
@@ -37,13 +38,7 @@ QHBoxLayout* employeeRow(QWidget* parent, QLineEdit* field, QToolButton* search,
     return row;
 }
 
-QLineEdit* employeeField(QWidget* parent, const QString& name)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setFixedWidth(90);
-    return field;
-}
+QLineEdit* employeeField(QWidget* parent, const QString& name) { return FormBuilder::lineEdit(parent, name, 0, 90); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ QWidget* Form4::buildLeaveTypeTab()
     const int widths[3] = {40, 150, 290};
     const char* const columns[3] = {"HoliNo", "HoliType", "Memo"};
     for (int i = 0; i < 3; ++i) {
-        Text1[i] = newTextField(frame, QStringLiteral("Text1_%1").arg(i), lengths[i], widths[i]);
+        Text1[i] = FormBuilder::lineEdit(frame, QStringLiteral("Text1_%1").arg(i), lengths[i], widths[i]);
         EnterToTab::install(Text1[i]);
         data->bind(Text1[i], QString::fromLatin1(columns[i]));
     }
@@ -88,7 +89,7 @@ QWidget* Form4::buildRulesTab()
     const char* const columns[5] = {"SuitNo", "HoliNo", "HoliYearBeg", "HoliYearEnd", "HoliDays"};
     for (int i = 0; i < 5; ++i) {
         // The rule set's field takes what is typed: an over-long code is refused when stored.
-        Text2[i] = newTextField(frame, QStringLiteral("Text2_%1").arg(i), i == 1 ? 2 : 0, 40);
+        Text2[i] = FormBuilder::lineEdit(frame, QStringLiteral("Text2_%1").arg(i), i == 1 ? 2 : 0, 40);
         EnterToTab::install(Text2[i]);
         data->bind(Text2[i], QString::fromLatin1(columns[i]));
     }
@@ -128,7 +129,7 @@ bool Form4::entryMayBeStored(int tab)
         if (refusal) field = Text2[refusal->field];
     }
     if (!refusal) return true;
-    Dialogs::MsgBox(refusal->message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, LeaveTypeRules::kRefusalTitle, this);
+    Dialogs::showError(this, refusal->message);
     // The row stays pending with the field to correct ready for typing.
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
@@ -144,7 +145,7 @@ void Form4::runRecordCommand(int tab, int index)
         if (tab == kRulesTab) data.setRecordSourceWhere(LeaveTypeRules::kRulesTable, LeaveTypeRules::joinedRulesWhere());
         QString error;
         if (!data.Refresh(&error)) {
-            Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+            Dialogs::showError(this, error);
             return;
         }
         UpdateCommandState();

@@ -39,12 +39,12 @@ QString NextBusNo(QString* error)
     return next.value_or(QString());
 }
 
-std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, int editMode,
+std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, EditMode editMode,
                                    QString* error)
 {
-    if (editMode != 1 && editMode != 2) return false;
+    if (editMode == EditMode::Browsing) return false;
     // An application being added has no days of its own yet.
-    const std::optional<QString> own = editMode == 1 ? std::optional<QString>(BusNoText()) : std::nullopt;
+    const std::optional<QString> own = editMode == EditMode::Changing ? std::optional<QString>(BusNoText()) : std::nullopt;
     return LeaveClash::HasLeaveOnDays(Db, empNo, fromDate, toDate, own, error);
 }
 

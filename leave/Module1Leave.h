@@ -2,6 +2,7 @@
 // The leave procedures of Module1 around the shared variables of services/Module1.h (BusNo, the
 // standard times of the day, HoliDeduct); the computation itself is the leave engine's.
 // Nothing here shows a message: a failure is described in *error for the caller to show.
+#include "platform/data/EditMode.h"
 #include "services/Module1.h"
 
 #include <QDate>
@@ -16,10 +17,10 @@ QString BusNoText();
 // The next application number of today as twelve-digit text; "" when the day's numbers are used
 // up or the database fails, with *error saying which.
 QString NextBusNo(QString* error = nullptr);
-// Whether the employee has leave on one of the days: while editing (editMode 1) under another
-// number than BusNo, while adding (2) under any number, BusNo's included; any other mode never
-// clashes. A database failure gives nullopt.
-std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, int editMode,
+// Whether the employee has leave on one of the days: while changing under another number than
+// BusNo, while adding under any number, BusNo's included; while browsing never. A database
+// failure gives nullopt.
+std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, EditMode editMode,
                                    QString* error = nullptr);
 // Total whole hours of a leave by the per-day rules; nullopt when it is refused (an unknown leave
 // code, a day without usable standard times, a span too long) or the database fails.

@@ -12,6 +12,7 @@
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
 #include "platform/controls/FieldButton.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/RocDatePairs.h"
@@ -34,8 +35,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
 
 struct CodeFieldSpec {
     int index;
@@ -163,14 +162,10 @@ EmployeePage::~EmployeePage() = default;
 
 QLineEdit* EmployeePage::addText6(int index, QWidget* parent, int maxLength)
 {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QStringLiteral("Text6_%1").arg(index));
-    if (maxLength > 0) field->setMaxLength(maxLength);
-    Text6[index] = field;
-    return field;
+    return Text6[index] = FormBuilder::lineEdit(parent, QStringLiteral("Text6_%1").arg(index), maxLength);
 }
 
-static QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+static constexpr auto caption = FormBuilder::plainCaption;
 
 // The sub-tabs share the window's fixed height with the grid: rows sit close together.
 static QGridLayout* compactGrid(QWidget* tab)
@@ -375,7 +370,7 @@ RecordTab EmployeePage::recordTab() const
     tab.commands = CtrlCmd5;
     tab.editFrame = Frame1;
     tab.firstField = Text6[0];
-    tab.queryOffered = true;
+    tab.table = &RecordCommandTables::Employees();
     return tab;
 }
 
@@ -398,7 +393,7 @@ void EmployeePage::Text6_Change(int Index)
 void EmployeePage::Text6_LostFocus(int Index)
 {
     // Only typing changes the fields; a row shown must not have its counts rewritten.
-    if (Index < 8 || Index > 11 || Data1->EditMode() == 0) return;
+    if (Index < 8 || Index > 11 || Data1->EditMode() == EditMode::Browsing) return;
     for (int p = 0; p < 2; ++p) {
         const int months = ServicePeriod::monthsOf(Text6[8 + 2 * p]->text(), Text6[9 + 2 * p]->text());
         MonthsGuard = true;
@@ -425,20 +420,7 @@ void EmployeePage::Search_Click(int Index)
     if (const std::optional<QString> code = LookupDialog::Show(spec.lookup, this)) Text6[spec.index]->setText(*code);
 }
 
-void EmployeePage::refreshState()
-{
-    emit UpdateCommandState();
-    showBatchCommands();
-}
-
-void EmployeePage::showBatchCommands()
-{
-    // Run while a row is pending, a later "存檔" would write the page's stale seniority and
-    // balances over what the batch computed.
-    const bool browsing = Data1->EditMode() == 0;
-    CtrlCmd5->CtrlCmd(kSeniorityCommand)->setEnabled(browsing);
-    CtrlCmd5->CtrlCmd(kEntitlementCommand)->setEnabled(browsing);
-}
+void EmployeePage::refreshState() { emit UpdateCommandState(); }
 
 void EmployeePage::CtrlCmd5_Click(int Index)
 {
@@ -481,15 +463,13 @@ void EmployeePage::deleteEmployee()
         referenced = EmployeeReferences::hasOvertimeOrLeave(Module1::Db, Data1->Text("EmpNo"), &failure);
     if (referenced && *referenced) {
         QApplication::beep();
-        Dialogs::MsgBox(QStringLiteral("此員工已有加班/請假資料,無法刪除!"), Dialogs::Buttons::Ok,
-                        Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, QStringLiteral("此員工已有加班/請假資料,無法刪除!"));
         return;
     }
     // A database that cannot be read or refuses the delete is a failure, not a reason of the employee's.
     if (!referenced || !Data1->Delete(&failure)) {
         QApplication::beep();
-        Dialogs::MsgBox(QStringLiteral("無法刪除資料!\n") + failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning,
-                        kErrorTitle, this);
+        Dialogs::showError(this, QStringLiteral("無法刪除資料!\n") + failure);
         return;
     }
     if (!Data1->Refresh()) {
@@ -502,7 +482,7 @@ void EmployeePage::deleteEmployee()
 void EmployeePage::saveEmployee()
 {
     // An emptied date picker is stored as Null by its binding: no stand-in date is written.
-    const bool adding = Data1->EditMode() == 2;
+    const bool adding = Data1->EditMode() == EditMode::Adding;
     // The command buttons take no focus: a years or months field still being typed in is left now.
     for (int i = 8; i <= 11; ++i)
         if (QApplication::focusWidget() == Text6[i]) Text6_LostFocus(i);
@@ -510,7 +490,7 @@ void EmployeePage::saveEmployee()
     if (!DatePairs->AcceptDates(this)) return;
     QString failure;
     if (!Data1->Update(&failure)) {
-        Dialogs::MsgBox(failure, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, failure);
         return;
     }
     // A changed employee stays current, shown as stored; after an addition the row that was
@@ -546,25 +526,25 @@ void EmployeePage::rereadKeepingCurrentRow()
 
 void EmployeePage::runSeniorityBatch()
 {
-    if (Data1->EditMode() != 0) return;
+    if (Data1->EditMode() != EditMode::Browsing) return;
     const std::optional<QDate> cutoff = FrmI1Date::Show(this);
     // The placeholder date is what a cancelled dialog gives; chosen by hand it counts as a cancel.
     if (!cutoff || *cutoff == Module1::PlaceholderDate) return;
     BatchOutcome outcome = BatchOutcome::failure(Module1::kDbFailureText);
     if (Module1::OpenDb()) outcome = SeniorityBatch::Run(Module1::Db, *cutoff);
-    if (!outcome) Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    if (!outcome) Dialogs::showError(this, outcome.message);
     else rereadKeepingCurrentRow();
     refreshState();
 }
 
 void EmployeePage::runEntitlementBatch()
 {
-    if (Data1->EditMode() != 0) return;
+    if (Data1->EditMode() != EditMode::Browsing) return;
     BatchOutcome outcome = BatchOutcome::failure(Module1::kDbFailureText);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (Module1::OpenDb()) outcome = EntitlementBatch::Run(Module1::Db);
     QApplication::restoreOverrideCursor();
-    if (!outcome) Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+    if (!outcome) Dialogs::showError(this, outcome.message);
     else rereadKeepingCurrentRow();
     refreshState();
 }

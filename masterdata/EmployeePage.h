@@ -32,8 +32,8 @@ class TabControl;
 class EmployeePage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kSeniorityCommand = 13;
-    static constexpr int kEntitlementCommand = 14;
+    static constexpr int kSeniorityCommand = RecordCommand::kSeniority;
+    static constexpr int kEntitlementCommand = RecordCommand::kEntitlement;
 
     // data: the window's record source of the tab, which the window binds to Base06.
     explicit EmployeePage(DataControl* data, QWidget* parent = nullptr);
@@ -69,8 +69,6 @@ public:
     void Text6_LostFocus(int Index);
     void Text7_Change(int Index);
     void Search_Click(int Index);
-    // After every state refresh: the batches only while browsing (see CtrlCmd5_Click).
-    void showBatchCommands();
 
 signals:
     void UpdateCommandState();

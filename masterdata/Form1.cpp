@@ -9,11 +9,13 @@
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
 #include "platform/controls/FieldButton.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/TabControl.h"
 #include "platform/controls/TimeField.h"
 #include "services/LookupDialog.h"
 #include "services/Module1.h"
+#include "services/WholeTable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,21 +33,8 @@
 
 namespace {
 
-QLabel* label(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QLineEdit* lineEdit(QWidget* parent, int maxLength, int width, const QString& name)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    if (maxLength > 0) field->setMaxLength(maxLength);
-    if (width > 0) field->setFixedWidth(width);
-    return field;
-}
+using FormBuilder::caption;
+using FormBuilder::lineEdit;
 
 }  // namespace
 
@@ -128,8 +117,8 @@ QWidget* Form1::buildCodeListPage(int tab, std::array<QLineEdit*, 2>& fields, co
     for (int i = 0; i < 2; ++i) {
         // Room for the longest name the column takes, at most the frame's width.
         const int width = i == 0 ? 60 : qMin(420, 14 * lengths[i] + 12);
-        fields[i] = lineEdit(frame, lengths[i], width, QStringLiteral("%1_%2").arg(arrayName).arg(i));
-        form->addWidget(label(labels.at(i), frame), i, 0);
+        fields[i] = lineEdit(frame, QStringLiteral("%1_%2").arg(arrayName).arg(i), lengths[i], width);
+        form->addWidget(caption(labels.at(i), frame), i, 0);
         form->addWidget(fields[i], i, 1, Qt::AlignLeft);
         Data1[tab]->bind(fields[i], columns.at(i));
         EnterToTab::install(fields[i]);
@@ -164,7 +153,7 @@ QWidget* Form1::buildTimeSlotPage()
     DataControl* data = Data1[tab];
     auto* page = new QWidget;
     QGroupBox* frame = addEditFramePage(tab, page);
-    for (int i = 0; i < 11; ++i) Text4[i] = lineEdit(frame, 0, 34, QStringLiteral("Text4_%1").arg(i));
+    for (int i = 0; i < 11; ++i) Text4[i] = lineEdit(frame, QStringLiteral("Text4_%1").arg(i), 0, 34);
     Text4[0]->setMaxLength(1);
     Text4[0]->setFixedWidth(26);
     Text4[1]->setFixedWidth(150);
@@ -250,10 +239,10 @@ QWidget* Form1::buildTimeSlotPage()
                       QStringLiteral("下午4小時"), QStringLiteral("上午4 小時,下午4小時")});
     Combo1->setCurrentIndex(-1);
     connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
-    flexRows->addWidget(label(QStringLiteral("彈性："), flexible), 0, 0);
+    flexRows->addWidget(caption(QStringLiteral("彈性："), flexible), 0, 0);
     flexRows->addWidget(Text4[2], 0, 1);
     flexRows->addWidget(new QLabel(QStringLiteral("分"), flexible), 0, 2);
-    flexRows->addWidget(label(QStringLiteral("彈性類別："), flexible), 1, 0);
+    flexRows->addWidget(caption(QStringLiteral("彈性類別："), flexible), 1, 0);
     flexRows->addWidget(Combo1, 1, 1, 1, 3);
 
     auto* rules = new QGroupBox(QStringLiteral("  打卡規定"), frame);
@@ -265,7 +254,7 @@ QWidget* Form1::buildTimeSlotPage()
     for (int r = 0; r < 2; ++r) {
         ruleRows->addWidget(new QLabel(r == 0 ? QStringLiteral("上午") : QStringLiteral("下午"), rules), r, 0);
         for (int c = 0; c < 3; ++c) {
-            ruleRows->addWidget(label(QString::fromUtf16(ruleCaptions[c]), rules), r, 1 + 3 * c);
+            ruleRows->addWidget(caption(QString::fromUtf16(ruleCaptions[c]), rules), r, 1 + 3 * c);
             ruleRows->addWidget(ruleFields[r][c], r, 2 + 3 * c);
             ruleRows->addWidget(new QLabel(QStringLiteral("分"), rules), r, 3 + 3 * c);
         }
@@ -300,7 +289,7 @@ QWidget* Form1::buildShiftClassPage()
     DataControl* data = Data1[tab];
     auto* page = new QWidget;
     QGroupBox* frame = addEditFramePage(tab, page);
-    for (int i = 0; i < 20; ++i) Text5[i] = lineEdit(frame, 0, 40, QStringLiteral("Text5_%1").arg(i));
+    for (int i = 0; i < 20; ++i) Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), 0, 40);
     Text5[0]->setMaxLength(3);
     Text5[1]->setMaxLength(14);
     Text5[1]->setFixedWidth(200);
@@ -311,7 +300,7 @@ QWidget* Form1::buildShiftClassPage()
     data->bind(Check1, QStringLiteral("ChkHoli"));
 
     auto* head = new QHBoxLayout;
-    head->addWidget(label(QStringLiteral("班　　別："), frame));
+    head->addWidget(caption(QStringLiteral("班　　別："), frame));
     head->addWidget(Text5[0]);
     head->addWidget(Text5[1]);
     head->addSpacing(16);
@@ -335,13 +324,13 @@ QWidget* Form1::buildShiftClassPage()
         Search[stage - 1] = search;
         FieldButton::attach(search, slot);
         connect(search, &QToolButton::clicked, this, [this, stage] { Search_Click(stage - 1); });
-        rows->addWidget(label(QStringLiteral("時　　段："), frame), row, 0);
+        rows->addWidget(caption(QStringLiteral("時　　段："), frame), row, 0);
         rows->addWidget(slot, row, 1);
         rows->addWidget(search, row, 2);
         rows->addWidget(new QLabel(QStringLiteral("×"), frame), row, 3);
         rows->addWidget(days, row, 4);
         rows->addWidget(new QLabel(QStringLiteral("天，"), frame), row, 5);
-        rows->addWidget(label(QStringLiteral("休息："), frame), row, 6);
+        rows->addWidget(caption(QStringLiteral("休息："), frame), row, 6);
         rows->addWidget(rest, row, 7);
         rows->addWidget(new QLabel(QStringLiteral("天"), frame), row, 8);
     }
@@ -387,16 +376,7 @@ void Form1::selectTab(int tab) { SSTab1->setTab(tab); }
 
 bool Form1::bindTab(int tab)
 {
-    if (!Module1::OpenDb()) return false;
-    DataControl* data = Data1[tab];
-    data->setDatabaseName(Module1::DbFile());
-    data->setRecordSource(QStringLiteral("Base0%1").arg(tab + 1));
-    if (!data->Refresh()) return false;
-    if (data->RecordCount() > 0) {
-        data->MoveLast();
-        data->MoveFirst();
-    }
-    return true;
+    return Module1::OpenDb() && BindWholeTable(*Data1[tab], QStringLiteral("Base0%1").arg(tab + 1));
 }
 
 RecordTab Form1::recordTab(int tab) const
@@ -406,6 +386,7 @@ RecordTab Form1::recordTab(int tab) const
     record.data = Data1[tab];
     if (tab < kEmployeeTab) {
         record.commands = CtrlCmd[tab];
+        record.table = &RecordCommandTables::Records();
         record.editFrame = Frame1[tab];
         const std::array<QWidget*, 5> firstFields{Text1[0], Text2[0], Text3[0], Text4[0], Text5[0]};
         record.firstField = firstFields[tab];
@@ -418,8 +399,7 @@ void Form1::UpdateCommandState()
     const int tab = SSTab1->Tab();
     if (!TabBound) {
         if (!bindTab(tab)) {
-            Module1::ShowDbLoadFailure();
-            Module1::UnlockMainMenu();
+            showDbFailure();
             return;
         }
         TabBound = true;
@@ -513,7 +493,7 @@ bool Form1::timeSlotMayBeStored()
     }
     const std::optional<QString> refusal = TimeSlotRules::refusal(entry);
     if (!refusal) return true;
-    Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+    Dialogs::showError(this, *refusal);
     // The message names its field in 【】: the focus goes there to correct it.
     std::vector<std::pair<QString, QWidget*>> named{{QStringLiteral("時段代碼"), Text4[0]},
                                                     {QStringLiteral("打卡次數"), OptCT[0]},
@@ -536,7 +516,7 @@ bool Form1::shiftClassMayBeStored()
         for (const auto& [field, column] : counts) {
             const std::optional<QString> refusal = stageDaysRefusal(column, field->text());
             if (!refusal) continue;
-            Dialogs::MsgBox(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+            Dialogs::showError(this, *refusal);
             field->setFocus(Qt::OtherFocusReason);
             return false;
         }

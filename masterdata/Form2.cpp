@@ -10,6 +10,7 @@
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/MonthCalendar.h"
@@ -18,6 +19,7 @@
 #include "platform/data/SqlValue.h"
 #include "platform/values/RocDate.h"
 #include "services/Module1.h"
+#include "services/WholeTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,7 +43,7 @@ public:
     ~Hourglass() { QApplication::restoreOverrideCursor(); }
 };
 
-QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+constexpr auto caption = FormBuilder::plainCaption;
 
 }  // namespace
 
@@ -260,22 +262,10 @@ QWidget* Form2::buildDayChangeTab()
 void Form2::Form_Load()
 {
     if (!openSharedConnection()) return;
-    QString error;
     bool ok = loadHolidays();
-    if (ok) {
-        Data1->setDatabaseName(Module1::DbFile());
-        Data1->setRecordSource(QStringLiteral("Rule03"));
-        ok = Data1->Refresh(&error);
-        if (ok && Data1->RecordCount() > 0) {
-            Data1->MoveLast();
-            Data1->MoveFirst();
-        }
-    }
+    if (ok) ok = BindWholeTable(*Data1, QStringLiteral("Rule03"));
     if (ok) ok = loadLists();
-    if (!ok) {
-        Module1::ShowDbLoadFailure();
-        Module1::UnlockMainMenu();
-    }
+    if (!ok) showDbFailure();
 }
 
 void Form2::Form_Unload()

@@ -4,7 +4,6 @@
 #include "kit/BatchEmployees.h"
 #include "kit/CodeNames.h"
 #include "kit/EmployeeBatchFrame.h"
-#include "kit/engine/CommandTable.h"
 #include "kit/RecordCommandBar.h"
 #include "kit/RecordStatusBar.h"
 #include "overtime/engine/OvertimeEntryCheck.h"
@@ -13,6 +12,7 @@
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/RocDatePairs.h"
@@ -39,22 +39,8 @@
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
-
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel* shownLabel(QWidget* parent, const QString& name, int width)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setMinimumWidth(width);
-    return label;
-}
+using FormBuilder::caption;
+using FormBuilder::valueLabel;
 
 // A number typed goes in as a number; anything else as typed (the check refuses it first).
 QVariant hoursValue(const QString& text)
@@ -117,7 +103,7 @@ QWidget* Form6::buildEntryTab()
     Text1[0]->setFixedWidth(80);
     Text1[4]->setFixedWidth(50);
     Text1[5]->setMinimumWidth(260);
-    Label2_0 = shownLabel(frame, QStringLiteral("Label2_0"), 100);
+    Label2_0 = valueLabel(frame, QStringLiteral("Label2_0"), 100);
     auto* employee = new QHBoxLayout;
     employee->addWidget(Text1[0]);
     employee->addWidget(addSearch(0, frame));
@@ -127,7 +113,7 @@ QWidget* Form6::buildEntryTab()
 
     const char16_t* const nameCaptions[3] = {u"職　　稱：", u"部　　門：", u"班　　別："};
     auto* names = new QHBoxLayout;
-    for (int i = 0; i < 4; ++i) Label4[i] = shownLabel(frame, QStringLiteral("Label4_%1").arg(i), 70);
+    for (int i = 0; i < 4; ++i) Label4[i] = valueLabel(frame, QStringLiteral("Label4_%1").arg(i), 70);
     for (int i = 0; i < 3; ++i) {
         if (i > 0) names->addWidget(caption(QString::fromUtf16(nameCaptions[i]), frame));
         names->addWidget(Label4[i], 1);
@@ -212,7 +198,7 @@ QWidget* Form6::buildEntryTab()
 
     CtrlCmd0 = new RecordCommandBar(page, 1);
     CtrlCmd0->setObjectName(QStringLiteral("CtrlCmd0"));
-    QToolButton* back = CtrlCmd0->CtrlCmd(CommandTable::kBackToExceptions);
+    QToolButton* back = CtrlCmd0->CtrlCmd(RecordCommand::kBackToExceptions);
     back->setToolTip(QStringLiteral("回異常處理"));
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     connect(CtrlCmd0, &RecordCommandBar::Click, this, &Form6::CtrlCmd0_Click);
@@ -266,10 +252,11 @@ void Form6::selectTab(int tab) { SSTab1->setTab(tab); }
 
 void Form6::UpdateCommandState()
 {
-    RecordTabsParts::TabState state;
-    state.editFrame = Frame1[SSTab1->Tab()];
-    if (SSTab1->Tab() == kEntryTab) state = {Frame1[kEntryTab], Text1[0], CtrlCmd0, &CommandTable::OvertimeEntry()};
-    Parts.showState(state);
+    RecordTab tab{.editFrame = Frame1[SSTab1->Tab()]};
+    if (SSTab1->Tab() == kEntryTab)
+        tab = {.commands = CtrlCmd0, .editFrame = Frame1[kEntryTab], .firstField = Text1[0],
+               .table = &RecordCommandTables::OvertimeEntry()};
+    Parts.showState(tab);
 }
 
 void Form6::SSTab1_Click(int) { UpdateCommandState(); }
@@ -297,7 +284,7 @@ void Form6::runEntryCommand(int index)
         if (!entryMayBeStored()) return;
         break;
     case RecordCommand::Query: queryEntries(); return;
-    case CommandTable::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
+    case RecordCommand::kBackToExceptions: jump(QStringLiteral("回異常處理")); return;
     default: break;
     }
     FinishRecordCommand(RunRecordCommand(index, data, this), index, *this, [this] { UpdateCommandState(); });
@@ -305,19 +292,19 @@ void Form6::runEntryCommand(int index)
 
 bool Form6::entryMayBeStored()
 {
-    const auto refuse = [this](const QString& text, const QString& title, QWidget* field) {
-        Dialogs::MsgBox(text, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, title, this);
+    const auto refuse = [this](const QString& text, QWidget* field) {
+        Dialogs::showError(this, text);
         field->setFocus(Qt::OtherFocusReason);
         return false;
     };
     if (const std::optional<QString> refusal = OvertimeEntryCheck::employeeRefusal(Module1::Db, Text1[0]->text()))
-        return refuse(*refusal, kErrorTitle, Text1[0]);
+        return refuse(*refusal, Text1[0]);
     // An overtime record belongs to a day: it is not stored without one, nor with an entry that
     // is not the date its picker holds.
     if (DatePairs->firstRefusedPair({1}) >= 0 || TDBDate1[1]->isNull())
-        return refuse(OvertimeEntryCheck::kDateText, kErrorTitle, TDBMask1[1]);
+        return refuse(OvertimeEntryCheck::kDateText, TDBMask1[1]);
     if (const std::optional<QString> refusal = OvertimeEntryCheck::hoursRefusal(Text1[4]->text()))
-        return refuse(*refusal, kErrorTitle, Text1[4]);
+        return refuse(*refusal, Text1[4]);
     return true;
 }
 
@@ -327,7 +314,7 @@ void Form6::queryEntries()
     if (!choice) return;
     QString error;
     if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Data1[kEntryTab], QueryTargets::Overtime, *choice, &error))
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
     UpdateCommandState();
 }
 
@@ -377,7 +364,7 @@ void Form6::showReferenceTimes()
     const std::optional<std::array<QTime, 12>> times = OvertimeRecords::ReferenceTimes(Module1::Db, empNo, day, &error);
     if (!error.isEmpty()) {
         // A failed read is no day without punches: the times shown stay.
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
         return;
     }
     for (int i = 0; i < 12; ++i) Time1[i]->setValue(times ? (*times)[i] : QTime());

@@ -20,16 +20,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
-}
-
 QWidget* Form6::buildBatchTab()
 {
     Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")});
     Frame1[kBatchTab] = Batch;
     Parts.addDatePair(0, Batch);
     Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
+    Batch->startLine();
     overTime[2] = addTime(Batch, QStringLiteral("overTime_2"));
     overTime[3] = addTime(Batch, QStringLiteral("overTime_3"));
     Batch->addRow(QStringLiteral("開始時間："), {overTime[2]});
@@ -86,7 +83,7 @@ void Form6::confirmBatch()
             const OvertimeBatchEntry entry{day, overTime[2]->Value(), overTime[3]->Value(), *hours, Module1::LoginAccount, *run};
             OvertimeBatchOutcome outcome{false, Module1::kDbFailureText, 0};
             if (Module1::OpenDb()) outcome = OvertimeBatch::Run(Module1::Db, empNos, entry);
-            if (!outcome) Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+            if (!outcome) Dialogs::showError(this, outcome.error);
         }
     }
     setBatchRunning(false);

@@ -70,7 +70,7 @@ void Form6::queryRecords()
     records.setRecordSourceWhere(QStringLiteral("Over01"), OvertimeRecords::kNewestFirst, {SqlValue::fromText(Text5->text())});
     QString error;
     if (!records.Refresh(&error)) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        Dialogs::showError(this, error);
         return;
     }
     translateNames(*TDBG1[0]);
@@ -84,7 +84,7 @@ void Form6::queryTotal()
     total.setRecordSource(OvertimeRecords::totalSelect(), OvertimeRecords::totalParams(Text4->text(), first, last));
     QString error;
     if (!total.Refresh(&error)) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        Dialogs::showError(this, error);
         return;
     }
     translateNames(*TDBG1[1]);

@@ -2,6 +2,7 @@
 
 #include "platform/controls/DataControl.h"
 #include "services/Module1.h"
+#include "services/WholeTable.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,14 +21,7 @@ void CompanionWindow::Form_Load()
         UpdateCommandState();
         return;
     }
-    Data1->setDatabaseName(Module1::DbFile());
-    Data1->setRecordSource(m_table);
-    if (!Data1->Refresh()) {
-        Module1::ShowDbLoadFailure();
-    } else if (Data1->RecordCount() > 0) {
-        Data1->MoveLast();
-        Data1->MoveFirst();
-    }
+    if (!BindWholeTable(*Data1, m_table)) Module1::ShowDbLoadFailure();
     UpdateCommandState();
 }
 
@@ -54,6 +48,6 @@ void CompanionWindow::closeEvent(QCloseEvent* event)
 
 void CompanionWindow::Form_Unload()
 {
-    if (Data1->EditMode() != 0) Data1->CancelUpdate();
+    if (Data1->EditMode() != EditMode::Browsing) Data1->CancelUpdate();
     Module1::CloseDb();
 }

@@ -17,12 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
-
-}  // namespace
-
 FrmPsw::FrmPsw(QWidget* owner) : CompanionWindow(owner, QStringLiteral("syst02"), Placement::OnScreen)
 {
     setObjectName(QStringLiteral("FrmPsw"));
@@ -80,7 +74,7 @@ FrmPsw::FrmPsw(QWidget* owner) : CompanionWindow(owner, QStringLiteral("syst02")
 
 void FrmPsw::UpdateCommandState()
 {
-    const bool pending = Data1->EditMode() != 0;
+    const bool pending = Data1->EditMode() != EditMode::Browsing;
     // Commands on a row need a current one, not merely rows in the table.
     const bool hasRow = hasCurrentRow();
     const bool hasRows = Data1->isOpen() && Data1->RecordCount() > 0;
@@ -124,7 +118,7 @@ void FrmPsw::CtrlCmd_Click(int index)
 
 void FrmPsw::Save()
 {
-    const bool adding = Data1->EditMode() == 2;
+    const bool adding = Data1->EditMode() == EditMode::Adding;
     const QString typed = Text1[1]->text();
     QString problem;
     if (Text1[0]->text().trimmed().isEmpty())
@@ -132,22 +126,21 @@ void FrmPsw::Save()
     else if (adding && typed.isEmpty())
         problem = kEmptyPasswordText;
     if (!problem.isEmpty()) {
-        Dialogs::MsgBox(problem, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, problem);
         return;
     }
     // An empty field on a changed row keeps the stored hash.
     if (!typed.isEmpty()) {
         const QString hashed = PasswordHash::hash(typed);
         if (hashed.isEmpty()) {
-            Dialogs::MsgBox(QStringLiteral("無法加密密碼,資料未存檔。"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning,
-                            kErrorTitle, this);
+            Dialogs::showError(this, QStringLiteral("無法加密密碼,資料未存檔。"));
             return;
         }
         Data1->recordset().SetField(QStringLiteral("password"), hashed);
     }
     QString error;
     if (!Data1->Update(&error)) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
         return;
     }
     Data1->SetBookmark(Data1->LastModified());
@@ -165,7 +158,7 @@ void FrmPsw::Delete()
     QApplication::beep();
     if (!Data1->Delete()) {
         QApplication::beep();
-        Dialogs::MsgBox(QStringLiteral("無法刪除資料!"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, QStringLiteral("無法刪除資料!"));
         return;
     }
     if (Data1->RecordCount() == 0)

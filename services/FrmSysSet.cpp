@@ -38,8 +38,6 @@ const SettingField kFields[10] = {
     {u"公司機關名稱：", "CmpName", u"", false},
 };
 
-const QString kErrorTitle = QStringLiteral("錯誤訊息");
-
 }  // namespace
 
 FrmSysSet::FrmSysSet(QWidget* owner) : CompanionWindow(owner, QStringLiteral("Syst01"), Placement::OnOwner)
@@ -86,7 +84,7 @@ FrmSysSet::FrmSysSet(QWidget* owner) : CompanionWindow(owner, QStringLiteral("Sy
 
 void FrmSysSet::UpdateCommandState()
 {
-    const bool editing = Data1->EditMode() != 0;
+    const bool editing = Data1->EditMode() != EditMode::Browsing;
     // "修改" needs the row: without one (an empty table, a failed load) it stays off.
     const bool hasRow = hasCurrentRow();
     Frame1->setEnabled(editing);
@@ -102,7 +100,7 @@ void FrmSysSet::CtrlCmd_Click(int index)
     case 0:
         Data1->Edit();
         UpdateCommandState();
-        if (Data1->EditMode() != 0) Text1[0]->setFocus();
+        if (Data1->EditMode() != EditMode::Browsing) Text1[0]->setFocus();
         break;
     case 1:
         Data1->CancelUpdate();
@@ -119,12 +117,12 @@ void FrmSysSet::Save()
     const QString problem = SettingsCheck::problem(
         {Text1[1]->text(), Text1[2]->text(), {Text1[5]->text(), Text1[6]->text(), Text1[7]->text(), Text1[8]->text()}});
     if (!problem.isEmpty()) {
-        Dialogs::MsgBox(problem, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, problem);
         return;
     }
     QString error;
     if (!Data1->Update(&error)) {
-        Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+        Dialogs::showError(this, error);
         return;
     }
     UpdateCommandState();

@@ -7,6 +7,7 @@
 #include "platform/data/SqlValue.h"
 #include "services/Module1.h"
 #include "services/OkCancelButtons.h"
+#include "services/WholeTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -151,16 +152,7 @@ void LookupDialog::Form_Load()
         Module1::ShowDbLoadFailure();
         return;
     }
-    Data1->setDatabaseName(Module1::DbFile());
-    Data1->setRecordSource(m_spec.table);
-    if (!Data1->Refresh()) {
-        Module1::ShowDbLoadFailure();
-        return;
-    }
-    if (Data1->RecordCount() > 0) {
-        Data1->MoveLast();
-        Data1->MoveFirst();
-    }
+    if (!BindWholeTable(*Data1, m_spec.table)) Module1::ShowDbLoadFailure();
 }
 
 void LookupDialog::CmdOk_Click()

@@ -69,9 +69,14 @@ void WorkingWindow::takeKeyboard()
 bool WorkingWindow::openSharedConnection()
 {
     if (Module1::OpenDb()) return true;
+    showDbFailure();
+    return false;
+}
+
+void WorkingWindow::showDbFailure()
+{
     Module1::ShowDbLoadFailure();
     Module1::UnlockMainMenu();
-    return false;
 }
 
 void WorkingWindow::Form_Unload()

@@ -39,6 +39,10 @@ public:
     // opened window has it, unless a visible field of the window (not its tab strip) holds it.
     void takeKeyboard();
 
+    // Shows the database failure (which marks a load in progress as failed) and gives the
+    // toolbar back, so the window is left usable: only the exit and the switching remain.
+    void showDbFailure();
+
 protected:
     // Opens the shared connection for windows 1 to 6; on failure shows the load-failure message
     // and gives the toolbar back. Returns whether the connection is open.

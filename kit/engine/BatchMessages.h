@@ -6,7 +6,6 @@
 
 namespace BatchMessages {
 
-inline const QString kTitle = QStringLiteral("錯誤訊息");
 inline const QString kSeniority = QStringLiteral("休假年資");
 inline const QString kEntitlement = QStringLiteral("可休天數");
 

@@ -12,19 +12,93 @@ QString toolTip(int index)
 
 }  // namespace RecordCommand
 
-std::array<bool, RecordCommand::kCount> RecordCommandState::enabled(int editMode, int rowCount, bool queryOffered)
+RecordState RecordCommandTable::stateOf(EditMode mode, int rowCount)
 {
-    using namespace RecordCommand;
-    std::array<bool, kCount> on{};
-    if (editMode != 0) {
-        on[Cancel] = on[Store] = true;
-        return on;
+    if (mode != EditMode::Browsing) return RecordState::Pending;
+    return rowCount > 0 ? RecordState::Rows : RecordState::NoRows;
+}
+
+const QList<int>& RecordCommandTable::of(RecordState state) const
+{
+    switch (state) {
+    case RecordState::Rows: return rows;
+    case RecordState::NoRows: return noRows;
+    case RecordState::Pending: break;
     }
-    const bool rows = rowCount > 0;
-    on[AddNew] = on[Refresh] = on[Print] = on[Exit] = true;
-    on[Edit] = on[Delete] = on[First] = on[Previous] = on[Next] = on[Last] = rows;
-    on[Query] = rows && queryOffered;
+    return pending;
+}
+
+QList<bool> RecordCommandTable::enabled(EditMode mode, int rowCount, int count) const
+{
+    QList<bool> on(count, false);
+    for (int index : of(stateOf(mode, rowCount)))
+        if (index < count) on[index] = true;
     return on;
+}
+
+namespace RecordCommandTables {
+
+using namespace RecordCommand;
+
+const RecordCommandTable& Records()
+{
+    static const RecordCommandTable table{{AddNew, Edit, Delete, First, Previous, Next, Last, Refresh, Print, Exit},
+                                          {AddNew, Refresh, Print, Exit},
+                                          {Cancel, Store}};
+    return table;
+}
+
+const RecordCommandTable& Employees()
+{
+    static const RecordCommandTable table{
+        {AddNew, Edit, Delete, Query, First, Previous, Next, Last, Refresh, Print, Exit, kSeniority, kEntitlement},
+        {AddNew, Refresh, Print, Exit, kSeniority, kEntitlement},
+        {Cancel, Store}};
+    return table;
+}
+
+const RecordCommandTable& LeaveApplications()
+{
+    static const RecordCommandTable table{
+        {AddNew, Edit, Delete, Query, First, Previous, Next, Last, Refresh, Print, Exit, kBackToExceptions},
+        {AddNew, Refresh, Print, Exit, kBackToExceptions},
+        {Cancel, Store}};
+    return table;
+}
+
+const RecordCommandTable& Cancellations()
+{
+    static const RecordCommandTable table{
+        {AddNew, Edit, Delete, Query, First, Previous, Next, Last, Refresh, Print, Exit, kBackToExceptions},
+        {AddNew, Query, Refresh, Print, Exit, kBackToExceptions},
+        {Cancel, Store, kBackToExceptions}};
+    return table;
+}
+
+const RecordCommandTable& OvertimeEntry()
+{
+    static const RecordCommandTable table{
+        {AddNew, Edit, Delete, Query, First, Previous, Next, Last, Refresh, Print, Exit, kBackToExceptions},
+        {AddNew, Query, Refresh, Print, Exit, kBackToExceptions},
+        {Cancel, Store}};
+    return table;
+}
+
+}  // namespace RecordCommandTables
+
+RecordCommandState RecordCommandState::of(const RecordCommandTable* table, int commandCount, EditMode mode,
+                                          int position, int rowCount)
+{
+    RecordCommandState state;
+    const bool pending = mode != EditMode::Browsing;
+    state.counter = counterText(rowCount > 0 ? position : -1, rowCount);
+    state.editMode = editModeText(mode);
+    if (table) state.commands = table->enabled(mode, rowCount, commandCount);
+    state.frameEnabled = pending;
+    state.focusFirstField = pending && table;
+    state.otherTabsLocked = pending;
+    state.exitRaised = !pending;
+    return state;
 }
 
 QString RecordCommandState::counterText(int position, int rowCount)
@@ -32,9 +106,12 @@ QString RecordCommandState::counterText(int position, int rowCount)
     return QStringLiteral("資料錄:%1/%2").arg(position + 1).arg(rowCount);
 }
 
-QString RecordCommandState::editModeText(int editMode)
+QString RecordCommandState::editModeText(EditMode mode)
 {
-    if (editMode == 1) return QStringLiteral("修改資料");
-    if (editMode == 2) return QStringLiteral("新增資料");
+    switch (mode) {
+    case EditMode::Changing: return QStringLiteral("修改資料");
+    case EditMode::Adding: return QStringLiteral("新增資料");
+    case EditMode::Browsing: break;
+    }
     return {};
 }

@@ -21,6 +21,7 @@
 #include "leave/engine/LeaveDaySplit.h"
 
 #include "platform/data/Database.h"
+#include "platform/values/MessageTexts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -29,12 +30,10 @@
 #include <QTime>
 #include <vector>
 
-inline const QString kLeaveErrorTitle = QStringLiteral("錯誤訊息");
-
 struct LeaveOutcome {
     bool ok = true;
     QString message;                 // shown when !ok
-    QString title = kLeaveErrorTitle;
+    QString title = MessageTexts::kErrorTitle;
     int hours = 0;                   // total whole hours; DaysHours::textOf / fromHours for HoliHours
     std::vector<LeaveDayRow> days;   // the leave-day rows, in day order
     bool clash = false;              // PlanApplication: another application has leave on one of the days
@@ -67,7 +66,7 @@ struct LeaveBatch {
 struct LeaveBatchOutcome {
     bool ok = true;
     QString message;                 // shown when !ok
-    QString title = kLeaveErrorTitle;
+    QString title = MessageTexts::kErrorTitle;
     int failedIndex = -1;            // the entry of EmpNos that stopped the run (select it); -1 when none did
     QString failedEmpNo;
     std::vector<int> hours;          // each employee's whole hours, in EmpNos order (on success)

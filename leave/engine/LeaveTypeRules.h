@@ -25,8 +25,6 @@ struct GrantingRuleEntry {
     QString days;
 };
 
-inline const QString kRefusalTitle = QStringLiteral("錯誤訊息");
-
 // The first field at fault, numbered in the order of the entry's members (the order of the tab's
 // fields), and the message naming it.
 struct Refusal {

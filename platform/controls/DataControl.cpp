@@ -123,8 +123,8 @@ int DataControl::RecordCount() const { return m_inPages ? m_pages.count() : m_rs
 int DataControl::AbsolutePosition() const
 {
     if (m_inPages)
-        return Eof() || Bof() || m_pagedDeleted || m_pagedRow.EditMode() == Recordset::EditAdd ? -1 : m_pagedPosition;
-    if (m_rs.EditMode() == Recordset::EditAdd) return -1;
+        return Eof() || Bof() || m_pagedDeleted || m_pagedRow.EditMode() == EditMode::Adding ? -1 : m_pagedPosition;
+    if (m_rs.EditMode() == EditMode::Adding) return -1;
     return m_rs.AbsolutePosition();
 }
 
@@ -209,7 +209,7 @@ bool DataControl::SetBookmark(qint64 rowid)
 QVariant DataControl::Field(const QString& name) const
 {
     if (!m_inPages) return m_rs.Field(name);
-    if (m_pagedRow.EditMode() != Recordset::EditNone) return m_pagedRow.Field(name);
+    if (m_pagedRow.EditMode() != EditMode::Browsing) return m_pagedRow.Field(name);
     if (Eof() || Bof() || m_pagedDeleted) return {};
     return valueAt(m_pagedPosition, m_pages.columnIndex(name));
 }
@@ -255,7 +255,7 @@ qint64 DataControl::rowidAt(int position) const
 
 bool DataControl::setValueAt(int position, int column, const QVariant& value, QString* error)
 {
-    if (EditMode() != Recordset::EditNone) {
+    if (EditMode() != EditMode::Browsing) {
         setError(QStringLiteral("請先存檔或取消正在編輯的資料。"), error);
         return false;
     }
@@ -314,11 +314,11 @@ bool DataControl::Edit()
         }
         m_pagedRow.MoveFirst();
         m_pagedRow.Edit();
-        return m_pagedRow.EditMode() == Recordset::EditInProgress;
+        return m_pagedRow.EditMode() == EditMode::Changing;
     }
     if (!m_rs.updatable() || m_rs.AbsolutePosition() < 0) return false;
     m_rs.Edit();
-    return m_rs.EditMode() == Recordset::EditInProgress;
+    return m_rs.EditMode() == EditMode::Changing;
 }
 
 bool DataControl::Update(QString* error)
@@ -328,7 +328,7 @@ bool DataControl::Update(QString* error)
         return false;
     }
     Recordset& rows = m_inPages ? m_pagedRow : m_rs;
-    const bool adding = rows.EditMode() == Recordset::EditAdd;
+    const bool adding = rows.EditMode() == EditMode::Adding;
     for (const Binding& binding : m_bindings)
         if (binding.read) rows.SetField(binding.column, binding.read());
     QString failure;
@@ -355,7 +355,7 @@ bool DataControl::Update(QString* error)
 void DataControl::CancelUpdate()
 {
     if (m_inPages) {
-        if (m_pagedRow.EditMode() == Recordset::EditNone) return;
+        if (m_pagedRow.EditMode() == EditMode::Browsing) return;
         m_pagedRow = Recordset();
     } else {
         if (m_paged) return;

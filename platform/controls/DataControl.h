@@ -15,7 +15,7 @@
 // - Moves, Refresh, AddNew, CancelUpdate, Update, Delete and a click in a bound grid each emit
 //   Reposition once the fields show the new state; move through the control, not through
 //   recordset(), so that the signal fires. Past an end Eof/Bof are set, as in the record set.
-// - EditMode(): 0 browsing, 1 changing, 2 adding. A refused Update returns false with the
+// - EditMode(): browsing, changing or adding. A refused Update returns false with the
 //   engine's description, keeps the edit mode, the pending row and the typed field values.
 // - Rows are addressed by rowid (Bookmark, SetBookmark, LastModified).
 #include "platform/data/PagedRows.h"
@@ -74,7 +74,7 @@ public:
     QStringList columnNames() const;
     int columnIndex(const QString& name) const;
 
-    int EditMode() const { return m_inPages ? m_pagedRow.EditMode() : m_rs.EditMode(); }
+    ::EditMode EditMode() const { return m_inPages ? m_pagedRow.EditMode() : m_rs.EditMode(); }
     void AddNew();
     bool Edit();
     bool Update(QString* error = nullptr);

@@ -115,4 +115,9 @@ std::optional<QString> SaveFile(const FileRequest& request, QWidget* parent)
 
 int ExecModal(QDialog& dialog) { return seam().execModal(dialog); }
 
+void showError(QWidget* parent, const QString& text, Icon icon)
+{
+    MsgBox(text, Buttons::Ok, icon, kErrorTitle, parent);
+}
+
 }  // namespace Dialogs

@@ -2,6 +2,8 @@
 // Every message box, input box, file dialog, folder chooser and modal window of the program
 // goes through this seam. The program installs nothing: the default seam shows real Qt dialogs.
 // Tests install a scripted seam that answers from a queue and records what was shown.
+#include "platform/values/MessageTexts.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -51,6 +53,8 @@ void setSeam(Seam* replacement);
 
 // The program's title, shown on message boxes that are given no title of their own.
 inline const QString kAppTitle = QStringLiteral("Quorin");
+// The title of the boxes that report a failure or refuse what was typed.
+inline const QString kErrorTitle = MessageTexts::kErrorTitle;
 
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
               const QString& title = kAppTitle, QWidget* parent = nullptr);
@@ -61,5 +65,8 @@ std::optional<QString> SaveFile(const FileRequest& request, QWidget* parent = nu
 std::optional<QString> ChooseFolder(const QString& caption, const QString& startFolder,
                                     QWidget* parent = nullptr);
 int ExecModal(QDialog& dialog);
+
+// A message with only "OK", titled kErrorTitle, with the warning sign unless `icon` says otherwise.
+void showError(QWidget* parent, const QString& text, Icon icon = Icon::Warning);
 
 }  // namespace Dialogs

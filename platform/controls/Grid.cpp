@@ -23,7 +23,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent)
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &Grid::cellMoved);
     connect(this, &QTableView::clicked, this, [this] { emit Click(); });
     connect(m_model, &GridModel::EditRefused, this, [this](const QString& description) {
-        Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        Dialogs::showError(this, description);
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::followSource);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Grid::showEarlierAtTop);
@@ -201,7 +201,7 @@ void Grid::cellMoved(const QModelIndex& current, const QModelIndex& previous)
 {
     DataControl* source = m_model->dataSource();
     if (!m_following && source && current.isValid() && m_model->sourceRow(current.row()) != source->AbsolutePosition()) {
-        if (source->EditMode() == 0) {
+        if (source->EditMode() == EditMode::Browsing) {
             // The user chose another row: it becomes the control's current row.
             source->SetAbsolutePosition(m_model->sourceRow(current.row()));
         } else {
@@ -222,7 +222,7 @@ QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifier
 {
     // Ctrl+End goes to the source's last row, which a paged source may not have shown yet.
     DataControl* source = m_model->dataSource();
-    if (action == MoveEnd && (modifiers & Qt::ControlModifier) && source && source->EditMode() == 0 &&
+    if (action == MoveEnd && (modifiers & Qt::ControlModifier) && source && source->EditMode() == EditMode::Browsing &&
         m_model->canFetchMore({})) {
         source->MoveLast();  // the grid follows the control to its last row
         return currentIndex();
@@ -230,7 +230,7 @@ QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifier
     // Rows before the first shown come into the view as the cursor reaches its top.
     if (m_model->firstShown() > 0) {
         const int row = currentIndex().row();
-        if (action == MoveHome && (modifiers & Qt::ControlModifier) && source && source->EditMode() == 0) {
+        if (action == MoveHome && (modifiers & Qt::ControlModifier) && source && source->EditMode() == EditMode::Browsing) {
             source->MoveFirst();  // the grid follows the control to its first row
             return currentIndex();
         }

@@ -6,6 +6,9 @@
 // - TabEnabled(i) / setTabEnabled(i, on) by index.
 // - Click(previous tab) fires after every change of the current tab, by the user or by setTab,
 //   never for a set to the tab already current, and not while the first tab is being added.
+// - A mouse click on a tab puts the focus into the first field of that tab in the tab order, once
+//   the tab is current and Click has been answered (on the tab already current only when the
+//   focus is not in it already); a tab without a field that takes the focus leaves it where it is.
 #include <QTabWidget>
 
 class TabControl : public QTabWidget {

@@ -50,7 +50,7 @@ bool Recordset::load()
     m_columnKinds.clear();
     m_open = false;
     m_error.clear();
-    m_editMode = EditNone;
+    m_editMode = EditMode::Browsing;
     m_currentDeleted = false;
     if (!m_db || !m_db->isOpen()) {
         m_error = QStringLiteral("資料庫尚未開啟。");
@@ -148,7 +148,7 @@ QVariant Recordset::Field(const QString& name) const
 {
     const int column = columnIndex(name);
     if (column < 0) return {};
-    if (m_editMode != EditNone && column < m_pending.size()) return m_pending.at(column);
+    if (m_editMode != EditMode::Browsing && column < m_pending.size()) return m_pending.at(column);
     if (Eof() || Bof() || m_currentDeleted) return {};
     return m_rows[m_position].values.at(column);
 }
@@ -180,7 +180,7 @@ qint64 Recordset::rowidAt(int position) const
 
 void Recordset::AddNew()
 {
-    m_editMode = EditAdd;
+    m_editMode = EditMode::Adding;
     m_pending = QVariantList();
     for (int i = 0; i < m_columns.size(); ++i) m_pending.append(QVariant());
     m_pendingSet.assign(m_columns.size(), false);
@@ -189,7 +189,7 @@ void Recordset::AddNew()
 void Recordset::Edit()
 {
     if (Eof() || Bof() || m_currentDeleted) return;
-    m_editMode = EditInProgress;
+    m_editMode = EditMode::Changing;
     m_pending = m_rows[m_position].values;
     m_pendingSet.assign(m_columns.size(), false);
 }
@@ -197,7 +197,7 @@ void Recordset::Edit()
 void Recordset::SetField(const QString& name, const QVariant& value)
 {
     const int column = columnIndex(name);
-    if (column < 0 || m_editMode == EditNone) return;
+    if (column < 0 || m_editMode == EditMode::Browsing) return;
     m_pending[column] = value;
     m_pendingSet[column] = true;
 }
@@ -227,7 +227,7 @@ bool Recordset::writePending(qint64* rowid, QString* error)
         names.append(quoteIdentifier(m_columns.at(i)));
         values.append(m_pending.at(i));
     }
-    if (m_editMode == EditAdd) {
+    if (m_editMode == EditMode::Adding) {
         QString sql;
         if (names.isEmpty()) {
             sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(m_table));
@@ -285,7 +285,7 @@ bool Recordset::Update(QString* error)
         if (error) *error = text;
         return false;
     };
-    if (m_editMode == EditNone) return fail(QStringLiteral("沒有正在編輯的資料列。"));
+    if (m_editMode == EditMode::Browsing) return fail(QStringLiteral("沒有正在編輯的資料列。"));
     if (!updatable()) return fail(QStringLiteral("此資料集不可更新。"));
     if (const QString refused = refusalOfPending(); !refused.isEmpty()) return fail(refused);
 
@@ -293,7 +293,7 @@ bool Recordset::Update(QString* error)
     static const QString kSavepoint = QStringLiteral("recordset_row");
     const SqlResult opened = m_db->execute(QStringLiteral("SAVEPOINT ") + kSavepoint);
     if (!opened) return fail(opened.error);
-    const QVariantList shownBefore = m_editMode == EditInProgress ? m_rows[m_position].values : QVariantList();
+    const QVariantList shownBefore = m_editMode == EditMode::Changing ? m_rows[m_position].values : QVariantList();
     qint64 rowid = 0;
     QString failure;
     bool written = writePending(&rowid, &failure);
@@ -305,12 +305,12 @@ bool Recordset::Update(QString* error)
     if (!written) {
         m_db->execute(QStringLiteral("ROLLBACK TO ") + kSavepoint);
         m_db->execute(QStringLiteral("RELEASE ") + kSavepoint);
-        if (m_editMode == EditInProgress) m_rows[m_position].values = shownBefore;
+        if (m_editMode == EditMode::Changing) m_rows[m_position].values = shownBefore;
         else if (!m_rows.empty() && rowid != 0 && m_rows.back().rowid == rowid) m_rows.pop_back();
         return fail(failure.isEmpty() ? QStringLiteral("無法讀回剛存檔的資料列。") : failure);
     }
     m_lastModified = rowid;
-    m_editMode = EditNone;
+    m_editMode = EditMode::Browsing;
     m_pending.clear();
     return true;
 }
@@ -330,7 +330,7 @@ bool Recordset::reloadRow(qint64 rowid, Row& row)
 
 void Recordset::CancelUpdate()
 {
-    m_editMode = EditNone;
+    m_editMode = EditMode::Browsing;
     m_pending.clear();
 }
 

@@ -13,6 +13,7 @@
 //   after which there is no current row until the next move.
 // - Bookmark is the rowid; SetBookmark(LastModified()) makes the saved row current.
 #include "platform/data/Database.h"
+#include "platform/data/EditMode.h"
 
 #include <QDate>
 #include <QStringList>
@@ -22,7 +23,6 @@
 
 class Recordset {
 public:
-    enum EditModes { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
 
     Recordset() = default;
     static Recordset openTable(Database& db, const QString& table);
@@ -65,7 +65,7 @@ public:
     void SetField(const QString& name, const QVariant& value);  // "Collect"; only while editing
     bool Update(QString* error = nullptr);
     void CancelUpdate();
-    int EditMode() const { return m_editMode; }
+    ::EditMode EditMode() const { return m_editMode; }
     bool Delete(QString* error = nullptr);
 
     qint64 Bookmark() const;  // rowid of the current row, 0 without one
@@ -103,7 +103,7 @@ private:
     std::vector<Row> m_rows;
     int m_position = -1;        // index into m_rows; -1 = before first, size = after last
     bool m_currentDeleted = false;
-    int m_editMode = EditNone;
+    ::EditMode m_editMode = ::EditMode::Browsing;
     QVariantList m_pending;
     std::vector<bool> m_pendingSet;
     qint64 m_lastModified = 0;

@@ -3,6 +3,7 @@
 #include "platform/report/PagePainter.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -19,21 +20,30 @@ constexpr qsizetype kWritePiece = 256 * 1024;
 
 #ifdef __GLIBC__
 namespace {
-constexpr int kLibraryDefault = 128 * 1024;
+// The largest block the allocator's own adaptive thresholds follow on a 64-bit system.
+constexpr size_t kLargestAdaptiveBlock = 32 * 1024 * 1024;
 }  // namespace
 
+// The allocator raises its mmap threshold to the size of a mapped block that is freed, and its
+// trim threshold to twice that, by itself, as it does whenever the program frees a large block.
+// One such block of the largest size it follows is allocated and freed here, once; no setting is
+// fixed (a mallopt would turn that adapting off for the rest of the run), and where the thresholds
+// were set by hand, they stay as set.
 FreedMemoryKept::FreedMemoryKept()
 {
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    static const bool raised = [] {
+        void* (*volatile allocate)(size_t) = std::malloc;  // not elided with the free
+        auto* block = static_cast<volatile char*>(allocate(kLargestAdaptiveBlock - 64 * 1024));
+        if (!block) return false;
+        block[0] = 1;
+        std::free(const_cast<char*>(block));
+        return true;
+    }();
+    Q_UNUSED(raised);
 }
 
-FreedMemoryKept::~FreedMemoryKept()
-{
-    mallopt(M_TRIM_THRESHOLD, kLibraryDefault);
-    mallopt(M_MMAP_THRESHOLD, kLibraryDefault);
-    malloc_trim(0);
-}
+// What the write freed goes back to the system at once rather than at the next free.
+FreedMemoryKept::~FreedMemoryKept() { malloc_trim(0); }
 #else
 FreedMemoryKept::FreedMemoryKept() = default;
 FreedMemoryKept::~FreedMemoryKept() = default;

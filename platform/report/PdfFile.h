@@ -35,7 +35,8 @@ private:
 
 // While it lives, memory freed by the writer (a page's buffers, freed after every page) is kept for
 // the next page rather than given back to the system and faulted in again, which took a third of
-// a long report's time.
+// a long report's time (two thirds on a busy machine). It leaves the allocator adapting its
+// thresholds as it does by itself, and gives back what is free when it ends.
 class FreedMemoryKept {
 public:
     FreedMemoryKept();

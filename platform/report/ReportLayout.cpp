@@ -35,12 +35,36 @@ struct PreparedBand {
     std::vector<PageItem> items;
 };
 
+// For every group level, where the run of equal group keys containing each position starts and ends.
+struct GroupRuns {
+    std::vector<std::vector<int>> start, end;
+};
+
+// What a step of the layout starts from: enough to lay the steps out again from there.
+struct StepState {
+    int step = 0;
+    int pageNumber = 0;  // pages begun before the step
+    double y = 0;
+    bool pageHasBody = false;
+    const Value* currentRow = nullptr;
+    const Value* pageFirstRow = nullptr;
+    std::vector<BandContext> active;
+};
+
+// A page complete, with the row its page header reads.
+struct DonePage {
+    Page page;
+    int number = 0;
+    const Value* firstRow = nullptr;
+};
+
 class Layouter {
 public:
     Layouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options)
         : m_report(report), m_def(report.definition), m_rows(rows), m_order(order), m_options(options),
           m_noRow(rows.reportRow.empty() ? std::vector<Value>(size_t(std::max(1, rows.width))) : rows.reportRow), m_lastSummary(report.summaries.size())
     {
+        m_active.assign(report.groupKeys.size(), {});
         m_model.width = m_def.pageWidth();
         m_model.height = m_def.pageHeight();
         m_model.title = m_def.name;
@@ -63,9 +87,58 @@ public:
     {
         while (m_done.empty() && m_step < stepCount()) step();
         if (m_done.empty()) return false;
-        *page = std::move(m_done.front());
+        *page = std::move(m_done.front().page);
         m_done.pop_front();
+        ++m_pagesHandedOut;
         return true;
+    }
+
+    // Finds where the next page starts and ends without keeping its texts; false after the last.
+    bool findNextPage()
+    {
+        m_countOnly = true;
+        Page page;
+        return nextPage(&page);
+    }
+
+    // The pages complete so far.
+    int pagesFound() const { return m_pagesHandedOut; }
+
+    // Where the step on which a page begins starts; the page must have been begun.
+    const StepState& startOf(int pageNumber) const { return m_pageStarts[size_t(pageNumber - 1)]; }
+
+    // The group runs, shared with a layouter that lays pages out again.
+    std::shared_ptr<const GroupRuns> groupRuns()
+    {
+        ensureGroupRuns();
+        return m_runs;
+    }
+    void shareGroupRuns(std::shared_ptr<const GroupRuns> runs) { m_runs = std::move(runs); }
+
+    // Lays page `number` out again alone, from the start of the step on which it begins: the
+    // steps are deterministic, so the page is the one laid out in order.
+    DonePage layOutAgain(const StepState& start, int number)
+    {
+        m_replaying = true;
+        m_countOnly = false;
+        m_step = start.step;
+        m_pageNumber = start.pageNumber;
+        m_y = start.y;
+        m_pageHasBody = start.pageHasBody;
+        m_currentRow = start.currentRow;
+        m_pageFirstRowNow = start.pageFirstRow;
+        m_active = start.active;
+        m_page = Page();
+        m_done.clear();
+        for (;;) {
+            while (!m_done.empty() && m_done.front().number < number) m_done.pop_front();
+            if (!m_done.empty() || m_step >= stepCount()) break;
+            step();
+        }
+        if (m_done.empty() || m_done.front().number != number) return {};
+        DonePage page = std::move(m_done.front());
+        m_done.clear();
+        return page;
     }
 
     // Counts the pages without keeping their texts; -1 when the progress asks to cancel.
@@ -85,13 +158,17 @@ public:
     // The heading, page header and page footer of a page, now that the page count is known.
     void finishPage(Page& page, int pageNumber, int pageCount)
     {
+        finishPage(page, pageNumber, pageCount, m_pageFirstRow[size_t(pageNumber - 1)]);
+    }
+
+    void finishPage(Page& page, int pageNumber, int pageCount, const Value* firstRow)
+    {
         if (!m_periodResolved) {
             bool periodHasValue = false;
             m_period = resolve(m_report.period, {m_noRow.data(), 0, 0}, &periodHasValue);
             if (!periodHasValue) m_period.clear();
             m_periodResolved = true;
         }
-        const Value* firstRow = m_pageFirstRow[size_t(pageNumber - 1)];
         const Value* row = firstRow ? firstRow : m_noRow.data();
         BandContext context{row, 0, int(m_order.size())};
         context.pageNumber = pageNumber;
@@ -110,8 +187,17 @@ private:
     {
         const int n = int(m_order.size());
         const int levels = int(m_report.groupKeys.size());
+        if (!m_replaying) {
+            m_stepStart.step = m_step;
+            m_stepStart.pageNumber = m_pageNumber;
+            m_stepStart.y = m_y;
+            m_stepStart.pageHasBody = m_pageHasBody;
+            m_stepStart.currentRow = m_currentRow;
+            m_stepStart.pageFirstRow = m_pageFirstRowNow;
+            m_stepStart.active = m_active;
+        }
         if (m_step == 0) {
-            computeGroupRuns();
+            ensureGroupRuns();
             newPage();
             const Value* firstRow = n ? m_rows.row(m_order[0]) : m_noRow.data();
             placeBand(m_report.reportHeader, {firstRow, 0, n});
@@ -126,7 +212,7 @@ private:
             detail.groupRecordNumber = i - detail.first + 1;
             placeBand(m_report.detail, detail);
             for (int level = levels - 1; level >= 0; --level) {
-                if (m_runEnd[level][i] != i + 1) continue;
+                if (m_runs->end[level][i] != i + 1) continue;
                 const BandContext footerContext{m_active[level].row, m_active[level].first, m_active[level].end};
                 placeBand(m_report.groupFooters[level], footerContext);
                 m_active[level] = {};
@@ -134,7 +220,7 @@ private:
         } else {
             const Value* lastRow = n ? m_rows.row(m_order[n - 1]) : m_noRow.data();
             placeBand(m_report.reportFooter, {lastRow, 0, n});
-            m_done.push_back(std::move(m_page));
+            completePage();
         }
         ++m_step;
     }
@@ -153,8 +239,8 @@ private:
         bool pageBreak = false;
         double height = 0;
         for (int level = 0; level < int(m_report.groupKeys.size()); ++level) {
-            if (m_runStart[level][i] != i) continue;
-            const BandContext group{row, i, m_runEnd[level][i]};
+            if (m_runs->start[level][i] != i) continue;
+            const BandContext group{row, i, m_runs->end[level][i]};
             const CompiledBand& header = m_report.groupHeaders[level];
             starts.push_back({level, group, header.printed() ? prepare(header, group) : PreparedBand(), header.printed()});
             height += starts.back().header.height;
@@ -171,14 +257,14 @@ private:
         }
     }
 
-    // For every level, where the run of equal group keys containing each position starts and ends.
-    void computeGroupRuns()
+    void ensureGroupRuns()
     {
+        if (m_runs) return;
+        auto runs = std::make_shared<GroupRuns>();
         const int n = int(m_order.size());
         const int levels = int(m_report.groupKeys.size());
-        m_runStart.assign(levels, std::vector<int>(n));
-        m_runEnd.assign(levels, std::vector<int>(n));
-        m_active.assign(levels, {});
+        runs->start.assign(levels, std::vector<int>(n));
+        runs->end.assign(levels, std::vector<int>(n));
         std::vector<std::vector<Value>> keys(levels, std::vector<Value>(n));
         for (int level = 0; level < levels; ++level)
             for (int i = 0; i < n; ++i) keys[level][i] = m_report.groupKeys[level].evaluate(m_rows.row(m_order[i]));
@@ -189,14 +275,15 @@ private:
                 for (int outer = 0; outer <= level && !changed; ++outer)
                     changed = !sameValue(keys[outer][i], keys[outer][i - 1]);
                 if (changed) start = i;
-                m_runStart[level][i] = start;
+                runs->start[level][i] = start;
             }
             int end = n;
             for (int i = n - 1; i >= 0; --i) {
-                m_runEnd[level][i] = end;
-                if (m_runStart[level][i] == i) end = i;
+                runs->end[level][i] = end;
+                if (runs->start[level][i] == i) end = i;
             }
         }
+        m_runs = std::move(runs);
     }
 
     double bandHeight(const CompiledBand& band) const
@@ -312,11 +399,19 @@ private:
         return prepared;
     }
 
+    void completePage()
+    {
+        m_done.push_back({std::move(m_page), m_pageNumber, m_pageFirstRowNow});
+        if (!m_replaying) m_pageFirstRow.push_back(m_pageFirstRowNow);
+    }
+
     void newPage()
     {
-        if (!m_pageFirstRow.empty()) m_done.push_back(std::move(m_page));
+        if (m_pageNumber > 0) completePage();
         m_page = Page();
-        m_pageFirstRow.push_back(m_currentRow);
+        ++m_pageNumber;
+        if (!m_replaying) m_pageStarts.push_back(m_stepStart);
+        m_pageFirstRowNow = m_currentRow;
         m_y = m_bodyTop;
         m_pageHasBody = false;
         // A group that goes on over the page break shows its header again where asked.
@@ -337,7 +432,7 @@ private:
     void place(PreparedBand band)
     {
         if (m_pageHasBody && m_y + band.height > m_bodyBottom + 1e-6) newPage();
-        if (!m_pageHasBody && m_currentRow) m_pageFirstRow.back() = m_currentRow;
+        if (!m_pageHasBody && m_currentRow) m_pageFirstRowNow = m_currentRow;
         if (!m_countOnly) placeAt(m_page, std::move(band), m_y);
         m_y += band.height;
         m_pageHasBody = true;
@@ -399,14 +494,20 @@ private:
     double m_y = 0;
     bool m_pageHasBody = false;
     const Value* m_currentRow = nullptr;
-    std::vector<const Value*> m_pageFirstRow;  // per page: the row its page header reads
-    Page m_page;               // the page being filled
-    std::deque<Page> m_done;   // complete pages not yet handed out
+    std::vector<const Value*> m_pageFirstRow;  // per page complete: the row its page header reads
+    const Value* m_pageFirstRowNow = nullptr;  // the page being filled's
+    std::vector<StepState> m_pageStarts;       // per page begun: the start of the step it begins on
+    StepState m_stepStart;                     // the step under way's
+    Page m_page;                   // the page being filled
+    int m_pageNumber = 0;          // pages begun
+    int m_pagesHandedOut = 0;
+    std::deque<DonePage> m_done;   // complete pages not yet handed out
     int m_step = 0;
     bool m_countOnly = false;
+    bool m_replaying = false;  // lays pages out again from a page start found before
     bool m_periodResolved = false;
     QString m_period;
-    std::vector<std::vector<int>> m_runStart, m_runEnd;
+    std::shared_ptr<const GroupRuns> m_runs;
     std::vector<BandContext> m_active;
     struct SummaryAnswer {
         int first = -1;
@@ -426,11 +527,16 @@ PageModel layOutReport(const CompiledReport& report, const RowSet& rows, const s
 
 struct PageLayouter::Private {
     Layouter layouter;
+    std::unique_ptr<Layouter> again;  // lays found pages out again
+    const CompiledReport& report;
+    const RowSet& rows;
+    const std::vector<int>& order;
+    const LayoutOptions& options;
 };
 
 PageLayouter::PageLayouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order,
                            const LayoutOptions& options)
-    : d(new Private{Layouter(report, rows, order, options)})
+    : d(new Private{Layouter(report, rows, order, options), nullptr, report, rows, order, options})
 {
 }
 
@@ -441,6 +547,20 @@ bool PageLayouter::nextPage(Page* page) { return d->layouter.nextPage(page); }
 void PageLayouter::finishPage(Page& page, int pageNumber, int pageCount) { d->layouter.finishPage(page, pageNumber, pageCount); }
 double PageLayouter::progress() const { return d->layouter.progress(); }
 int PageLayouter::countPages(const std::function<bool(double)>& progress) { return d->layouter.countPages(progress); }
+bool PageLayouter::findNextPage() { return d->layouter.findNextPage(); }
+int PageLayouter::pagesFound() const { return d->layouter.pagesFound(); }
+
+Page PageLayouter::layOutPage(int number, int pageCount)
+{
+    if (number < 1 || number > pagesFound()) return {};
+    if (!d->again) {
+        d->again = std::make_unique<Layouter>(d->report, d->rows, d->order, d->options);
+        d->again->shareGroupRuns(d->layouter.groupRuns());
+    }
+    DonePage done = d->again->layOutAgain(d->layouter.startOf(number), number);
+    d->again->finishPage(done.page, number, pageCount, done.firstRow);
+    return std::move(done.page);
+}
 
 PageModel PageLayouter::allPages()
 {

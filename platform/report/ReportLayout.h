@@ -46,6 +46,16 @@ public:
     // The rest of the pages, finished.
     PageModel allPages();
 
+    // Finds where the next page starts and ends without laying its texts out; false after the
+    // last. Pages are either handed out by nextPage or found by this, not both.
+    bool findNextPage();
+    // The pages found or handed out so far.
+    int pagesFound() const;
+    // Page `number` (from 1, among those found) laid out again alone from where it starts, and
+    // finished with the count (0 while not known). Only where each page starts is kept, so a
+    // report of thousands of pages can be shown and printed a page at a time.
+    Page layOutPage(int number, int pageCount);
+
 private:
     struct Private;
     std::unique_ptr<Private> d;

@@ -30,6 +30,18 @@ int ReportPages::countPages(const WorkProgress& progress) const
 
 PageModel ReportPages::allPages() { return m_layouter->allPages(); }
 
+bool ReportPages::findNextPage() { return m_layouter->findNextPage(); }
+
+int ReportPages::pagesFound() const { return m_layouter->pagesFound(); }
+
+const Page& ReportPages::pageAt(int number, int pageCount)
+{
+    std::erase_if(m_kept, [&](const auto& kept) { return std::abs(kept.first - number) > kPagesKeptAround; });
+    KeptPage& kept = m_kept[number];
+    if (kept.pageCount != pageCount) kept = {m_layouter->layOutPage(number, pageCount), pageCount};
+    return kept.page;
+}
+
 QString writeReportPdf(ReportPages& pages, const QString& pdfPath, const WorkProgress& progress)
 {
     const QString cancelled = QStringLiteral("已取消");

@@ -1,10 +1,12 @@
 #pragma once
-// A report read and put in order, laid out one page after the other as its pages are asked for.
+// A report read and put in order, laid out one page after the other as its pages are asked for,
+// or, for the preview, its pages found one after the other and each laid out when it is shown.
 // It owns everything the layout reads, so that a window can go on laying out the pages after the
-// runner has returned; it never holds more than the page being laid out.
+// runner has returned; it never holds more than a few pages.
 #include "platform/report/model/WorkProgress.h"
 #include "platform/report/ReportLayout.h"
 
+#include <map>
 #include <memory>
 
 namespace Report {
@@ -28,12 +30,28 @@ public:
     // Every page, finished.
     PageModel allPages();
 
+    // Finds where the next page starts without laying it out; false once every page is found.
+    // A report's pages are either handed out by nextPage or found by this, not both.
+    bool findNextPage();
+    int pagesFound() const;
+    // Page `number` (from 1, among those found) laid out and finished with the count (0 while it
+    // is not known). The pages within kPagesKeptAround of the last one asked for stay laid out;
+    // the reference holds until the next call.
+    const Page& pageAt(int number, int pageCount);
+    static constexpr int kPagesKeptAround = 2;
+    int pagesKept() const { return int(m_kept.size()); }
+
 private:
     CompiledReport m_report;
     RowSet m_rows;
     std::vector<int> m_order;
     LayoutOptions m_options;
     std::unique_ptr<PageLayouter> m_layouter;
+    struct KeptPage {
+        Page page;
+        int pageCount = -1;  // the count it was finished with; -1 before it is laid out
+    };
+    std::map<int, KeptPage> m_kept;  // by page number
 };
 
 // Writes the report to a PDF file page by page: a first pass counts the pages, the second lays

@@ -42,7 +42,7 @@ ReportPreview::ReportPreview(std::unique_ptr<ReportPages> report, QWidget* paren
 {
     m_pages = m_report->pageFormat();
     build();
-    // The first turn shows the first page; a short report is laid out whole in it.
+    // The first turn shows the first page; a short report is counted whole in it.
     layOutFor(layoutSliceMs, firstTurnPages);
     goToPage(1);
     if (!m_laidOut) {
@@ -138,13 +138,11 @@ bool ReportPreview::layOutFor(int ms, int pages)
     if (m_laidOut) return true;
     QElapsedTimer clock;
     clock.start();
-    Page page;
     for (int done = 0; done < pages || clock.elapsed() < ms; ++done) {
-        if (!m_report->nextPage(&page)) {
+        if (!m_report->findNextPage()) {
             m_laidOut = true;
             break;
         }
-        m_pages.pages.push_back(std::move(page));
     }
     return m_laidOut;
 }
@@ -176,7 +174,7 @@ bool ReportPreview::completeLayout()
         updatePageLabel();
         return true;
     }
-    // Stopped: what is laid out stays, and the layout goes on in turns while the clerk reads.
+    // Stopped: the pages found stay, and the rest are found in turns while the clerk reads.
     endWork();
     updatePageLabel();
     beginWork(QStringLiteral("排版中…"));
@@ -184,11 +182,12 @@ bool ReportPreview::completeLayout()
     return false;
 }
 
-Page ReportPreview::finishedPage(int index) const
+int ReportPreview::pageCount() const { return m_report ? m_report->pagesFound() : int(m_pages.pages.size()); }
+
+const Page& ReportPreview::finishedPage(int index)
 {
-    Page page = m_pages.pages[size_t(index)];
-    if (m_report) m_report->finishPage(page, index + 1, m_laidOut ? pageCount() : 0);
-    return page;
+    if (!m_report) return m_pages.pages[size_t(index)];
+    return m_report->pageAt(index + 1, m_laidOut ? pageCount() : 0);
 }
 
 void ReportPreview::goToPage(int page)
@@ -208,7 +207,7 @@ void ReportPreview::showCurrentPage()
         m_shown = finishedPage(m_current);
         m_view->setPage(&m_shown);
     } else {
-        m_view->setPage(&m_pages.pages[size_t(m_current)]);
+        m_view->setPage(&finishedPage(m_current));
     }
 }
 

@@ -2,8 +2,10 @@
 // The report's preview window: shown maximised, one page at a time with page navigation, zoom,
 // printing through the system's print dialog and export to a PDF file. It owns its pages and
 // deletes itself on close. Over a report still to be laid out it shows the first page at once and
-// lays out the rest while the clerk reads; the page count follows when known. Long work (laying
-// out, printing, exporting) shows its progress at the bottom and can be stopped.
+// finds where the other pages start while the clerk reads; the page count follows when known.
+// Only where each page starts is kept: a page is laid out when it is shown, printed or exported,
+// and the few around the one shown are kept laid out. Long work (finding the pages, printing,
+// exporting) shows its progress at the bottom and can be stopped.
 #include "platform/report/model/PageModel.h"
 
 #include <QTimer>
@@ -35,14 +37,14 @@ public:
     static ReportPreview* showPages(PageModel pages, QWidget* parent);
     static ReportPreview* showReport(std::unique_ptr<ReportPages> report, QWidget* parent);
 
-    // How long each turn of the layout holds the window, in milliseconds, and how many pages the
-    // first turn lays out however long they take (a short report is shown whole at once).
+    // How long each turn of finding the pages holds the window, in milliseconds, and how many
+    // pages the first turn finds however long they take (a short report is counted at once).
     static inline int layoutSliceMs = 40;
     static inline int firstTurnPages = 20;
 
     int currentPage() const { return m_current + 1; }  // 1-based
-    int pageCount() const { return int(m_pages.pages.size()); }  // laid out so far
-    bool laidOut() const { return m_laidOut; }  // every page laid out and the count known
+    int pageCount() const;  // found so far
+    bool laidOut() const { return m_laidOut; }  // every page found and the count known
     void goToPage(int page);
     void setZoomMode(ZoomMode mode);
     void zoomBy(double factor);
@@ -61,24 +63,25 @@ private:
     void applyZoom();
     void updatePageLabel();
     void showCurrentPage();
-    // Lays out at least `pages` pages, then more for up to `ms` milliseconds; true once every page
-    // is laid out.
+    // Finds at least `pages` pages, then more for up to `ms` milliseconds; true once every page
+    // is found.
     bool layOutFor(int ms, int pages = 1);
     void layOutInTurns();
-    // Lays out every page left, showing the progress; false when stopped.
+    // Finds every page left, showing the progress; false when stopped.
     bool completeLayout();
-    // The page as printed: its heading, page header and footer put on once the count is known.
-    Page finishedPage(int index) const;
+    // The page as printed, with its heading, page header and footer (the count once known); holds
+    // until the next call.
+    const Page& finishedPage(int index);
     // Runs long work with the progress shown and the stop button; the work is told whether to go on.
     void beginWork(const QString& what);
     bool reportWork(double done);
     void endWork();
 
-    PageModel m_pages;  // laid out so far; over a report without their headings, page headers and footers
-    std::unique_ptr<ReportPages> m_report;  // lays the pages out and finishes them; null over pages laid out whole
+    PageModel m_pages;  // the page size and title; over pages laid out whole, the pages too
+    std::unique_ptr<ReportPages> m_report;  // finds the pages and lays them out; null over pages laid out whole
     bool m_laidOut = true;
     int m_current = 0;
-    Page m_shown;
+    Page m_shown;  // over a report: the page shown, kept while other pages are laid out
     ZoomMode m_zoomMode = ZoomMode::PageWidth;
     QScrollArea* m_scroll = nullptr;
     PageView* m_view = nullptr;

@@ -5,7 +5,6 @@
 #include "attendance/engine/DayEvaluator.h"
 #include "cancellations/Form5.h"
 #include "kit/EmployeeBatchFrame.h"
-#include "kit/engine/CommandTable.h"
 #include "kit/RecordCommandBar.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
@@ -316,7 +315,7 @@ TEST_F(Form5Test, BackToTheExceptionsWhileAddingDropsThePendingRow)
 {
     reasons();
     addCancellation(1);
-    form->CtrlCmd2->CtrlCmd(CommandTable::kBackToExceptions)->click();
+    form->CtrlCmd2->CtrlCmd(RecordCommand::kBackToExceptions)->click();
     WorkingWindow* attendance = Module1::CurrentWindow();
     ASSERT_NE(attendance, nullptr);
     EXPECT_EQ(attendance->index(), 3);

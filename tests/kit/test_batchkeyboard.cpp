@@ -14,6 +14,7 @@
 #include "support/Screenshot.h"
 #include "support/ShellHarness.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
@@ -150,13 +151,16 @@ TEST_P(BatchKeyboard, NothingOnTheBatchTabCoversAnything)
         tab.fields[i]->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(tab.fields[i], typed[i]);
     }
+    tab.frame->Label16->setText(QStringLiteral("2026/12/14 18:30:00"));  // the stamp of a confirmed run
     QApplication::processEvents();  // the layouts take the new texts' sizes
     EXPECT_EQ(overlappingChildren(tab.frame), QStringList());
+    EXPECT_EQ(overlappingChildren(tab.frame->parentWidget()), QStringList());  // the frame and the batch buttons
+    EXPECT_EQ(cutShortTexts(tab.frame->parentWidget()), QStringList());
     EXPECT_TRUE(window->grab().save(Screenshot::path(QStringLiteral("quorin_batch_%1.png").arg(GetParam().name))));
 }
 
-// Both lists show an entry of a twelve-character name whole, scrolled across when the lists share
-// the frame's width with the fields, beside the scroll bar of a list longer than its height.
+// Both lists show an entry of a twelve-character name whole without scrolling across, beside the
+// scroll bar of a list longer than its height.
 TEST_P(BatchKeyboard, ListsShowATwelveCharacterNameWhole)
 {
     ASSERT_TRUE(shell.tdb.exec("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 59) "
@@ -170,9 +174,9 @@ TEST_P(BatchKeyboard, ListsShowATwelveCharacterNameWhole)
     for (QListWidget* list : {tab.frame->List1, tab.frame->List2}) {
         QListWidgetItem* entry = list->findItems(QStringLiteral("歐陽"), Qt::MatchContains).value(0);
         ASSERT_NE(entry, nullptr) << nameOf(list);
-        EXPECT_LE(list->sizeHintForIndex(list->indexFromItem(entry)).width(),
-                  list->viewport()->width() + list->horizontalScrollBar()->maximum())
+        EXPECT_LE(list->sizeHintForIndex(list->indexFromItem(entry)).width(), list->viewport()->width())
             << nameOf(list) << " " << entry->text().toStdString();
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << nameOf(list);
     }
     EXPECT_TRUE(tab.frame->List1->verticalScrollBar()->isVisible());
 }

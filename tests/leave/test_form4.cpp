@@ -24,8 +24,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +75,11 @@ TEST_F(Form4Test, OpensOnTheApplicationTabWithEveryTabEnabled)
     form->SSTab1->setTab(Form4::kBatchTab);
     EXPECT_EQ(panel(1), "資料錄:1/1");  // the source bound at load, not read again
     EXPECT_TRUE(form->Frame1[3]->isEnabled());
+    // Neither have the other tabs without a bar their frames disabled.
+    for (int tab : {Form4::kBrowseTab, Form4::kHoursTab}) {
+        form->SSTab1->setTab(tab);
+        EXPECT_TRUE(form->Frame1[tab]->isEnabled()) << tab;
+    }
     EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 
@@ -89,6 +96,29 @@ TEST_F(Form4Test, EveryTabShowsItsCaptionsAndValuesInFull)
     form->Text5->setText("E0001");
     form->RunBrowse();
     expectEveryTabWhole(form, form->SSTab1, "quorin_form4");
+}
+
+// A click on a tab puts the focus into the tab's first field in the tab order, also on a tab the
+// clerk left from another of its fields.
+TEST_F(Form4Test, AClickOnATabPutsTheFocusIntoItsFirstField)
+{
+    open();
+    const std::map<int, QString> firstField{
+        {Form4::kBatchTab, "List1"}, {Form4::kBrowseTab, "Text5"}, {Form4::kHoursTab, "Text4"},
+        {0, "TDBGrid1_0"}, {1, "TDBGrid1_1"}, {Form4::kApplicationTab, "TDBGrid1_2"},
+    };
+    QTabBar* bar = form->SSTab1->tabBar();
+    for (int round = 0; round < 2; ++round) {
+        for (int tab : {5, 4, 3, 1, 0, 2}) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+            ASSERT_EQ(form->SSTab1->Tab(), tab);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form->focusWidget() && form->focusWidget()->objectName() == firstField.at(tab); }, 2000))
+                << "round " << round << " tab " << tab << ": focus in "
+                << (form->focusWidget() ? form->focusWidget()->objectName().toStdString() : "(none)");
+            QTest::keyClick(form->focusWidget(), Qt::Key_Tab);  // on to another field before leaving the tab
+        }
+    }
+    EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 
 TEST_F(Form4Test, AddingALeaveTypeLocksTheOtherTabsUntilItIsStored)
@@ -226,7 +256,7 @@ TEST_F(Form4Test, RuleValuesThatDoNotFitAreRefusedAndTheRowStaysPending)
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, "【休假年資(迄)】須為整數,請重新輸入");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
-    EXPECT_EQ(form->Data1[1]->EditMode(), 2);
+    EXPECT_EQ(form->Data1[1]->EditMode(), EditMode::Adding);
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(form->Text2[3]->text(), "三");
     EXPECT_EQ(form->focusWidget(), form->Text2[3]);  // the field to correct

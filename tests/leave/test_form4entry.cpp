@@ -4,7 +4,6 @@
 #include "attendance/engine/DayEvaluator.h"
 #include "kit/EmployeePickerLists.h"
 #include "kit/RecordCommandBar.h"
-#include "leave/engine/Form4CommandState.h"
 #include "leave/Form4.h"
 #include "leave/Module1Leave.h"
 #include "platform/controls/DataControl.h"
@@ -99,7 +98,7 @@ protected:
         click(Command::AddNew);
         fill(empNo, "01", from, begin, to, end);
         click(Command::Store);
-        ASSERT_EQ(form->Data1[2]->EditMode(), 0) << messages().join('\n').toStdString();
+        ASSERT_EQ(form->Data1[2]->EditMode(), EditMode::Browsing) << messages().join('\n').toStdString();
     }
 };
 
@@ -201,7 +200,7 @@ TEST_F(Form4EntryTest, TheClashQuestionAnsweredNoWritesNothingAndYesSaves)
     click(Command::Store);
     EXPECT_EQ(messages(), QStringList{"警告訊息: 假單重複!!是否繼續存檔?"});
     EXPECT_EQ(leaveTables(), before);
-    EXPECT_EQ(form->Data1[2]->EditMode(), 0);
+    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Browsing);
     EXPECT_EQ(panel(2), "");
     EXPECT_EQ(form->Text3[0]->text(), "E0001");  // the stored application shows again
 
@@ -335,7 +334,7 @@ TEST_F(Form4EntryTest, AYearOfApplicationsIsFoundAddedToAndDeletedFromBeyondItsF
     fill("E0002", "01", "1151215", "08:00", "1151215", "17:00");
     form->Text3[4]->setText("changed");
     click(Command::Store);
-    EXPECT_EQ(form->Data1[2]->EditMode(), 0) << messages().join('\n').toStdString();
+    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Browsing) << messages().join('\n').toStdString();
     EXPECT_EQ(panel(1), "資料錄:699/699");
     EXPECT_EQ(shell.tdb.scalar("SELECT HoliDesc FROM Holi03 WHERE BusNo = '202600000700'").toString(), "changed");
 }
@@ -410,7 +409,7 @@ TEST_F(Form4EntryTest, ACommittedSaveOrDeleteIsToldAsDoneWhenTheApplicationsCann
     click(Command::Store);
     EXPECT_EQ(messages(), (QStringList{"警告訊息: 假單 " + number + " 已存檔。", "異常警告: 資料庫開啟異常,請洽程式設計師"}));
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03 WHERE BusNo = ?", {number}).toInt(), 1);
-    EXPECT_EQ(form->Data1[2]->EditMode(), 0);
+    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Browsing);
     EXPECT_EQ(enabledTabs(), (QList<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(enabledCommands(2).contains(Command::AddNew));
 
@@ -440,7 +439,7 @@ TEST_F(Form4EntryTest, AFailedSaveOrDeleteShowsTheDatabaseTextAndLeavesTheDataAs
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
     EXPECT_TRUE(shell.dialogs.messages()[0].text.contains("leave days locked"));
-    EXPECT_EQ(form->Data1[2]->EditMode(), 1);  // still editing, with what was typed
+    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Changing);  // still editing, with what was typed
     EXPECT_EQ(form->TDBMask1[1]->Text(), "115/12/15");
     EXPECT_EQ(applications(), before);
     EXPECT_EQ(days().size(), 1);
@@ -460,7 +459,7 @@ TEST_F(Form4EntryTest, AFailedSaveOrDeleteShowsTheDatabaseTextAndLeavesTheDataAs
 TEST_F(Form4EntryTest, ItsJumpsLandOnTheReportsAndTheExceptions)
 {
     open();
-    click(Form4CommandState::kBackToExceptions);
+    click(RecordCommand::kBackToExceptions);
     auto* attendance = Module1::CurrentWindow();
     ASSERT_NE(attendance, nullptr);
     EXPECT_EQ(attendance->index(), 3);
@@ -496,7 +495,7 @@ TEST_P(Form4EntryRefusal, LeavesTheEntryPendingAndWritesNothing)
     click(Command::Store);
     EXPECT_EQ(messages(), QStringList{GetParam().message});
     EXPECT_EQ(leaveTables(), before);
-    EXPECT_EQ(form->Data1[2]->EditMode(), 1);
+    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Changing);
     EXPECT_EQ(form->focusWidget()->objectName(), GetParam().focus);
 }
 
@@ -679,7 +678,7 @@ TEST_F(Form4EntryTest, AnEmptiedDateIsMissingInputNotTheDateItShowedBefore)
     click(Command::Store);
     EXPECT_EQ(messages(), QStringList{"錯誤訊息: 部份欄位未輸入所以存檔不成功,請重新輸入..."});
     EXPECT_EQ(leaveTables(), before);
-    EXPECT_EQ(form->Data1[2]->EditMode(), 1);
+    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Changing);
 }
 
 // --- The batch ------------------------------------------------------------------------------

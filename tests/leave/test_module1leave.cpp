@@ -88,13 +88,13 @@ TEST_F(Module1Leave, HoursAndDaysUnderTheCurrentNumber)
                            "202612100007|2026-12-15|08:00:00|12:00:00|4|"}));
 
     // An edited application's own days never clash with it; another number's do; other modes never do.
-    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, 1), std::optional<bool>(false));
+    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, EditMode::Changing), std::optional<bool>(false));
     Module1::BusNo = 202612100008.0;
-    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, 2), std::optional<bool>(true));
+    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, EditMode::Adding), std::optional<bool>(true));
     // A new application has no days of its own, even those carrying the number it was drawn.
     Module1::BusNo = 202612100007.0;
-    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, 2), std::optional<bool>(true));
-    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, 0), std::optional<bool>(false));
+    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, EditMode::Adding), std::optional<bool>(true));
+    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, EditMode::Browsing), std::optional<bool>(false));
 }
 
 TEST_F(Module1Leave, CeilHours)

@@ -237,7 +237,7 @@ TEST_F(EmployeePageTest, AnInvalidDateIsNeverStoredAsNoDate)
         EXPECT_EQ(dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
         EXPECT_EQ(dialogs.messages()[0].title, "警告訊息");
         EXPECT_EQ(QApplication::focusWidget(), page->TDBMask1[0]) << c.why;
-        EXPECT_NE(data->EditMode(), 0) << c.why;  // the row stays pending
+        EXPECT_NE(data->EditMode(), EditMode::Browsing) << c.why;  // the row stays pending
         EXPECT_TRUE(stored("Birth", "E1").isNull()) << c.why;
         EXPECT_EQ(stored("ArriveDate", "E1").toString(), "2020-06-30") << c.why;
         click(Cmd::Cancel);
@@ -336,7 +336,7 @@ TEST_F(EmployeePageTest, ARefusedStoreKeepsTheRowPending)
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().back().title, "錯誤訊息");
-    EXPECT_EQ(data->EditMode(), 1);
+    EXPECT_EQ(data->EditMode(), EditMode::Changing);
     EXPECT_EQ(page->Text6[12]->text(), "abc");
     EXPECT_EQ(page->SSTab2->Tab(), 1);
 }
@@ -403,7 +403,7 @@ TEST_F(EmployeePageTest, ANumberThatIsNotFiniteOrNotTypedAsDigitsIsRefusedLikeAn
 
         ASSERT_EQ(dialogs.messages().size(), 1u) << typed;
         EXPECT_EQ(dialogs.messages()[0].text, "欄位 'ThisYearHD' 的資料類型不符,須為數字。") << typed;
-        EXPECT_EQ(data->EditMode(), 1) << typed;
+        EXPECT_EQ(data->EditMode(), EditMode::Changing) << typed;
         EXPECT_EQ(stored("ThisYearHD", "E1").toDouble(), 7) << typed;
         click(Cmd::Cancel);
     }

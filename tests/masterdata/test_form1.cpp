@@ -260,7 +260,7 @@ TEST_F(Form1Test, RefusedStoreKeepsTheRowPendingWithTheEnginesDescription)
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
     EXPECT_TRUE(shell.dialogs.messages()[0].text.contains("TimeNo1")) << shell.dialogs.messages()[0].text.toStdString();
-    EXPECT_EQ(form->Data1[4]->EditMode(), 2);
+    EXPECT_EQ(form->Data1[4]->EditMode(), EditMode::Adding);
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(form->Text5[2]->text(), "12");
     EXPECT_EQ(enabledCommands(4), (QList<int>{3, 4}));
@@ -287,7 +287,7 @@ TEST_F(Form1Test, AStageDayCountIsAWholeNumberFromZeroToAYearAndADay)
         ASSERT_EQ(shell.dialogs.messages().size(), 1u);
         EXPECT_EQ(shell.dialogs.messages()[0].text, "欄位 'TimeDay5' 須為 0 到 366 的整數。");
         EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
-        EXPECT_EQ(form->Data1[4]->EditMode(), 2);
+        EXPECT_EQ(form->Data1[4]->EditMode(), EditMode::Adding);
         EXPECT_EQ(form->focusWidget(), form->Text5[15]);
         EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Base05").toInt(), 0);
     }
@@ -399,7 +399,7 @@ TEST_P(IncompleteTimeSlot, IsRefusedNamingItsField)
     EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
     EXPECT_TRUE(shell.dialogs.messages()[0].text.contains(QString::fromUtf8(GetParam().fieldNamed)))
         << shell.dialogs.messages()[0].text.toStdString();
-    EXPECT_EQ(form->Data1[3]->EditMode(), 2);
+    EXPECT_EQ(form->Data1[3]->EditMode(), EditMode::Adding);
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Base04").toInt(), 1);
     const QWidget* focused = form->focusWidget();
     EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromLatin1(GetParam().focusedField));

@@ -198,7 +198,7 @@ TEST_F(Form6Test, ASaveIsRefusedForAnUnknownEmployeeAnInvalidDateOrHoursThatAreN
         form->Text1[4]->setText(c.hours);
         click(Command::Store);
         EXPECT_EQ(messageTexts(shell.dialogs), QStringList{c.message});
-        EXPECT_EQ(form->Data1[0]->EditMode(), 2);  // still adding
+        EXPECT_EQ(form->Data1[0]->EditMode(), EditMode::Adding);  // still adding
     }
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
 }
@@ -265,7 +265,7 @@ TEST_F(Form6Test, TypedEntryHoursAreStoredOnlyAsDigitsWithinADay)
     for (const char* hours : kHoursOutsideADay)
         EXPECT_EQ(refusalOf(hours), QStringList{"錯誤訊息:【加班時數】必須在 0 到 24 之間,請重新輸入"}) << hours;
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
-    EXPECT_EQ(form->Data1[0]->EditMode(), 2);  // still adding
+    EXPECT_EQ(form->Data1[0]->EditMode(), EditMode::Adding);  // still adding
 
     EXPECT_EQ(refusalOf(" 2.5 "), QStringList{});
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, OverHours FROM Over01"), QStringList{"10001|2005-03-15|2.5"});

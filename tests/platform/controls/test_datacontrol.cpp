@@ -35,7 +35,7 @@ TEST_F(DataControlTest, RefreshShowsTheFirstRowThroughItsOwnConnection)
     EXPECT_EQ(data.RecordCount(), 3);
     EXPECT_EQ(data.AbsolutePosition(), 0);
     EXPECT_EQ(code.text(), "C");  // table order, not code order
-    EXPECT_EQ(data.EditMode(), 0);
+    EXPECT_EQ(data.EditMode(), EditMode::Browsing);
     EXPECT_FALSE(Module1::DbOpen);  // the shared connection was never needed
 }
 
@@ -91,21 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataControlTest, ARefusedStoreKeepsTheRowPendingWithTheTypedValues)
 {
     data.AddNew();
-    EXPECT_EQ(data.EditMode(), 2);
+    EXPECT_EQ(data.EditMode(), EditMode::Adding);
     EXPECT_EQ(data.AbsolutePosition(), -1);
     code.setText("TOOLONG");  // the column holds four characters
     title.setText("new title");
     QString error;
     EXPECT_FALSE(data.Update(&error));
     EXPECT_TRUE(error.contains("TitleNo")) << error.toStdString();
-    EXPECT_EQ(data.EditMode(), 2);
+    EXPECT_EQ(data.EditMode(), EditMode::Adding);
     EXPECT_EQ(code.text(), "TOOLONG");
     EXPECT_EQ(title.text(), "new title");
     EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base01").toInt(), 3);
 
     code.setText("D");
     ASSERT_TRUE(data.Update(&error)) << error.toStdString();
-    EXPECT_EQ(data.EditMode(), 0);
+    EXPECT_EQ(data.EditMode(), EditMode::Browsing);
     ASSERT_TRUE(data.SetBookmark(data.LastModified()));
     EXPECT_EQ(code.text(), "D");
     EXPECT_EQ(data.RecordCount(), 4);
@@ -257,7 +257,7 @@ public:
             .arg(data.RecordCount())
             .arg(data.AbsolutePosition())
             .arg(data.Bookmark())
-            .arg(data.EditMode())
+            .arg(static_cast<int>(data.EditMode()))
             .arg(data.Eof())
             .arg(data.Bof())
             .arg(code.text(), title.text())
@@ -352,7 +352,7 @@ TEST(DataControlPagedWhole, AFilteredSubsetIsReadWholeAndAPagedSourceStaysReadOn
     punches.setPaged(true);
     ASSERT_TRUE(punches.Refresh());
     punches.AddNew();
-    EXPECT_EQ(punches.EditMode(), 0);
+    EXPECT_EQ(punches.EditMode(), EditMode::Browsing);
     EXPECT_FALSE(punches.Edit());
     EXPECT_FALSE(punches.Delete());
     EXPECT_EQ(t.tdb.scalar("SELECT count(*) FROM Base01").toInt(), 601);

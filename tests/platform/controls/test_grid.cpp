@@ -88,7 +88,7 @@ TEST_F(GridTest, AClickWhileARowIsPendingKeepsThePendingRow)
     ASSERT_TRUE(data.Edit());
     clickRow(3);
     QApplication::processEvents();
-    EXPECT_EQ(data.EditMode(), 1);
+    EXPECT_EQ(data.EditMode(), EditMode::Changing);
     EXPECT_EQ(data.AbsolutePosition(), 1);
     EXPECT_EQ(grid.currentIndex().row(), 1);
 }

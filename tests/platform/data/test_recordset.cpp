@@ -61,7 +61,7 @@ TEST_F(RecordsetTest, AddNewWritesAtUpdateAndBookmarkFindsTheSavedRow)
     rs.SetField("TITLENO", "D");
     EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base01").toInt(), 3);  // nothing written yet
     ASSERT_TRUE(rs.Update());
-    EXPECT_EQ(rs.EditMode(), Recordset::EditNone);
+    EXPECT_EQ(rs.EditMode(), EditMode::Browsing);
     EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base01").toInt(), 4);
     rs.MoveFirst();
     ASSERT_TRUE(rs.SetBookmark(rs.LastModified()));
@@ -78,7 +78,7 @@ TEST_F(RecordsetTest, RefusedUpdateKeepsTheRowPendingWithTheEngineText)
     QString error;
     EXPECT_FALSE(rs.Update(&error));
     EXPECT_TRUE(error.contains("TitleNo"));
-    EXPECT_EQ(rs.EditMode(), Recordset::EditInProgress);
+    EXPECT_EQ(rs.EditMode(), EditMode::Changing);
     EXPECT_EQ(rs.Text("TitleNo"), "TOOLONG");  // the typed value is kept for correction
     rs.SetField("TitleNo", "E");
     ASSERT_TRUE(rs.Update(&error)) << error.toStdString();
@@ -150,7 +150,7 @@ TEST_P(RefusedValueTest, IsRefusedLikeAnyValueTheColumnCannotHold)
     QString error;
     EXPECT_FALSE(rs.Update(&error));
     EXPECT_EQ(error, QString::fromUtf8(c.description));
-    EXPECT_EQ(rs.EditMode(), Recordset::EditAdd);
+    EXPECT_EQ(rs.EditMode(), EditMode::Adding);
     EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base06").toInt(), 0);
 }
 
@@ -208,7 +208,7 @@ TEST_F(RecordsetTest, ARowThatCannotBeReadBackIsNotWrittenAndAddsNothingOnTheNex
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(rs.Update(&error));  // a second "存檔"
     EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Written").toInt(), 0);
-    EXPECT_EQ(rs.EditMode(), Recordset::EditAdd);
+    EXPECT_EQ(rs.EditMode(), EditMode::Adding);
     EXPECT_EQ(rs.RecordCount(), 3);
     EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base01").toInt(), 3);
 }

@@ -10,7 +10,12 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdlib>
 #include <gtest/gtest.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -85,5 +90,31 @@ TEST_F(PdfFileTest, ACancelledFileLeavesNothingAndTheOldFile)
     EXPECT_EQ(targetContent(), "the old report");
     EXPECT_EQ(files(), QStringList{"出勤表.pdf"});
 }
+
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
+// Whether a block of the size is mapped from the system afresh each time it is allocated, after
+// one of the same size was freed: so it is when the allocator's thresholds were fixed and no longer
+// follow the program's large blocks.
+bool mappedAfresh(size_t size)
+{
+    void* (*volatile allocate)(size_t) = std::malloc;  // not elided with the free
+    void* first = allocate(size);
+    std::free(first);
+    const size_t before = mallinfo2().hblks;
+    void* second = allocate(size);
+    const bool mapped = mallinfo2().hblks > before;
+    std::free(second);
+    return mapped;
+}
+
+// A program that runs all day writes PDF files now and then: the allocator behaves after a write
+// as it did before, still adapting to the program's large blocks.
+TEST_F(PdfFileTest, AWriteLeavesTheAllocatorAdaptingItsThresholds)
+{
+    ASSERT_EQ(Report::writePdf(pagesOf(3), target).toStdString(), "");
+    EXPECT_FALSE(mappedAfresh(1024 * 1024));
+    EXPECT_FALSE(mappedAfresh(8 * 1024 * 1024));
+}
+#endif
 
 }  // namespace

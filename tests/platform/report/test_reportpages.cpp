@@ -52,6 +52,14 @@ protected:
         return page ? page->texts() : QStringList();
     }
 
+    // Overtime with a memo long enough to wrap, so that F01's rows take more than one line.
+    void addLongMemos()
+    {
+        ASSERT_TRUE(tdb.exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours, memo) "
+                             "SELECT EmpNo, UseDate, '18:00:00', '20:00:00', 2, "
+                             "'加班處理年度結算報表與各單位之出勤資料核對，並整理下月排班表與請假紀錄之彙整說明' FROM Atte02"));
+    }
+
     std::unique_ptr<Report::ReportPages> open(const QString& code)
     {
         ReportRunOptions options;
@@ -67,9 +75,7 @@ protected:
 TEST_F(ReportPagesTest, PagesOneAtATimeAreThePagesLaidOutWholeAndTheCountCountsThem)
 {
     addMonth();
-    ASSERT_TRUE(tdb.exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours, memo) "
-                         "SELECT EmpNo, UseDate, '18:00:00', '20:00:00', 2, "
-                         "'加班處理年度結算報表與各單位之出勤資料核對，並整理下月排班表與請假紀錄之彙整說明' FROM Atte02"));
+    addLongMemos();
     for (const char* code : {"C01", "F01"}) {
         SCOPED_TRACE(code);
         const Report::PageModel whole = layOut(request(code, QString()));
@@ -87,6 +93,46 @@ TEST_F(ReportPagesTest, PagesOneAtATimeAreThePagesLaidOutWholeAndTheCountCountsT
         }
         EXPECT_EQ(number, int(whole.pages.size()));
     }
+}
+
+// The preview keeps only where each page starts and lays a page out when it is asked for: in any
+// order, each is the page of the whole layout (groups going on over the page break, their
+// repeated headers and footers included), and no more than a few pages stay laid out.
+TEST_F(ReportPagesTest, PagesLaidOutOnDemandAreThePagesLaidOutWholeInAnyOrder)
+{
+    addMonth();
+    addLongMemos();
+    int longest = 0;
+    for (const char* code : {"C01", "F01"}) {
+        SCOPED_TRACE(code);
+        const Report::PageModel whole = layOut(request(code, QString()));
+        const int count = int(whole.pages.size());
+        ASSERT_GE(count, 4);
+        std::unique_ptr<Report::ReportPages> report = open(code);
+        ASSERT_TRUE(report);
+
+        // Asked for while the rest are still being found, a page reads "…" for the count.
+        ASSERT_TRUE(report->findNextPage());
+        ASSERT_TRUE(report->findNextPage());
+        EXPECT_EQ(report->pagesFound(), 2);
+        QStringList unknownCount = ReportPages::lines(whole.pages[1]);
+        unknownCount.replaceInStrings(QStringLiteral("／共 %1 頁").arg(count), QStringLiteral("／共 … 頁"));
+        EXPECT_EQ(ReportPages::lines(report->pageAt(2, 0)), unknownCount);
+
+        while (report->findNextPage()) {}
+        ASSERT_EQ(report->pagesFound(), count);
+        std::vector<int> order;
+        for (int p = 1; p <= count; ++p) order.push_back(p);      // forwards
+        for (int p = count; p >= 1; --p) order.push_back(p);      // backwards
+        for (int p : {count, 1, count / 2, count, 2, count - 1}) order.push_back(p);  // jumps
+        for (const int number : order) {
+            EXPECT_EQ(ReportPages::lines(report->pageAt(number, count)), ReportPages::lines(whole.pages[size_t(number - 1)]))
+                << "page " << number;
+            EXPECT_LE(report->pagesKept(), 2 * Report::ReportPages::kPagesKeptAround + 1);
+        }
+        longest = std::max(longest, count);
+    }
+    EXPECT_GT(longest, 2 * Report::ReportPages::kPagesKeptAround + 1);  // more pages than are kept
 }
 
 TEST_F(ReportPagesTest, APdfExportTellsItsProgressAndACancelledOneLeavesTheOldFile)
@@ -134,6 +180,36 @@ TEST_F(ReportPagesTest, ThePreviewShowsTheFirstPageAtOnceAndItsCountWhenKnown)
     EXPECT_FALSE(window->findChild<QProgressBar*>()->isVisible());
     window->goToPage(pages);
     EXPECT_TRUE(shownTexts(window).contains(QStringLiteral("列印日期：115/12/14　第 %1 頁／共 %1 頁").arg(pages)));
+    window->close();
+}
+
+// The pages the preview shows, laid out as they are shown, are the pages of the PDF: the clerk
+// going on page after page, back, and to the last page with the keys.
+TEST_F(ReportPagesTest, ThePreviewShowsThePagesOfTheWholeLayout)
+{
+    addMonth();
+    const Report::PageModel whole = layOut(request("C01", QString()));
+    const int pages = int(whole.pages.size());
+    ASSERT_GE(pages, 3);
+    Report::ReportPreview* window = preview("C01");
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto expectShown = [&](int number) {
+        EXPECT_EQ(window->currentPage(), number);
+        EXPECT_EQ(shownTexts(window), whole.pages[size_t(number - 1)].texts()) << "page " << number;
+    };
+    QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_TRUE(window->laidOut());
+    expectShown(pages);
+    for (int p = pages - 1; p >= 1; --p) {
+        QTest::keyClick(window, Qt::Key_PageUp);
+        expectShown(p);
+    }
+    for (int p = 2; p <= pages; ++p) {
+        QTest::keyClick(window, Qt::Key_PageDown);
+        expectShown(p);
+    }
     window->close();
 }
 

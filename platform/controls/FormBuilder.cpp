@@ -1,0 +1,34 @@
+#include "platform/controls/FormBuilder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace FormBuilder {
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* plainCaption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength, int width)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    if (maxLength > 0) field->setMaxLength(maxLength);
+    if (width > 0) field->setFixedWidth(width);
+    return field;
+}
+
+QLabel* valueLabel(QWidget* parent, const QString& name, int minWidth)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    if (minWidth > 0) label->setMinimumWidth(minWidth);
+    return label;
+}
+
+}  // namespace FormBuilder

@@ -1,0 +1,20 @@
+#pragma once
+// The fields and captions a window's forms are laid out from, built alike in every window.
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace FormBuilder {
+
+// A caption set against the field on its right (right-aligned).
+QLabel* caption(const QString& text, QWidget* parent);
+// A caption in a label's own left alignment: a heading, or a unit after a field.
+QLabel* plainCaption(const QString& text, QWidget* parent);
+// A text field named `name`; its maximum length and fixed width are set when above 0.
+QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0, int width = 0);
+// A label that shows a value (a name found for a code), named, at least `minWidth` wide when above 0.
+QLabel* valueLabel(QWidget* parent, const QString& name, int minWidth = 0);
+
+}  // namespace FormBuilder
