@@ -143,7 +143,7 @@ void FrmPsw::Save()
                             kErrorTitle, this);
             return;
         }
-        Data1->recordset().SetField(QStringLiteral("password"), hashed);
+        Data1->SetField(QStringLiteral("password"), hashed);
     }
     QString error;
     if (!Data1->Update(&error)) {
