@@ -15,8 +15,9 @@
 // - Moves, Refresh, AddNew, CancelUpdate, Update, Delete and a click in a bound grid each emit
 //   Reposition once the fields show the new state. Past an end Eof/Bof are set, as in the
 //   record set.
-// - EditMode(): Recordset::EditModes, 0 browsing, 1 changing, 2 adding. A refused Update returns false with the
-//   engine's description, keeps the edit mode, the pending row and the typed field values.
+// - EditMode() (Recordset::EditModes): 0 browsing, 1 changing, 2 adding. A refused Update
+//   returns false with the engine's description, keeps the edit mode, the pending row and the
+//   typed field values.
 // - Rows are addressed by rowid (Bookmark, SetBookmark, LastModified).
 #include "platform/Database.h"
 #include "platform/Recordset.h"
