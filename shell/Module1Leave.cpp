@@ -69,13 +69,10 @@ bool SaveLeaveDays(const QString& empNo, const QString& holiNo, const QDate& fro
         setError(error, plan.message);
         return false;
     }
-    std::optional<Transaction> own;
-    if (!Db.inTransaction()) {
-        own.emplace(Db);
-        if (!own->ok()) {
-            setError(error, own->error());
-            return false;
-        }
+    Transaction transaction(Db);
+    if (!transaction.ok()) {
+        setError(error, transaction.error());
+        return false;
     }
     try {
         LeaveWriter(Db).InsertDays(BusNoText(), empNo, holiNo, plan.days);
@@ -83,8 +80,8 @@ bool SaveLeaveDays(const QString& empNo, const QString& holiNo, const QDate& fro
         setError(error, failure.message);
         return false;
     }
-    if (own && !own->commit()) {
-        setError(error, own->error());
+    if (!transaction.commit()) {
+        setError(error, transaction.error());
         return false;
     }
     return true;
