@@ -25,15 +25,15 @@ EvaluationOutcome inTransaction(Database& db, Work work)
     std::optional<Transaction> own;
     if (!db.inTransaction()) {
         own.emplace(db);
-        if (!own->ok()) return {false, own->error(), 0, 0};
+        if (!own->ok()) return Outcome::failure<EvaluationOutcome>(own->error());
     }
     EvaluationOutcome outcome;
     try {
         outcome = work();
     } catch (const EvaluationFailure& failure) {
-        return {false, failure.message, 0, 0};
+        return Outcome::failure<EvaluationOutcome>(failure.message);
     }
-    if (own && !own->commit()) return {false, own->error(), 0, 0};
+    if (own && !own->commit()) return Outcome::failure<EvaluationOutcome>(own->error());
     return outcome;
 }
 

@@ -57,7 +57,7 @@ void Form5::countReasons()
     CancellationCountOutcome outcome{false, Module1::kDbFailureText, 0};
     if (Module1::OpenDb(&error)) outcome = CancellationCounts::Count(Module1::Db, Text4->text(), first, last);
     if (!outcome) {
-        Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
+        Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, QStringLiteral("錯誤訊息"), this);
         return;
     }
     if (!Data1[kCountsTab]->Refresh(&error)) {

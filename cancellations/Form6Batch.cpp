@@ -86,7 +86,7 @@ void Form6::confirmBatch()
             const OvertimeBatchEntry entry{day, overTime[2]->Value(), overTime[3]->Value(), *hours, Module1::LoginAccount, *run};
             OvertimeBatchOutcome outcome{false, Module1::kDbFailureText, 0};
             if (Module1::OpenDb()) outcome = OvertimeBatch::Run(Module1::Db, empNos, entry);
-            if (!outcome) Dialogs::MsgBox(outcome.error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
+            if (!outcome) Dialogs::MsgBox(outcome.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
         }
     }
     setBatchRunning(false);

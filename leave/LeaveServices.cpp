@@ -58,20 +58,15 @@ LeaveDays daysOf(Database& db, const LeaveApplication& a)
 
 // Runs `work` in the caller's transaction when there is one (leaving a failure's rollback to the
 // caller), otherwise in one of its own; a LeaveFailure becomes the outcome's message.
-template <typename Outcome, typename Work>
-Outcome inTransaction(Database& db, Work work)
+template <typename Kind, typename Work>
+Kind inTransaction(Database& db, Work work)
 {
     std::optional<Transaction> own;
     if (!db.inTransaction()) {
         own.emplace(db);
-        if (!own->ok()) {
-            Outcome failed;
-            failed.ok = false;
-            failed.message = own->error();
-            return failed;
-        }
+        if (!own->ok()) return Outcome::failure<Kind>(own->error());
     }
-    Outcome outcome;
+    Kind outcome;
     try {
         outcome = work();
     } catch (const LeaveFailure& failure) {
@@ -79,12 +74,7 @@ Outcome inTransaction(Database& db, Work work)
         outcome.message = failure.message;
     }
     if (!outcome.ok) return outcome;  // the own transaction rolls back as it ends
-    if (own && !own->commit()) {
-        Outcome failed;
-        failed.ok = false;
-        failed.message = own->error();
-        return failed;
-    }
+    if (own && !own->commit()) return Outcome::failure<Kind>(own->error());
     return outcome;
 }
 

@@ -135,7 +135,7 @@ bool Form7::PrintReport()
 void Form7::printWithFormula(const QString& code, const FormulaOutcome& formula)
 {
     if (!formula.ok) {
-        showFailure(formula.error);
+        showFailure(formula.message);
         return;
     }
     m_ReportCode = code;
@@ -225,7 +225,7 @@ void Form7::Cmd4_Click(int index)
     }
     const FormulaOutcome formula = SelectionFormulas::Leave(code, criteria);
     if (!formula.ok) {
-        showFailure(formula.error);
+        showFailure(formula.message);
         return;
     }
     m_ReportCode = code;
@@ -260,8 +260,8 @@ void Form7::Cmd5_Click(int index)
     }
     m_ReportCode = code;
     if (!rebuilt.ok) {
-        showFailure(rebuilt.error);
-        if (rebuilt.error == CancellationWorkTables::kThresholdNotNumberText) {
+        showFailure(rebuilt.message);
+        if (rebuilt.message == CancellationWorkTables::kThresholdNotNumberText) {
             Combo[4][4]->setFocus(Qt::OtherFocusReason);
             Combo[4][4]->lineEdit()->selectAll();
         }

@@ -71,7 +71,7 @@ const SelectionFormulas::OvertimeCriteria kOvertime{{QDate(2026, 3, 1), QDate(20
 const SelectionFormulas::OvertimeCriteria kOvertimeNothing{{QDate(2026, 3, 1), QDate(2026, 3, 31)}, {"ZZZZZZ", "A\""}, {"0000", "ZZZZ"}, {"0000", "ZZZZ"}};
 
 // A refused criterion turns into a formula the engine refuses, so that it can never pass as "every row".
-QString accepted(const FormulaOutcome& outcome) { return outcome.ok ? outcome.formula : "refused: " + outcome.error; }
+QString accepted(const FormulaOutcome& outcome) { return outcome.ok ? outcome.formula : "refused: " + outcome.message; }
 QString tab0(const char* code, const SelectionFormulas::MasterDataCriteria& c) { return accepted(SelectionFormulas::MasterData(code, c)); }
 QString tab1(const char* code, const SelectionFormulas::ScheduleCriteria& c) { return accepted(SelectionFormulas::Schedule(code, c)); }
 QString tab5(const SelectionFormulas::OvertimeCriteria& c) { return accepted(SelectionFormulas::Overtime(c)); }
