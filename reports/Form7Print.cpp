@@ -126,9 +126,9 @@ bool Form7::PrintReport()
     request.formulaValues = Slots.values();
     if (m_ReportCode == QLatin1String("D06")) request.formulaValues.insert(LeaveReportValues::kCardEmployee, m_CardEmployee);
     request.databaseFile = Module1::DbFile();
-    const QString failure = ShowReport(request, this);
-    if (failure.isEmpty()) return true;
-    showFailure(failure);
+    const Outcome shown = ShowReport(request, this);
+    if (shown) return true;
+    showFailure(shown.message);
     return false;
 }
 
