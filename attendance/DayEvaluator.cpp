@@ -23,14 +23,14 @@ template <typename Work>
 EvaluationOutcome inTransaction(Database& db, Work work)
 {
     Transaction transaction(db);
-    if (!transaction.ok()) return {false, transaction.error(), 0, 0};
+    if (!transaction.ok()) return Outcome::failure<EvaluationOutcome>(transaction.error());
     EvaluationOutcome outcome;
     try {
         outcome = work();
     } catch (const EvaluationFailure& failure) {
-        return {false, failure.message, 0, 0};
+        return Outcome::failure<EvaluationOutcome>(failure.message);
     }
-    if (!transaction.commit()) return {false, transaction.error(), 0, 0};
+    if (!transaction.commit()) return Outcome::failure<EvaluationOutcome>(transaction.error());
     return outcome;
 }
 

@@ -49,7 +49,7 @@ void Form3::ReadPunchFile()
     case PunchImportOutcome::Result::Declined: break;
     case PunchImportOutcome::Result::Failed:
         EndImport();
-        showFailure(outcome.error);
+        showFailure(outcome.message);
         break;
     case PunchImportOutcome::Result::Imported: {
         DataControl& punches = *Data1[0];
@@ -106,7 +106,7 @@ void Form3::ClearOldPunches()
     }
     const PunchClearingOutcome outcome = PunchClearing(Module1::Db).ClearUpTo(*lastDay);
     if (!outcome.ok) {
-        showFailure(outcome.error);
+        showFailure(outcome.message);
         return;
     }
     if (!Data1[0]->Refresh()) {

@@ -191,7 +191,7 @@ void Form3::Reevaluate()
         ProgressBar1->setValue(ProgressBar1->minimum());
         QApplication::restoreOverrideCursor();
         RecalcMode = false;
-        showFailure(outcome.error);
+        showFailure(outcome.message);
         return;
     }
     DataControl& exceptions = *Data1[2];

@@ -109,7 +109,7 @@ double evaluateDay(Database& db)
     clock.start();
     const EvaluationOutcome outcome = DayEvaluator(db).EvaluateDay(kEvaluatedDay);
     const double elapsed = seconds(clock);
-    if (!outcome.ok) std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.error));
+    if (!outcome.ok) std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.message));
     return elapsed;
 }
 

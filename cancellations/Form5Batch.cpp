@@ -94,7 +94,7 @@ void Form5::confirmBatch()
             for (int i = 0; i < 4; ++i) entry.reasons[i] = Text8[i]->text();
             CancellationBatchOutcome outcome{false, Module1::kDbFailureText, 0};
             if (Module1::OpenDb()) outcome = CancellationBatch::Run(Module1::Db, empNos, entry);
-            if (!outcome) Dialogs::showError(this, outcome.error);
+            if (!outcome) Dialogs::showError(this, outcome.message);
         }
     }
     setBatchRunning(false);

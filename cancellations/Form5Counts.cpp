@@ -57,7 +57,7 @@ void Form5::countReasons()
     CancellationCountOutcome outcome{false, Module1::kDbFailureText, 0};
     if (Module1::OpenDb(&error)) outcome = CancellationCounts::Count(Module1::Db, Text4->text(), first, last);
     if (!outcome) {
-        Dialogs::showError(this, outcome.error);
+        Dialogs::showError(this, outcome.message);
         return;
     }
     if (!Data1[kCountsTab]->Refresh(&error)) {

@@ -83,7 +83,7 @@ void Form6::confirmBatch()
             const OvertimeBatchEntry entry{day, overTime[2]->Value(), overTime[3]->Value(), *hours, Module1::LoginAccount, *run};
             OvertimeBatchOutcome outcome{false, Module1::kDbFailureText, 0};
             if (Module1::OpenDb()) outcome = OvertimeBatch::Run(Module1::Db, empNos, entry);
-            if (!outcome) Dialogs::showError(this, outcome.error);
+            if (!outcome) Dialogs::showError(this, outcome.message);
         }
     }
     setBatchRunning(false);

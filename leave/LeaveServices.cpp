@@ -58,18 +58,12 @@ LeaveDays daysOf(Database& db, const LeaveApplication& a)
 
 // Runs `work` in a transaction of its own, nested in the caller's when there is one: a failure
 // undoes only the work's own writes. A LeaveFailure becomes the outcome's message.
-template <typename Outcome, typename Work>
-Outcome inTransaction(Database& db, Work work)
+template <typename Kind, typename Work>
+Kind inTransaction(Database& db, Work work)
 {
-    const auto failed = [](const QString& message) {
-        Outcome outcome;
-        outcome.ok = false;
-        outcome.message = message;
-        return outcome;
-    };
     Transaction transaction(db);
-    if (!transaction.ok()) return failed(transaction.error());
-    Outcome outcome;
+    if (!transaction.ok()) return Outcome::failure<Kind>(transaction.error());
+    Kind outcome;
     try {
         outcome = work();
     } catch (const LeaveFailure& failure) {
@@ -77,7 +71,7 @@ Outcome inTransaction(Database& db, Work work)
         outcome.message = failure.message;
     }
     if (!outcome.ok) return outcome;  // the transaction undoes its work as it ends
-    if (!transaction.commit()) return failed(transaction.error());
+    if (!transaction.commit()) return Outcome::failure<Kind>(transaction.error());
     return outcome;
 }
 

@@ -22,6 +22,7 @@
 
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "platform/Outcome.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,9 +31,7 @@
 #include <QTime>
 #include <vector>
 
-struct LeaveOutcome {
-    bool ok = true;
-    QString message;                 // shown when !ok
+struct LeaveOutcome : Outcome {
     QString title = Dialogs::kErrorTitle;
     int hours = 0;                   // total whole hours; DaysHours::textOf / fromHours for HoliHours
     std::vector<LeaveDayRow> days;   // the leave-day rows, in day order
@@ -40,15 +39,8 @@ struct LeaveOutcome {
     QString BusNo;                   // the number written (a new application's may differ from the one
                                      // given when that one was taken meanwhile)
     qint64 rowid = 0;                // the Holi03 row written
-    explicit operator bool() const { return ok; }
 
-    static LeaveOutcome failure(const QString& message)
-    {
-        LeaveOutcome outcome;
-        outcome.ok = false;
-        outcome.message = message;
-        return outcome;
-    }
+    static LeaveOutcome failure(const QString& message) { return Outcome::failure<LeaveOutcome>(message); }
 };
 
 // One run of the batch tab: the same leave for every chosen employee.
@@ -63,15 +55,12 @@ struct LeaveBatch {
     LeaveBalances::Codes BalanceCodes;  // the four codes the window read from Syst01
 };
 
-struct LeaveBatchOutcome {
-    bool ok = true;
-    QString message;                 // shown when !ok
+struct LeaveBatchOutcome : Outcome {
     QString title = Dialogs::kErrorTitle;
     int failedIndex = -1;            // the entry of EmpNos that stopped the run (select it); -1 when none did
     QString failedEmpNo;
     std::vector<int> hours;          // each employee's whole hours, in EmpNos order (on success)
     QStringList BusNos;              // each employee's application number (on success)
-    explicit operator bool() const { return ok; }
 };
 
 namespace LeaveServices {

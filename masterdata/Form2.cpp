@@ -389,7 +389,7 @@ void Form2::CmdCal_Click()
                                                 Combo2[2]->currentText(), Combo2[3]->currentText(), start, end});
     }
     if (!result.ok) {
-        warn(QStringLiteral("排班表產生失敗,資料未變更：%1").arg(result.error));
+        warn(QStringLiteral("排班表產生失敗,資料未變更：%1").arg(result.message));
         return;
     }
     warn(kGeneratedText);
@@ -471,5 +471,5 @@ void Form2::Command3_Click()
         }
     }
     const ScheduleDayChange::Result result = ScheduleDayChange::ChangeDay(Module1::Db, TDBD2[4]->Value(), empNos, timeNo);
-    if (!result.ok) warn(QStringLiteral("班表修改失敗,資料未變更：%1").arg(result.error));
+    if (!result.ok) warn(QStringLiteral("班表修改失敗,資料未變更：%1").arg(result.message));
 }

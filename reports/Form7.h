@@ -4,6 +4,7 @@
 // work tables some reports need and hands the report to the engine's preview. The shared
 // connection is open only while the criteria lists load and while a leave or cancellation print
 // prepares its figures.
+#include "platform/Outcome.h"
 #include "platform/report/ReportRequest.h"
 #include "reports/FormulaSlots.h"
 #include "shell/WorkingWindow.h"
@@ -32,9 +33,9 @@ class Form7 : public WorkingWindow {
 public:
     explicit Form7(QWidget* parent);
 
-    // The door to the report engine; tests replace it to capture the request. Returns "" when
-    // the report was shown, otherwise the failure's description.
-    using ReportDoor = std::function<QString(const ReportRequest&, QWidget*)>;
+    // The door to the report engine; tests replace it to capture the request. Ok when the report
+    // was shown.
+    using ReportDoor = std::function<Outcome(const ReportRequest&, QWidget*)>;
     static ReportDoor ShowReport;
 
     void Form_Load() override;

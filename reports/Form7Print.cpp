@@ -126,16 +126,16 @@ bool Form7::PrintReport()
     request.formulaValues = Slots.values();
     if (m_ReportCode == QLatin1String("D06")) request.formulaValues.insert(LeaveReportValues::kCardEmployee, m_CardEmployee);
     request.databaseFile = Module1::DbFile();
-    const QString failure = ShowReport(request, this);
-    if (failure.isEmpty()) return true;
-    showFailure(failure);
+    const Outcome shown = ShowReport(request, this);
+    if (shown) return true;
+    showFailure(shown.message);
     return false;
 }
 
 void Form7::printWithFormula(const QString& code, const FormulaOutcome& formula)
 {
     if (!formula.ok) {
-        showFailure(formula.error);
+        showFailure(formula.message);
         return;
     }
     m_ReportCode = code;
@@ -225,7 +225,7 @@ void Form7::Cmd4_Click(int index)
     }
     const FormulaOutcome formula = SelectionFormulas::Leave(code, criteria);
     if (!formula.ok) {
-        showFailure(formula.error);
+        showFailure(formula.message);
         return;
     }
     m_ReportCode = code;
@@ -260,8 +260,8 @@ void Form7::Cmd5_Click(int index)
     }
     m_ReportCode = code;
     if (!rebuilt.ok) {
-        showFailure(rebuilt.error);
-        if (rebuilt.error == CancellationWorkTables::kThresholdNotNumberText) {
+        showFailure(rebuilt.message);
+        if (rebuilt.message == CancellationWorkTables::kThresholdNotNumberText) {
             Combo[4][4]->setFocus(Qt::OtherFocusReason);
             Combo[4][4]->lineEdit()->selectAll();
         }

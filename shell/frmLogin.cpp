@@ -95,7 +95,7 @@ void frmLogin::CmdOk_Click()
         return;
     }
     const LoginResult result = CheckLogin(Module1::Db, txtUserName->text(), txtPassword->text());
-    if (!result.error.isEmpty()) {
+    if (!result.ok) {
         Module1::ShowDbLoadFailure();
         return;
     }

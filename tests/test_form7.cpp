@@ -68,7 +68,7 @@ protected:
                              "('E1', '2026-12-02', 'A1', '', 'ABC', '')"));
         Form7::ShowReport = [this](const ReportRequest& request, QWidget*) {
             requests.append(request);
-            return engineFailure;
+            return engineFailure.isEmpty() ? Outcome() : Outcome::failure(engineFailure);
         };
     }
     void TearDown() override { Form7::ShowReport = ReportRunner_ShowReport; }
