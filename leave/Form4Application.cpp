@@ -90,7 +90,6 @@ void Form4::CtrlCmd2_Click(int Index)
     case RecordCommand::AddNew: addApplication(); break;
     case RecordCommand::Edit:
         data.Edit();
-        Module1::BusNo = Label4[0]->text().toDouble();
         break;
     case RecordCommand::Delete: deleteApplication(); return;
     case RecordCommand::Cancel: data.CancelUpdate(); break;
@@ -125,7 +124,6 @@ void Form4::addApplication()
     data.AddNew();
     QString error;
     const QString number = Module1::NextBusNo(&error);
-    Module1::BusNo = number.toDouble();
     Label4[0]->setText(number);
     Label4[1]->setText(Module1::LoginAccount);
     // As the saved row will show them: today's date and the Yes of TransType.
@@ -253,7 +251,6 @@ void Form4::deleteApplication()
                         QStringLiteral("確認刪除"), this)
         != Dialogs::Answer::Yes)
         return;
-    Module1::BusNo = Label4[0]->text().toDouble();
     QApplication::beep();
     const LeaveOutcome deleted = LeaveServices::DeleteApplication(Module1::Db, data.Bookmark());
     if (!deleted) {
@@ -278,7 +275,6 @@ void Form4::findApplication()
     DataControl& data = *Data1[kApplicationTab];
     int found = -1;
     if (number) {
-        Module1::BusNo = number->toDouble();
         QString error;
         found = data.findFirst(QStringLiteral("BusNo"), *number, &error);
         if (!error.isEmpty()) {
@@ -302,7 +298,6 @@ void Form4::showDaysOf(const QString& busNo)
 
 bool Form4::readDaysOf(const QString& busNo)
 {
-    Module1::BusNo = busNo.toDouble();
     Data2->setDatabaseName(Module1::DbFile());
     Data2->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("WHERE BusNo = ? ORDER BY rowid"), {SqlValue::fromText(busNo)});
     if (!Data2->Refresh()) return false;
@@ -325,7 +320,6 @@ void Form4::TDBGrid1_Click()
     DataControl& data = *Data1[kApplicationTab];
     if (data.EditMode() != 0 || Data2->RecordCount() == 0 || Data2->AbsolutePosition() < 0) return;
     const QString busNo = Data2->Text(QStringLiteral("BusNo"));
-    Module1::BusNo = busNo.toDouble();
     const int position = data.findFirst(QStringLiteral("BusNo"), busNo);
     if (position >= 0) data.SetAbsolutePosition(position);
 }

@@ -15,7 +15,7 @@
 //   if (plan.clash && ask "假單重複!!是否繼續存檔?" == No) { cancel the add or edit; }
 //   LeaveOutcome saved = LeaveServices::SaveApplication(Module1::Db, app);
 //   if (!saved) { show saved.message; stay in editing; }
-//   else show DaysHours::textOf(saved.hours), requery, go to row saved.rowid, Module1::BusNo = saved.BusNo
+//   else show DaysHours::textOf(saved.hours), requery, go to row saved.rowid, list the days of saved.BusNo
 #include "leave/LeaveApplication.h"
 #include "leave/LeaveBalances.h"
 #include "leave/LeaveDaySplit.h"

@@ -9,6 +9,7 @@
 #include <QTime>
 #include <optional>
 
+struct DayStandardTimes;  // leave/LeaveDaySplit.h
 class MDI;
 class QWidget;
 class SystemMenu;
@@ -26,9 +27,6 @@ inline bool Right1 = false, Right2 = false, Right3 = false, Right4 = false;
 inline bool Right5 = false, Right6 = false, Right7 = false, Right8 = false;
 
 inline QString HandPath;
-inline QDate InputDate1;
-inline int QueryOption = 0;
-inline QString SelHoliNo, SelWorkNo, SelUnitNo, SelTitleNo, SelClsNo, SelSuitNo, SelEmpNo, SelCnlNo, SelTimeNo;
 
 // Stands for a missing date while a command works; never stored in a table.
 inline const QDate PlaceholderDate{2038, 1, 1};
@@ -53,40 +51,35 @@ int MinutesBetween(const QTime& t1, const QTime& t2);
 // Whole hours of a number of minutes, the fraction dropped toward zero.
 int FloorHours(int minutes);
 
-// --- Leave days (the computation lives in leave/; these keep the shared variables) -----------
+// --- Leave days (the computation lives in leave/) -------------------------------------------
 // Nothing here shows a message: a failure is described in *error for the caller to show.
+// busNo is the twelve-digit number of the application being added, edited, deleted or shown.
 
-inline double BusNo = 0;  // the number of the application being added, edited, deleted or shown
-inline QTime StdT1, StdT2, StdT3, StdT4;  // standard times of the day LoadStdTimes looked up last
-inline bool HasSchedule = false;          // that day has a time slot
-inline QString DayTimeNo;                 // its time slot, "" when none (apart from SelTimeNo)
-inline bool HoliDeduct = false;           // "扣除假日" of the leave type LoadHoliDeduct looked up last
+inline QTime StdT1, StdT4;  // start and end of work of the day LoadStdTimes looked up last
 
-// BusNo as its twelve-digit text.
-QString BusNoText();
 // The next application number of today as twelve-digit text; "" when the day's numbers are used
 // up or the database fails, with *error saying which.
 QString NextBusNo(QString* error = nullptr);
 // Whether the employee has leave on one of the days: while editing (editMode 1) under another
-// number than BusNo, while adding (2) under any number, BusNo's included; any other mode never
+// number than busNo, while adding (2) under any number, busNo's included; any other mode never
 // clashes. A database failure gives nullopt.
-std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, int editMode,
-                                   QString* error = nullptr);
+std::optional<bool> HasLeaveOnDays(const QString& busNo, const QString& empNo, const QDate& fromDate,
+                                   const QDate& toDate, int editMode, QString* error = nullptr);
 // Total whole hours of a leave by the per-day rules; nullopt when it is refused (an unknown leave
 // code, a day without usable standard times, a span too long) or the database fails.
 std::optional<int> CalcLeaveHours(const QString& empNo, const QString& holiNo, const QDate& fromDate,
                                   const QDate& toDate, const QTime& begTime, const QTime& endTime,
                                   QString* error = nullptr);
-// Writes the leave-day rows numbered BusNo by the same rules, in the caller's transaction when
+// Writes the leave-day rows numbered busNo by the same rules, in the caller's transaction when
 // there is one, otherwise in one of its own; false (and nothing written) on a refusal or failure.
-bool SaveLeaveDays(const QString& empNo, const QString& holiNo, const QDate& fromDate, const QDate& toDate,
-                   const QTime& begTime, const QTime& endTime, QString* error = nullptr);
-// Sets HoliDeduct; an unknown code leaves it as it was and returns false with
-// "無此假別代碼,請重新輸入......" in *error.
-bool LoadHoliDeduct(const QString& holiNo, QString* error = nullptr);
-// Sets StdT1..StdT4, HasSchedule and DayTimeNo for the employee's day; false, leaving them as they
-// were, when the day has no usable standard times or the database fails.
-bool LoadStdTimes(const QDate& day, const QString& empNo, QString* error = nullptr);
+bool SaveLeaveDays(const QString& busNo, const QString& empNo, const QString& holiNo, const QDate& fromDate,
+                   const QDate& toDate, const QTime& begTime, const QTime& endTime, QString* error = nullptr);
+// "扣除假日" of the leave type; nullopt for an unknown code, with "無此假別代碼,請重新輸入......" in
+// *error, or a database failure.
+std::optional<bool> LoadHoliDeduct(const QString& holiNo, QString* error = nullptr);
+// The standard times of the employee's day, also kept in StdT1 and StdT4; nullopt, leaving those
+// as they were, when the day has no usable standard times or the database fails.
+std::optional<DayStandardTimes> LoadStdTimes(const QDate& day, const QString& empNo, QString* error = nullptr);
 // Minutes to whole hours rounded up (1..60 -> 1).
 int CeilHours(int minutes);
 
