@@ -125,7 +125,7 @@ void Form4::addApplication()
     QString error;
     const QString number = Module1::NextBusNo(&error);
     Label4[0]->setText(number);
-    Label4[1]->setText(Module1::LoginAccount);
+    Label4[1]->setText(Module1::session.LoginAccount);
     // As the saved row will show them: today's date and the Yes of TransType.
     Label4[9]->setText(entryDateText(SqlValue::fromDate(QDate::currentDate())));
     Label4[10]->setText(entryTypeText(SqlValue::fromYesNo(true)));
@@ -161,7 +161,7 @@ bool Form4::applicationMayBeStored()
     }
     QString error;
     const std::optional<CodeName> employee = Module1::OpenDb(&error)
-        ? CodeNames::Employee(Module1::Db, Text3[0]->text(), &error) : std::nullopt;
+        ? CodeNames::Employee(Module1::session.Db, Text3[0]->text(), &error) : std::nullopt;
     if (!error.isEmpty()) {
         Dialogs::MsgBox(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kErrorTitle, this);
         return false;
@@ -204,10 +204,10 @@ void Form4::storeApplication()
     application.HoliDesc = nullIfEmpty(Text3[4]->text());
     application.RepEmpNo = nullIfEmpty(Text3[1]->text());
     application.money = Check2->isChecked();
-    application.Account = Module1::LoginAccount;
+    application.Account = Module1::session.LoginAccount;
     application.TransDate = QDateTime(QDate::currentDate(), QTime(0, 0));
 
-    const LeaveOutcome plan = LeaveServices::PlanApplication(Module1::Db, application);
+    const LeaveOutcome plan = LeaveServices::PlanApplication(Module1::session.Db, application);
     if (!plan) {
         Dialogs::MsgBox(plan.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, plan.title, this);
         return;
@@ -220,7 +220,7 @@ void Form4::storeApplication()
         UpdateCommandState();
         return;
     }
-    const LeaveOutcome saved = LeaveServices::SaveApplication(Module1::Db, application);
+    const LeaveOutcome saved = LeaveServices::SaveApplication(Module1::session.Db, application);
     if (!saved) {
         Dialogs::MsgBox(saved.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, saved.title, this);
         return;
@@ -252,7 +252,7 @@ void Form4::deleteApplication()
         != Dialogs::Answer::Yes)
         return;
     QApplication::beep();
-    const LeaveOutcome deleted = LeaveServices::DeleteApplication(Module1::Db, data.Bookmark());
+    const LeaveOutcome deleted = LeaveServices::DeleteApplication(Module1::session.Db, data.Bookmark());
     if (!deleted) {
         QApplication::beep();
         Dialogs::MsgBox(QStringLiteral("無法刪除資料!\n%1").arg(deleted.message), Dialogs::Buttons::Ok,
@@ -343,7 +343,7 @@ void Form4::Text3_Change()
     const bool typed = std::exchange(EmpNoTyped, false);
     QString error;
     const std::optional<ApplicationEmployee> employee =
-        Module1::OpenDb() ? ApplicationEmployee::Read(Module1::Db, Text3[0]->text(), &error) : std::nullopt;
+        Module1::OpenDb() ? ApplicationEmployee::Read(Module1::session.Db, Text3[0]->text(), &error) : std::nullopt;
     // While a code is being typed what was shown stays, as the name beside the box does; a row's
     // own code shows its employee's values or nothing, never those of the row shown before.
     if (!employee && typed && error.isEmpty()) return;

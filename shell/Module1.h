@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <array>
 #include <optional>
 
 struct DayStandardTimes;  // leave/LeaveDaySplit.h
@@ -17,14 +18,26 @@ class WorkingWindow;
 
 namespace Module1 {
 
-inline Database Db;
-inline bool DbOpen = false;
+// Who is working and through which connection: the login fills the account and its rights;
+// OpenDb and CloseDb alone open and close the connection.
+struct Session {
+    Database Db;          // the one shared connection to the database file, usable while DbOpen
+    bool DbOpen = false;
+    QString LoginAccount;  // syst02 account; stored as the operator of leave, cancellation and overtime rows
+    // The rights to working windows 1 to 8 (syst02 f1 to f8).
+    bool Right1 = false, Right2 = false, Right3 = false, Right4 = false;
+    bool Right5 = false, Right6 = false, Right7 = false, Right8 = false;
+
+    // Right 1 to 8 by number; false outside that range.
+    bool Right(int index) const;
+    void SetRight(int index, bool value);
+    // The login's outcome: the account and its rights f1 to f8.
+    void SignIn(const QString& account, const std::array<bool, 8>& rights);
+};
+inline Session session;
+
 inline QString DbPath;  // program folder + "/DB/"
 inline bool LoadFailed = false;
-
-inline QString LoginAccount;
-inline bool Right1 = false, Right2 = false, Right3 = false, Right4 = false;
-inline bool Right5 = false, Right6 = false, Right7 = false, Right8 = false;
 
 inline QString HandPath;
 
@@ -37,14 +50,10 @@ inline const QString kDbFileName = QStringLiteral("Quorin.mdb");
 QString DbPathFor(const QString& programFolder);
 QString DbFile();  // DbPath + "Quorin.mdb"
 
-// Opens the shared connection when it is not open; a failure leaves DbOpen false so the next
+// Opens the session's connection when it is not open; a failure leaves DbOpen false so the next
 // call tries again, and is described in *error.
 bool OpenDb(QString* error = nullptr);
 void CloseDb();
-
-// Right 1 to 8 by number; false outside that range.
-bool Right(int index);
-void SetRight(int index, bool value);
 
 // Minutes from t1 forward to t2, seconds ignored; an earlier t2 counts as the next day (0..1439).
 int MinutesBetween(const QTime& t1, const QTime& t2);

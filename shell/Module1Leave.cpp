@@ -32,7 +32,7 @@ LeaveApplication applicationOf(const QString& empNo, const QString& holiNo, cons
 
 QString NextBusNo(QString* error)
 {
-    const std::optional<QString> next = ApplicationNumbers::Next(Db, QDate::currentDate(), error);
+    const std::optional<QString> next = ApplicationNumbers::Next(session.Db, QDate::currentDate(), error);
     return next.value_or(QString());
 }
 
@@ -42,14 +42,14 @@ std::optional<bool> HasLeaveOnDays(const QString& busNo, const QString& empNo, c
     if (editMode != 1 && editMode != 2) return false;
     // An application being added has no days of its own yet.
     const std::optional<QString> own = editMode == 1 ? std::optional<QString>(busNo) : std::nullopt;
-    return LeaveClash::HasLeaveOnDays(Db, empNo, fromDate, toDate, own, error);
+    return LeaveClash::HasLeaveOnDays(session.Db, empNo, fromDate, toDate, own, error);
 }
 
 std::optional<int> CalcLeaveHours(const QString& empNo, const QString& holiNo, const QDate& fromDate,
                                   const QDate& toDate, const QTime& begTime, const QTime& endTime, QString* error)
 {
     const LeaveOutcome plan =
-        LeaveServices::PlanApplication(Db, applicationOf(empNo, holiNo, fromDate, toDate, begTime, endTime));
+        LeaveServices::PlanApplication(session.Db, applicationOf(empNo, holiNo, fromDate, toDate, begTime, endTime));
     if (!plan) {
         setError(error, plan.message);
         return std::nullopt;
@@ -61,21 +61,21 @@ bool SaveLeaveDays(const QString& busNo, const QString& empNo, const QString& ho
                    const QDate& toDate, const QTime& begTime, const QTime& endTime, QString* error)
 {
     const LeaveOutcome plan =
-        LeaveServices::PlanApplication(Db, applicationOf(empNo, holiNo, fromDate, toDate, begTime, endTime));
+        LeaveServices::PlanApplication(session.Db, applicationOf(empNo, holiNo, fromDate, toDate, begTime, endTime));
     if (!plan) {
         setError(error, plan.message);
         return false;
     }
     std::optional<Transaction> own;
-    if (!Db.inTransaction()) {
-        own.emplace(Db);
+    if (!session.Db.inTransaction()) {
+        own.emplace(session.Db);
         if (!own->ok()) {
             setError(error, own->error());
             return false;
         }
     }
     try {
-        LeaveWriter(Db).InsertDays(busNo, empNo, holiNo, plan.days);
+        LeaveWriter(session.Db).InsertDays(busNo, empNo, holiNo, plan.days);
     } catch (const LeaveFailure& failure) {
         setError(error, failure.message);
         return false;
@@ -89,7 +89,7 @@ bool SaveLeaveDays(const QString& busNo, const QString& empNo, const QString& ho
 
 std::optional<bool> LoadHoliDeduct(const QString& holiNo, QString* error)
 {
-    const std::optional<LeaveTypes::Deduction> deduction = LeaveTypes::ReadDeduction(Db, holiNo, error);
+    const std::optional<LeaveTypes::Deduction> deduction = LeaveTypes::ReadDeduction(session.Db, holiNo, error);
     if (!deduction) return std::nullopt;
     if (!deduction->known) {
         setError(error, LeaveTypes::kUnknownLeaveCode);
@@ -100,7 +100,7 @@ std::optional<bool> LoadHoliDeduct(const QString& holiNo, QString* error)
 
 std::optional<DayStandardTimes> LoadStdTimes(const QDate& day, const QString& empNo, QString* error)
 {
-    StandardTimesReader reader(Db);
+    StandardTimesReader reader(session.Db);
     QString failure;
     const std::optional<DayStandardTimes> times = reader.Day(empNo, day, &failure);
     if (!times) {

@@ -174,7 +174,7 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
     // absent Monday afternoon is an exception; with the days written again it is covered.
     exec("DELETE FROM Rule03 WHERE EmpNo = 'E0002'");
     exec("DELETE FROM Holi04");
-    DayEvaluator evaluator(Module1::Db);
+    DayEvaluator evaluator(Module1::session.Db);
     ASSERT_TRUE(evaluator.EvaluateDay(QDate(2026, 12, 14)).ok);
     const QString afternoon = "SELECT F3 || F4 FROM Atte02 WHERE EmpNo = 'E0001'";
     EXPECT_EQ(shell.tdb.scalar(afternoon).toString(), "11");

@@ -80,7 +80,7 @@ TEST_P(EveryLookup, ShowsItsTableAndReturnsTheChosenCode)
     EXPECT_EQ(labels, c.labels);
     EXPECT_EQ(shownCode, "C");
     EXPECT_EQ(shownName, "名稱C");
-    EXPECT_TRUE(Module1::DbOpen);  // left open for the caller
+    EXPECT_TRUE(Module1::session.DbOpen);  // left open for the caller
 }
 
 TEST_P(EveryLookup, CancelOrCloseBoxKeepsTheVariable)
