@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     }
 
     Bench::PrintedDialogs dialogs;
-    Module1::SetRight(3, true);
+    Module1::session.SetRight(3, true);
     Module1::Mdi = new MDI;
     Module1::UnlockMainMenu();
     const char* const tabNames[] = {"tab 0 讀取記錄", "tab 1 記錄查詢", "tab 2 異常處理", "tab 3 勤惰查詢"};

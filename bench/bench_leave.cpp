@@ -203,7 +203,7 @@ double millisecondsOf(const std::function<void()>& work)
 bool timeWindowBatch(Database& db, const QDate& day)
 {
     Bench::PrintedDialogs dialogs(Dialogs::Answer::Yes);
-    Module1::SetRight(4, true);
+    Module1::session.SetRight(4, true);
     Module1::Mdi = new MDI;
     Module1::UnlockMainMenu();
     Module1::Mdi->button(4)->trigger();

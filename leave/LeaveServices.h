@@ -10,12 +10,12 @@
 //
 // Typical use by the entry tab's 存檔:
 //   LeaveApplication app{...fields...};                 // rowid 0 and BusNo from 新增資料 when adding
-//   LeaveOutcome plan = LeaveServices::PlanApplication(Module1::Db, app);
+//   LeaveOutcome plan = LeaveServices::PlanApplication(Module1::session.Db, app);
 //   if (!plan) { show plan.message titled plan.title; stay in editing; }
 //   if (plan.clash && ask "假單重複!!是否繼續存檔?" == No) { cancel the add or edit; }
-//   LeaveOutcome saved = LeaveServices::SaveApplication(Module1::Db, app);
+//   LeaveOutcome saved = LeaveServices::SaveApplication(Module1::session.Db, app);
 //   if (!saved) { show saved.message; stay in editing; }
-//   else show DaysHours::textOf(saved.hours), requery, go to row saved.rowid, Module1::BusNo = saved.BusNo
+//   else show DaysHours::textOf(saved.hours), requery, go to row saved.rowid, list the days of saved.BusNo
 #include "leave/LeaveApplication.h"
 #include "leave/LeaveBalances.h"
 #include "leave/LeaveDaySplit.h"
@@ -50,7 +50,7 @@ struct LeaveBatch {
     QDate Day;
     QTime BegTime;        // the application rows keep hours and minutes only
     QTime EndTime;
-    QString Account;      // Module1::LoginAccount
+    QString Account;      // Module1::session.LoginAccount
     QDateTime Stamp;      // the moment the user confirmed: TransDate of every application row
     LeaveBalances::Codes BalanceCodes;  // the four codes the window read from Syst01
 };

@@ -290,7 +290,7 @@ bool Form2::loadHolidays()
     TDBC1->setRedraw(false);
     dressHolidayGroup();
     QString error;
-    const std::optional<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::Db, &error);
+    const std::optional<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::session.Db, &error);
     if (holidays) {
         DayGroup* group = TDBC1->dayGroups().Item(kHolidayGroup);
         for (const QDate& day : *holidays) group->addDate(day);
@@ -314,7 +314,7 @@ bool Form2::loadLists()
     };
     for (const Source& source : sources) {
         QString error;
-        const SqlRows rows = Module1::Db.query(source.sql, {}, &error);
+        const SqlRows rows = Module1::session.Db.query(source.sql, {}, &error);
         if (!error.isEmpty()) return false;
         QList<QPair<QString, QString>> items;
         for (const QVariantList& row : rows) items.append({SqlValue::toText(row[0]), SqlValue::toText(row[1])});
@@ -344,7 +344,7 @@ void Form2::TDBC1_DblClick()
 {
     const QDate day = TDBC1->Value();
     QString error;
-    const std::optional<HolidayCalendar::Toggled> toggled = HolidayCalendar::ToggleHoliday(Module1::Db, day, &error);
+    const std::optional<HolidayCalendar::Toggled> toggled = HolidayCalendar::ToggleHoliday(Module1::session.Db, day, &error);
     if (!toggled) {
         TDBC1->setRedraw(true);
         warn(QStringLiteral("放假日設定失敗：%1").arg(error));
@@ -355,7 +355,7 @@ void Form2::TDBC1_DblClick()
     if (*toggled == HolidayCalendar::Toggled::Marked) {
         group->addDate(day);
     } else {
-        const std::optional<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::Db, &error);
+        const std::optional<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::session.Db, &error);
         if (holidays) {
             TDBC1->setRedraw(false);
             group->clearDates();
@@ -385,7 +385,7 @@ void Form2::CmdCal_Click()
     ScheduleGenerationResult result;
     {
         Hourglass hourglass;
-        result = GenerateSchedule(Module1::Db, {Combo2[0]->currentText(), Combo2[1]->currentText(),
+        result = GenerateSchedule(Module1::session.Db, {Combo2[0]->currentText(), Combo2[1]->currentText(),
                                                 Combo2[2]->currentText(), Combo2[3]->currentText(), start, end});
     }
     if (!result.ok) {
@@ -427,7 +427,7 @@ void Form2::Command2_Click()
     Pickers->clear();
     if (!datesAccepted({4}, RocDatePairs::kInvalidDateText)) return;
     QString error;
-    const auto employees = ScheduleDayChange::ScheduledOn(Module1::Db, TDBD2[4]->Value(), Combo2[8]->currentText(),
+    const auto employees = ScheduleDayChange::ScheduledOn(Module1::session.Db, TDBD2[4]->Value(), Combo2[8]->currentText(),
                                                           Combo2[9]->currentText(), &error);
     if (!employees) {
         warn(QStringLiteral("人員讀取失敗：%1").arg(error));
@@ -459,7 +459,7 @@ void Form2::Command3_Click()
     if (Option1[1]->isChecked()) {
         timeNo = Combo2[10]->currentText();
         QString error;
-        const std::optional<bool> known = ScheduleDayChange::TimeSlotExists(Module1::Db, timeNo, &error);
+        const std::optional<bool> known = ScheduleDayChange::TimeSlotExists(Module1::session.Db, timeNo, &error);
         if (!known) {
             warn(QStringLiteral("班表修改失敗：%1").arg(error));
             return;
@@ -470,6 +470,6 @@ void Form2::Command3_Click()
             return;
         }
     }
-    const ScheduleDayChange::Result result = ScheduleDayChange::ChangeDay(Module1::Db, TDBD2[4]->Value(), empNos, timeNo);
+    const ScheduleDayChange::Result result = ScheduleDayChange::ChangeDay(Module1::session.Db, TDBD2[4]->Value(), empNos, timeNo);
     if (!result.ok) warn(QStringLiteral("班表修改失敗,資料未變更：%1").arg(result.message));
 }

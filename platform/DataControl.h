@@ -1,6 +1,6 @@
 #pragma once
 // A bound record source: it opens its own connection to the database file (apart from the
-// shared Module1::Db), reads its record source at Refresh, keeps a current row, and shows that
+// shared Module1::session.Db), reads its record source at Refresh, keeps a current row, and shows that
 // row in the fields bound to it, whose values enter the row at Update.
 // What windows may rely on:
 // - setRecordSource takes a table name (updatable) or a SELECT (read only), setRecordSourceWhere

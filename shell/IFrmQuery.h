@@ -4,9 +4,7 @@
 // What callers may rely on:
 // - Show() builds the dialog anew, runs it through Dialogs::ExecModal and returns the choice
 //   with the values it needs, or nullopt when nothing is to change: "取消", the close box,
-//   "確定" with no option chosen, or a cancel in any of the dialogs that follow. Then
-//   Module1::QueryOption, InputDate1, SelEmpNo and SelUnitNo are as they were before.
-// - A confirmed choice is also kept in Module1 (QueryOption and the values it asked for).
+//   "確定" with no option chosen, or a cancel in any of the dialogs that follow.
 #include "shell/QueryProtocol.h"
 
 #include <QDialog>

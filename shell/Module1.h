@@ -8,8 +8,10 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <array>
 #include <optional>
 
+struct DayStandardTimes;  // leave/LeaveDaySplit.h
 class MDI;
 class QWidget;
 class SystemMenu;
@@ -17,19 +19,28 @@ class WorkingWindow;
 
 namespace Module1 {
 
-inline Database Db;
-inline bool DbOpen = false;
+// Who is working and through which connection: the login fills the account and its rights;
+// OpenDb and CloseDb alone open and close the connection.
+struct Session {
+    Database Db;          // the one shared connection to the database file, usable while DbOpen
+    bool DbOpen = false;
+    QString LoginAccount;  // syst02 account; stored as the operator of leave, cancellation and overtime rows
+    // The rights to working windows 1 to 8 (syst02 f1 to f8).
+    bool Right1 = false, Right2 = false, Right3 = false, Right4 = false;
+    bool Right5 = false, Right6 = false, Right7 = false, Right8 = false;
+
+    // Right 1 to 8 by number; false outside that range.
+    bool Right(int index) const;
+    void SetRight(int index, bool value);
+    // The login's outcome: the account and its rights f1 to f8.
+    void SignIn(const QString& account, const std::array<bool, 8>& rights);
+};
+inline Session session;
+
 inline QString DbPath;  // program folder + "/DB/"
 inline bool LoadFailed = false;
 
-inline QString LoginAccount;
-inline bool Right1 = false, Right2 = false, Right3 = false, Right4 = false;
-inline bool Right5 = false, Right6 = false, Right7 = false, Right8 = false;
-
 inline QString HandPath;
-inline QDate InputDate1;
-inline int QueryOption = 0;
-inline QString SelHoliNo, SelWorkNo, SelUnitNo, SelTitleNo, SelClsNo, SelSuitNo, SelEmpNo, SelCnlNo, SelTimeNo;
 
 // Stands for a missing date while a command works; never stored in a table.
 inline const QDate PlaceholderDate{2038, 1, 1};
@@ -40,54 +51,45 @@ inline const QString kDbFileName = QStringLiteral("Quorin.mdb");
 QString DbPathFor(const QString& programFolder);
 QString DbFile();  // DbPath + "Quorin.mdb"
 
-// Opens the shared connection when it is not open; a failure leaves DbOpen false so the next
+// Opens the session's connection when it is not open; a failure leaves DbOpen false so the next
 // call tries again, and is described in *error.
 bool OpenDb(QString* error = nullptr);
 void CloseDb();
-
-// Right 1 to 8 by number; false outside that range.
-bool Right(int index);
-void SetRight(int index, bool value);
 
 // Minutes from t1 forward to t2, seconds ignored; an earlier t2 counts as the next day (0..1439).
 int MinutesBetween(const QTime& t1, const QTime& t2);
 // Whole hours of a number of minutes, the fraction dropped toward zero.
 int FloorHours(int minutes);
 
-// --- Leave days (the computation lives in leave/; these keep the shared variables) -----------
+// --- Leave days (the computation lives in leave/) -------------------------------------------
 // Nothing here shows a message: a failure is described in *error for the caller to show.
+// busNo is the twelve-digit number of the application being added, edited, deleted or shown.
 
-inline double BusNo = 0;  // the number of the application being added, edited, deleted or shown
-inline QTime StdT1, StdT2, StdT3, StdT4;  // standard times of the day LoadStdTimes looked up last
-inline bool HasSchedule = false;          // that day has a time slot
-inline QString DayTimeNo;                 // its time slot, "" when none (apart from SelTimeNo)
-inline bool HoliDeduct = false;           // "扣除假日" of the leave type LoadHoliDeduct looked up last
+inline QTime StdT1, StdT4;  // start and end of work of the day LoadStdTimes looked up last
 
-// BusNo as its twelve-digit text.
-QString BusNoText();
 // The next application number of today as twelve-digit text; "" when the day's numbers are used
 // up or the database fails, with *error saying which.
 QString NextBusNo(QString* error = nullptr);
 // Whether the employee has leave on one of the days: while changing under another number than
-// BusNo, while adding under any number, BusNo's included; while browsing never. A database
+// busNo, while adding under any number, busNo's included; while browsing never. A database
 // failure gives nullopt.
-std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, EditMode editMode,
-                                   QString* error = nullptr);
+std::optional<bool> HasLeaveOnDays(const QString& busNo, const QString& empNo, const QDate& fromDate,
+                                   const QDate& toDate, EditMode editMode, QString* error = nullptr);
 // Total whole hours of a leave by the per-day rules; nullopt when it is refused (an unknown leave
 // code, a day without usable standard times, a span too long) or the database fails.
 std::optional<int> CalcLeaveHours(const QString& empNo, const QString& holiNo, const QDate& fromDate,
                                   const QDate& toDate, const QTime& begTime, const QTime& endTime,
                                   QString* error = nullptr);
-// Writes the leave-day rows numbered BusNo by the same rules, in the caller's transaction when
+// Writes the leave-day rows numbered busNo by the same rules, in the caller's transaction when
 // there is one, otherwise in one of its own; false (and nothing written) on a refusal or failure.
-bool SaveLeaveDays(const QString& empNo, const QString& holiNo, const QDate& fromDate, const QDate& toDate,
-                   const QTime& begTime, const QTime& endTime, QString* error = nullptr);
-// Sets HoliDeduct; an unknown code leaves it as it was and returns false with
-// "無此假別代碼,請重新輸入......" in *error.
-bool LoadHoliDeduct(const QString& holiNo, QString* error = nullptr);
-// Sets StdT1..StdT4, HasSchedule and DayTimeNo for the employee's day; false, leaving them as they
-// were, when the day has no usable standard times or the database fails.
-bool LoadStdTimes(const QDate& day, const QString& empNo, QString* error = nullptr);
+bool SaveLeaveDays(const QString& busNo, const QString& empNo, const QString& holiNo, const QDate& fromDate,
+                   const QDate& toDate, const QTime& begTime, const QTime& endTime, QString* error = nullptr);
+// "扣除假日" of the leave type; nullopt for an unknown code, with "無此假別代碼,請重新輸入......" in
+// *error, or a database failure.
+std::optional<bool> LoadHoliDeduct(const QString& holiNo, QString* error = nullptr);
+// The standard times of the employee's day, also kept in StdT1 and StdT4; nullopt, leaving those
+// as they were, when the day has no usable standard times or the database fails.
+std::optional<DayStandardTimes> LoadStdTimes(const QDate& day, const QString& empNo, QString* error = nullptr);
 // Minutes to whole hours rounded up (1..60 -> 1).
 int CeilHours(int minutes);
 

@@ -36,7 +36,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
-        Module1::SelEmpNo.clear();
         Module1::LoadFailed = false;
     }
     void TearDown() override
@@ -442,7 +441,7 @@ TEST_F(EmployeePageTest, FindMovesToTheChosenCodeOrStays)
     click(Cmd::Query);
     EXPECT_EQ(page->Text6[0]->text(), "E'1");
 
-    Module1::SelEmpNo = "E0";  // a cancel moves nowhere, though an earlier choice is remembered
+    // A cancel moves nowhere, though an earlier employee was chosen.
     dialogs.modal.push_back([](QDialog& d) {
         d.reject();
         return d.result();
@@ -465,7 +464,6 @@ TEST_F(EmployeePageTest, ALookupWritesItsSelectionIntoTheCodeField)
     EXPECT_EQ(page->Text6[5]->text(), "T1");
     EXPECT_EQ(page->Label14->text(), "科長");
 
-    Module1::SelSuitNo = "2";
     dialogs.modal.push_back([](QDialog& d) {
         d.reject();
         return d.result();

@@ -463,7 +463,6 @@ TEST_F(Form1Test, TabGoesThroughTheShiftClassPageAsItIsRead)
 TEST_F(Form1Test, StageLookupsFillTheStageTimeSlot)
 {
     ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base04 (TimeNo, TimeName) VALUES ('2', '晚班')"));
-    Module1::SelTimeNo.clear();
     open(Form1::kShiftClassTab);
     click(4, Command::AddNew);
     form->Text5[0]->setText("A");

@@ -112,7 +112,7 @@ TEST_F(Form2Test, OpensWithItsListsAndClosesByTheRaisedExitPanel)
     w->StbTool->Panels(8)->setBevel(StatusPanel::Raised);
     QTest::mouseClick(w->StbTool->Panels(8), Qt::LeftButton);
     EXPECT_EQ(shell.homeStateDifference(), "");
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
     EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 

@@ -26,7 +26,7 @@ TEST(Form8, OffersItsFourButtonsWithoutTouchingTheDatabase)
     QStringList captions;
     for (QPushButton* button : form->CmdSet) captions.append(button->text());
     EXPECT_EQ(captions, (QStringList{"系統參數設定", "權限管理", "給假規定", "離開"}));
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 
     form->CmdSet[2]->click();  // "給假規定" does nothing
     EXPECT_EQ(Module1::CurrentWindow(), form);

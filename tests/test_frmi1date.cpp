@@ -4,7 +4,6 @@
 #include "platform/MaskedField.h"
 #include "platform/RocDatePairs.h"
 #include "shell/FrmI1Date.h"
-#include "shell/Module1.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLabel>
@@ -24,7 +23,7 @@ int warnings(const ScriptedDialogs& dialogs)
     return count;
 }
 
-TEST(FrmI1Date, AValidDateIsReturnedAndKeptUnderTheCallersLabel)
+TEST(FrmI1Date, AValidDateIsReturnedUnderTheCallersLabel)
 {
     ScriptedDialogs dialogs;
     QString label;
@@ -37,7 +36,6 @@ TEST(FrmI1Date, AValidDateIsReturnedAndKeptUnderTheCallersLabel)
         return d.result();
     });
     EXPECT_EQ(FrmI1Date::Show(nullptr, "重算日期"), QDate(2026, 12, 14));
-    EXPECT_EQ(Module1::InputDate1, QDate(2026, 12, 14));
     EXPECT_EQ(label, "重算日期");
     EXPECT_EQ(dialogs.shown.front().message.title, "輸入日期");
     EXPECT_EQ(warnings(dialogs), 0);
@@ -65,16 +63,14 @@ TEST(FrmI1Date, OkWithoutAValidDateWarnsOnceAndStaysOpen)
             dialog.CmdCancel->click();
             return d.result();
         });
-        Module1::InputDate1 = QDate(2001, 10, 31);
         EXPECT_EQ(FrmI1Date::Show(), std::nullopt) << entry.name;
         EXPECT_TRUE(stillOpen) << entry.name;
         EXPECT_TRUE(focusBack) << entry.name;
         EXPECT_EQ(warnings(dialogs), 1) << entry.name;
-        EXPECT_EQ(Module1::InputDate1, Module1::PlaceholderDate) << entry.name;
     }
 }
 
-TEST(FrmI1Date, EveryWayOfCancellingLeavesThePlaceholderDate)
+TEST(FrmI1Date, EveryWayOfCancellingReturnsNoDate)
 {
     const std::pair<const char*, std::function<void(FrmI1Date&)>> ways[] = {
         {"取消", [](FrmI1Date& d) { d.CmdCancel->click(); }},
@@ -90,9 +86,7 @@ TEST(FrmI1Date, EveryWayOfCancellingLeavesThePlaceholderDate)
             cancel(dialog);
             return d.result();
         });
-        Module1::InputDate1 = QDate(2001, 10, 31);
         EXPECT_EQ(FrmI1Date::Show(), std::nullopt) << name;
-        EXPECT_EQ(Module1::InputDate1, QDate(2038, 1, 1)) << name;
     }
 }
 

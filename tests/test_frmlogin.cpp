@@ -36,12 +36,12 @@ protected:
     {
         ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
         ASSERT_TRUE(tdb.exec("DELETE FROM syst02"));
-        for (int i = 1; i <= 8; ++i) Module1::SetRight(i, true);  // a login must overwrite them all
+        for (int i = 1; i <= 8; ++i) Module1::session.SetRight(i, true);  // a login must overwrite them all
     }
     void TearDown() override
     {
-        for (int i = 1; i <= 8; ++i) Module1::SetRight(i, false);
-        Module1::LoginAccount.clear();
+        for (int i = 1; i <= 8; ++i) Module1::session.SetRight(i, false);
+        Module1::session.LoginAccount.clear();
     }
 
     void addAccount(const Account& a)
@@ -65,7 +65,7 @@ protected:
     QString rightsText() const
     {
         QString text;
-        for (int i = 1; i <= 8; ++i) text += Module1::Right(i) ? '1' : '0';
+        for (int i = 1; i <= 8; ++i) text += Module1::session.Right(i) ? '1' : '0';
         return text;
     }
 
@@ -97,8 +97,8 @@ TEST_F(LoginTest, TakesTheFirstExactlyMatchingAccount)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(tdb.exec("DELETE FROM syst02"));
         for (const Account& a : c.accounts) addAccount(a);
-        for (int i = 1; i <= 8; ++i) Module1::SetRight(i, true);
-        Module1::LoginAccount.clear();
+        for (int i = 1; i <= 8; ++i) Module1::session.SetRight(i, true);
+        Module1::session.LoginAccount.clear();
         dialogs.clear();
 
         frmLogin dialog;
@@ -106,14 +106,14 @@ TEST_F(LoginTest, TakesTheFirstExactlyMatchingAccount)
         login(dialog, c.typedName, c.typedPassword);
         if (c.rights) {
             EXPECT_TRUE(dialog.LoginSucceeded);
-            EXPECT_EQ(Module1::LoginAccount, c.typedName);
+            EXPECT_EQ(Module1::session.LoginAccount, c.typedName);
             EXPECT_EQ(rightsText(), *c.rights);
             EXPECT_TRUE(dialogs.messages().empty());
             EXPECT_FALSE(dialog.isVisible());
-            EXPECT_FALSE(Module1::DbOpen);  // the dialog's unload gives the connection back
+            EXPECT_FALSE(Module1::session.DbOpen);  // the dialog's unload gives the connection back
         } else {
             EXPECT_FALSE(dialog.LoginSucceeded);
-            EXPECT_TRUE(Module1::LoginAccount.isEmpty());
+            EXPECT_TRUE(Module1::session.LoginAccount.isEmpty());
             ASSERT_EQ(dialogs.messages().size(), 1u);
             EXPECT_EQ(dialogs.messages()[0].text, "使用者名稱或密碼錯誤,請重新輸入");
             EXPECT_EQ(dialogs.messages()[0].title, "登入");

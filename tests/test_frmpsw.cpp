@@ -195,7 +195,7 @@ TEST_F(FrmPswTest, ClosingWithARowPendingDiscardsIt)
     EXPECT_TRUE(window->CtrlCmd[Leave]->isEnabled());
     click(Leave);
     EXPECT_EQ(tdb.dump("syst02"), before);
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 }
 
 TEST(FrmPswFromForm8, TheRightsButtonOpensIt)

@@ -72,7 +72,7 @@ TEST_F(FrmSysSetTest, ButtonStatesThroughChangeCancelAndStore)
 
     window->CtrlCmd[3]->click();  // 離開
     EXPECT_TRUE(window.isNull() || !window->isVisible());
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 }
 
 TEST_F(FrmSysSetTest, ARefusedEntryIsReportedAndStaysPending)
@@ -135,7 +135,7 @@ TEST_F(FrmSysSetTest, ClosingWhileChangingDiscardsTheChange)
     window->Text1[1]->setText("8");
     window->close();
     EXPECT_EQ(stored("LenEmpNo"), "5");
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 }
 
 TEST(FrmSysSetEmpty, WithoutTheSettingsRowChangeIsOff)

@@ -4,7 +4,6 @@
 #include "shell/FrmI1Date.h"
 #include "shell/IFrmQuery.h"
 #include "shell/LookupDialog.h"
-#include "shell/Module1.h"
 #include "support/DialogScripts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -64,10 +63,6 @@ protected:
         for (const char* emp : {"E2", "E1", "E1"})
             ASSERT_TRUE(tdb.exec("INSERT INTO Atte03 (EmpNo, UseDate) VALUES (?, '2001-10-31')", {emp}));
         ASSERT_TRUE(tdb.exec("INSERT INTO Atte03 (EmpNo, UseDate) VALUES ('E1', '2001-10-30')"));
-        Module1::QueryOption = 3;
-        Module1::InputDate1 = QDate(2001, 1, 1);
-        Module1::SelEmpNo = "E9";
-        Module1::SelUnitNo = "U9";
     }
     QStringList titlesShown() const
     {
@@ -75,13 +70,6 @@ protected:
         for (const auto& s : dialogs.shown)
             if (s.kind == "modal") titles.append(s.message.title);
         return titles;
-    }
-    void expectSharedValuesUnchanged()
-    {
-        EXPECT_EQ(Module1::QueryOption, 3);
-        EXPECT_EQ(Module1::InputDate1, QDate(2001, 1, 1));
-        EXPECT_EQ(Module1::SelEmpNo, "E9");
-        EXPECT_EQ(Module1::SelUnitNo, "U9");
     }
     TestDatabase tdb;
     ScriptedDialogs dialogs;
@@ -113,7 +101,6 @@ TEST_F(IFrmQueryTest, EachOptionAsksForWhatItNeedsInOrder)
         EXPECT_EQ(choice->empNo, c.expected.empNo) << c.name;
         EXPECT_EQ(choice->unitNo, c.expected.unitNo) << c.name;
         EXPECT_EQ(titlesShown(), c.titles) << c.name;
-        EXPECT_EQ(Module1::QueryOption, c.expected.option) << c.name;
         EXPECT_TRUE(dialogs.modal.empty()) << c.name;
     }
 }
@@ -138,7 +125,6 @@ TEST_F(IFrmQueryTest, ACancelAtAnyStepChangesNothing)
         for (const Script& s : c.scripts) dialogs.modal.push_back(s);
         EXPECT_EQ(IFrmQuery::Show(), std::nullopt) << c.name;
         EXPECT_EQ(titlesShown().size(), c.scripts.size()) << c.name;  // nothing asked after the cancel
-        expectSharedValuesUnchanged();
     }
 }
 

@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         Module1::ShutDown();
-        for (int i = 1; i <= 8; ++i) Module1::SetRight(i, false);
+        for (int i = 1; i <= 8; ++i) Module1::session.SetRight(i, false);
     }
 
     QString lockFile() const { return QDir(Module1::DbPathFor(tdb.programFolder())).filePath(InstanceLock::kFileName); }
@@ -132,7 +132,7 @@ TEST_F(StartUpTest, CancellingTheLoginEndsTheProgram)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].dialogClass, "frmLogin");
     EXPECT_EQ(Module1::Mdi, nullptr);
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
     // The lock went with it.
     QLockFile next(lockFile());
     EXPECT_TRUE(next.tryLock(0));
@@ -144,14 +144,14 @@ TEST_F(StartUpTest, ALoginWithoutRightsReachesAMainWindowWithEveryButtonDisabled
     dialogs.modal.push_back(typeLogin("guest", "pw"));
     MDI* mdi = Module1::StartUp(tdb.programFolder());
     ASSERT_NE(mdi, nullptr);
-    EXPECT_EQ(Module1::LoginAccount, "guest");
+    EXPECT_EQ(Module1::session.LoginAccount, "guest");
     EXPECT_TRUE(mdi->isVisible());
     EXPECT_EQ(mdi->windowTitle(), "Quorin V1.1 - Dravimo");
     for (int i = 1; i <= 8; ++i) EXPECT_FALSE(mdi->button(i)->isEnabled()) << i;
     EXPECT_EQ(mdi->systemMenu().count(SystemMenu::kClose), 1);
     EXPECT_FALSE(mdi->systemMenu().contains(SystemMenu::kMaximize));
     EXPECT_FALSE(Module1::CloseMenuText.isEmpty());
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(mdi->pos(), WindowGeometry::mainWindowPosition(available));
 }
