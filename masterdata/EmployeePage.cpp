@@ -422,7 +422,7 @@ void EmployeePage::Search_Click(int Index)
 
 void EmployeePage::refreshState()
 {
-    emit UpdateCommandState();
+    emit commandStateChanged();
     showBatchCommands();
 }
 
@@ -442,8 +442,8 @@ void EmployeePage::CtrlCmd5_Click(int Index)
     case RecordCommand::Delete: deleteEmployee(); return;
     case RecordCommand::Store: saveEmployee(); return;
     case RecordCommand::Query: findEmployee(); return;
-    case RecordCommand::Print: emit Print(); return;
-    case RecordCommand::Exit: emit Exit(); return;
+    case RecordCommand::Print: emit printClicked(); return;
+    case RecordCommand::Exit: emit exitClicked(); return;
     case kSeniorityCommand: runSeniorityBatch(); return;
     case kEntitlementCommand: runEntitlementBatch(); return;
     default: break;

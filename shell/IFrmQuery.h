@@ -24,10 +24,6 @@ public:
 
     static std::optional<QueryChoice> Show(QWidget* parent = nullptr);
 
-    std::array<QRadioButton*, 5> Option1{};
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdCancel = nullptr;
-
     void CmdOk_Click();
     void CmdCancel_Click();
 
@@ -36,6 +32,10 @@ public:
     const std::optional<QueryChoice>& choice() const { return m_choice; }
 
 private:
+    std::array<QRadioButton*, 5> Option1{};
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
     // Shows the dialogs the option needs, one after the other; false when one was cancelled.
     bool askValues(QueryChoice& choice);
 
