@@ -105,7 +105,7 @@ void Form3::buildImportTab(QWidget* page)
     commands->setSpacing(0);
     for (const auto& command : kImportCommands) {
         const QString toolTip = QString::fromUtf16(command.toolTip);
-        QToolButton* button = CommandPictures::makeButton(page, toolTip, QStringLiteral("CtrlCmd0_"), command.index);
+        QToolButton* button = CommandPictures::makeButton(page, toolTip, QStringLiteral("CtrlCmd0"), command.index);
         const int index = command.index;
         connect(button, &QToolButton::clicked, this, [this, index] { CtrlCmd0_Click(index); });
         CtrlCmd0[index] = button;

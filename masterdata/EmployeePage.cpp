@@ -420,7 +420,7 @@ void EmployeePage::Search_Click(int Index)
     if (const std::optional<QString> code = LookupDialog::Show(spec.lookup, this)) Text6[spec.index]->setText(*code);
 }
 
-void EmployeePage::refreshState() { emit UpdateCommandState(); }
+void EmployeePage::refreshState() { emit commandStateChanged(); }
 
 void EmployeePage::CtrlCmd5_Click(int Index)
 {
@@ -429,8 +429,8 @@ void EmployeePage::CtrlCmd5_Click(int Index)
     case RecordCommand::Delete: deleteEmployee(); return;
     case RecordCommand::Store: saveEmployee(); return;
     case RecordCommand::Query: findEmployee(); return;
-    case RecordCommand::Print: emit Print(); return;
-    case RecordCommand::Exit: emit Exit(); return;
+    case RecordCommand::Print: emit printClicked(); return;
+    case RecordCommand::Exit: emit exitClicked(); return;
     case kSeniorityCommand: runSeniorityBatch(); return;
     case kEntitlementCommand: runEntitlementBatch(); return;
     default: break;

@@ -142,9 +142,11 @@ QWidget* Form2::buildScheduleTab()
 {
     auto* page = new QWidget;
     CmdCal = new QPushButton(QStringLiteral("產生班別表"));
+    CmdCal->setObjectName(QStringLiteral("CmdCal"));
     connect(CmdCal, &QPushButton::clicked, this, &Form2::CmdCal_Click);
     QGroupBox* generation = buildRangeFrame(QStringLiteral("排班條件設定"), {{0, 1, 2, 3}, 0, QStringLiteral("班    別："), CmdCal}, page);
     CmdQuery = new QPushButton(QStringLiteral("開始查詢"));
+    CmdQuery->setObjectName(QStringLiteral("CmdQuery"));
     connect(CmdQuery, &QPushButton::clicked, this, &Form2::CmdQuery_Click);
     QGroupBox* query = buildRangeFrame(QStringLiteral("查詢班表條件設定"), {{4, 5, 6, 7}, 2, QStringLiteral("時    段："), CmdQuery}, page);
 
@@ -195,6 +197,7 @@ QWidget* Form2::buildDayChangeTab()
     f->addWidget(new QLabel(QStringLiteral("～"), filter), 1, 2);
     f->addWidget(Combo2[9], 1, 3);
     Command2 = new QPushButton(QStringLiteral("確定"), filter);
+    Command2->setObjectName(QStringLiteral("Command2"));
     f->addWidget(Command2, 0, 4, 2, 1);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 
@@ -207,12 +210,15 @@ QWidget* Form2::buildDayChangeTab()
     const QString captions[] = {QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")};
     for (int i = 0; i < 4; ++i) {
         CMDCTRL[i] = new QPushButton(captions[i], page);
+        CMDCTRL[i]->setObjectName(QStringLiteral("CMDCTRL_%1").arg(i));
         CMDCTRL[i]->setFixedWidth(36);
         buttons->addWidget(CMDCTRL[i]);
     }
     buttons->addStretch();
-    Label3[0] = new QLabel(page);
-    Label3[1] = new QLabel(page);
+    for (int i = 0; i < 2; ++i) {
+        Label3[i] = new QLabel(page);
+        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
+    }
     Pickers = new EmployeePickerLists(List1, List2, CMDCTRL, Label3[0], Label3[1], this);
 
     auto* remaining = new QVBoxLayout;
@@ -239,12 +245,15 @@ QWidget* Form2::buildDayChangeTab()
     s->setContentsMargins(4, 2, 4, 2);
     Option1[0] = new QRadioButton(QStringLiteral("放假"), slot);
     Option1[1] = new QRadioButton(QStringLiteral("上班"), slot);
+    for (int i = 0; i < 2; ++i) Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
     Option1[0]->setChecked(true);
     Lb1_5 = new QLabel(QStringLiteral("時段："), slot);
+    Lb1_5->setObjectName(QStringLiteral("Lb1_5"));
     Combo2[10]->setParent(slot);
     Lb1_5->hide();
     Combo2[10]->hide();
     Command3 = new QPushButton(QStringLiteral("儲存設定"), slot);
+    Command3->setObjectName(QStringLiteral("Command3"));
     for (QWidget* w : std::initializer_list<QWidget*>{Option1[0], Option1[1], Lb1_5, Combo2[10]}) s->addWidget(w);
     s->addStretch();
     s->addWidget(Command3);

@@ -24,11 +24,6 @@ public:
     // label: the text before the date field; empty keeps the design text.
     static std::optional<QDate> Show(QWidget* parent = nullptr, const QString& label = QString());
 
-    QLabel* Label1 = nullptr;
-    MaskedField* TDBMask1 = nullptr;
-    DatePicker* TDBDate1 = nullptr;
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdCancel = nullptr;
     int CheckCode = 0;
     RocDatePairs* Pairs = nullptr;
 
@@ -39,6 +34,12 @@ public:
     QDate chosenDate() const { return m_date; }
 
 private:
+    QLabel* Label1 = nullptr;
+    MaskedField* TDBMask1 = nullptr;
+    DatePicker* TDBDate1 = nullptr;
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
     bool m_confirmed = false;
     QDate m_date;
 };

@@ -22,10 +22,6 @@ public:
 
     static std::optional<QueryChoice> Show(QWidget* parent = nullptr);
 
-    std::array<QRadioButton*, 5> Option1{};
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdCancel = nullptr;
-
     void CmdOk_Click();
     void CmdCancel_Click();
 
@@ -34,6 +30,10 @@ public:
     const std::optional<QueryChoice>& choice() const { return m_choice; }
 
 private:
+    std::array<QRadioButton*, 5> Option1{};
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
     // Shows the dialogs the option needs, one after the other; false when one was cancelled.
     bool askValues(QueryChoice& choice);
 

@@ -5,6 +5,7 @@
 #include "platform/RocDatePairs.h"
 #include "shell/FrmI1Date.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,10 +30,10 @@ TEST(FrmI1Date, AValidDateIsReturnedUnderTheCallersLabel)
     QString label;
     dialogs.modal.push_back([&](QDialog& d) {
         FrmI1Date& dialog = asDate(d);
-        label = dialog.Label1->text();
-        dialog.TDBMask1->setFocus();
-        QTest::keyClicks(dialog.TDBMask1, "1151214");
-        dialog.CmdOk->click();
+        label = Widgets::child<QLabel>(&dialog, "Label1")->text();
+        Widgets::child<MaskedField>(&dialog, "TDBMask1")->setFocus();
+        QTest::keyClicks(Widgets::child<MaskedField>(&dialog, "TDBMask1"), "1151214");
+        Widgets::child<QPushButton>(&dialog, "CmdOk")->click();
         return d.result();
     });
     EXPECT_EQ(FrmI1Date::Show(nullptr, "重算日期"), QDate(2026, 12, 14));
@@ -54,13 +55,13 @@ TEST(FrmI1Date, OkWithoutAValidDateWarnsOnceAndStaysOpen)
         bool focusBack = false;
         dialogs.modal.push_back([&](QDialog& d) {
             FrmI1Date& dialog = asDate(d);
-            dialog.TDBMask1->setFocus();
-            QTest::keyClicks(dialog.TDBMask1, entry.typed);
-            dialog.CmdOk->click();
+            Widgets::child<MaskedField>(&dialog, "TDBMask1")->setFocus();
+            QTest::keyClicks(Widgets::child<MaskedField>(&dialog, "TDBMask1"), entry.typed);
+            Widgets::child<QPushButton>(&dialog, "CmdOk")->click();
             QApplication::processEvents();
             stillOpen = dialog.isVisible() && !dialog.confirmed();
-            focusBack = dialog.focusWidget() == dialog.TDBMask1;
-            dialog.CmdCancel->click();
+            focusBack = dialog.focusWidget() == Widgets::child<MaskedField>(&dialog, "TDBMask1");
+            Widgets::child<QPushButton>(&dialog, "CmdCancel")->click();
             return d.result();
         });
         EXPECT_EQ(FrmI1Date::Show(), std::nullopt) << entry.name;
@@ -73,16 +74,16 @@ TEST(FrmI1Date, OkWithoutAValidDateWarnsOnceAndStaysOpen)
 TEST(FrmI1Date, EveryWayOfCancellingReturnsNoDate)
 {
     const std::pair<const char*, std::function<void(FrmI1Date&)>> ways[] = {
-        {"取消", [](FrmI1Date& d) { d.CmdCancel->click(); }},
+        {"取消", [](FrmI1Date& d) { Widgets::child<QPushButton>(&d, "CmdCancel")->click(); }},
         {"close box", [](FrmI1Date& d) { d.close(); }},
-        {"Esc", [](FrmI1Date& d) { QTest::keyClick(d.TDBMask1, Qt::Key_Escape); }},
+        {"Esc", [](FrmI1Date& d) { QTest::keyClick(Widgets::child<MaskedField>(&d, "TDBMask1"), Qt::Key_Escape); }},
         {"script ends without a click", [](FrmI1Date&) {}},
     };
     for (const auto& [name, cancel] : ways) {
         ScriptedDialogs dialogs;
         dialogs.modal.push_back([&cancel](QDialog& d) {
             FrmI1Date& dialog = asDate(d);
-            QTest::keyClicks(dialog.TDBMask1, "0901031");  // a valid date typed, then given up
+            QTest::keyClicks(Widgets::child<MaskedField>(&dialog, "TDBMask1"), "0901031");  // a valid date typed, then given up
             cancel(dialog);
             return d.result();
         });

@@ -7,6 +7,7 @@
 #include "support/DialogScripts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/Widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,8 +25,8 @@ Script chooseOption(int option)
 {
     return [option](QDialog& d) {
         auto& query = dynamic_cast<IFrmQuery&>(d);
-        if (option >= 0) query.Option1[option]->click();
-        query.CmdOk->click();
+        if (option >= 0) Widgets::child<QRadioButton>(&query, "Option1", option)->click();
+        Widgets::child<QPushButton>(&query, "CmdOk")->click();
         return d.result();
     };
 }
@@ -33,15 +34,15 @@ Script cancelQuery()
 {
     return [](QDialog& d) {
         auto& query = dynamic_cast<IFrmQuery&>(d);
-        query.Option1[2]->click();
-        query.CmdCancel->click();
+        Widgets::child<QRadioButton>(&query, "Option1", 2)->click();
+        Widgets::child<QPushButton>(&query, "CmdCancel")->click();
         return d.result();
     };
 }
 Script cancelDate()
 {
     return [](QDialog& d) {
-        dynamic_cast<FrmI1Date&>(d).CmdCancel->click();
+        Widgets::child<QPushButton>(&dynamic_cast<FrmI1Date&>(d), "CmdCancel")->click();
         return d.result();
     };
 }
@@ -132,14 +133,14 @@ TEST_F(IFrmQueryTest, EnterOnOkPressesItOnce)
 {
     dialogs.modal.push_back([](QDialog& d) {
         auto& query = dynamic_cast<IFrmQuery&>(d);
-        query.Option1[1]->click();
-        QTest::keyClick(query.CmdOk, Qt::Key_Return);
+        Widgets::child<QRadioButton>(&query, "Option1", 1)->click();
+        QTest::keyClick(Widgets::child<QPushButton>(&query, "CmdOk"), Qt::Key_Return);
         return d.result();
     });
     dialogs.modal.push_back([](QDialog& d) {
         auto& dialog = dynamic_cast<FrmI1Date&>(d);
-        QTest::keyClicks(dialog.TDBMask1, "0901031");
-        QTest::keyClick(dialog.CmdOk, Qt::Key_Enter);  // the keypad's Enter
+        QTest::keyClicks(Widgets::child<MaskedField>(&dialog, "TDBMask1"), "0901031");
+        QTest::keyClick(Widgets::child<QPushButton>(&dialog, "CmdOk"), Qt::Key_Enter);  // the keypad's Enter
         return d.result();
     });
     const std::optional<QueryChoice> choice = IFrmQuery::Show();

@@ -7,6 +7,7 @@
 #include "shell/frmLogin.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/Widgets.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,9 +64,9 @@ protected:
     {
         return [name, password](QDialog& d) {
             auto& login = static_cast<frmLogin&>(d);
-            login.txtUserName->setText(name);
-            login.txtPassword->setText(password);
-            login.CmdOk->click();
+            Widgets::child<QLineEdit>(&login, "txtUserName")->setText(name);
+            Widgets::child<QLineEdit>(&login, "txtPassword")->setText(password);
+            Widgets::child<QPushButton>(&login, "CmdOk")->click();
             return login.result();
         };
     }
@@ -125,7 +126,7 @@ TEST_F(StartUpTest, ALockLeftByACrashedCopyDoesNotBlock)
 TEST_F(StartUpTest, CancellingTheLoginEndsTheProgram)
 {
     dialogs.modal.push_back([](QDialog& d) {
-        static_cast<frmLogin&>(d).CmdCancel->click();
+        Widgets::child<QPushButton>(&static_cast<frmLogin&>(d), "CmdCancel")->click();
         return d.result();
     });
     EXPECT_EQ(Module1::StartUp(tdb.programFolder()), nullptr);
