@@ -19,8 +19,8 @@ MDI* StartUp(const QString& programFolder)
         Dialogs::MsgBox(kAlreadyRunningText, Dialogs::Buttons::Ok, Dialogs::Icon::Information, Dialogs::kAppTitle);
         return nullptr;
     }
-    if (lock.result == InstanceLock::Outcome::Result::Failed) {
-        Dialogs::MsgBox(lock.failure, Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::kAppTitle);
+    if (!lock.ok) {
+        Dialogs::MsgBox(lock.message, Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::kAppTitle);
         return nullptr;
     }
     DbPath = dbFolder;

@@ -34,7 +34,7 @@ WorkingWindow* CurrentWindow()
 WorkingWindow* OpenModule(int index)
 {
     if (!Mdi || index < 1 || index > 8) return nullptr;
-    if (!Right(index)) return nullptr;
+    if (!session.Right(index)) return nullptr;
     // A window that failed after its load (a tab's re-read, a batch) gave the toolbar back and
     // stays open only until this switch: the main window never holds two working windows.
     if (!LoadFailed)
@@ -80,7 +80,7 @@ void LockMainMenu()
 void UnlockMainMenu()
 {
     if (!Mdi) return;
-    for (int index = 1; index <= 8; ++index) Mdi->button(index)->setEnabled(Right(index));
+    for (int index = 1; index <= 8; ++index) Mdi->button(index)->setEnabled(session.Right(index));
     Mdi->setToolbarEnabled(true);
     Mdi->setWindowTitle(MDI::kHomeTitle);
     Mdi->backdrop()->show();

@@ -105,7 +105,7 @@ void Form3::buildImportTab(QWidget* page)
     commands->setSpacing(0);
     for (const auto& command : kImportCommands) {
         const QString toolTip = QString::fromUtf16(command.toolTip);
-        QToolButton* button = CommandPictures::makeButton(page, toolTip, QStringLiteral("CtrlCmd0_"), command.index);
+        QToolButton* button = CommandPictures::makeButton(page, toolTip, QStringLiteral("CtrlCmd0"), command.index);
         const int index = command.index;
         connect(button, &QToolButton::clicked, this, [this, index] { CtrlCmd0_Click(index); });
         CtrlCmd0[index] = button;
@@ -249,7 +249,7 @@ void Form3::translateNames(Grid& grid, int column, bool& built)
 {
     if (built) return;
     QString error;
-    const QList<CodeName> employees = CodeNames::Read(Module1::Db, CodeNames::List::Employees, &error);
+    const QList<CodeName> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees, &error);
     if (!error.isEmpty()) {
         showDbFailure();
         return;
@@ -314,7 +314,7 @@ void Form3::Text1_Change()
         return;
     }
     QString error;
-    const std::optional<CodeName> employee = CodeNames::Employee(Module1::Db, Text1->text(), &error);
+    const std::optional<CodeName> employee = CodeNames::Employee(Module1::session.Db, Text1->text(), &error);
     if (!error.isEmpty()) {
         showDbFailure();
         return;
@@ -347,7 +347,7 @@ void Form3::Text1_KeyDown(int key)
         return;
     }
     QString error;
-    const std::optional<CodeName> employee = CodeNames::Employee(Module1::Db, empNo, &error);
+    const std::optional<CodeName> employee = CodeNames::Employee(Module1::session.Db, empNo, &error);
     if (!error.isEmpty()) {
         showDbFailure();
         return;

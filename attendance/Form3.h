@@ -33,23 +33,10 @@ public:
     explicit Form3(QWidget* parent);
     ~Form3() override;
 
-    TabControl* SSTab1 = nullptr;
     // Data1(i): the main record source of tab i; Data3(1) leave days and Data3(2) cancellations
     // of the exception and attendance-query tabs (Data3(0) is not used).
     std::array<DataControl*, 4> Data1{};
     std::array<DataControl*, 3> Data3{};
-    Grid* TDBG1 = nullptr;
-    Grid* TDBG2 = nullptr;
-    std::array<Grid*, 2> TDBG3{};  // main grids of tabs 2 and 3
-    std::array<Grid*, 4> TDBG4{};  // 0, 1 on tab 2 and 2, 3 on tab 3: leave days, cancellations
-    std::array<QToolButton*, 10> CtrlCmd0{};
-    std::array<QPushButton*, 12> CMDCTRL{};
-    QLabel* Label4 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QToolButton* Search = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    StatusBar* StbTool = nullptr;
 
     bool Importing = false;
     bool EmpNotFound = false;
@@ -77,6 +64,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TabControl* SSTab1 = nullptr;
+    Grid* TDBG1 = nullptr;
+    Grid* TDBG2 = nullptr;
+    std::array<Grid*, 2> TDBG3{};  // main grids of tabs 2 and 3
+    std::array<Grid*, 4> TDBG4{};  // 0, 1 on tab 2 and 2, 3 on tab 3: leave days, cancellations
+    std::array<QToolButton*, 10> CtrlCmd0{};
+    std::array<QPushButton*, 12> CMDCTRL{};
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QToolButton* Search = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    StatusBar* StbTool = nullptr;
+
     void buildImportTab(QWidget* page);
     void buildPunchQueryTab(QWidget* page);
     void buildReviewTab(QWidget* page, int tab);

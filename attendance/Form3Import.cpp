@@ -27,7 +27,7 @@ void Form3::ReadPunchFile()
         showDbFailure();
         return;
     }
-    const PunchSettings settings = PunchSettings::Read(Module1::Db);
+    const PunchSettings settings = PunchSettings::Read(Module1::session.Db);
     if (!settings.ok) {
         showFailure(settings.error);
         return;
@@ -37,7 +37,7 @@ void Form3::ReadPunchFile()
         Dialogs::OpenFile({QStringLiteral("讀取記錄"), Module1::HandPath, kPunchFileFilter}, this);
     if (!path) return;  // nothing chosen, nothing to tell
 
-    const PunchImportOutcome outcome = PunchImport(Module1::Db).Run(
+    const PunchImportOutcome outcome = PunchImport(Module1::session.Db).Run(
         *path,
         [this] {
             return Dialogs::MsgBox(PunchImport::kReplaceQuestion, Dialogs::Buttons::YesNo, Dialogs::Icon::Question,
@@ -49,7 +49,7 @@ void Form3::ReadPunchFile()
     case PunchImportOutcome::Result::Declined: break;
     case PunchImportOutcome::Result::Failed:
         EndImport();
-        showFailure(outcome.error);
+        showFailure(outcome.message);
         break;
     case PunchImportOutcome::Result::Imported: {
         DataControl& punches = *Data1[0];
@@ -104,9 +104,9 @@ void Form3::ClearOldPunches()
         showDbFailure();
         return;
     }
-    const PunchClearingOutcome outcome = PunchClearing(Module1::Db).ClearUpTo(*lastDay);
+    const PunchClearingOutcome outcome = PunchClearing(Module1::session.Db).ClearUpTo(*lastDay);
     if (!outcome.ok) {
-        showFailure(outcome.error);
+        showFailure(outcome.message);
         return;
     }
     if (!Data1[0]->Refresh()) {

@@ -132,7 +132,7 @@ void Form3::TDBG4_RowColChange(int index)
     const bool leaveDays = index % 2 == 0;
     QString error;
     const QList<CodeName> codes = CodeNames::Read(
-        Module1::Db, leaveDays ? CodeNames::List::LeaveTypes : CodeNames::List::CancelReasons, &error);
+        Module1::session.Db, leaveDays ? CodeNames::List::LeaveTypes : CodeNames::List::CancelReasons, &error);
     if (!error.isEmpty()) {
         showDbFailure();
         return;
@@ -185,13 +185,13 @@ void Form3::Reevaluate()
     RecalcMode = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The whole day is re-evaluated in one transaction: a failure leaves every row as it was.
-    const EvaluationOutcome outcome = DayEvaluator(Module1::Db).ReevaluateDay(*day);
+    const EvaluationOutcome outcome = DayEvaluator(Module1::session.Db).ReevaluateDay(*day);
     if (!outcome.ok) {
         ProgressBar1->hide();
         ProgressBar1->setValue(ProgressBar1->minimum());
         QApplication::restoreOverrideCursor();
         RecalcMode = false;
-        showFailure(outcome.error);
+        showFailure(outcome.message);
         return;
     }
     DataControl& exceptions = *Data1[2];

@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         const CancellationWorkTables::Outcome outcome = run.rebuild();
         const double seconds = clock.nsecsElapsed() / 1e9;
         if (!outcome.ok) {
-            std::fprintf(stderr, "rebuild failed: %s\n", qPrintable(outcome.error));
+            std::fprintf(stderr, "rebuild failed: %s\n", qPrintable(outcome.message));
             return 1;
         }
         std::printf("%s%.3f (%lld rows)%s\n", run.name, seconds,

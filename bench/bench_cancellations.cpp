@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     const CancellationBatchOutcome batch = CancellationBatch::Run(db, empNos, entry);
     const double batchSeconds = clock.nsecsElapsed() / 1e9;
     if (!batch) {
-        std::fprintf(stderr, "batch failed: %s\n", qPrintable(batch.error));
+        std::fprintf(stderr, "batch failed: %s\n", qPrintable(batch.message));
         return 1;
     }
     clock.restart();
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
         CancellationCounts::Count(db, QStringLiteral("10000"), kYearStart, QDate(2026, 12, 31));
     const double countMs = clock.nsecsElapsed() / 1e6;
     if (!count) {
-        std::fprintf(stderr, "count failed: %s\n", qPrintable(count.error));
+        std::fprintf(stderr, "count failed: %s\n", qPrintable(count.message));
         return 1;
     }
 

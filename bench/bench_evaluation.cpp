@@ -226,7 +226,7 @@ int main(int argc, char** argv)
     const double seconds = clock.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
     if (!outcome.ok) {
-        std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.error));
+        std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.message));
         return 1;
     }
     const long long after = count(db, "AtteTemp1") + count(db, "Atte02") + count(db, "Atte03") + count(db, "View02");
@@ -246,7 +246,7 @@ int main(int argc, char** argv)
     clock.restart();
     const EvaluationOutcome again = DayEvaluator(db).ReevaluateDay(day);
     if (!again.ok) {
-        std::fprintf(stderr, "re-evaluation failed: %s\n", qPrintable(again.error));
+        std::fprintf(stderr, "re-evaluation failed: %s\n", qPrintable(again.message));
         return 1;
     }
     std::printf("re-evaluated:    %d employees, %d still exceptions, %.3f wall seconds\n", again.employees,

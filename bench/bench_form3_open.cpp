@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     }
 
     Bench::PrintedDialogs dialogs;
-    Module1::SetRight(3, true);
+    Module1::session.SetRight(3, true);
     Module1::Mdi = new MDI;
     Module1::UnlockMainMenu();
     const char* const tabNames[] = {"tab 0 讀取記錄", "tab 1 記錄查詢", "tab 2 異常處理", "tab 3 勤惰查詢"};
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the attendance window did not open\n");
             return 1;
         }
-        counter = window->StbTool->Panels(1)->Text();
+        counter = window->findChild<StatusBar*>(QStringLiteral("StbTool"))->Panels(1)->Text();
         std::printf("run %d open ms:                %.1f   (%s)\n", r, opened, qPrintable(counter));
         // The punch grid as a clerk moves in it: to the middle, to the last row, one row back.
         DataControl& punches = *window->Data1[0];
@@ -142,16 +142,16 @@ int main(int argc, char** argv)
                 window->repaint();
                 QApplication::processEvents();
             });
-            std::printf("run %d %s ms:       %.1f   (%s)\n", r, name, moved, qPrintable(window->StbTool->Panels(1)->Text()));
+            std::printf("run %d %s ms:       %.1f   (%s)\n", r, name, moved, qPrintable(window->findChild<StatusBar*>(QStringLiteral("StbTool"))->Panels(1)->Text()));
         }
         for (int tab : {1, 2, 3, 0}) {
             const double switched = millisecondsOf([&] {
-                window->SSTab1->setTab(tab);
+                window->findChild<TabControl*>(QStringLiteral("SSTab1"))->setTab(tab);
                 window->repaint();
                 QApplication::processEvents();
             });
             std::printf("run %d %s ms:       %.1f   (%s)\n", r, tabNames[tab], switched,
-                        qPrintable(window->StbTool->Panels(1)->Text()));
+                        qPrintable(window->findChild<StatusBar*>(QStringLiteral("StbTool"))->Panels(1)->Text()));
         }
         window->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

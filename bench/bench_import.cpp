@@ -145,7 +145,7 @@ double timeImport(Database& db, const QString& file, const char* label, bool pri
     });
     const double seconds = clock.nsecsElapsed() / 1e9;
     if (outcome.result != PunchImportOutcome::Result::Imported) {
-        std::printf("%s failed:     %s\n", label, qPrintable(outcome.error));
+        std::printf("%s failed:     %s\n", label, qPrintable(outcome.message));
         return -1;
     }
     if (!print) return seconds;

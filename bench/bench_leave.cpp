@@ -109,7 +109,7 @@ double evaluateDay(Database& db)
     clock.start();
     const EvaluationOutcome outcome = DayEvaluator(db).EvaluateDay(kEvaluatedDay);
     const double elapsed = seconds(clock);
-    if (!outcome.ok) std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.error));
+    if (!outcome.ok) std::fprintf(stderr, "evaluation failed: %s\n", qPrintable(outcome.message));
     return elapsed;
 }
 
@@ -203,7 +203,7 @@ double millisecondsOf(const std::function<void()>& work)
 bool timeWindowBatch(Database& db, const QDate& day)
 {
     Bench::PrintedDialogs dialogs(Dialogs::Answer::Yes);
-    Module1::SetRight(4, true);
+    Module1::session.SetRight(4, true);
     Module1::Mdi = new MDI;
     Module1::UnlockMainMenu();
     Module1::Mdi->button(4)->trigger();

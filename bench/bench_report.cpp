@@ -133,7 +133,7 @@ int render(const ReportRequest& request, const QString& pdf)
 {
     QElapsedTimer clock;
     clock.start();
-    const QString error = ReportRunner::RenderReportToPdf(request, pdf);
+    const QString error = ReportRunner::RenderReportToPdf(request, pdf).message;
     const double seconds = clock.nsecsElapsed() / 1e9;
     if (!error.isEmpty()) {
         std::fprintf(stderr, "report failed: %s\n", qPrintable(error));
@@ -167,7 +167,7 @@ void timePreview(const ReportRequest& request, const QString& shot)
 {
     QElapsedTimer clock;
     clock.start();
-    const QString error = ReportRunner::ShowReport(request, nullptr);
+    const QString error = ReportRunner::ShowReport(request, nullptr).message;
     if (!error.isEmpty()) {
         std::fprintf(stderr, "preview failed: %s\n", qPrintable(error));
         return;

@@ -58,7 +58,7 @@ bool timedRun(Database& db, const ScheduleGenerationRequest& request, const char
     const double seconds = clock.nsecsElapsed() / 1e9;
     const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     if (!result.ok) {
-        std::fprintf(stderr, "%s failed: %s\n", label, qPrintable(result.error));
+        std::fprintf(stderr, "%s failed: %s\n", label, qPrintable(result.message));
         return false;
     }
     if (!print) return true;

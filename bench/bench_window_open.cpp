@@ -124,7 +124,7 @@ int main(int argc, char** argv)
                               {5, "cancellation (註銷管理)", 0},
                               {6, "overtime (加班管理)", 0},
                               {7, "report (報表列印)", 150}};
-    for (const Window& w : windows) Module1::SetRight(w.button, true);
+    for (const Window& w : windows) Module1::session.SetRight(w.button, true);
     Module1::Mdi = new MDI;
     Module1::UnlockMainMenu();
     for (const Window& w : windows) {

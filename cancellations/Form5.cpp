@@ -239,7 +239,7 @@ void Form5::Form_Load()
     // The cancellations of a year are read in pages.
     Parts.Data1[kRecordsTab]->setPagedWhole(true);
     if (!Parts.load({reasons, reasons, QStringLiteral("Canc02"), QStringLiteral("View01")})) return;
-    const int codeLength = BatchEmployees::CodeLength(Module1::Db);
+    const int codeLength = BatchEmployees::CodeLength(Module1::session.Db);
     Text5[0]->setMaxLength(codeLength);
     Text4->setMaxLength(codeLength);
     setBatchRunning(false);
@@ -272,8 +272,8 @@ void Form5::UpdateCommandState()
 void Form5::showRecordNames()
 {
     QString error;
-    const QList<CodeName> employees = CodeNames::Read(Module1::Db, CodeNames::List::Employees, &error);
-    const QList<CodeName> reasons = CodeNames::Read(Module1::Db, CodeNames::List::CancelReasons, &error);
+    const QList<CodeName> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees, &error);
+    const QList<CodeName> reasons = CodeNames::Read(Module1::session.Db, CodeNames::List::CancelReasons, &error);
     if (!error.isEmpty()) return;  // the codes stay shown as stored
     CodeNames::Translate(TDBG1[0]->Columns(1), employees);
     for (int slot = 1; slot <= 4; ++slot) CodeNames::Translate(TDBG1[0]->Columns(2 + slot), reasons);
@@ -292,7 +292,7 @@ void Form5::runReasonCommand(int index)
     DataControl& data = *Data1[kReasonsTab];
     if (index == RecordCommand::Store) {
         const qint64 own = data.EditMode() == EditMode::Changing ? data.Bookmark() : 0;
-        if (const std::optional<QString> refusal = CancelReasonCheck::refusal(Module1::Db, Text1[0]->text(), own)) {
+        if (const std::optional<QString> refusal = CancelReasonCheck::refusal(Module1::session.Db, Text1[0]->text(), own)) {
             Dialogs::showError(this, *refusal);
             Text1[0]->setFocus(Qt::OtherFocusReason);
             return;
@@ -308,7 +308,7 @@ void Form5::runRecordCommand(int index)
     case RecordCommand::AddNew:
         data.AddNew();
         // The new row stores the operator and today's date as its entry time.
-        Label4_0->setText(Module1::LoginAccount);
+        Label4_0->setText(Module1::session.LoginAccount);
         m_transDate = SqlValue::fromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
         Label5->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
         Label4_96->clear();

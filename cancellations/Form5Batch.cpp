@@ -78,7 +78,7 @@ void Form5::startBatch()
 {
     setBatchRunning(true);
     Text8[0]->clear();
-    Batch->start(Module1::Db, Module1::LoginAccount);
+    Batch->start(Module1::session.Db, Module1::session.LoginAccount);
 }
 
 void Form5::confirmBatch()
@@ -90,11 +90,11 @@ void Form5::confirmBatch()
         const bool dayShown = day.isValid() && RocDate::toDate(TDBMask1[0]->Value()) == day;
         const QStringList empNos = Batch->chosenForWriting(dayShown);
         if (!empNos.isEmpty()) {
-            CancellationEntry entry{day, {}, Module1::LoginAccount, *run};
+            CancellationEntry entry{day, {}, Module1::session.LoginAccount, *run};
             for (int i = 0; i < 4; ++i) entry.reasons[i] = Text8[i]->text();
             CancellationBatchOutcome outcome{false, Module1::kDbFailureText, 0};
-            if (Module1::OpenDb()) outcome = CancellationBatch::Run(Module1::Db, empNos, entry);
-            if (!outcome) Dialogs::showError(this, outcome.error);
+            if (Module1::OpenDb()) outcome = CancellationBatch::Run(Module1::session.Db, empNos, entry);
+            if (!outcome) Dialogs::showError(this, outcome.message);
         }
     }
     setBatchRunning(false);

@@ -55,9 +55,9 @@ void Form5::countReasons()
     if (!first.isValid() || !last.isValid()) return;
     QString error;
     CancellationCountOutcome outcome{false, Module1::kDbFailureText, 0};
-    if (Module1::OpenDb(&error)) outcome = CancellationCounts::Count(Module1::Db, Text4->text(), first, last);
+    if (Module1::OpenDb(&error)) outcome = CancellationCounts::Count(Module1::session.Db, Text4->text(), first, last);
     if (!outcome) {
-        Dialogs::showError(this, outcome.error);
+        Dialogs::showError(this, outcome.message);
         return;
     }
     if (!Data1[kCountsTab]->Refresh(&error)) {
@@ -70,8 +70,8 @@ void Form5::countReasons()
 void Form5::showCountNames()
 {
     QString error;
-    const QList<CodeName> employees = CodeNames::Read(Module1::Db, CodeNames::List::Employees, &error);
-    const QList<CodeName> reasons = CodeNames::Read(Module1::Db, CodeNames::List::CancelReasons, &error);
+    const QList<CodeName> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees, &error);
+    const QList<CodeName> reasons = CodeNames::Read(Module1::session.Db, CodeNames::List::CancelReasons, &error);
     if (!error.isEmpty()) return;
     CodeNames::Translate(TDBG1[1]->Columns(1), employees);
     CodeNames::Translate(TDBG1[1]->Columns(2), reasons);

@@ -34,7 +34,7 @@ void CodeCheckField::Change()
     std::optional<QString> name;
     m_lookupFailure.clear();
     if (Module1::OpenDb(&m_lookupFailure))
-        name = CodeCheck::nameOf(Module1::Db, m_table, m_field->text(), &m_lookupFailure);
+        name = CodeCheck::nameOf(Module1::session.Db, m_table, m_field->text(), &m_lookupFailure);
     if (!name) {
         *m_checkCode = m_number;
         // A row's own code that names nothing must not show the name of the row shown before.

@@ -149,7 +149,7 @@ void Form4::Form_Load()
             return;
         }
     }
-    const Form4Settings settings = Form4Settings::Read(Module1::Db);
+    const Form4Settings settings = Form4Settings::Read(Module1::session.Db);
     if (!settings.ok) {
         failLoad(settings.error);
         return;
@@ -249,7 +249,7 @@ void Form4::Search_Click(int Index)
 void Form4::translateLeaveCodes(Grid& grid)
 {
     QString error;
-    const QList<CodeName> types = CodeNames::Read(Module1::Db, CodeNames::List::LeaveTypes, &error);
+    const QList<CodeName> types = CodeNames::Read(Module1::session.Db, CodeNames::List::LeaveTypes, &error);
     // Without the names the codes themselves stay readable.
     if (!error.isEmpty()) return;
     ValueItems& items = grid.Columns(QStringLiteral("假別")).valueItems();
@@ -261,7 +261,7 @@ void Form4::translateLeaveCodes(Grid& grid)
 void Form4::translateRuleSets()
 {
     QString error;
-    const QList<CodeName> sets = CodeNames::Read(Module1::Db, CodeNames::List::RuleSets, &error);
+    const QList<CodeName> sets = CodeNames::Read(Module1::session.Db, CodeNames::List::RuleSets, &error);
     if (!error.isEmpty()) return;
     ValueItems& items = TDBGrid1[1]->Columns(0).valueItems();
     items.Clear();
@@ -271,7 +271,7 @@ void Form4::translateRuleSets()
 
 void Form4::TDBGrid1_RowColChange(int Index)
 {
-    if (!Module1::DbOpen) return;
+    if (!Module1::session.DbOpen) return;
     if (Index == 2 || Index == 3) translateLeaveCodes(*TDBGrid1[Index]);
     else if (Index == 1) translateRuleSets();
 }

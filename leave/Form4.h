@@ -181,7 +181,7 @@ private:
     bool applicationMayBeStored();
     void deleteApplication();
     void findApplication();
-    // The day grid lists the leave days of `busNo` (in table order) and Module1::BusNo is set.
+    // The day grid lists the leave days of `busNo` (in table order).
     void showDaysOf(const QString& busNo);
     void refreshDays();
     // Binds the day grid to the leave days of `busNo` and reads them; false when they cannot be read.

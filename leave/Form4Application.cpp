@@ -90,7 +90,6 @@ void Form4::CtrlCmd2_Click(int Index)
     case RecordCommand::AddNew: addApplication(); break;
     case RecordCommand::Edit:
         data.Edit();
-        Module1::BusNo = Label4[0]->text().toDouble();
         break;
     case RecordCommand::Delete: deleteApplication(); return;
     case RecordCommand::Cancel: data.CancelUpdate(); break;
@@ -125,9 +124,8 @@ void Form4::addApplication()
     data.AddNew();
     QString error;
     const QString number = Module1::NextBusNo(&error);
-    Module1::BusNo = number.toDouble();
     Label4[0]->setText(number);
-    Label4[1]->setText(Module1::LoginAccount);
+    Label4[1]->setText(Module1::session.LoginAccount);
     // As the saved row will show them: today's date and the Yes of TransType.
     Label4[9]->setText(entryDateText(SqlValue::fromDate(QDate::currentDate())));
     Label4[10]->setText(entryTypeText(SqlValue::fromYesNo(true)));
@@ -163,7 +161,7 @@ bool Form4::applicationMayBeStored()
     }
     QString error;
     const std::optional<CodeName> employee = Module1::OpenDb(&error)
-        ? CodeNames::Employee(Module1::Db, Text3[0]->text(), &error) : std::nullopt;
+        ? CodeNames::Employee(Module1::session.Db, Text3[0]->text(), &error) : std::nullopt;
     if (!error.isEmpty()) {
         Dialogs::showError(this, error);
         return false;
@@ -206,10 +204,10 @@ void Form4::storeApplication()
     application.HoliDesc = nullIfEmpty(Text3[4]->text());
     application.RepEmpNo = nullIfEmpty(Text3[1]->text());
     application.money = Check2->isChecked();
-    application.Account = Module1::LoginAccount;
+    application.Account = Module1::session.LoginAccount;
     application.TransDate = QDateTime(QDate::currentDate(), QTime(0, 0));
 
-    const LeaveOutcome plan = LeaveServices::PlanApplication(Module1::Db, application);
+    const LeaveOutcome plan = LeaveServices::PlanApplication(Module1::session.Db, application);
     if (!plan) {
         Dialogs::MsgBox(plan.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, plan.title, this);
         return;
@@ -222,7 +220,7 @@ void Form4::storeApplication()
         UpdateCommandState();
         return;
     }
-    const LeaveOutcome saved = LeaveServices::SaveApplication(Module1::Db, application);
+    const LeaveOutcome saved = LeaveServices::SaveApplication(Module1::session.Db, application);
     if (!saved) {
         Dialogs::MsgBox(saved.message, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, saved.title, this);
         return;
@@ -253,9 +251,8 @@ void Form4::deleteApplication()
                         QStringLiteral("確認刪除"), this)
         != Dialogs::Answer::Yes)
         return;
-    Module1::BusNo = Label4[0]->text().toDouble();
     QApplication::beep();
-    const LeaveOutcome deleted = LeaveServices::DeleteApplication(Module1::Db, data.Bookmark());
+    const LeaveOutcome deleted = LeaveServices::DeleteApplication(Module1::session.Db, data.Bookmark());
     if (!deleted) {
         QApplication::beep();
         Dialogs::showError(this, QStringLiteral("無法刪除資料!\n%1").arg(deleted.message));
@@ -277,7 +274,6 @@ void Form4::findApplication()
     DataControl& data = *Data1[kApplicationTab];
     int found = -1;
     if (number) {
-        Module1::BusNo = number->toDouble();
         QString error;
         found = data.findFirst(QStringLiteral("BusNo"), *number, &error);
         if (!error.isEmpty()) {
@@ -301,7 +297,6 @@ void Form4::showDaysOf(const QString& busNo)
 
 bool Form4::readDaysOf(const QString& busNo)
 {
-    Module1::BusNo = busNo.toDouble();
     Data2->setDatabaseName(Module1::DbFile());
     Data2->setRecordSourceWhere(QStringLiteral("Holi04"), QStringLiteral("WHERE BusNo = ? ORDER BY rowid"), {SqlValue::fromText(busNo)});
     if (!Data2->Refresh()) return false;
@@ -324,7 +319,6 @@ void Form4::TDBGrid1_Click()
     DataControl& data = *Data1[kApplicationTab];
     if (data.EditMode() != EditMode::Browsing || Data2->RecordCount() == 0 || Data2->AbsolutePosition() < 0) return;
     const QString busNo = Data2->Text(QStringLiteral("BusNo"));
-    Module1::BusNo = busNo.toDouble();
     const int position = data.findFirst(QStringLiteral("BusNo"), busNo);
     if (position >= 0) data.SetAbsolutePosition(position);
 }
@@ -348,7 +342,7 @@ void Form4::Text3_Change()
     const bool typed = std::exchange(EmpNoTyped, false);
     QString error;
     const std::optional<ApplicationEmployee> employee =
-        Module1::OpenDb() ? ApplicationEmployee::Read(Module1::Db, Text3[0]->text(), &error) : std::nullopt;
+        Module1::OpenDb() ? ApplicationEmployee::Read(Module1::session.Db, Text3[0]->text(), &error) : std::nullopt;
     // While a code is being typed what was shown stays, as the name beside the box does; a row's
     // own code shows its employee's values or nothing, never those of the row shown before.
     if (!employee && typed && error.isEmpty()) return;

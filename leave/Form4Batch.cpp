@@ -118,7 +118,7 @@ void Form4::startBatch()
     TDBDate1[2]->setValue(QDate());
     for (TimeField* time : {TDBTime1[2], TDBTime1[3]}) emptyField(time);
     Label40->clear();
-    if (Module1::OpenDb()) Batch->start(Module1::Db, Module1::LoginAccount);
+    if (Module1::OpenDb()) Batch->start(Module1::session.Db, Module1::session.LoginAccount);
     else Dialogs::showError(this, Module1::kDbFailureText);
 }
 
@@ -148,10 +148,10 @@ void Form4::runBatch()
     batch.Day = TDBDate1[2]->Value();
     batch.BegTime = TDBTime1[2]->Value();
     batch.EndTime = TDBTime1[3]->Value();
-    batch.Account = Module1::LoginAccount;
+    batch.Account = Module1::session.LoginAccount;
     batch.Stamp = *run;
     batch.BalanceCodes.codes = {ThisYearRestCode, LastYearRestCode, LeaveCode, SickCode};
-    const LeaveBatchOutcome outcome = LeaveServices::RunBatch(Module1::Db, batch);
+    const LeaveBatchOutcome outcome = LeaveServices::RunBatch(Module1::session.Db, batch);
     if (!outcome) {
         // The employee that stopped the run is the one selected; nothing of the run was written.
         if (outcome.failedIndex >= 0) List2->setCurrentRow(outcome.failedIndex);

@@ -140,7 +140,7 @@ static std::optional<bool> lookUpEmployee(const QString& empNo, QLabel* name, bo
 {
     QString error;
     std::optional<CodeName> employee;
-    if (Module1::OpenDb(&error)) employee = CodeNames::Employee(Module1::Db, empNo, &error);
+    if (Module1::OpenDb(&error)) employee = CodeNames::Employee(Module1::session.Db, empNo, &error);
     if (employee) name->setText(employee->name);
     else if (!keepNameOfUnknown) name->clear();
     if (!error.isEmpty()) return std::nullopt;

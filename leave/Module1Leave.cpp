@@ -20,7 +20,6 @@ LeaveApplication applicationOf(const QString& empNo, const QString& holiNo, cons
                                const QDate& toDate, const QTime& begTime, const QTime& endTime)
 {
     LeaveApplication a;
-    a.BusNo = BusNoText();
     a.EmpNo = empNo;
     a.HoliNo = holiNo;
     a.HoliBegDate = fromDate;
@@ -31,28 +30,26 @@ LeaveApplication applicationOf(const QString& empNo, const QString& holiNo, cons
 }
 }  // namespace
 
-QString BusNoText() { return QString::number(BusNo, 'f', 0); }
-
 QString NextBusNo(QString* error)
 {
-    const std::optional<QString> next = ApplicationNumbers::Next(Db, QDate::currentDate(), error);
+    const std::optional<QString> next = ApplicationNumbers::Next(session.Db, QDate::currentDate(), error);
     return next.value_or(QString());
 }
 
-std::optional<bool> HasLeaveOnDays(const QString& empNo, const QDate& fromDate, const QDate& toDate, EditMode editMode,
-                                   QString* error)
+std::optional<bool> HasLeaveOnDays(const QString& busNo, const QString& empNo, const QDate& fromDate,
+                                   const QDate& toDate, EditMode editMode, QString* error)
 {
     if (editMode == EditMode::Browsing) return false;
     // An application being added has no days of its own yet.
-    const std::optional<QString> own = editMode == EditMode::Changing ? std::optional<QString>(BusNoText()) : std::nullopt;
-    return LeaveClash::HasLeaveOnDays(Db, empNo, fromDate, toDate, own, error);
+    const std::optional<QString> own = editMode == EditMode::Changing ? std::optional<QString>(busNo) : std::nullopt;
+    return LeaveClash::HasLeaveOnDays(session.Db, empNo, fromDate, toDate, own, error);
 }
 
 std::optional<int> CalcLeaveHours(const QString& empNo, const QString& holiNo, const QDate& fromDate,
                                   const QDate& toDate, const QTime& begTime, const QTime& endTime, QString* error)
 {
     const LeaveOutcome plan =
-        LeaveServices::PlanApplication(Db, applicationOf(empNo, holiNo, fromDate, toDate, begTime, endTime));
+        LeaveServices::PlanApplication(session.Db, applicationOf(empNo, holiNo, fromDate, toDate, begTime, endTime));
     if (!plan) {
         setError(error, plan.message);
         return std::nullopt;
@@ -60,64 +57,56 @@ std::optional<int> CalcLeaveHours(const QString& empNo, const QString& holiNo, c
     return plan.hours;
 }
 
-bool SaveLeaveDays(const QString& empNo, const QString& holiNo, const QDate& fromDate, const QDate& toDate,
-                   const QTime& begTime, const QTime& endTime, QString* error)
+bool SaveLeaveDays(const QString& busNo, const QString& empNo, const QString& holiNo, const QDate& fromDate,
+                   const QDate& toDate, const QTime& begTime, const QTime& endTime, QString* error)
 {
     const LeaveOutcome plan =
-        LeaveServices::PlanApplication(Db, applicationOf(empNo, holiNo, fromDate, toDate, begTime, endTime));
+        LeaveServices::PlanApplication(session.Db, applicationOf(empNo, holiNo, fromDate, toDate, begTime, endTime));
     if (!plan) {
         setError(error, plan.message);
         return false;
     }
-    std::optional<Transaction> own;
-    if (!Db.inTransaction()) {
-        own.emplace(Db);
-        if (!own->ok()) {
-            setError(error, own->error());
-            return false;
-        }
+    Transaction transaction(session.Db);
+    if (!transaction.ok()) {
+        setError(error, transaction.error());
+        return false;
     }
     try {
-        LeaveWriter(Db).InsertDays(BusNoText(), empNo, holiNo, plan.days);
+        LeaveWriter(session.Db).InsertDays(busNo, empNo, holiNo, plan.days);
     } catch (const LeaveFailure& failure) {
         setError(error, failure.message);
         return false;
     }
-    if (own && !own->commit()) {
-        setError(error, own->error());
+    if (!transaction.commit()) {
+        setError(error, transaction.error());
         return false;
     }
     return true;
 }
 
-bool LoadHoliDeduct(const QString& holiNo, QString* error)
+std::optional<bool> LoadHoliDeduct(const QString& holiNo, QString* error)
 {
-    const std::optional<LeaveTypes::Deduction> deduction = LeaveTypes::ReadDeduction(Db, holiNo, error);
-    if (!deduction) return false;
+    const std::optional<LeaveTypes::Deduction> deduction = LeaveTypes::ReadDeduction(session.Db, holiNo, error);
+    if (!deduction) return std::nullopt;
     if (!deduction->known) {
         setError(error, LeaveTypes::kUnknownLeaveCode);
-        return false;
+        return std::nullopt;
     }
-    HoliDeduct = deduction->deducts;
-    return true;
+    return deduction->deducts;
 }
 
-bool LoadStdTimes(const QDate& day, const QString& empNo, QString* error)
+std::optional<DayStandardTimes> LoadStdTimes(const QDate& day, const QString& empNo, QString* error)
 {
-    StandardTimesReader reader(Db);
+    StandardTimesReader reader(session.Db);
     QString failure;
     const std::optional<DayStandardTimes> times = reader.Day(empNo, day, &failure);
     if (!times) {
         setError(error, failure);
-        return false;
+        return std::nullopt;
     }
     StdT1 = times->StdT1;
-    StdT2 = times->StdT2;
-    StdT3 = times->StdT3;
     StdT4 = times->StdT4;
-    HasSchedule = times->HasSchedule;
-    DayTimeNo = times->TimeNo;
-    return true;
+    return times;
 }
 
 int CeilHours(int minutes) { return LeaveDaySplit::CeilHours(minutes); }

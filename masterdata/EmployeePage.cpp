@@ -420,7 +420,7 @@ void EmployeePage::Search_Click(int Index)
     if (const std::optional<QString> code = LookupDialog::Show(spec.lookup, this)) Text6[spec.index]->setText(*code);
 }
 
-void EmployeePage::refreshState() { emit UpdateCommandState(); }
+void EmployeePage::refreshState() { emit commandStateChanged(); }
 
 void EmployeePage::CtrlCmd5_Click(int Index)
 {
@@ -429,8 +429,8 @@ void EmployeePage::CtrlCmd5_Click(int Index)
     case RecordCommand::Delete: deleteEmployee(); return;
     case RecordCommand::Store: saveEmployee(); return;
     case RecordCommand::Query: findEmployee(); return;
-    case RecordCommand::Print: emit Print(); return;
-    case RecordCommand::Exit: emit Exit(); return;
+    case RecordCommand::Print: emit printClicked(); return;
+    case RecordCommand::Exit: emit exitClicked(); return;
     case kSeniorityCommand: runSeniorityBatch(); return;
     case kEntitlementCommand: runEntitlementBatch(); return;
     default: break;
@@ -460,7 +460,7 @@ void EmployeePage::deleteEmployee()
     std::optional<bool> referenced;
     QString failure;
     if (Module1::OpenDb(&failure))
-        referenced = EmployeeReferences::hasOvertimeOrLeave(Module1::Db, Data1->Text("EmpNo"), &failure);
+        referenced = EmployeeReferences::hasOvertimeOrLeave(Module1::session.Db, Data1->Text("EmpNo"), &failure);
     if (referenced && *referenced) {
         QApplication::beep();
         Dialogs::showError(this, QStringLiteral("此員工已有加班/請假資料,無法刪除!"));
@@ -531,7 +531,7 @@ void EmployeePage::runSeniorityBatch()
     // The placeholder date is what a cancelled dialog gives; chosen by hand it counts as a cancel.
     if (!cutoff || *cutoff == Module1::PlaceholderDate) return;
     BatchOutcome outcome = BatchOutcome::failure(Module1::kDbFailureText);
-    if (Module1::OpenDb()) outcome = SeniorityBatch::Run(Module1::Db, *cutoff);
+    if (Module1::OpenDb()) outcome = SeniorityBatch::Run(Module1::session.Db, *cutoff);
     if (!outcome) Dialogs::showError(this, outcome.message);
     else rereadKeepingCurrentRow();
     refreshState();
@@ -542,7 +542,7 @@ void EmployeePage::runEntitlementBatch()
     if (Data1->EditMode() != EditMode::Browsing) return;
     BatchOutcome outcome = BatchOutcome::failure(Module1::kDbFailureText);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (Module1::OpenDb()) outcome = EntitlementBatch::Run(Module1::Db);
+    if (Module1::OpenDb()) outcome = EntitlementBatch::Run(Module1::session.Db);
     QApplication::restoreOverrideCursor();
     if (!outcome) Dialogs::showError(this, outcome.message);
     else rereadKeepingCurrentRow();

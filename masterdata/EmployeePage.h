@@ -5,8 +5,8 @@
 // own add, delete, save and find, and the seniority and entitlement batches.
 //
 // The window hosts the page and owns the state refresh: it binds Data1 like its other record
-// tabs, runs ShowRecordState with recordTab(), and connects UpdateCommandState (the page asks for
-// a refresh), Print and Exit (the window's jump and close) to itself.
+// tabs, runs ShowRecordState with recordTab(), and connects commandStateChanged (the page asks for
+// a refresh), printClicked and exitClicked (the window's jump and close) to itself.
 #include "kit/RecordCommandBar.h"
 
 #include <QDate>
@@ -40,6 +40,27 @@ public:
     ~EmployeePage() override;
 
     DataControl* Data1 = nullptr;  // the window's Data1(5)
+    int CheckCode = 0;
+    bool MonthsGuard = false;
+    RocDatePairs* DatePairs = nullptr;  // holds the page's DateSyncGuard
+
+    RecordTab recordTab() const;
+
+    void CtrlCmd5_Click(int Index);
+    void Text6_Change(int Index);
+    void Text6_LostFocus(int Index);
+    void Text7_Change(int Index);
+    void Search_Click(int Index);
+
+signals:
+    void commandStateChanged();
+    void printClicked();
+    void exitClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     Grid* TDBGrid1 = nullptr;
     QGroupBox* Frame1 = nullptr;
     TabControl* SSTab2 = nullptr;
@@ -58,27 +79,6 @@ public:
     std::array<QLabel*, 8> Label25{};
     std::array<QToolButton*, 11> Search{};  // 6 to 10 on this page
 
-    int CheckCode = 0;
-    bool MonthsGuard = false;
-    RocDatePairs* DatePairs = nullptr;  // holds the page's DateSyncGuard
-
-    RecordTab recordTab() const;
-
-    void CtrlCmd5_Click(int Index);
-    void Text6_Change(int Index);
-    void Text6_LostFocus(int Index);
-    void Text7_Change(int Index);
-    void Search_Click(int Index);
-
-signals:
-    void UpdateCommandState();
-    void Print();
-    void Exit();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     QWidget* buildGeneralTab();
     QWidget* buildLeaveTab();
     struct FieldRow {

@@ -348,10 +348,9 @@ QWidget* Form1::buildShiftClassPage()
 QWidget* Form1::buildEmployeePage()
 {
     Employees = new EmployeePage(Data1[kEmployeeTab]);
-    TDBGrid1 = Employees->TDBGrid1;
-    connect(Employees, &EmployeePage::UpdateCommandState, this, &Form1::UpdateCommandState);
-    connect(Employees, &EmployeePage::Print, this, [this] { jump(QStringLiteral("列印")); });
-    connect(Employees, &EmployeePage::Exit, this, &Form1::close);
+    connect(Employees, &EmployeePage::commandStateChanged, this, &Form1::UpdateCommandState);
+    connect(Employees, &EmployeePage::printClicked, this, [this] { jump(QStringLiteral("列印")); });
+    connect(Employees, &EmployeePage::exitClicked, this, &Form1::close);
     return Employees;
 }
 

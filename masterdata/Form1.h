@@ -31,32 +31,7 @@ public:
 
     explicit Form1(QWidget* parent);
 
-    TabControl* SSTab1 = nullptr;
     std::array<DataControl*, kTabs> Data1{};
-    // CtrlCmd0 to CtrlCmd4, by tab; the employee tab brings its own bar.
-    std::array<RecordCommandBar*, 5> CtrlCmd{};
-    std::array<QGroupBox*, 5> Frame1{};
-    std::array<Grid*, 3> TDBGrid2{};  // titles, units, employment types
-    Grid* TDBGrid1 = nullptr;         // employees
-    EmployeePage* Employees = nullptr;  // tab 5, with its own command bar
-    RecordStatusBar* StbTool = nullptr;
-
-    std::array<QLineEdit*, 2> Text1{}, Text2{}, Text3{};  // code and name of tabs 0 to 2
-
-    // Time slots: Text4(6) and Text4(7) are the hidden ElstType and CardType fields.
-    std::array<QLineEdit*, 11> Text4{};
-    QCheckBox* CheckRest = nullptr;
-    std::array<QRadioButton*, 5> OptCT{};
-    std::array<QCheckBox*, 4> CheckT{};
-    // StrIn1, StrIn3, StdT1 to StdT4, EndOut2, EndOut4
-    std::array<TimeField*, 8> TDBTime1{};
-    QComboBox* Combo1 = nullptr;
-
-    // Shift classes: code, name, then per stage k (1 to 6) the time slot 3k-1, working days 3k
-    // and rest days 3k+1.
-    std::array<QLineEdit*, 20> Text5{};
-    QCheckBox* Check1 = nullptr;
-    std::array<QToolButton*, 6> Search{};
 
     bool TabBound = false;
     int CheckCode = 0;
@@ -83,6 +58,31 @@ protected:
     void Form_Unload() override;
 
 private:
+    TabControl* SSTab1 = nullptr;
+    // CtrlCmd0 to CtrlCmd4, by tab; the employee tab brings its own bar.
+    std::array<RecordCommandBar*, 5> CtrlCmd{};
+    std::array<QGroupBox*, 5> Frame1{};
+    std::array<Grid*, 3> TDBGrid2{};  // titles, units, employment types
+    EmployeePage* Employees = nullptr;  // tab 5, with its own command bar
+    RecordStatusBar* StbTool = nullptr;
+
+    std::array<QLineEdit*, 2> Text1{}, Text2{}, Text3{};  // code and name of tabs 0 to 2
+
+    // Time slots: Text4(6) and Text4(7) are the hidden ElstType and CardType fields.
+    std::array<QLineEdit*, 11> Text4{};
+    QCheckBox* CheckRest = nullptr;
+    std::array<QRadioButton*, 5> OptCT{};
+    std::array<QCheckBox*, 4> CheckT{};
+    // StrIn1, StrIn3, StdT1 to StdT4, EndOut2, EndOut4
+    std::array<TimeField*, 8> TDBTime1{};
+    QComboBox* Combo1 = nullptr;
+
+    // Shift classes: code, name, then per stage k (1 to 6) the time slot 3k-1, working days 3k
+    // and rest days 3k+1.
+    std::array<QLineEdit*, 20> Text5{};
+    QCheckBox* Check1 = nullptr;
+    std::array<QToolButton*, 6> Search{};
+
     QWidget* buildCodeListPage(int tab, std::array<QLineEdit*, 2>& fields, const QStringList& gridCaptions,
                                const QStringList& columns, const QStringList& labels, const std::array<int, 2>& lengths);
     QWidget* buildTimeSlotPage();

@@ -142,9 +142,11 @@ QWidget* Form2::buildScheduleTab()
 {
     auto* page = new QWidget;
     CmdCal = new QPushButton(QStringLiteral("產生班別表"));
+    CmdCal->setObjectName(QStringLiteral("CmdCal"));
     connect(CmdCal, &QPushButton::clicked, this, &Form2::CmdCal_Click);
     QGroupBox* generation = buildRangeFrame(QStringLiteral("排班條件設定"), {{0, 1, 2, 3}, 0, QStringLiteral("班    別："), CmdCal}, page);
     CmdQuery = new QPushButton(QStringLiteral("開始查詢"));
+    CmdQuery->setObjectName(QStringLiteral("CmdQuery"));
     connect(CmdQuery, &QPushButton::clicked, this, &Form2::CmdQuery_Click);
     QGroupBox* query = buildRangeFrame(QStringLiteral("查詢班表條件設定"), {{4, 5, 6, 7}, 2, QStringLiteral("時    段："), CmdQuery}, page);
 
@@ -195,6 +197,7 @@ QWidget* Form2::buildDayChangeTab()
     f->addWidget(new QLabel(QStringLiteral("～"), filter), 1, 2);
     f->addWidget(Combo2[9], 1, 3);
     Command2 = new QPushButton(QStringLiteral("確定"), filter);
+    Command2->setObjectName(QStringLiteral("Command2"));
     f->addWidget(Command2, 0, 4, 2, 1);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 
@@ -207,12 +210,15 @@ QWidget* Form2::buildDayChangeTab()
     const QString captions[] = {QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")};
     for (int i = 0; i < 4; ++i) {
         CMDCTRL[i] = new QPushButton(captions[i], page);
+        CMDCTRL[i]->setObjectName(QStringLiteral("CMDCTRL_%1").arg(i));
         CMDCTRL[i]->setFixedWidth(36);
         buttons->addWidget(CMDCTRL[i]);
     }
     buttons->addStretch();
-    Label3[0] = new QLabel(page);
-    Label3[1] = new QLabel(page);
+    for (int i = 0; i < 2; ++i) {
+        Label3[i] = new QLabel(page);
+        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
+    }
     Pickers = new EmployeePickerLists(List1, List2, CMDCTRL, Label3[0], Label3[1], this);
 
     auto* remaining = new QVBoxLayout;
@@ -239,12 +245,15 @@ QWidget* Form2::buildDayChangeTab()
     s->setContentsMargins(4, 2, 4, 2);
     Option1[0] = new QRadioButton(QStringLiteral("放假"), slot);
     Option1[1] = new QRadioButton(QStringLiteral("上班"), slot);
+    for (int i = 0; i < 2; ++i) Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
     Option1[0]->setChecked(true);
     Lb1_5 = new QLabel(QStringLiteral("時段："), slot);
+    Lb1_5->setObjectName(QStringLiteral("Lb1_5"));
     Combo2[10]->setParent(slot);
     Lb1_5->hide();
     Combo2[10]->hide();
     Command3 = new QPushButton(QStringLiteral("儲存設定"), slot);
+    Command3->setObjectName(QStringLiteral("Command3"));
     for (QWidget* w : std::initializer_list<QWidget*>{Option1[0], Option1[1], Lb1_5, Combo2[10]}) s->addWidget(w);
     s->addStretch();
     s->addWidget(Command3);
@@ -290,7 +299,7 @@ bool Form2::loadHolidays()
     TDBC1->setRedraw(false);
     dressHolidayGroup();
     QString error;
-    const std::optional<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::Db, &error);
+    const std::optional<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::session.Db, &error);
     if (holidays) {
         DayGroup* group = TDBC1->dayGroups().Item(kHolidayGroup);
         for (const QDate& day : *holidays) group->addDate(day);
@@ -314,7 +323,7 @@ bool Form2::loadLists()
     };
     for (const Source& source : sources) {
         QString error;
-        const SqlRows rows = Module1::Db.query(source.sql, {}, &error);
+        const SqlRows rows = Module1::session.Db.query(source.sql, {}, &error);
         if (!error.isEmpty()) return false;
         QList<QPair<QString, QString>> items;
         for (const QVariantList& row : rows) items.append({SqlValue::toText(row[0]), SqlValue::toText(row[1])});
@@ -344,7 +353,7 @@ void Form2::TDBC1_DblClick()
 {
     const QDate day = TDBC1->Value();
     QString error;
-    const std::optional<HolidayCalendar::Toggled> toggled = HolidayCalendar::ToggleHoliday(Module1::Db, day, &error);
+    const std::optional<HolidayCalendar::Toggled> toggled = HolidayCalendar::ToggleHoliday(Module1::session.Db, day, &error);
     if (!toggled) {
         TDBC1->setRedraw(true);
         warn(QStringLiteral("放假日設定失敗：%1").arg(error));
@@ -355,7 +364,7 @@ void Form2::TDBC1_DblClick()
     if (*toggled == HolidayCalendar::Toggled::Marked) {
         group->addDate(day);
     } else {
-        const std::optional<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::Db, &error);
+        const std::optional<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::session.Db, &error);
         if (holidays) {
             TDBC1->setRedraw(false);
             group->clearDates();
@@ -385,11 +394,11 @@ void Form2::CmdCal_Click()
     ScheduleGenerationResult result;
     {
         Hourglass hourglass;
-        result = GenerateSchedule(Module1::Db, {Combo2[0]->currentText(), Combo2[1]->currentText(),
+        result = GenerateSchedule(Module1::session.Db, {Combo2[0]->currentText(), Combo2[1]->currentText(),
                                                 Combo2[2]->currentText(), Combo2[3]->currentText(), start, end});
     }
     if (!result.ok) {
-        warn(QStringLiteral("排班表產生失敗,資料未變更：%1").arg(result.error));
+        warn(QStringLiteral("排班表產生失敗,資料未變更：%1").arg(result.message));
         return;
     }
     warn(kGeneratedText);
@@ -427,7 +436,7 @@ void Form2::Command2_Click()
     Pickers->clear();
     if (!datesAccepted({4}, RocDatePairs::kInvalidDateText)) return;
     QString error;
-    const auto employees = ScheduleDayChange::ScheduledOn(Module1::Db, TDBD2[4]->Value(), Combo2[8]->currentText(),
+    const auto employees = ScheduleDayChange::ScheduledOn(Module1::session.Db, TDBD2[4]->Value(), Combo2[8]->currentText(),
                                                           Combo2[9]->currentText(), &error);
     if (!employees) {
         warn(QStringLiteral("人員讀取失敗：%1").arg(error));
@@ -459,7 +468,7 @@ void Form2::Command3_Click()
     if (Option1[1]->isChecked()) {
         timeNo = Combo2[10]->currentText();
         QString error;
-        const std::optional<bool> known = ScheduleDayChange::TimeSlotExists(Module1::Db, timeNo, &error);
+        const std::optional<bool> known = ScheduleDayChange::TimeSlotExists(Module1::session.Db, timeNo, &error);
         if (!known) {
             warn(QStringLiteral("班表修改失敗：%1").arg(error));
             return;
@@ -470,6 +479,6 @@ void Form2::Command3_Click()
             return;
         }
     }
-    const ScheduleDayChange::Result result = ScheduleDayChange::ChangeDay(Module1::Db, TDBD2[4]->Value(), empNos, timeNo);
-    if (!result.ok) warn(QStringLiteral("班表修改失敗,資料未變更：%1").arg(result.error));
+    const ScheduleDayChange::Result result = ScheduleDayChange::ChangeDay(Module1::session.Db, TDBD2[4]->Value(), empNos, timeNo);
+    if (!result.ok) warn(QStringLiteral("班表修改失敗,資料未變更：%1").arg(result.message));
 }

@@ -43,27 +43,9 @@ public:
     void Option1_Click();
     void Command3_Click();
 
-    TabControl* SSTab1 = nullptr;
-    MonthCalendar* TDBC1 = nullptr;
-    std::array<QComboBox*, 11> Combo2{};
-    std::array<MaskedField*, 5> Mk2{};
-    std::array<DatePicker*, 5> TDBD2{};
-    QPushButton* CmdCal = nullptr;
-    QPushButton* CmdQuery = nullptr;
     DataControl* Data1 = nullptr;
-    Grid* TDBG1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    std::array<QPushButton*, 4> CMDCTRL{};
-    std::array<QLabel*, 2> Label3{};
-    std::array<QRadioButton*, 2> Option1{};
-    QLabel* Lb1_5 = nullptr;
-    QPushButton* Command3 = nullptr;
-    RecordStatusBar* StbTool = nullptr;
     EmployeePickerLists* Pickers = nullptr;
     RocDatePairs* DatePairs = nullptr;
-
     int CheckCode = 0;
 
     static inline const QString kHolidayGroup = QStringLiteral("nowork");
@@ -75,6 +57,24 @@ public:
     static inline const QString kNoTimeSlotText = QStringLiteral("無此【時段代碼】,請重新輸入");
 
 private:
+    TabControl* SSTab1 = nullptr;
+    MonthCalendar* TDBC1 = nullptr;
+    std::array<QComboBox*, 11> Combo2{};
+    std::array<MaskedField*, 5> Mk2{};
+    std::array<DatePicker*, 5> TDBD2{};
+    QPushButton* CmdCal = nullptr;
+    QPushButton* CmdQuery = nullptr;
+    Grid* TDBG1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    std::array<QPushButton*, 4> CMDCTRL{};
+    std::array<QLabel*, 2> Label3{};
+    std::array<QRadioButton*, 2> Option1{};
+    QLabel* Lb1_5 = nullptr;
+    QPushButton* Command3 = nullptr;
+    RecordStatusBar* StbTool = nullptr;
+
     QWidget* buildCalendarTab();
     // A frame of three ranges (employees, dates, classes or time slots) beside its command.
     struct RangeFrame {

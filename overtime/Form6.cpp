@@ -231,7 +231,7 @@ void Form6::Form_Load()
     // A year of overtime runs to hundreds of thousands of rows: the whole table is read in pages.
     for (DataControl* data : Parts.Data1) data->setPagedWhole(true);
     if (!Parts.load({overtime, overtime, overtime, overtime})) return;
-    const int codeLength = BatchEmployees::CodeLength(Module1::Db);
+    const int codeLength = BatchEmployees::CodeLength(Module1::session.Db);
     for (QLineEdit* field : {Text1[0], Text5, Text4}) field->setMaxLength(codeLength);
     Text8_1->setText(QStringLiteral("0"));
     // The lists show names from the opening on, not only after their first query.
@@ -277,7 +277,7 @@ void Form6::runEntryCommand(int index)
         Label2_0->clear();
         for (int i = 0; i < 3; ++i) Label4[i]->clear();
         // The new row stores the operator.
-        Label4[3]->setText(Module1::LoginAccount);
+        Label4[3]->setText(Module1::session.LoginAccount);
         UpdateCommandState();
         return;
     case RecordCommand::Store:
@@ -297,7 +297,7 @@ bool Form6::entryMayBeStored()
         field->setFocus(Qt::OtherFocusReason);
         return false;
     };
-    if (const std::optional<QString> refusal = OvertimeEntryCheck::employeeRefusal(Module1::Db, Text1[0]->text()))
+    if (const std::optional<QString> refusal = OvertimeEntryCheck::employeeRefusal(Module1::session.Db, Text1[0]->text()))
         return refuse(*refusal, Text1[0]);
     // An overtime record belongs to a day: it is not stored without one, nor with an entry that
     // is not the date its picker holds.
@@ -322,7 +322,7 @@ void Form6::Text1_Change(int Index)
 {
     CheckCode = 0;
     if (Index != 0) return;
-    const std::optional<OvertimeRecords::EmployeeNames> names = OvertimeRecords::Employee(Module1::Db, Text1[0]->text());
+    const std::optional<OvertimeRecords::EmployeeNames> names = OvertimeRecords::Employee(Module1::session.Db, Text1[0]->text());
     if (!names) {
         CheckCode = 1;
         return;
@@ -361,7 +361,7 @@ void Form6::showReferenceTimes()
     const QDate day = TDBDate1[1]->Value();
     if (empNo.isEmpty() || !day.isValid()) return;
     QString error;
-    const std::optional<std::array<QTime, 12>> times = OvertimeRecords::ReferenceTimes(Module1::Db, empNo, day, &error);
+    const std::optional<std::array<QTime, 12>> times = OvertimeRecords::ReferenceTimes(Module1::session.Db, empNo, day, &error);
     if (!error.isEmpty()) {
         // A failed read is no day without punches: the times shown stay.
         Dialogs::showError(this, error);
@@ -373,7 +373,7 @@ void Form6::showReferenceTimes()
 void Form6::translateNames(Grid& grid)
 {
     QString error;
-    const QList<CodeName> employees = CodeNames::Read(Module1::Db, CodeNames::List::Employees, &error);
+    const QList<CodeName> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees, &error);
     if (error.isEmpty()) CodeNames::Translate(grid.Columns(QStringLiteral("姓名")), employees);
 }
 

@@ -67,7 +67,7 @@ void Form6::setBatchRunning(bool running)
 void Form6::startBatch()
 {
     setBatchRunning(true);
-    Batch->start(Module1::Db, Module1::LoginAccount);
+    Batch->start(Module1::session.Db, Module1::session.LoginAccount);
 }
 
 void Form6::confirmBatch()
@@ -80,10 +80,10 @@ void Form6::confirmBatch()
         const bool complete = dayShown && !overTime[2]->isNull() && !overTime[3]->isNull() && hours;
         const QStringList empNos = Batch->chosenForWriting(complete);
         if (!empNos.isEmpty()) {
-            const OvertimeBatchEntry entry{day, overTime[2]->Value(), overTime[3]->Value(), *hours, Module1::LoginAccount, *run};
+            const OvertimeBatchEntry entry{day, overTime[2]->Value(), overTime[3]->Value(), *hours, Module1::session.LoginAccount, *run};
             OvertimeBatchOutcome outcome{false, Module1::kDbFailureText, 0};
-            if (Module1::OpenDb()) outcome = OvertimeBatch::Run(Module1::Db, empNos, entry);
-            if (!outcome) Dialogs::showError(this, outcome.error);
+            if (Module1::OpenDb()) outcome = OvertimeBatch::Run(Module1::session.Db, empNos, entry);
+            if (!outcome) Dialogs::showError(this, outcome.message);
         }
     }
     setBatchRunning(false);

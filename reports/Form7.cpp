@@ -285,7 +285,7 @@ void Form7::Form_Load()
 bool Form7::loadLists()
 {
     QString error;
-    const QVariant company = Module1::Db.scalar(QStringLiteral("SELECT CmpName FROM Syst01 ORDER BY rowid LIMIT 1"), {}, &error);
+    const QVariant company = Module1::session.Db.scalar(QStringLiteral("SELECT CmpName FROM Syst01 ORDER BY rowid LIMIT 1"), {}, &error);
     if (!error.isEmpty()) return false;
     Slots.set(FormulaSlots::Title, SqlValue::toText(company));
     const std::pair<QListWidget*, QString> lists[] = {
@@ -293,7 +293,7 @@ bool Form7::loadLists()
         {List2, QStringLiteral("SELECT CnlNo, CnlName FROM Canc01 ORDER BY rowid")},
     };
     for (const auto& [list, sql] : lists) {
-        const SqlRows rows = Module1::Db.query(sql, {}, &error);
+        const SqlRows rows = Module1::session.Db.query(sql, {}, &error);
         if (!error.isEmpty()) return false;
         for (const QVariantList& row : rows) {
             const QString code = SqlValue::toText(row[0]);
@@ -332,7 +332,7 @@ bool Form7::FillCriteriaLists()
     for (const Source& source : sources) {
         if (!ok) break;
         QString error;
-        const SqlRows rows = Module1::Db.query(source.sql, {}, &error);
+        const SqlRows rows = Module1::session.Db.query(source.sql, {}, &error);
         if (!error.isEmpty()) {
             ok = false;
             break;

@@ -5,6 +5,7 @@
 // connection is open only while the criteria lists load and while a leave or cancellation print
 // prepares its figures.
 #include "platform/report/model/ReportRequest.h"
+#include "platform/values/Outcome.h"
 #include "reports/engine/FormulaSlots.h"
 #include "services/WorkingWindow.h"
 
@@ -32,9 +33,9 @@ class Form7 : public WorkingWindow {
 public:
     explicit Form7(QWidget* parent);
 
-    // The door to the report engine; tests replace it to capture the request. Returns "" when
-    // the report was shown, otherwise the failure's description.
-    using ReportDoor = std::function<QString(const ReportRequest&, QWidget*)>;
+    // The door to the report engine; tests replace it to capture the request. Ok when the report
+    // was shown.
+    using ReportDoor = std::function<Outcome(const ReportRequest&, QWidget*)>;
     static ReportDoor ShowReport;
 
     void Form_Load() override;

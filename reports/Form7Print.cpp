@@ -126,16 +126,16 @@ bool Form7::PrintReport()
     request.formulaValues = Slots.values();
     if (m_ReportCode == QLatin1String("D06")) request.formulaValues.insert(LeaveReportValues::kCardEmployee, m_CardEmployee);
     request.databaseFile = Module1::DbFile();
-    const QString failure = ShowReport(request, this);
-    if (failure.isEmpty()) return true;
-    showFailure(failure);
+    const Outcome shown = ShowReport(request, this);
+    if (shown) return true;
+    showFailure(shown.message);
     return false;
 }
 
 void Form7::printWithFormula(const QString& code, const FormulaOutcome& formula)
 {
     if (!formula.ok) {
-        showFailure(formula.error);
+        showFailure(formula.message);
         return;
     }
     m_ReportCode = code;
@@ -205,14 +205,14 @@ void Form7::Cmd4_Click(int index)
     }
     const SelectionFormulas::LeaveCriteria criteria{period(3), range(3, 0), range(3, 2), range(3, 4), checkedCodes(List1)};
     if (code == QLatin1String("D05")) {
-        const std::optional<QString> count = LeaveReportValues::HeadCount(Module1::Db, criteria, &error);
+        const std::optional<QString> count = LeaveReportValues::HeadCount(Module1::session.Db, criteria, &error);
         if (!count) {
             showFailure(error);
             return;
         }
         Slots.set(FormulaSlots::Att, *count);
     } else if (code == QLatin1String("D06")) {
-        const auto totals = LeaveReportValues::Totals(Module1::Db, criteria.employees.from, criteria.days, &error);
+        const auto totals = LeaveReportValues::Totals(Module1::session.Db, criteria.employees.from, criteria.days, &error);
         if (!totals) {
             showFailure(error);
             return;
@@ -225,7 +225,7 @@ void Form7::Cmd4_Click(int index)
     }
     const FormulaOutcome formula = SelectionFormulas::Leave(code, criteria);
     if (!formula.ok) {
-        showFailure(formula.error);
+        showFailure(formula.message);
         return;
     }
     m_ReportCode = code;
@@ -253,15 +253,15 @@ void Form7::Cmd5_Click(int index)
     using CancellationWorkTables::CountReport;
     CancellationWorkTables::Outcome rebuilt;
     switch (option) {
-    case 0: rebuilt = CancellationWorkTables::RebuildCounts(Module1::Db, CountReport::E01, criteria); break;
-    case 1: rebuilt = CancellationWorkTables::RebuildDetails(Module1::Db, criteria); break;
-    case 2: rebuilt = CancellationWorkTables::RebuildCounts(Module1::Db, CountReport::E03, criteria, Combo[4][4]->currentText()); break;
-    default: rebuilt = CancellationWorkTables::RebuildCounts(Module1::Db, CountReport::E04, criteria); break;
+    case 0: rebuilt = CancellationWorkTables::RebuildCounts(Module1::session.Db, CountReport::E01, criteria); break;
+    case 1: rebuilt = CancellationWorkTables::RebuildDetails(Module1::session.Db, criteria); break;
+    case 2: rebuilt = CancellationWorkTables::RebuildCounts(Module1::session.Db, CountReport::E03, criteria, Combo[4][4]->currentText()); break;
+    default: rebuilt = CancellationWorkTables::RebuildCounts(Module1::session.Db, CountReport::E04, criteria); break;
     }
     m_ReportCode = code;
     if (!rebuilt.ok) {
-        showFailure(rebuilt.error);
-        if (rebuilt.error == CancellationWorkTables::kThresholdNotNumberText) {
+        showFailure(rebuilt.message);
+        if (rebuilt.message == CancellationWorkTables::kThresholdNotNumberText) {
             Combo[4][4]->setFocus(Qt::OtherFocusReason);
             Combo[4][4]->lineEdit()->selectAll();
         }

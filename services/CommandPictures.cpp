@@ -32,7 +32,7 @@ QStyle::StandardPixmap pictureOf(const QString& toolTip)
 QToolButton* makeButton(QWidget* parent, const QString& toolTip, const QString& name, int index)
 {
     auto* button = new QToolButton(parent);
-    button->setObjectName(name + QString::number(index));
+    button->setObjectName(name + QLatin1Char('_') + QString::number(index));
     button->setToolTip(toolTip);
     const QStyle::StandardPixmap picture = pictureOf(toolTip);
     if (picture != QStyle::SP_CustomBase) button->setIcon(button->style()->standardIcon(picture));

@@ -16,7 +16,7 @@ Form8::Form8(QWidget* parent) : WorkingWindow(8, parent)
     grid->setRowStretch(0, 1);
     for (int i = 0; i < 4; ++i) {
         CmdSet[i] = new QPushButton(QString::fromUtf16(captions[i]), this);
-        CmdSet[i]->setObjectName(QStringLiteral("CmdSet%1").arg(i));
+        CmdSet[i]->setObjectName(QStringLiteral("CmdSet_%1").arg(i));
         CmdSet[i]->setMinimumSize(160, 40);
         grid->addWidget(CmdSet[i], 1 + i, 1);
         connect(CmdSet[i], &QPushButton::clicked, this, [this, i] { CmdSet_Click(i); });

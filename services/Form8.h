@@ -14,7 +14,6 @@ class Form8 : public WorkingWindow {
 public:
     explicit Form8(QWidget* parent);
 
-    std::array<QPushButton*, 4> CmdSet{};
     void CmdSet_Click(int index);
 
     // The settings and accounts windows while they are open, else nullptr.
@@ -28,6 +27,8 @@ protected:
     void Form_Unload() override;
 
 private:
+    std::array<QPushButton*, 4> CmdSet{};
+
     void showCompanion(QPointer<QWidget>& slot, QWidget* (Form8::*build)());
     QPointer<QWidget> m_settings;
     QPointer<QWidget> m_accounts;

@@ -19,11 +19,6 @@ public:
     // startPath: the folder shown first (the settings field's text), when it exists.
     static bool Show(QWidget* parent = nullptr, const QString& startPath = QString());
 
-    QTreeView* FolderView1 = nullptr;
-    QLineEdit* FolderPath = nullptr;
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdCancel = nullptr;
-
     void FolderView1_SelChange(const QString& fullPath);
     void CmdOk_Click();
     void CmdCancel_Click();
@@ -32,6 +27,11 @@ public:
     bool confirmed() const { return m_confirmed; }
 
 private:
+    QTreeView* FolderView1 = nullptr;
+    QLineEdit* FolderPath = nullptr;
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
     QFileSystemModel* m_folders = nullptr;
     bool m_confirmed = false;
 };

@@ -4,7 +4,6 @@
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/RocDatePairs.h"
-#include "services/Module1.h"
 #include "services/OkCancelButtons.h"
 
 #include <QHBoxLayout>
@@ -59,11 +58,7 @@ std::optional<QDate> FrmI1Date::Show(QWidget* parent, const QString& label)
     FrmI1Date dialog(parent);
     if (!label.isEmpty()) dialog.Label1->setText(label);
     Dialogs::ExecModal(dialog);
-    if (!dialog.confirmed()) {
-        Module1::InputDate1 = Module1::PlaceholderDate;
-        return std::nullopt;
-    }
-    Module1::InputDate1 = dialog.chosenDate();
+    if (!dialog.confirmed()) return std::nullopt;
     return dialog.chosenDate();
 }
 

@@ -2,9 +2,8 @@
 // The date dialog: one ROC date pair under a label the caller may set ("截止日期：" by design).
 // What callers may rely on:
 // - Show() builds the dialog anew and runs it through Dialogs::ExecModal. "確定" with a valid
-//   date returns it and keeps it in Module1::InputDate1; without one it warns and stays open.
-// - "取消", Esc or the close box return nullopt and leave PlaceholderDate in InputDate1, which
-//   callers that learn of a cancel only from InputDate1 compare with.
+//   date returns it; without one it warns and stays open.
+// - "取消", Esc or the close box return nullopt.
 #include <QDate>
 #include <QDialog>
 #include <optional>
@@ -25,11 +24,6 @@ public:
     // label: the text before the date field; empty keeps the design text.
     static std::optional<QDate> Show(QWidget* parent = nullptr, const QString& label = QString());
 
-    QLabel* Label1 = nullptr;
-    MaskedField* TDBMask1 = nullptr;
-    DatePicker* TDBDate1 = nullptr;
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdCancel = nullptr;
     int CheckCode = 0;
     RocDatePairs* Pairs = nullptr;
 
@@ -40,6 +34,12 @@ public:
     QDate chosenDate() const { return m_date; }
 
 private:
+    QLabel* Label1 = nullptr;
+    MaskedField* TDBMask1 = nullptr;
+    DatePicker* TDBDate1 = nullptr;
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
     bool m_confirmed = false;
     QDate m_date;
 };

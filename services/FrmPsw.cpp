@@ -136,7 +136,7 @@ void FrmPsw::Save()
             Dialogs::showError(this, QStringLiteral("無法加密密碼,資料未存檔。"));
             return;
         }
-        Data1->recordset().SetField(QStringLiteral("password"), hashed);
+        Data1->SetField(QStringLiteral("password"), hashed);
     }
     QString error;
     if (!Data1->Update(&error)) {

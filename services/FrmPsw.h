@@ -20,16 +20,16 @@ public:
 
     explicit FrmPsw(QWidget* owner);
 
+    void CtrlCmd_Click(int index);
+    void UpdateCommandState() override;
+
+private:
     std::array<QLineEdit*, 2> Text1{};  // account, password
     QGroupBox* Frame1 = nullptr;
     std::array<QCheckBox*, 8> Check1{};
     // 新增資料, 修改, 刪除, 取消, 存檔, 首筆, 上一筆, 下一筆, 末筆, 離開
     std::array<QToolButton*, 10> CtrlCmd{};
 
-    void CtrlCmd_Click(int index);
-    void UpdateCommandState() override;
-
-private:
     void Save();
     void Delete();
 };

@@ -15,11 +15,6 @@ class FrmSysSet : public CompanionWindow {
 public:
     explicit FrmSysSet(QWidget* owner);
 
-    QFrame* Frame1 = nullptr;
-    std::array<QLineEdit*, 10> Text1{};
-    QPushButton* CmdBrow = nullptr;
-    std::array<QToolButton*, 4> CtrlCmd{};  // 修改, 取消, 存檔, 離開
-
     void CtrlCmd_Click(int index);
     void CmdBrow_Click();
 
@@ -27,5 +22,10 @@ protected:
     void UpdateCommandState() override;
 
 private:
+    QFrame* Frame1 = nullptr;
+    std::array<QLineEdit*, 10> Text1{};
+    QPushButton* CmdBrow = nullptr;
+    std::array<QToolButton*, 4> CtrlCmd{};  // 修改, 取消, 存檔, 離開
+
     void Save();
 };

@@ -3,7 +3,6 @@
 #include "platform/controls/Dialogs.h"
 #include "services/FrmI1Date.h"
 #include "services/LookupDialog.h"
-#include "services/Module1.h"
 #include "services/OkCancelButtons.h"
 
 #include <QButtonGroup>
@@ -55,20 +54,9 @@ void IFrmQuery::CmdOk_Click()
         reject();
         return;
     }
-    // Kept to be put back when a later dialog is cancelled: a cancel changes nothing.
-    const int oldOption = Module1::QueryOption;
-    const QDate oldDate = Module1::InputDate1;
-    const QString oldEmpNo = Module1::SelEmpNo;
-    const QString oldUnitNo = Module1::SelUnitNo;
-
-    Module1::QueryOption = option;
     QueryChoice choice;
     choice.option = option;
     if (!askValues(choice)) {
-        Module1::QueryOption = oldOption;
-        Module1::InputDate1 = oldDate;
-        Module1::SelEmpNo = oldEmpNo;
-        Module1::SelUnitNo = oldUnitNo;
         reject();
         return;
     }

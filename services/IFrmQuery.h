@@ -4,9 +4,7 @@
 // What callers may rely on:
 // - Show() builds the dialog anew, runs it through Dialogs::ExecModal and returns the choice
 //   with the values it needs, or nullopt when nothing is to change: "取消", the close box,
-//   "確定" with no option chosen, or a cancel in any of the dialogs that follow. Then
-//   Module1::QueryOption, InputDate1, SelEmpNo and SelUnitNo are as they were before.
-// - A confirmed choice is also kept in Module1 (QueryOption and the values it asked for).
+//   "確定" with no option chosen, or a cancel in any of the dialogs that follow.
 #include "services/QueryProtocol.h"
 
 #include <QDialog>
@@ -24,10 +22,6 @@ public:
 
     static std::optional<QueryChoice> Show(QWidget* parent = nullptr);
 
-    std::array<QRadioButton*, 5> Option1{};
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdCancel = nullptr;
-
     void CmdOk_Click();
     void CmdCancel_Click();
 
@@ -36,6 +30,10 @@ public:
     const std::optional<QueryChoice>& choice() const { return m_choice; }
 
 private:
+    std::array<QRadioButton*, 5> Option1{};
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
     // Shows the dialogs the option needs, one after the other; false when one was cancelled.
     bool askValues(QueryChoice& choice);
 

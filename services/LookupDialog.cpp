@@ -24,23 +24,23 @@ using namespace Qt::StringLiterals;
 
 const LookupSpec kSpecs[] = {
     {"QFrmHoliNo", u"假別查詢"_s, u"Holi01"_s, u"HoliNo"_s, u"HoliType"_s, u"假別代碼"_s, u"假別名稱"_s,
-     u"假別代碼："_s, u"假別名稱："_s, &Module1::SelHoliNo},
+     u"假別代碼："_s, u"假別名稱："_s},
     {"QFrmTimeNo", u"時段代碼查詢"_s, u"Base04"_s, u"TimeNo"_s, u"TimeName"_s, u"時段代碼"_s, u"時段名稱"_s,
-     u"時段代碼："_s, u"時段名稱："_s, &Module1::SelTimeNo},
+     u"時段代碼："_s, u"時段名稱："_s},
     {"QFrmUnitNo", u"單位代碼查詢"_s, u"Base02"_s, u"UnitNo"_s, u"Unit"_s, u"單位代碼"_s, u"單位名稱"_s,
-     u"單位代碼："_s, u"單位名稱："_s, &Module1::SelUnitNo},
+     u"單位代碼："_s, u"單位名稱："_s},
     {"QFrmClsNo", u"班別代碼查詢"_s, u"Base05"_s, u"ClsNo"_s, u"ClassName"_s, u"班別代碼"_s, u"班別名稱"_s,
-     u"班別代碼："_s, u"班別名稱："_s, &Module1::SelClsNo},
+     u"班別代碼："_s, u"班別名稱："_s},
     {"QFrmTitleNo", u"職稱代碼查詢"_s, u"Base01"_s, u"TitleNo"_s, u"Title"_s, u"職稱代碼"_s, u"職稱"_s,
-     u"職稱代碼："_s, u"職務名稱："_s, &Module1::SelTitleNo},
+     u"職稱代碼："_s, u"職務名稱："_s},
     {"QFrmWorkNo", u"聘僱類別查詢"_s, u"Base03"_s, u"WorkNo"_s, u"WorkType"_s, u"聘雇代碼"_s, u"聘雇類別"_s,
-     u"聘僱別碼："_s, u"聘僱類別："_s, &Module1::SelWorkNo},
+     u"聘僱別碼："_s, u"聘僱類別："_s},
     {"QFrmSuitNo", u"適用辦法查詢"_s, u"Syst03"_s, u"SuitNo"_s, u"SuitRule"_s, u"適用代碼"_s, u"適用辦法"_s,
-     u"適用代碼："_s, u"適用辦法："_s, &Module1::SelSuitNo},
+     u"適用代碼："_s, u"適用辦法："_s},
     {"QFrmEmpNO", u"員工代碼查詢"_s, u"Base06"_s, u"EmpNo"_s, u"EmpName"_s, u"員工代碼"_s, u"姓名"_s,
-     u"員工代碼："_s, u"姓       名："_s, &Module1::SelEmpNo, u"LeaveDate"_s, u"離職"_s},
+     u"員工代碼："_s, u"姓       名："_s, u"LeaveDate"_s, u"離職"_s},
     {"QFrmCnlNo", u"註銷原因查詢"_s, u"Canc01"_s, u"CnlNo"_s, u"CnlName"_s, u"註銷代碼"_s, u"註銷原因"_s,
-     u"註銷代碼："_s, u"註銷原因："_s, &Module1::SelCnlNo},
+     u"註銷代碼："_s, u"註銷原因："_s},
 };
 
 }  // namespace
@@ -141,7 +141,6 @@ std::optional<QString> LookupDialog::Show(Lookup lookup, QWidget* parent)
     dialog.Form_Load();
     Dialogs::ExecModal(dialog);
     if (!dialog.confirmed()) return std::nullopt;
-    *dialog.spec().selection = dialog.chosenCode();
     return dialog.chosenCode();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The nine lookup dialogs (QFrmHoliNo ... QFrmEmpNO): one code table shown in a grid, the chosen
-// row's code returned and kept in the dialog's selection variable of Module1.
+// row's code returned.
 // What callers may rely on:
 // - Show() builds the dialog anew, runs it through Dialogs::ExecModal and returns the code chosen
 //   by "確定" ("" for an empty table or a table that could not be read), or nullopt when it was
-//   cancelled or closed; only a confirmed choice changes the selection variable.
+//   cancelled or closed.
 // - The dialog writes nothing and leaves the shared connection open for its caller.
 // - The employee lookup searches by prefix of the code or the name, taken literally.
 // - Enter on a grid row or a double-click on it chooses that row, as "確定" does.
@@ -31,9 +31,8 @@ struct LookupSpec {
     QString nameGridCaption;
     QString codeLabel;  // shown above the grid, before the current code
     QString nameLabel;
-    QString* selection;
     QString extraColumn = {};  // the employee lookup's leaving date
-    QString extraGridCaption = {};  // the Module1 variable the dialog keeps its choice in
+    QString extraGridCaption = {};
 };
 
 const LookupSpec& lookupSpec(Lookup lookup);

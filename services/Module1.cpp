@@ -18,47 +18,35 @@ QString DbFile() { return DbPath + kDbFileName; }
 
 bool OpenDb(QString* error)
 {
-    if (DbOpen) return true;
-    if (!Db.open(DbFile(), error)) return false;
-    DbOpen = true;
+    if (session.DbOpen) return true;
+    if (!session.Db.open(DbFile(), error)) return false;
+    session.DbOpen = true;
     return true;
 }
 
 void CloseDb()
 {
-    if (!DbOpen) return;
-    Db.close();
-    DbOpen = false;
+    if (!session.DbOpen) return;
+    session.Db.close();
+    session.DbOpen = false;
 }
 
-bool Right(int index)
-{
-    switch (index) {
-    case 1: return Right1;
-    case 2: return Right2;
-    case 3: return Right3;
-    case 4: return Right4;
-    case 5: return Right5;
-    case 6: return Right6;
-    case 7: return Right7;
-    case 8: return Right8;
-    default: return false;
-    }
+namespace {
+bool Session::* const kRights[] = {&Session::Right1, &Session::Right2, &Session::Right3, &Session::Right4,
+                                   &Session::Right5, &Session::Right6, &Session::Right7, &Session::Right8};
 }
 
-void SetRight(int index, bool value)
+bool Session::Right(int index) const { return index >= 1 && index <= 8 && this->*kRights[index - 1]; }
+
+void Session::SetRight(int index, bool value)
 {
-    switch (index) {
-    case 1: Right1 = value; break;
-    case 2: Right2 = value; break;
-    case 3: Right3 = value; break;
-    case 4: Right4 = value; break;
-    case 5: Right5 = value; break;
-    case 6: Right6 = value; break;
-    case 7: Right7 = value; break;
-    case 8: Right8 = value; break;
-    default: break;
-    }
+    if (index >= 1 && index <= 8) this->*kRights[index - 1] = value;
+}
+
+void Session::SignIn(const QString& account, const std::array<bool, 8>& rights)
+{
+    LoginAccount = account;
+    for (int index = 1; index <= 8; ++index) SetRight(index, rights[index - 1]);
 }
 
 void ShowDbLoadFailure()

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <array>
 #include <optional>
 
 class MDI;
@@ -16,19 +17,28 @@ class WorkingWindow;
 
 namespace Module1 {
 
-inline Database Db;
-inline bool DbOpen = false;
+// Who is working and through which connection: the login fills the account and its rights;
+// OpenDb and CloseDb alone open and close the connection.
+struct Session {
+    Database Db;          // the one shared connection to the database file, usable while DbOpen
+    bool DbOpen = false;
+    QString LoginAccount;  // syst02 account; stored as the operator of leave, cancellation and overtime rows
+    // The rights to working windows 1 to 8 (syst02 f1 to f8).
+    bool Right1 = false, Right2 = false, Right3 = false, Right4 = false;
+    bool Right5 = false, Right6 = false, Right7 = false, Right8 = false;
+
+    // Right 1 to 8 by number; false outside that range.
+    bool Right(int index) const;
+    void SetRight(int index, bool value);
+    // The login's outcome: the account and its rights f1 to f8.
+    void SignIn(const QString& account, const std::array<bool, 8>& rights);
+};
+inline Session session;
+
 inline QString DbPath;  // program folder + "/DB/"
 inline bool LoadFailed = false;
 
-inline QString LoginAccount;
-inline bool Right1 = false, Right2 = false, Right3 = false, Right4 = false;
-inline bool Right5 = false, Right6 = false, Right7 = false, Right8 = false;
-
 inline QString HandPath;
-inline QDate InputDate1;
-inline int QueryOption = 0;
-inline QString SelHoliNo, SelWorkNo, SelUnitNo, SelTitleNo, SelClsNo, SelSuitNo, SelEmpNo, SelCnlNo, SelTimeNo;
 
 // Stands for a missing date while a command works; never stored in a table.
 inline const QDate PlaceholderDate{2038, 1, 1};
@@ -39,22 +49,14 @@ inline const QString kDbFileName = QStringLiteral("Quorin.mdb");
 QString DbPathFor(const QString& programFolder);
 QString DbFile();  // DbPath + "Quorin.mdb"
 
-// Opens the shared connection when it is not open; a failure leaves DbOpen false so the next
+// Opens the session's connection when it is not open; a failure leaves DbOpen false so the next
 // call tries again, and is described in *error.
 bool OpenDb(QString* error = nullptr);
 void CloseDb();
 
-// Right 1 to 8 by number; false outside that range.
-bool Right(int index);
-void SetRight(int index, bool value);
-
 // --- Leave days (the procedures are in leave/Module1Leave.h) --------------------------------
 
-inline double BusNo = 0;  // the number of the application being added, edited, deleted or shown
-inline QTime StdT1, StdT2, StdT3, StdT4;  // standard times of the day LoadStdTimes looked up last
-inline bool HasSchedule = false;          // that day has a time slot
-inline QString DayTimeNo;                 // its time slot, "" when none (apart from SelTimeNo)
-inline bool HoliDeduct = false;           // "扣除假日" of the leave type LoadHoliDeduct looked up last
+inline QTime StdT1, StdT4;  // start and end of work of the day LoadStdTimes looked up last
 
 // The load-failure path of a window: "資料庫開啟異常,請洽程式設計師" titled "異常警告", OK only,
 // and the load-failure flag set.

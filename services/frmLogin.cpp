@@ -94,8 +94,8 @@ void frmLogin::CmdOk_Click()
         Module1::ShowDbLoadFailure();
         return;
     }
-    const LoginResult result = CheckLogin(Module1::Db, txtUserName->text(), txtPassword->text());
-    if (!result.error.isEmpty()) {
+    const LoginResult result = CheckLogin(Module1::session.Db, txtUserName->text(), txtPassword->text());
+    if (!result.ok) {
         Module1::ShowDbLoadFailure();
         return;
     }
@@ -105,8 +105,7 @@ void frmLogin::CmdOk_Click()
         txtPassword->selectAll();
         return;
     }
-    Module1::LoginAccount = result.account;
-    for (int i = 0; i < 8; ++i) Module1::SetRight(i + 1, result.rights[i]);
+    Module1::session.SignIn(result.account, result.rights);
     LoginSucceeded = true;
     accept();
     Module1::UnlockMainMenu();

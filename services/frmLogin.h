@@ -19,11 +19,6 @@ public:
 
     bool LoginSucceeded = false;
 
-    QLineEdit* txtUserName = nullptr;
-    QLineEdit* txtPassword = nullptr;
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdCancel = nullptr;
-
     void Form_Load();
     void CmdOk_Click();
     void CmdCancel_Click();
@@ -35,6 +30,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLineEdit* txtUserName = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
     void Form_Unload();
     bool m_loaded = false;
 };

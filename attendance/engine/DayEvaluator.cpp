@@ -11,29 +11,26 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace {
 
 using namespace AttendanceRowStore;
 
-// Runs `work` in the caller's transaction when there is one, otherwise in one of its own.
+// Runs `work` in a transaction of its own, nested in the caller's when there is one: a failure
+// undoes only the work's own writes.
 template <typename Work>
 EvaluationOutcome inTransaction(Database& db, Work work)
 {
-    std::optional<Transaction> own;
-    if (!db.inTransaction()) {
-        own.emplace(db);
-        if (!own->ok()) return {false, own->error(), 0, 0};
-    }
+    Transaction transaction(db);
+    if (!transaction.ok()) return Outcome::failure<EvaluationOutcome>(transaction.error());
     EvaluationOutcome outcome;
     try {
         outcome = work();
     } catch (const EvaluationFailure& failure) {
-        return {false, failure.message, 0, 0};
+        return Outcome::failure<EvaluationOutcome>(failure.message);
     }
-    if (own && !own->commit()) return {false, own->error(), 0, 0};
+    if (!transaction.commit()) return Outcome::failure<EvaluationOutcome>(transaction.error());
     return outcome;
 }
 

@@ -3,14 +3,13 @@
 // days and cancellations with a few indexed queries, evaluates every employee in memory and
 // writes AtteTemp1, Atte02, Atte03 and View02 in one transaction.
 #include "platform/data/Database.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
 
-struct EvaluationOutcome {
-    bool ok = true;
-    QString error;
+struct EvaluationOutcome : Outcome {
     int employees = 0;
     int exceptions = 0;
 };

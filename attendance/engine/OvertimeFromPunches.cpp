@@ -51,7 +51,7 @@ OvertimeOutcome OvertimeFromPunches::ImportOvertime(const QDate& day, const std:
         QStringLiteral("SELECT DISTINCT EmpNo, UseTime FROM AtteTemp WHERE class = '081' AND UseDate = ? "
                        "ORDER BY EmpNo, UseTime"),
         {SqlValue::fromDate(day)}, &error);
-    if (!error.isEmpty()) return {false, error, 0, 0};
+    if (!error.isEmpty()) return Outcome::failure<OvertimeOutcome>(error);
 
     QSqlQuery& insert = m_db.prepared(QStringLiteral(
         "INSERT INTO Over01 (OverDate, EmpNo, BegTime, EndTime, OverHours) VALUES (?, ?, ?, ?, ?)"));
@@ -73,7 +73,9 @@ OvertimeOutcome OvertimeFromPunches::ImportOvertime(const QDate& day, const std:
             if (!insert.exec()) {
                 const QString failure = SqlError::describe(insert.lastError());
                 insert.finish();
-                return {false, failure, outcome.employees, outcome.rows};
+                outcome.ok = false;
+                outcome.message = failure;
+                return outcome;
             }
             ++outcome.rows;
         }

@@ -1,6 +1,8 @@
 #pragma once
 // Turns each employee's function-key-1 punches (class "081") of the staged day into overtime
 // rows: two punches to a row with the whole hours between them, a lone punch as a row of its own.
+#include "platform/values/Outcome.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -18,9 +20,7 @@ struct OvertimeRow {
     bool operator==(const OvertimeRow&) const = default;
 };
 
-struct OvertimeOutcome {
-    bool ok = true;
-    QString error;
+struct OvertimeOutcome : Outcome {
     int employees = 0;
     int rows = 0;
 };

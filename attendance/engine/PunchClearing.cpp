@@ -7,12 +7,14 @@ PunchClearing::PunchClearing(Database& db) : m_db(db) {}
 
 PunchClearingOutcome PunchClearing::ClearUpTo(const QDate& lastDay)
 {
-    if (!lastDay.isValid()) return {false, QStringLiteral("日期不正確。"), 0};
+    if (!lastDay.isValid()) return Outcome::failure<PunchClearingOutcome>(QStringLiteral("日期不正確。"));
     // One statement, so a failure deletes nothing.
     const SqlResult result =
         m_db.execute(QStringLiteral("DELETE FROM Atte01 WHERE UseDate <= ?"), {SqlValue::fromDate(lastDay)});
-    if (!result) return {false, result.error, 0};
-    return {true, QString(), result.rowsAffected};
+    if (!result) return Outcome::failure<PunchClearingOutcome>(result.error);
+    PunchClearingOutcome cleared;
+    cleared.rowsDeleted = result.rowsAffected;
+    return cleared;
 }
 
 QString PunchClearing::ClearedMessage(const QDate& lastDay)

@@ -1,14 +1,14 @@
 #pragma once
 // Removes old punch records: every Atte01 row up to and including a chosen day. The attendance,
 // exception, punch-view and overtime rows derived from them stay.
+#include "platform/values/Outcome.h"
+
 #include <QDate>
 #include <QString>
 
 class Database;
 
-struct PunchClearingOutcome {
-    bool ok = true;
-    QString error;
+struct PunchClearingOutcome : Outcome {
     int rowsDeleted = 0;
 };
 

@@ -40,7 +40,8 @@ private:
 PunchImportOutcome failed(PunchImportOutcome outcome, const QString& error)
 {
     outcome.result = PunchImportOutcome::Result::Failed;
-    outcome.error = error;
+    outcome.ok = false;
+    outcome.message = error;
     return outcome;
 }
 
@@ -154,7 +155,7 @@ PunchImportOutcome PunchImport::Run(const QString& filePath, const ReplaceQuesti
 
     const OvertimeOutcome overtime = OvertimeFromPunches(m_db).ImportOvertime(
         outcome.day, [&bar] { bar.addForEmployee(kPerOvertimeEmployee); });
-    if (!overtime.ok) return failed(outcome, overtime.error);
+    if (!overtime.ok) return failed(outcome, overtime.message);
     outcome.overtimeRows = overtime.rows;
     bar.add(kAfterOvertime);
 
@@ -163,7 +164,7 @@ PunchImportOutcome PunchImport::Run(const QString& filePath, const ReplaceQuesti
         m_evaluate(outcome.day, [&bar, &evaluatedSoFar](int done, int /*total*/) {
             for (; evaluatedSoFar < done; ++evaluatedSoFar) bar.addForEmployee(kPerEvaluatedEmployee);
         });
-    if (!evaluation.ok) return failed(outcome, evaluation.error);
+    if (!evaluation.ok) return failed(outcome, evaluation.message);
     outcome.employees = evaluation.employees;
     outcome.exceptions = evaluation.exceptions;
 

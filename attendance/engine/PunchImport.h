@@ -11,14 +11,13 @@
 
 class Database;
 
-struct PunchImportOutcome {
+struct PunchImportOutcome : Outcome {
     enum class Result {
         Imported,  // the day is in; SuccessMessage() is what the window shows
         Declined,  // the replace question was answered No: nothing changed, nothing to show
-        Failed,    // nothing changed; error is the failure's description
+        Failed,    // nothing changed; not ok, the message is the failure's description
     };
     Result result = Result::Failed;
-    QString error;
     QDate day;  // valid once the file name has given it
     bool replaced = false;
     int lines = 0;         // lines of the file

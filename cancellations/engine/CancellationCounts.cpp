@@ -22,11 +22,11 @@ QString slotCodes()
 CancellationCountOutcome Count(Database& db, const QString& empNo, const QDate& first, const QDate& last)
 {
     const QVariant emp = SqlValue::fromText(empNo);
-    if (QString refused = WriteCheck::refusal(QStringLiteral("EmpNo"), emp); !refused.isEmpty()) return {false, refused, 0};
+    if (QString refused = WriteCheck::refusal(QStringLiteral("EmpNo"), emp); !refused.isEmpty()) return Outcome::failure<CancellationCountOutcome>(refused);
     Transaction transaction(db);
-    if (!transaction.ok()) return {false, transaction.error(), 0};
+    if (!transaction.ok()) return Outcome::failure<CancellationCountOutcome>(transaction.error());
     const SqlResult emptied = db.execute(QStringLiteral("DELETE FROM View01"));
-    if (!emptied) return {false, emptied.error, 0};
+    if (!emptied) return Outcome::failure<CancellationCountOutcome>(emptied.error);
     const QVariant from = SqlValue::fromDate(first);
     const QVariant to = SqlValue::fromDate(last);
     QVariantList params{emp, from, to};
@@ -39,9 +39,11 @@ CancellationCountOutcome Count(Database& db, const QString& empNo, const QDate& 
                        "ORDER BY r.firstRow")
             .arg(slotCodes()),
         params);
-    if (!counted) return {false, counted.error, 0};
-    if (!transaction.commit()) return {false, transaction.error(), 0};
-    return {true, QString(), counted.rowsAffected};
+    if (!counted) return Outcome::failure<CancellationCountOutcome>(counted.error);
+    if (!transaction.commit()) return Outcome::failure<CancellationCountOutcome>(transaction.error());
+    CancellationCountOutcome outcome;
+    outcome.reasons = counted.rowsAffected;
+    return outcome;
 }
 
 }  // namespace CancellationCounts

@@ -4,16 +4,15 @@
 // the first to the last day, both included), in the order of the reasons' first rows. Every code
 // of Canc01 counts once, however many rows hold it; an empty code counts nothing, as an empty
 // slot excuses nothing. The rebuild is one transaction: a failure leaves View01 as it was.
+#include "platform/values/Outcome.h"
+
 #include <QDate>
 #include <QString>
 
 class Database;
 
-struct CancellationCountOutcome {
-    bool ok = true;
-    QString error;
+struct CancellationCountOutcome : Outcome {
     int reasons = 0;  // rows written to View01
-    explicit operator bool() const { return ok; }
 };
 
 namespace CancellationCounts {

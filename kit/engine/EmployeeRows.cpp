@@ -13,13 +13,13 @@ EmployeeRowsOutcome Write(Database& db, const QStringList& empNos, const QList<E
 {
     for (const QString& empNo : empNos)
         if (QString refused = WriteCheck::refusal(QStringLiteral("EmpNo"), SqlValue::fromText(empNo)); !refused.isEmpty())
-            return {false, refused, 0};
+            return Outcome::failure<EmployeeRowsOutcome>(refused);
     for (const EmployeeStatement& statement : statements)
         for (qsizetype v = 0; v < statement.values.size(); ++v)
             if (QString refused = WriteCheck::refusal(statement.columns.value(v), statement.values[v]); !refused.isEmpty())
-                return {false, refused, 0};
+                return Outcome::failure<EmployeeRowsOutcome>(refused);
     Transaction transaction(db);
-    if (!transaction.ok()) return {false, transaction.error(), 0};
+    if (!transaction.ok()) return Outcome::failure<EmployeeRowsOutcome>(transaction.error());
     QList<QSqlQuery*> queries;
     for (const EmployeeStatement& statement : statements) queries.append(&db.prepared(statement.sql));
     const auto finish = [&queries] {
@@ -35,14 +35,16 @@ EmployeeRowsOutcome Write(Database& db, const QStringList& empNos, const QList<E
             if (!query.exec()) {
                 const QString failure = SqlError::describe(query.lastError());
                 finish();
-                return {false, failure, 0};
+                return Outcome::failure<EmployeeRowsOutcome>(failure);
             }
         }
         ++written;
     }
     finish();
-    if (!transaction.commit()) return {false, transaction.error(), 0};
-    return {true, QString(), written};
+    if (!transaction.commit()) return Outcome::failure<EmployeeRowsOutcome>(transaction.error());
+    EmployeeRowsOutcome outcome;
+    outcome.employees = written;
+    return outcome;
 }
 
 }  // namespace EmployeeRows

@@ -3,6 +3,8 @@
 // batch's statements with the code as its first parameter and the statement's own values after
 // it. The whole run is one transaction: a statement the database refuses writes nothing at all,
 // and a code or value that no column may hold (WriteCheck) is refused before anything is written.
+#include "platform/values/Outcome.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,11 +18,8 @@ struct EmployeeStatement {
     QStringList columns;  // the column each value is for, naming it when it is refused
 };
 
-struct EmployeeRowsOutcome {
-    bool ok = true;
-    QString error;      // the database's description when ok is false
+struct EmployeeRowsOutcome : Outcome {
     int employees = 0;  // employees written
-    explicit operator bool() const { return ok; }
 };
 
 namespace EmployeeRows {

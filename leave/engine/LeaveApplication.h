@@ -17,6 +17,6 @@ struct LeaveApplication {
     QString HoliDesc;    // a null text (QString()) leaves the column Null, as the batch does
     QString RepEmpNo;
     bool money = false;
-    QString Account;     // the operator, Module1::LoginAccount
+    QString Account;     // the operator, Module1::session.LoginAccount
     QDateTime TransDate; // the entry stores today's date (time 00:00:00)
 };

@@ -56,35 +56,22 @@ LeaveDays daysOf(Database& db, const LeaveApplication& a)
     return daysOf(reader, deducts, a.EmpNo, a.HoliBegDate, a.HoliEndDate, a.HoliBegTime, a.HoliEndTime);
 }
 
-// Runs `work` in the caller's transaction when there is one (leaving a failure's rollback to the
-// caller), otherwise in one of its own; a LeaveFailure becomes the outcome's message.
-template <typename Outcome, typename Work>
-Outcome inTransaction(Database& db, Work work)
+// Runs `work` in a transaction of its own, nested in the caller's when there is one: a failure
+// undoes only the work's own writes. A LeaveFailure becomes the outcome's message.
+template <typename Kind, typename Work>
+Kind inTransaction(Database& db, Work work)
 {
-    std::optional<Transaction> own;
-    if (!db.inTransaction()) {
-        own.emplace(db);
-        if (!own->ok()) {
-            Outcome failed;
-            failed.ok = false;
-            failed.message = own->error();
-            return failed;
-        }
-    }
-    Outcome outcome;
+    Transaction transaction(db);
+    if (!transaction.ok()) return Outcome::failure<Kind>(transaction.error());
+    Kind outcome;
     try {
         outcome = work();
     } catch (const LeaveFailure& failure) {
         outcome.ok = false;
         outcome.message = failure.message;
     }
-    if (!outcome.ok) return outcome;  // the own transaction rolls back as it ends
-    if (own && !own->commit()) {
-        Outcome failed;
-        failed.ok = false;
-        failed.message = own->error();
-        return failed;
-    }
+    if (!outcome.ok) return outcome;  // the transaction undoes its work as it ends
+    if (!transaction.commit()) return Outcome::failure<Kind>(transaction.error());
     return outcome;
 }
 

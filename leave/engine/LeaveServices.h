@@ -10,18 +10,19 @@
 //
 // Typical use by the entry tab's 存檔:
 //   LeaveApplication app{...fields...};                 // rowid 0 and BusNo from 新增資料 when adding
-//   LeaveOutcome plan = LeaveServices::PlanApplication(Module1::Db, app);
+//   LeaveOutcome plan = LeaveServices::PlanApplication(Module1::session.Db, app);
 //   if (!plan) { show plan.message titled plan.title; stay in editing; }
 //   if (plan.clash && ask "假單重複!!是否繼續存檔?" == No) { cancel the add or edit; }
-//   LeaveOutcome saved = LeaveServices::SaveApplication(Module1::Db, app);
+//   LeaveOutcome saved = LeaveServices::SaveApplication(Module1::session.Db, app);
 //   if (!saved) { show saved.message; stay in editing; }
-//   else show DaysHours::textOf(saved.hours), requery, go to row saved.rowid, Module1::BusNo = saved.BusNo
+//   else show DaysHours::textOf(saved.hours), requery, go to row saved.rowid, list the days of saved.BusNo
 #include "leave/engine/LeaveApplication.h"
 #include "leave/engine/LeaveBalances.h"
 #include "leave/engine/LeaveDaySplit.h"
 
 #include "platform/data/Database.h"
 #include "platform/values/MessageTexts.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,9 +31,7 @@
 #include <QTime>
 #include <vector>
 
-struct LeaveOutcome {
-    bool ok = true;
-    QString message;                 // shown when !ok
+struct LeaveOutcome : Outcome {
     QString title = MessageTexts::kErrorTitle;
     int hours = 0;                   // total whole hours; DaysHours::textOf / fromHours for HoliHours
     std::vector<LeaveDayRow> days;   // the leave-day rows, in day order
@@ -40,15 +39,8 @@ struct LeaveOutcome {
     QString BusNo;                   // the number written (a new application's may differ from the one
                                      // given when that one was taken meanwhile)
     qint64 rowid = 0;                // the Holi03 row written
-    explicit operator bool() const { return ok; }
 
-    static LeaveOutcome failure(const QString& message)
-    {
-        LeaveOutcome outcome;
-        outcome.ok = false;
-        outcome.message = message;
-        return outcome;
-    }
+    static LeaveOutcome failure(const QString& message) { return Outcome::failure<LeaveOutcome>(message); }
 };
 
 // One run of the batch tab: the same leave for every chosen employee.
@@ -58,20 +50,17 @@ struct LeaveBatch {
     QDate Day;
     QTime BegTime;        // the application rows keep hours and minutes only
     QTime EndTime;
-    QString Account;      // Module1::LoginAccount
+    QString Account;      // Module1::session.LoginAccount
     QDateTime Stamp;      // the moment the user confirmed: TransDate of every application row
     LeaveBalances::Codes BalanceCodes;  // the four codes the window read from Syst01
 };
 
-struct LeaveBatchOutcome {
-    bool ok = true;
-    QString message;                 // shown when !ok
+struct LeaveBatchOutcome : Outcome {
     QString title = MessageTexts::kErrorTitle;
     int failedIndex = -1;            // the entry of EmpNos that stopped the run (select it); -1 when none did
     QString failedEmpNo;
     std::vector<int> hours;          // each employee's whole hours, in EmpNos order (on success)
     QStringList BusNos;              // each employee's application number (on success)
-    explicit operator bool() const { return ok; }
 };
 
 namespace LeaveServices {

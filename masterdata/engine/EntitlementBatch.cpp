@@ -111,7 +111,7 @@ BatchOutcome Run(Database& db)
         if (!update.exec()) return BatchOutcome::failure(BatchMessages::updateFailed(empNo, update.lastError(), batch));
     }
     if (!tx.commit()) return BatchOutcome::failure(BatchMessages::databaseFailure(tx.error(), batch));
-    return {true, static_cast<int>(employees.size()), {}};
+    return BatchOutcome::done(static_cast<int>(employees.size()));
 }
 
 }  // namespace EntitlementBatch

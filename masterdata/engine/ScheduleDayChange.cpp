@@ -41,16 +41,16 @@ Result ChangeDay(Database& db, const QDate& day, const QStringList& empNos, cons
 {
     Result result;
     Transaction transaction(db);
-    if (!transaction.ok()) return {false, transaction.error(), 0};
+    if (!transaction.ok()) return Outcome::failure<Result>(transaction.error());
     const QVariant date = SqlValue::fromDate(day);
     const QVariant slot = SqlValue::fromText(timeNo);
     for (const QString& empNo : empNos) {
         const SqlResult changed = db.execute(QStringLiteral("UPDATE Rule03 SET TimeNo = ? WHERE EmpNo = ? AND YMD = ?"),
                                              {slot, SqlValue::fromText(empNo), date});
-        if (!changed) return {false, changed.error, 0};
+        if (!changed) return Outcome::failure<Result>(changed.error);
         result.rowsChanged += changed.rowsAffected;
     }
-    if (!transaction.commit()) return {false, transaction.error(), 0};
+    if (!transaction.commit()) return Outcome::failure<Result>(transaction.error());
     return result;
 }
 

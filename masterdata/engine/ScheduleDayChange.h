@@ -3,6 +3,7 @@
 // day) and the rewriting of that day's time slot for chosen employees. Only existing Rule03 rows
 // change; "" makes the day a day off.
 #include "platform/data/Database.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 #include <QString>
@@ -26,9 +27,7 @@ std::optional<std::vector<ScheduledEmployee>> ScheduledOn(Database& db, const QD
 // Whether a time slot with the code exists; nullopt on a failure.
 std::optional<bool> TimeSlotExists(Database& db, const QString& timeNo, QString* error);
 
-struct Result {
-    bool ok = true;
-    QString error;
+struct Result : Outcome {
     qint64 rowsChanged = 0;
 };
 // Sets the day's time slot of every listed employee in one transaction.

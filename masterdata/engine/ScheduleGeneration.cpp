@@ -226,7 +226,7 @@ ScheduleGenerationResult GenerateSchedule(Database& db, const ScheduleGeneration
     ScheduleGenerationResult result;
     auto fail = [&result](const QString& error) {
         result.ok = false;
-        result.error = error;
+        result.message = error;
         result.rowsAdded = result.rowsRewritten = 0;
         return result;
     };

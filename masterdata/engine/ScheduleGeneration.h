@@ -6,6 +6,7 @@
 // the run covers (the start date to the end date, and on to the last day a completed cycle wrote)
 // becomes a day off.
 #include "platform/data/Database.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 #include <QString>
@@ -16,9 +17,7 @@ struct ScheduleGenerationRequest {
     QDate start, end;
 };
 
-struct ScheduleGenerationResult {
-    bool ok = true;
-    QString error;            // the engine's description when a statement failed
+struct ScheduleGenerationResult : Outcome {
     int classes = 0;          // classes generated
     qint64 rowsAdded = 0;
     qint64 rowsRewritten = 0;

@@ -2,7 +2,9 @@
 
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/TimeField.h"
+#include "platform/data/PagedRowSource.h"
 #include "platform/data/SqlValue.h"
+#include "platform/data/WholeRowSource.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -10,7 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-DataControl::DataControl(QObject* parent) : QObject(parent) {}
+DataControl::DataControl(QObject* parent) : QObject(parent), m_rows(std::make_unique<WholeRowSource>()) {}
 
 DataControl::~DataControl() = default;
 
@@ -46,6 +48,24 @@ bool DataControl::openConnection()
     return m_db.open(m_databaseName, &m_error);
 }
 
+// The rows of the source as set, read in pages or whole; null with *error when they cannot be read.
+std::unique_ptr<RowSource> DataControl::readRows(QString* error)
+{
+    const bool wholeTable = m_whereAndOrder.trimmed().isEmpty();
+    if (!m_isSelect && (m_paged || (m_pagedWhole && wholeTable))) {
+        auto pages = std::make_unique<PagedRowSource>();
+        if (!pages->open(m_db, m_table, m_whereAndOrder, m_params, !m_paged, error)) return nullptr;
+        return pages;
+    }
+    Recordset rows = m_isSelect ? Recordset::openQuery(m_db, m_source, m_params)
+                                : Recordset::openWhere(m_db, m_table, m_whereAndOrder, m_params);
+    if (!rows.isOpen()) {
+        *error = rows.error();
+        return nullptr;
+    }
+    return std::make_unique<WholeRowSource>(std::move(rows));
+}
+
 bool DataControl::Refresh(QString* error)
 {
     m_error.clear();
@@ -54,204 +74,98 @@ bool DataControl::Refresh(QString* error)
         setError(m_error, error);
         return false;
     }
-    const bool whole = m_whereAndOrder.trimmed().isEmpty();
-    if (!m_isSelect && (m_paged || (m_pagedWhole && whole))) {
-        PagedRows pages;
-        if (!pages.open(m_db, m_table, m_whereAndOrder, m_params, &m_error)) {
-            setError(m_error, error);
-            return false;
-        }
-        m_rs = Recordset();
-        m_pages = std::move(pages);
-        m_inPages = true;
-        m_pagedPosition = 0;
-        m_pagedDeleted = false;
-        m_pagedRow = Recordset();
-    } else {
-        Recordset rows = m_isSelect ? Recordset::openQuery(m_db, m_source, m_params)
-                                    : Recordset::openWhere(m_db, m_table, m_whereAndOrder, m_params);
-        if (!rows.isOpen()) {
-            setError(rows.error(), error);
-            return false;
-        }
-        m_pages.close();
-        m_inPages = false;
-        m_pagedRow = Recordset();
-        m_rs = std::move(rows);
+    QString failure;
+    std::unique_ptr<RowSource> rows = readRows(&failure);
+    if (!rows) {
+        setError(failure, error);
+        return false;
     }
+    m_rows = std::move(rows);
     emit RowsReset();
     reposition();
-    return true;
-}
-
-bool DataControl::reopenPages()
-{
-    // The count and the pages are read again after a write; the position is kept.
-    PagedRows pages;
-    if (!pages.open(m_db, m_table, m_whereAndOrder, m_params, &m_error)) return false;
-    m_pages = std::move(pages);
     return true;
 }
 
 void DataControl::Close()
 {
-    m_rs = Recordset();
-    m_pages.close();
-    m_pagedRow = Recordset();
-    m_inPages = false;
+    m_rows = std::make_unique<WholeRowSource>();
     m_db.close();
     emit RowsReset();
     reposition();
 }
 
-bool DataControl::isOpen() const { return m_inPages ? m_pages.isOpen() : m_rs.isOpen(); }
+bool DataControl::isOpen() const { return m_rows->isOpen(); }
 
-bool DataControl::Eof() const
-{
-    if (!m_inPages) return m_rs.Eof();
-    return m_pages.count() == 0 || m_pagedPosition >= m_pages.count();
-}
+bool DataControl::Eof() const { return m_rows->eof(); }
 
-bool DataControl::Bof() const
-{
-    if (!m_inPages) return m_rs.Bof();
-    return m_pages.count() == 0 || m_pagedPosition < 0;
-}
+bool DataControl::Bof() const { return m_rows->bof(); }
 
-int DataControl::RecordCount() const { return m_inPages ? m_pages.count() : m_rs.RecordCount(); }
+int DataControl::RecordCount() const { return m_rows->count(); }
 
-int DataControl::AbsolutePosition() const
-{
-    if (m_inPages)
-        return Eof() || Bof() || m_pagedDeleted || m_pagedRow.EditMode() == EditMode::Adding ? -1 : m_pagedPosition;
-    if (m_rs.EditMode() == EditMode::Adding) return -1;
-    return m_rs.AbsolutePosition();
-}
+int DataControl::AbsolutePosition() const { return m_rows->position(); }
 
 void DataControl::MoveFirst()
 {
-    if (m_inPages) {
-        m_pagedPosition = 0;
-        m_pagedDeleted = false;
-    } else {
-        m_rs.MoveFirst();
-    }
+    m_rows->moveFirst();
     reposition();
 }
 
 void DataControl::MoveNext()
 {
-    if (m_inPages) {
-        // After a delete the row that followed the deleted one already sits at the position.
-        if (m_pages.count() > 0 && m_pagedPosition < m_pages.count() && !m_pagedDeleted) ++m_pagedPosition;
-        m_pagedDeleted = false;
-    } else {
-        m_rs.MoveNext();
-    }
+    m_rows->moveNext();
     reposition();
 }
 
 void DataControl::MovePrevious()
 {
-    if (m_inPages) {
-        if (m_pages.count() > 0 && m_pagedPosition >= 0) --m_pagedPosition;
-        m_pagedDeleted = false;
-    } else {
-        m_rs.MovePrevious();
-    }
+    m_rows->movePrevious();
     reposition();
 }
 
 void DataControl::MoveLast()
 {
-    if (m_inPages) {
-        m_pagedPosition = qMax(0, m_pages.count() - 1);
-        m_pagedDeleted = false;
-    } else {
-        m_rs.MoveLast();
-    }
+    m_rows->moveLast();
     reposition();
 }
 
 bool DataControl::SetAbsolutePosition(int position)
 {
     if (position < 0 || position >= RecordCount()) return false;
-    if (m_inPages) {
-        m_pagedPosition = position;
-        m_pagedDeleted = false;
-    } else {
-        m_rs.SetAbsolutePosition(position);
-    }
+    m_rows->setPosition(position);
     reposition();
     return true;
 }
 
-qint64 DataControl::Bookmark() const
-{
-    if (!m_inPages) return m_rs.Bookmark();
-    return Eof() || Bof() || m_pagedDeleted ? 0 : rowidAt(m_pagedPosition);
-}
+qint64 DataControl::Bookmark() const { return m_rows->bookmark(); }
 
 bool DataControl::SetBookmark(qint64 rowid)
 {
-    if (m_inPages) {
-        const int position = m_pages.positionOf(rowid);
-        if (position < 0) return false;
-        m_pagedPosition = position;
-        m_pagedDeleted = false;
-    } else if (!m_rs.SetBookmark(rowid)) {
-        return false;
-    }
+    if (!m_rows->setBookmark(rowid)) return false;
     reposition();
     return true;
 }
 
-QVariant DataControl::Field(const QString& name) const
-{
-    if (!m_inPages) return m_rs.Field(name);
-    if (m_pagedRow.EditMode() != EditMode::Browsing) return m_pagedRow.Field(name);
-    if (Eof() || Bof() || m_pagedDeleted) return {};
-    return valueAt(m_pagedPosition, m_pages.columnIndex(name));
-}
+QVariant DataControl::Field(const QString& name) const { return m_rows->field(name); }
 
 QString DataControl::Text(const QString& name) const { return SqlValue::toText(Field(name)); }
 
-QStringList DataControl::columnNames() const { return m_inPages ? m_pages.columnNames() : m_rs.columnNames(); }
+QStringList DataControl::columnNames() const { return m_rows->columnNames(); }
 
-int DataControl::columnIndex(const QString& name) const
-{
-    return m_inPages ? m_pages.columnIndex(name) : m_rs.columnIndex(name);
-}
+int DataControl::columnIndex(const QString& name) const { return m_rows->columnIndex(name); }
 
 int DataControl::findFirst(const QString& column, const QString& text, QString* error)
 {
     const int index = columnIndex(column);
     if (index < 0) return -1;
-    if (!m_inPages) {
-        for (int position = 0; position < m_rs.RecordCount(); ++position) {
-            const QVariant value = m_rs.valueAt(position, index);
-            if (value.isNull() ? text.isEmpty() : SqlValue::toText(value) == text) return position;
-        }
-        return -1;
-    }
     QString failure;
-    const int position = m_pages.findFirst(index, text, &failure);
+    const int position = m_rows->findFirst(index, text, &failure);
     if (!failure.isEmpty()) setError(failure, error);
     return position;
 }
 
-QVariant DataControl::valueAt(int position, int column) const
-{
-    // The page cache fills as rows are read, which does not change what the control holds.
-    if (m_inPages) return const_cast<PagedRows&>(m_pages).value(position, column);
-    return m_rs.valueAt(position, column);
-}
+QVariant DataControl::valueAt(int position, int column) const { return m_rows->valueAt(position, column); }
 
-qint64 DataControl::rowidAt(int position) const
-{
-    if (m_inPages) return const_cast<PagedRows&>(m_pages).rowid(position);
-    return m_rs.rowidAt(position);
-}
+qint64 DataControl::rowidAt(int position) const { return m_rows->rowidAt(position); }
 
 bool DataControl::setValueAt(int position, int column, const QVariant& value, QString* error)
 {
@@ -259,28 +173,10 @@ bool DataControl::setValueAt(int position, int column, const QVariant& value, QS
         setError(QStringLiteral("請先存檔或取消正在編輯的資料。"), error);
         return false;
     }
-    if (m_inPages) {
-        if (!m_pages.setValue(position, column, value, &m_error)) {
-            setError(m_error, error);
-            return false;
-        }
-    } else {
-        if (!m_rs.updatable() || column < 0 || column >= m_rs.columnNames().size()) {
-            setError(QStringLiteral("此資料集不可更新。"), error);
-            return false;
-        }
-        const int current = m_rs.AbsolutePosition();
-        m_rs.SetAbsolutePosition(position);
-        m_rs.Edit();
-        m_rs.SetField(m_rs.columnNames().at(column), value);
-        QString failure;
-        const bool stored = m_rs.Update(&failure);
-        if (!stored) m_rs.CancelUpdate();
-        if (current >= 0) m_rs.SetAbsolutePosition(current);
-        if (!stored) {
-            setError(failure, error);
-            return false;
-        }
+    QString failure;
+    if (!m_rows->setValueAt(position, column, value, &failure)) {
+        setError(failure, error);
+        return false;
     }
     emit RowChanged(position);
     if (position == AbsolutePosition()) showCurrentRow();
@@ -289,100 +185,42 @@ bool DataControl::setValueAt(int position, int column, const QVariant& value, QS
 
 void DataControl::AddNew()
 {
-    if (m_inPages) {
-        if (!editableInPages()) return;
-        // An empty set of the table holds the new row until it is stored.
-        m_pagedRow = Recordset::openWhere(m_db, m_table, QStringLiteral("WHERE 0"));
-        if (!m_pagedRow.isOpen()) return;
-        m_pagedRow.AddNew();
-        reposition();
-        return;
-    }
-    if (!m_rs.updatable()) return;
-    m_rs.AddNew();
-    reposition();
+    if (m_rows->addNew()) reposition();
 }
 
-bool DataControl::Edit()
-{
-    if (m_inPages) {
-        if (!editableInPages() || AbsolutePosition() < 0) return false;
-        m_pagedRow = Recordset::openWhere(m_db, m_table, QStringLiteral("WHERE rowid = ?"), {Bookmark()});
-        if (m_pagedRow.RecordCount() != 1) {
-            m_pagedRow = Recordset();
-            return false;
-        }
-        m_pagedRow.MoveFirst();
-        m_pagedRow.Edit();
-        return m_pagedRow.EditMode() == EditMode::Changing;
-    }
-    if (!m_rs.updatable() || m_rs.AbsolutePosition() < 0) return false;
-    m_rs.Edit();
-    return m_rs.EditMode() == EditMode::Changing;
-}
+bool DataControl::Edit() { return m_rows->edit(); }
 
 bool DataControl::Update(QString* error)
 {
-    if (m_inPages && !editableInPages()) {
-        setError(QStringLiteral("此資料集不可更新。"), error);
-        return false;
-    }
-    Recordset& rows = m_inPages ? m_pagedRow : m_rs;
-    const bool adding = rows.EditMode() == EditMode::Adding;
+    const bool adding = m_rows->editMode() == EditMode::Adding;
     for (const Binding& binding : m_bindings)
-        if (binding.read) rows.SetField(binding.column, binding.read());
+        if (binding.read) m_rows->setField(binding.column, binding.read());
     QString failure;
-    if (!rows.Update(&failure)) {
+    if (!m_rows->update(&failure)) {
         // The row stays pending and the fields keep what the user typed.
         setError(failure, error);
         return false;
     }
-    if (m_inPages) {
-        m_pagedLastModified = m_pagedRow.LastModified();
-        m_pagedRow = Recordset();
-        // The row is stored; should the pages not be read again, the rows shown are those before.
-        if (!reopenPages()) setError(m_error, error);
-        if (adding) emit RowsReset();
-        else emit RowChanged(m_pagedPosition);
-    } else {
-        if (adding) emit RowsReset();
-        else emit RowChanged(m_rs.AbsolutePosition());
-    }
+    if (!failure.isEmpty()) setError(failure, error);  // stored, but the rows were not read again
+    if (adding) emit RowsReset();
+    else emit RowChanged(m_rows->position());
     reposition();
     return true;
 }
 
 void DataControl::CancelUpdate()
 {
-    if (m_inPages) {
-        if (m_pagedRow.EditMode() == EditMode::Browsing) return;
-        m_pagedRow = Recordset();
-    } else {
-        if (m_paged) return;
-        m_rs.CancelUpdate();
-    }
-    reposition();
+    if (m_rows->cancelUpdate()) reposition();
 }
 
 bool DataControl::Delete(QString* error)
 {
-    if (m_inPages) {
-        if (!editableInPages() || AbsolutePosition() < 0) {
-            setError(m_paged ? QStringLiteral("此資料集不可更新。") : QStringLiteral("沒有目前的資料列。"), error);
-            return false;
-        }
-        const SqlResult result = m_db.execute(
-            QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(QString(m_table).replace('"', "\"\"")), {Bookmark()});
-        if (!result) {
-            setError(result.error, error);
-            return false;
-        }
-        if (!reopenPages()) setError(m_error, error);
-        m_pagedDeleted = true;
-    } else if (!m_rs.Delete(&m_error)) {
-        setError(m_error, error);
+    QString failure;
+    if (!m_rows->remove(&failure)) {
+        setError(failure, error);
         return false;
     }
+    if (!failure.isEmpty()) setError(failure, error);  // deleted, but the rows were not read again
     emit RowsReset();
     reposition();
     return true;

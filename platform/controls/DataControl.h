@@ -1,6 +1,6 @@
 #pragma once
 // A bound record source: it opens its own connection to the database file (apart from the
-// shared Module1::Db), reads its record source at Refresh, keeps a current row, and shows that
+// shared Module1::session.Db), reads its record source at Refresh, keeps a current row, and shows that
 // row in the fields bound to it, whose values enter the row at Update.
 // What windows may rely on:
 // - setRecordSource takes a table name (updatable) or a SELECT (read only), setRecordSourceWhere
@@ -13,16 +13,18 @@
 //   changed and deleted as in a source read whole, in rowid order, a new row last. A filtered
 //   subset of it (setRecordSourceWhere with a condition) is read whole.
 // - Moves, Refresh, AddNew, CancelUpdate, Update, Delete and a click in a bound grid each emit
-//   Reposition once the fields show the new state; move through the control, not through
-//   recordset(), so that the signal fires. Past an end Eof/Bof are set, as in the record set.
+//   Reposition once the fields show the new state. Past an end Eof/Bof are set, as in the
+//   record set.
 // - EditMode(): browsing, changing or adding. A refused Update returns false with the
 //   engine's description, keeps the edit mode, the pending row and the typed field values.
 // - Rows are addressed by rowid (Bookmark, SetBookmark, LastModified).
-#include "platform/data/PagedRows.h"
+#include "platform/data/Database.h"
 #include "platform/data/Recordset.h"
+#include "platform/data/RowSource.h"
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class DatePicker;
@@ -51,9 +53,6 @@ public:
     void Close();
     bool isOpen() const;
     QString error() const { return m_error; }
-    // The record set of a source that is not paged, for reads and for what the control does
-    // not offer itself; moves made on it directly do not emit Reposition.
-    Recordset& recordset() { return m_rs; }
     Database& database() { return m_db; }
 
     bool Eof() const;
@@ -67,16 +66,18 @@ public:
     bool SetAbsolutePosition(int position);
     qint64 Bookmark() const;
     bool SetBookmark(qint64 rowid);
-    qint64 LastModified() const { return m_inPages ? m_pagedLastModified : m_rs.LastModified(); }
+    qint64 LastModified() const { return m_rows->lastModified(); }
 
     QVariant Field(const QString& name) const;
     QString Text(const QString& name) const;
     QStringList columnNames() const;
     int columnIndex(const QString& name) const;
 
-    ::EditMode EditMode() const { return m_inPages ? m_pagedRow.EditMode() : m_rs.EditMode(); }
+    ::EditMode EditMode() const { return m_rows->editMode(); }
     void AddNew();
     bool Edit();
+    // A value for the pending row that no bound field gives; it enters the row at Update.
+    void SetField(const QString& name, const QVariant& value) { m_rows->setField(name, value); }
     bool Update(QString* error = nullptr);
     void CancelUpdate();
     bool Delete(QString* error = nullptr);
@@ -121,8 +122,7 @@ private:
     void showCurrentRow();
     void reposition();
     void setError(const QString& text, QString* error);
-    bool editableInPages() const { return m_inPages && !m_paged; }
-    bool reopenPages();
+    std::unique_ptr<RowSource> readRows(QString* error);
 
     Database m_db;
     QString m_databaseName;
@@ -132,14 +132,8 @@ private:
     QVariantList m_params;
     bool m_isSelect = false;
     bool m_paged = false;
-    Recordset m_rs;
-    PagedRows m_pages;
     bool m_pagedWhole = false;
-    bool m_inPages = false;   // the rows shown are read in pages
-    int m_pagedPosition = -1;
-    bool m_pagedDeleted = false;  // the current row was deleted: none is current until a move
-    Recordset m_pagedRow;         // the row being added or changed in a paged source
-    qint64 m_pagedLastModified = 0;
+    std::unique_ptr<RowSource> m_rows;  // never null: no rows before the first Refresh
     QString m_error;
     std::vector<Binding> m_bindings;
 };

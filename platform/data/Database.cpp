@@ -220,40 +220,100 @@ bool Database::begin(QString* error)
     return true;
 }
 
-bool Database::commit(QString* error)
+void Database::finishPrepared()
 {
     for (auto& [sql, q] : m_prepared) q->finish();
+}
+
+bool Database::commit(QString* error)
+{
+    finishPrepared();
     if (!m_db.commit()) {
         setError(error, SqlError::describe(m_db.lastError()));
         return false;
     }
     m_inTransaction = false;
+    m_savepoints = 0;
     return true;
 }
 
 bool Database::rollback()
 {
-    for (auto& [sql, q] : m_prepared) q->finish();
+    finishPrepared();
     const bool ok = m_db.rollback();
     m_inTransaction = false;
+    m_savepoints = 0;
     return ok;
 }
 
-Transaction::Transaction(Database& db) : m_db(db) { m_started = m_db.begin(&m_error); }
+namespace {
+QString savepointName(int level) { return QStringLiteral("nested_%1").arg(level); }
+}  // namespace
+
+Transaction::Transaction(Database& db) : m_db(db)
+{
+    if (!m_db.inTransaction()) {
+        m_started = m_db.begin(&m_error);
+        return;
+    }
+    m_level = m_db.m_savepoints + 1;
+    const SqlResult opened = m_db.execute(QStringLiteral("SAVEPOINT ") + savepointName(m_level));
+    if (!opened) {
+        m_error = opened.error;
+        return;
+    }
+    m_db.m_savepoints = m_level;
+    m_started = true;
+}
 
 Transaction::~Transaction()
 {
-    if (m_started && !m_done) m_db.rollback();
+    if (m_started && !m_done) undo();
+}
+
+// Whether what this guard opened is still open: an enclosing transaction ended early ends it too.
+bool Transaction::stillOpen() const
+{
+    return m_db.inTransaction() && (m_level == 0 || m_db.m_savepoints >= m_level);
+}
+
+void Transaction::undo()
+{
+    m_done = true;
+    if (!stillOpen()) return;
+    if (m_level == 0) {
+        m_db.rollback();
+        return;
+    }
+    m_db.finishPrepared();
+    m_db.execute(QStringLiteral("ROLLBACK TO ") + savepointName(m_level));
+    m_db.execute(QStringLiteral("RELEASE ") + savepointName(m_level));
+    m_db.m_savepoints = m_level - 1;
 }
 
 bool Transaction::commit()
 {
     if (!m_started || m_done) return false;
-    m_done = m_db.commit(&m_error);
-    if (!m_done) {
-        m_db.rollback();
+    if (!stillOpen()) {
         m_done = true;
+        m_error = QStringLiteral("交易已經結束,資料未存檔。");
         return false;
     }
+    if (m_level == 0) {
+        m_done = m_db.commit(&m_error);
+        if (!m_done) {
+            undo();
+            return false;
+        }
+        return true;
+    }
+    const SqlResult released = m_db.execute(QStringLiteral("RELEASE ") + savepointName(m_level));
+    if (!released) {
+        m_error = released.error;
+        undo();
+        return false;
+    }
+    m_db.m_savepoints = m_level - 1;
+    m_done = true;
     return true;
 }

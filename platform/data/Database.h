@@ -47,6 +47,7 @@ public:
     // A prepared statement kept for the life of the connection, for statements run many times.
     QSqlQuery& prepared(const QString& sql);
 
+    // The outermost transaction; a Transaction guard nests inside it.
     bool begin(QString* error = nullptr);
     bool commit(QString* error = nullptr);
     bool rollback();
@@ -55,15 +56,23 @@ public:
     QSqlDatabase& connection() { return m_db; }
 
 private:
+    friend class Transaction;
+    void finishPrepared();
+
     QString m_connectionName;
     QString m_filePath;
     QSqlDatabase m_db;
     bool m_inTransaction = false;
+    int m_savepoints = 0;  // savepoints open inside the transaction, innermost last
     bool m_registered = false;  // the named Qt connection exists
     std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
 };
 
 // Begins a transaction on construction; rolls back on destruction unless committed.
+// Inside a transaction already open it is a savepoint instead: committing it keeps its work for
+// the enclosing transaction to commit or undo, and a failure undoes only its own work, leaving
+// the enclosing transaction open for its owner to decide. Guards end in the reverse order of
+// their start, as scopes do.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -75,7 +84,11 @@ public:
     bool commit();
 
 private:
+    void undo();
+    bool stillOpen() const;
+
     Database& m_db;
+    int m_level = 0;  // 0 the outermost transaction, n the n-th savepoint inside it
     bool m_started = false;
     bool m_done = false;
     QString m_error;

@@ -87,7 +87,7 @@ bool Recordset::load()
     }
     q.finish();
     m_open = true;
-    m_position = m_rows.empty() ? 0 : 0;
+    m_position = 0;  // the first row; an empty set is at both ends whatever the position
     return true;
 }
 
@@ -116,7 +116,7 @@ void Recordset::SetAbsolutePosition(int position)
 
 void Recordset::MoveFirst()
 {
-    m_position = m_rows.empty() ? 0 : 0;
+    m_position = 0;
     m_currentDeleted = false;
 }
 
@@ -290,21 +290,17 @@ bool Recordset::Update(QString* error)
     if (const QString refused = refusalOfPending(); !refused.isEmpty()) return fail(refused);
 
     // A row written but not read back would stay pending, and the next "存檔" would add it twice.
-    static const QString kSavepoint = QStringLiteral("recordset_row");
-    const SqlResult opened = m_db->execute(QStringLiteral("SAVEPOINT ") + kSavepoint);
-    if (!opened) return fail(opened.error);
+    Transaction row(*m_db);
+    if (!row.ok()) return fail(row.error());
     const QVariantList shownBefore = m_editMode == EditMode::Changing ? m_rows[m_position].values : QVariantList();
     qint64 rowid = 0;
     QString failure;
     bool written = writePending(&rowid, &failure);
     if (written) {
-        const SqlResult released = m_db->execute(QStringLiteral("RELEASE ") + kSavepoint);
-        written = released.ok;
-        if (!written) failure = released.error;
+        written = row.commit();
+        if (!written) failure = row.error();
     }
     if (!written) {
-        m_db->execute(QStringLiteral("ROLLBACK TO ") + kSavepoint);
-        m_db->execute(QStringLiteral("RELEASE ") + kSavepoint);
         if (m_editMode == EditMode::Changing) m_rows[m_position].values = shownBefore;
         else if (!m_rows.empty() && rowid != 0 && m_rows.back().rowid == rowid) m_rows.pop_back();
         return fail(failure.isEmpty() ? QStringLiteral("無法讀回剛存檔的資料列。") : failure);

@@ -10,11 +10,16 @@
 
 namespace ReportRunner {
 
-QString OpenReport(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* out)
+namespace {
+// The report engine's pieces say "" for success and the description otherwise.
+Outcome outcomeOf(const QString& error) { return error.isEmpty() ? Outcome() : Outcome::failure(error); }
+}  // namespace
+
+Outcome OpenReport(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* out)
 {
     Report::ReportDefinition definition;
     QString error = Report::readDefinitionFile(request.definitionPath, &definition);
-    if (!error.isEmpty()) return error;
+    if (!error.isEmpty()) return Outcome::failure(error);
 
     Report::RowSet rows;
     Report::CompiledReport report;
@@ -26,46 +31,46 @@ QString OpenReport(const ReportRequest& request, const ReportRunOptions& options
             error = Report::compileReport(definition, connection.database(), request.selectionFormula,
                                           request.formulaValues, &report);
         if (error.isEmpty()) error = Report::readRows(connection.database(), report, {options.pushDown}, &rows);
-        if (!error.isEmpty()) return error;
+        if (!error.isEmpty()) return Outcome::failure(error);
     }
     *out = std::make_unique<Report::ReportPages>(std::move(report), std::move(rows),
                                                  Report::LayoutOptions{options.printDate, request.formulaValues});
     return {};
 }
 
-QString LayOutReport(const ReportRequest& request, const ReportRunOptions& options, Report::PageModel* pages)
+Outcome LayOutReport(const ReportRequest& request, const ReportRunOptions& options, Report::PageModel* pages)
 {
     std::unique_ptr<Report::ReportPages> report;
-    const QString error = OpenReport(request, options, &report);
-    if (!error.isEmpty()) return error;
+    const Outcome opened = OpenReport(request, options, &report);
+    if (!opened) return opened;
     *pages = report->allPages();
     return {};
 }
 
-QString ShowReport(const ReportRequest& request, QWidget* parent)
+Outcome ShowReport(const ReportRequest& request, QWidget* parent)
 {
     std::unique_ptr<Report::ReportPages> report;
-    const QString error = OpenReport(request, ReportRunOptions(), &report);
-    if (!error.isEmpty()) return error;
+    const Outcome opened = OpenReport(request, ReportRunOptions(), &report);
+    if (!opened) return opened;
     Report::ReportPreview::showReport(std::move(report), parent);
     return {};
 }
 
-QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options,
+Outcome RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options,
                           const Report::WorkProgress& progress)
 {
     std::unique_ptr<Report::ReportPages> report;
-    const QString error = OpenReport(request, options, &report);
-    if (!error.isEmpty()) return error;
-    return Report::writeReportPdf(*report, pdfPath, progress);
+    const Outcome opened = OpenReport(request, options, &report);
+    if (!opened) return opened;
+    return outcomeOf(Report::writeReportPdf(*report, pdfPath, progress));
 }
 
-QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options)
+Outcome RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options)
 {
     return RenderReportToPdf(request, pdfPath, options, {});
 }
 
-QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath)
+Outcome RenderReportToPdf(const ReportRequest& request, const QString& pdfPath)
 {
     return RenderReportToPdf(request, pdfPath, ReportRunOptions());
 }

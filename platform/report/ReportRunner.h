@@ -1,9 +1,10 @@
 #pragma once
 // The one door to the report engine. Each call reads the definition, reads and selects the rows,
-// lays the pages out and then shows them or writes them. An empty returned text means success;
-// otherwise it is the failure's description, for the caller to show titled "Quorin".
+// lays the pages out and then shows them or writes them. A failure's message is for the caller
+// to show titled "Quorin".
 #include "platform/report/model/ReportRequest.h"
 #include "platform/report/model/WorkProgress.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 
@@ -25,15 +26,15 @@ struct ReportRunOptions {
 namespace ReportRunner {
 // Shows the report in the preview window (maximised; navigation, zoom, print, PDF export): the
 // first page as soon as it is laid out, the rest laid out while the clerk reads.
-QString ShowReport(const ReportRequest& request, QWidget* parent);
+Outcome ShowReport(const ReportRequest& request, QWidget* parent);
 // Renders the report straight to a PDF file page by page, never holding every page; the progress
 // may cancel it, which leaves no file and an old one untouched.
-QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath);
-QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options);
-QString RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options,
+Outcome RenderReportToPdf(const ReportRequest& request, const QString& pdfPath);
+Outcome RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options);
+Outcome RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, const ReportRunOptions& options,
                           const Report::WorkProgress& progress);
 // Reads the report's rows and puts them in order, ready to be laid out page by page.
-QString OpenReport(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* report);
+Outcome OpenReport(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* report);
 // Lays the report out without showing or writing it.
-QString LayOutReport(const ReportRequest& request, const ReportRunOptions& options, Report::PageModel* pages);
+Outcome LayOutReport(const ReportRequest& request, const ReportRunOptions& options, Report::PageModel* pages);
 }

@@ -6,7 +6,7 @@
 namespace CancellationWorkTables {
 namespace {
 
-Outcome failed(const QString& error) { return {false, error}; }
+Outcome failed(const QString& error) { return Outcome::failure(error); }
 
 QString placeholders(qsizetype count)
 {

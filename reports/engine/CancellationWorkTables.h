@@ -26,10 +26,8 @@ inline const QString kThresholdNotNumberText = QStringLiteral("註銷次數必�
 inline constexpr double kLeastThreshold = -2147483648.0;
 inline constexpr double kMostThreshold = 2147483647.0;
 
-struct Outcome {
-    bool ok = true;
-    QString error;  // the failure's description; the table is left as it was
-};
+// A failure leaves the table as it was.
+using Outcome = ::Outcome;
 
 // E01: one row per employee and chosen reason with at least one slot cancelled in the period.
 // E03: the same rows with CnlTimes at least `threshold` (a number), those of count 0 included

@@ -10,9 +10,14 @@ using FormulaBuilder::Field;
 
 QString joined(const QStringList& conditions) { return conditions.join(QStringLiteral(" and ")); }
 
-FormulaOutcome formulaOf(const QStringList& conditions) { return {true, joined(conditions), {}}; }
+FormulaOutcome formulaOf(const QStringList& conditions)
+{
+    FormulaOutcome outcome;
+    outcome.formula = joined(conditions);
+    return outcome;
+}
 
-FormulaOutcome failure(const QString& error) { return {false, {}, error}; }
+FormulaOutcome failure(const QString& error) { return Outcome::failure<FormulaOutcome>(error); }
 
 bool hasDates(const DateRange& range) { return range.start.isValid() && range.end.isValid(); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The record-selection formulas of the reports, built from the criteria of each tab. Every typed
 // text enters as a quoted literal and every date as date(y, m, d), through the formula builder.
+#include "platform/values/Outcome.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -13,10 +15,9 @@ struct DateRange {
     QDate start, end;  // the pickers' dates; invalid when a picker holds none
 };
 
-struct FormulaOutcome {
-    bool ok = true;
+// A failure's message is shown titled "Quorin".
+struct FormulaOutcome : Outcome {
     QString formula;
-    QString error;  // the failure's description, shown titled "Quorin"
 };
 
 // The card-slot choice of the exception reports: 0 all four slots, 1 to 4 one punch slot.

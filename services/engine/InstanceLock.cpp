@@ -8,11 +8,25 @@ namespace InstanceLock {
 
 namespace {
 std::unique_ptr<QLockFile> held;
+
+Outcome resultOf(Outcome::Result result)
+{
+    Outcome outcome;
+    outcome.result = result;
+    return outcome;
+}
+
+Outcome failed(const QString& message)
+{
+    Outcome outcome = ::Outcome::failure<Outcome>(message);
+    outcome.result = Outcome::Result::Failed;
+    return outcome;
+}
 }
 
 Outcome acquire(const QString& dbFolder)
 {
-    if (held) return {Outcome::Result::Acquired, {}};
+    if (held) return resultOf(Outcome::Result::Acquired);
     QDir().mkpath(dbFolder);
     const QString path = QDir(dbFolder).filePath(kFileName);
     auto lock = std::make_unique<QLockFile>(path);
@@ -20,18 +34,16 @@ Outcome acquire(const QString& dbFolder)
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
         held = std::move(lock);
-        return {Outcome::Result::Acquired, {}};
+        return resultOf(Outcome::Result::Acquired);
     }
     switch (lock->error()) {
-    case QLockFile::LockFailedError: return {Outcome::Result::AlreadyRunning, {}};
+    case QLockFile::LockFailedError: return resultOf(Outcome::Result::AlreadyRunning);
     case QLockFile::PermissionError:
-        return {Outcome::Result::Failed,
-                QStringLiteral("無法建立執行鎖定檔 '%1': 沒有寫入資料夾的權限,無法確認本程式是否已在執行,程式結束。")
-                    .arg(QDir::toNativeSeparators(path))};
+        return failed(QStringLiteral("無法建立執行鎖定檔 '%1': 沒有寫入資料夾的權限,無法確認本程式是否已在執行,程式結束。")
+                          .arg(QDir::toNativeSeparators(path)));
     default:
-        return {Outcome::Result::Failed,
-                QStringLiteral("無法建立執行鎖定檔 '%1': 資料夾無法寫入,無法確認本程式是否已在執行,程式結束。")
-                    .arg(QDir::toNativeSeparators(path))};
+        return failed(QStringLiteral("無法建立執行鎖定檔 '%1': 資料夾無法寫入,無法確認本程式是否已在執行,程式結束。")
+                          .arg(QDir::toNativeSeparators(path)));
     }
 }
 

@@ -9,10 +9,11 @@ LoginResult CheckLogin(Database& db, const QString& typedName, const QString& ty
     LoginResult result;
     // An empty name would match an account row whose name was left Null.
     if (typedName.isEmpty()) return result;
+    QString error;
     const SqlRows rows = db.query(
         QStringLiteral("SELECT rowid, account, password, f1, f2, f3, f4, f5, f6, f7, f8 FROM syst02 ORDER BY rowid"),
-        {}, &result.error);
-    if (!result.error.isEmpty()) return result;
+        {}, &error);
+    if (!error.isEmpty()) return Outcome::failure<LoginResult>(error);
     for (const QVariantList& row : rows) {
         if (SqlValue::toText(row[1]) != typedName) continue;
         const QString stored = SqlValue::toText(row[2]);

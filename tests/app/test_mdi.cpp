@@ -80,7 +80,7 @@ TEST(WindowSwitching, LocksWhileOpenAndReturnsHomeWithOneClose)
         EXPECT_FALSE(shell.mdi().toolbarEnabled());
         EXPECT_FALSE(shell.mdi().systemMenu().contains(kClose));
         EXPECT_FALSE(shell.mdi().windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_TRUE(Module1::DbOpen);
+        EXPECT_TRUE(Module1::session.DbOpen);
 
         // While locked, other buttons and the open window's own button do nothing, and the main
         // window refuses to close.
@@ -93,7 +93,7 @@ TEST(WindowSwitching, LocksWhileOpenAndReturnsHomeWithOneClose)
         window->close();
         EXPECT_EQ(shell.homeStateDifference(), "") << "cycle " << cycle;
         EXPECT_TRUE(shell.mdi().windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_FALSE(Module1::DbOpen);
+        EXPECT_FALSE(Module1::session.DbOpen);
         EXPECT_TRUE(shell.livingWindows().isEmpty());
     }
     // Entering the home state again, as a window's close and the switching's recovery both do,
@@ -140,10 +140,10 @@ TEST(WindowSwitching, EveryButtonOpensItsWindowAndItsExitReturnsHome)
         EXPECT_EQ(tabs, c.tabs) << c.button;
         EXPECT_EQ(tabControl->currentIndex(), 0);
         // The report window gives the connection back as soon as its lists are filled.
-        EXPECT_EQ(Module1::DbOpen, c.button != 7) << c.button;
+        EXPECT_EQ(Module1::session.DbOpen, c.button != 7) << c.button;
         window->close();
         EXPECT_EQ(shell.homeStateDifference(), "") << c.button;
-        EXPECT_FALSE(Module1::DbOpen) << c.button;
+        EXPECT_FALSE(Module1::session.DbOpen) << c.button;
     }
     EXPECT_TRUE(shell.dialogs.messages().empty());
 }

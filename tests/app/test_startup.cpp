@@ -7,6 +7,7 @@
 #include "services/WindowGeometry.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/Widgets.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,7 +31,7 @@ protected:
     void TearDown() override
     {
         Module1::ShutDown();
-        for (int i = 1; i <= 8; ++i) Module1::SetRight(i, false);
+        for (int i = 1; i <= 8; ++i) Module1::session.SetRight(i, false);
     }
 
     QString lockFile() const { return QDir(Module1::DbPathFor(tdb.programFolder())).filePath(InstanceLock::kFileName); }
@@ -63,9 +64,9 @@ protected:
     {
         return [name, password](QDialog& d) {
             auto& login = static_cast<frmLogin&>(d);
-            login.txtUserName->setText(name);
-            login.txtPassword->setText(password);
-            login.CmdOk->click();
+            Widgets::child<QLineEdit>(&login, "txtUserName")->setText(name);
+            Widgets::child<QLineEdit>(&login, "txtPassword")->setText(password);
+            Widgets::child<QPushButton>(&login, "CmdOk")->click();
             return login.result();
         };
     }
@@ -125,14 +126,14 @@ TEST_F(StartUpTest, ALockLeftByACrashedCopyDoesNotBlock)
 TEST_F(StartUpTest, CancellingTheLoginEndsTheProgram)
 {
     dialogs.modal.push_back([](QDialog& d) {
-        static_cast<frmLogin&>(d).CmdCancel->click();
+        Widgets::child<QPushButton>(&static_cast<frmLogin&>(d), "CmdCancel")->click();
         return d.result();
     });
     EXPECT_EQ(Module1::StartUp(tdb.programFolder()), nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].dialogClass, "frmLogin");
     EXPECT_EQ(Module1::Mdi, nullptr);
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
     // The lock went with it.
     QLockFile next(lockFile());
     EXPECT_TRUE(next.tryLock(0));
@@ -144,14 +145,14 @@ TEST_F(StartUpTest, ALoginWithoutRightsReachesAMainWindowWithEveryButtonDisabled
     dialogs.modal.push_back(typeLogin("guest", "pw"));
     MDI* mdi = Module1::StartUp(tdb.programFolder());
     ASSERT_NE(mdi, nullptr);
-    EXPECT_EQ(Module1::LoginAccount, "guest");
+    EXPECT_EQ(Module1::session.LoginAccount, "guest");
     EXPECT_TRUE(mdi->isVisible());
     EXPECT_EQ(mdi->windowTitle(), "Quorin V1.1 - Dravimo");
     for (int i = 1; i <= 8; ++i) EXPECT_FALSE(mdi->button(i)->isEnabled()) << i;
     EXPECT_EQ(mdi->systemMenu().count(SystemMenu::kClose), 1);
     EXPECT_FALSE(mdi->systemMenu().contains(SystemMenu::kMaximize));
     EXPECT_FALSE(Module1::CloseMenuText.isEmpty());
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(mdi->pos(), WindowGeometry::mainWindowPosition(available));
 }

@@ -16,6 +16,7 @@
 #include "support/GridReadability.h"
 #include "support/Screenshot.h"
 #include "support/ShellHarness.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,8 +58,8 @@ Script chooseOption(int option)
 {
     return [option](QDialog& d) {
         auto& query = dynamic_cast<IFrmQuery&>(d);
-        query.Option1[option]->click();
-        query.CmdOk->click();
+        Widgets::child<QRadioButton>(&query, "Option1", option)->click();
+        Widgets::child<QPushButton>(&query, "CmdOk")->click();
         return d.result();
     };
 }
@@ -97,9 +98,9 @@ protected:
     void importFile(const QString& path)
     {
         shell.dialogs.files.push_back(path);
-        form->CtrlCmd0[0]->click();
+        Widgets::child<QToolButton>(form, "CtrlCmd0", 0)->click();
     }
-    QString counter() const { return form->StbTool->Panels(1)->Text(); }
+    QString counter() const { return Widgets::child<StatusBar>(form, "StbTool")->Panels(1)->Text(); }
     static QStringList column(Grid* grid, int column)
     {
         QStringList cells;
@@ -124,9 +125,9 @@ TEST_F(Form3Test, TheCounterShowsEightDigitCountsWhole)
 {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    form->StbTool->Panels(1)->setText("資料錄:99999999/99999999");
-    EXPECT_EQ(cutShortTexts(form->StbTool), QStringList());
-    EXPECT_LE(form->StbTool->Panels(8)->geometry().right(), form->StbTool->width());  // the exit panel stays in view
+    Widgets::child<StatusBar>(form, "StbTool")->Panels(1)->setText("資料錄:99999999/99999999");
+    EXPECT_EQ(cutShortTexts(Widgets::child<StatusBar>(form, "StbTool")), QStringList());
+    EXPECT_LE(Widgets::child<StatusBar>(form, "StbTool")->Panels(8)->geometry().right(), Widgets::child<StatusBar>(form, "StbTool")->width());  // the exit panel stays in view
 }
 
 TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
@@ -145,10 +146,10 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
     } watching;
     watching.onMessage = [&] {
         counterDuringMessage = counter();
-        barDuringMessage = form->ProgressBar1->isVisible();
+        barDuringMessage = Widgets::child<QProgressBar>(form, "ProgressBar1")->isVisible();
     };
     watching.files.push_back(writeFile("20261214.txt", kDayFile));
-    form->CtrlCmd0[0]->click();
+    Widgets::child<QToolButton>(form, "CtrlCmd0", 0)->click();
 
     ASSERT_EQ(watching.shown.front().kind, "file");
     EXPECT_EQ(watching.shown.front().file.startFolder, punchFolder.path());
@@ -160,22 +161,22 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
     EXPECT_TRUE(barDuringMessage);
     // Afterwards: the day's punches by employee and time, names shown, bar gone, pointer normal.
     EXPECT_FALSE(form->Importing);
-    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    EXPECT_FALSE(Widgets::child<QProgressBar>(form, "ProgressBar1")->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(counter(), "資料錄:1/8");
-    EXPECT_EQ(column(form->TDBG1, 0), (QStringList{"10001", "10001", "10001", "10001", "10002", "10002", "10002", "10002"}));
-    EXPECT_EQ(column(form->TDBG1, 1).first(), "王小明");
-    EXPECT_EQ(column(form->TDBG1, 2).first(), "2026/12/14");
-    EXPECT_EQ(column(form->TDBG1, 3).mid(0, 4), (QStringList{"07:55", "12:01", "13:01", "17:35"}));
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG1"), 0), (QStringList{"10001", "10001", "10001", "10001", "10002", "10002", "10002", "10002"}));
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG1"), 1).first(), "王小明");
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG1"), 2).first(), "2026/12/14");
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG1"), 3).mid(0, 4), (QStringList{"07:55", "12:01", "13:01", "17:35"}));
 
-    form->SSTab1->setTab(2);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(2);
     EXPECT_EQ(counter(), "資料錄:1/3");
-    EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10002", "10003", "10004"}));
-    EXPECT_EQ(column(form->TDBG3[0], 2), (QStringList{"李小華", "陳大文", "林美玲"}));
-    EXPECT_EQ(column(form->TDBG3[0], 8).first(), "1");  // late in the morning
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG3", 0), 1), (QStringList{"10002", "10003", "10004"}));
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG3", 0), 2), (QStringList{"李小華", "陳大文", "林美玲"}));
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG3", 0), 8).first(), "1");  // late in the morning
 
     // A picture of the window with the imported day, to look at: the Chinese text must render.
-    form->SSTab1->setTab(0);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(0);
     EXPECT_EQ(Screenshot::check(form, "quorin_form3.png", {"讀取記錄", "記錄查詢", "異常處理", "勤惰查詢", "資料錄:1/8"})
                   .toStdString(),
               "");
@@ -184,7 +185,7 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
 TEST_F(Form3Test, EveryTabsGridsShowTheirValuesWhole)
 {
     importFile(writeFile("20261214.txt", kDayFile));
-    expectEveryTabWhole(form, form->SSTab1, "quorin_form3");
+    expectEveryTabWhole(form, Widgets::child<TabControl>(form, "SSTab1"), "quorin_form3");
 }
 
 TEST_F(Form3Test, ReplaceQuestionAnsweredNoChangesNothing)
@@ -199,7 +200,7 @@ TEST_F(Form3Test, ReplaceQuestionAnsweredNoChangesNothing)
     EXPECT_EQ(shell.dialogs.messages()[0].text, "這一天的資料已經轉入,是否要取代掉?");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "Quorin");
     EXPECT_EQ(dayTables(), before);
-    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    EXPECT_FALSE(Widgets::child<QProgressBar>(form, "ProgressBar1")->isVisible());
     EXPECT_EQ(counter(), "資料錄:1/8");
 
     // Yes replaces the day: the same rows once, not twice.
@@ -236,12 +237,12 @@ TEST_F(Form3Test, AFailedImportShowsItsFailureAndLeavesTheDay)
         EXPECT_EQ(shell.dialogs.messages()[0].text, c.message.contains("%1") ? c.message.arg(path) : c.message);
         EXPECT_EQ(dayTables(), before);
         EXPECT_FALSE(form->Importing);
-        EXPECT_FALSE(form->ProgressBar1->isVisible());
+        EXPECT_FALSE(Widgets::child<QProgressBar>(form, "ProgressBar1")->isVisible());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
     // A cancelled file dialog ends the command quietly.
     shell.dialogs.clear();
-    form->CtrlCmd0[0]->click();
+    Widgets::child<QToolButton>(form, "CtrlCmd0", 0)->click();
     EXPECT_TRUE(shell.dialogs.messages().empty());
     EXPECT_EQ(dayTables(), before);
 }
@@ -257,7 +258,7 @@ TEST_F(Form3Test, ACommittedImportIsASuccessEvenWhenTheGridCannotReadItAgain)
     EXPECT_EQ(shell.dialogs.messages()[1].text, "資料庫開啟異常,請洽程式設計師");
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Atte01").toInt(), 8);
     EXPECT_FALSE(form->Importing);
-    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    EXPECT_FALSE(Widgets::child<QProgressBar>(form, "ProgressBar1")->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -266,26 +267,26 @@ TEST_F(Form3Test, CounterFollowsTheMovesAndTheDayQuery)
     importFile(writeFile("20261214.txt", kDayFile));
     ASSERT_TRUE(shell.tdb.exec("INSERT INTO Atte01 (EmpNo, UseDate, UseTime, class, ReaderID) "
                                "VALUES ('10001', '2026-12-13', '08:00:00', '255', '001')"));
-    form->CtrlCmd0[6]->click();  // "更新" reads the day again
+    Widgets::child<QToolButton>(form, "CtrlCmd0", 6)->click();  // "更新" reads the day again
     EXPECT_EQ(counter(), "資料錄:1/8");
     const struct {
         int button;
         const char* counter;
     } moves[] = {{3, "資料錄:1/8"}, {4, "資料錄:2/8"}, {5, "資料錄:8/8"}, {4, "資料錄:8/8"}, {2, "資料錄:1/8"}};
     for (const auto& move : moves) {
-        form->CtrlCmd0[move.button]->click();
+        Widgets::child<QToolButton>(form, "CtrlCmd0", move.button)->click();
         EXPECT_EQ(counter(), move.counter) << move.button;
     }
     // Another tab and back shows the whole punch table again.
-    form->SSTab1->setTab(1);
-    form->SSTab1->setTab(0);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(1);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(0);
     EXPECT_EQ(counter(), "資料錄:1/9");
     // "查詢" by day; a cancelled date dialog leaves the grid as it was.
     shell.dialogs.modal.push_back(typeDate("1151213"));
-    form->CtrlCmd0[1]->click();
+    Widgets::child<QToolButton>(form, "CtrlCmd0", 1)->click();
     EXPECT_EQ(counter(), "資料錄:1/1");
     shell.dialogs.modal.push_back(cancel());
-    form->CtrlCmd0[1]->click();
+    Widgets::child<QToolButton>(form, "CtrlCmd0", 1)->click();
     EXPECT_EQ(counter(), "資料錄:1/1");
     EXPECT_TRUE(shell.dialogs.messages().size() == 1u);  // only the import's
 }
@@ -294,12 +295,12 @@ TEST_F(Form3Test, EmployeeBoxWarnsOfAnUnknownNumberAndListsAnEmployeesPunches)
 {
     importFile(writeFile("20261214.txt", kDayFile));
     shell.dialogs.clear();
-    form->SSTab1->setTab(1);
-    QTest::keyClicks(form->Text1, "10001");
-    EXPECT_EQ(form->Label3->text(), "王小明");
-    QTest::keyClicks(form->Text1, "9");  // no employee has 100019
-    EXPECT_EQ(form->Label3->text(), "王小明");
-    QTest::keyClick(form->Text1, Qt::Key_Return);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(1);
+    QTest::keyClicks(Widgets::child<QLineEdit>(form, "Text1"), "10001");
+    EXPECT_EQ(Widgets::child<QLabel>(form, "Label3")->text(), "王小明");
+    QTest::keyClicks(Widgets::child<QLineEdit>(form, "Text1"), "9");  // no employee has 100019
+    EXPECT_EQ(Widgets::child<QLabel>(form, "Label3")->text(), "王小明");
+    QTest::keyClick(Widgets::child<QLineEdit>(form, "Text1"), Qt::Key_Return);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, "無此【員工代碼】,請重新輸入");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
@@ -307,45 +308,43 @@ TEST_F(Form3Test, EmployeeBoxWarnsOfAnUnknownNumberAndListsAnEmployeesPunches)
 
     // The lookup puts its choice into the box and lists that employee's punches.
     shell.dialogs.modal.push_back(chooseCode("10002"));
-    form->Search->click();
-    EXPECT_EQ(form->Text1->text(), "10002");
-    EXPECT_EQ(form->Label3->text(), "李小華");
+    Widgets::child<QToolButton>(form, "Search")->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text1")->text(), "10002");
+    EXPECT_EQ(Widgets::child<QLabel>(form, "Label3")->text(), "李小華");
     EXPECT_EQ(counter(), "資料錄:1/4");
-    EXPECT_EQ(column(form->TDBG2, 1), (QStringList{"李小華", "李小華", "李小華", "李小華"}));
-    EXPECT_EQ(column(form->TDBG2, 3), (QStringList{"08:20", "12:01", "13:01", "17:31"}));
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG2"), 1), (QStringList{"李小華", "李小華", "李小華", "李小華"}));
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG2"), 3), (QStringList{"08:20", "12:01", "13:01", "17:31"}));
     EXPECT_EQ(shell.dialogs.messages().size(), 1u);
 
     // A cancelled lookup leaves the box and the list as they were, whatever was chosen before.
-    Module1::SelEmpNo = "10001";
     shell.dialogs.modal.push_back(cancel());
-    form->Search->click();
-    EXPECT_EQ(form->Text1->text(), "10002");
+    Widgets::child<QToolButton>(form, "Search")->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text1")->text(), "10002");
     EXPECT_EQ(counter(), "資料錄:1/4");
 }
 
 TEST_F(Form3Test, QueryOptionFourShowsTheDaysExceptionsOfAUnit)
 {
     importFile(writeFile("20261214.txt", kDayFile));
-    form->SSTab1->setTab(2);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(2);
     shell.dialogs.modal.push_back(chooseOption(4));
     shell.dialogs.modal.push_back(typeDate("1151214"));
     shell.dialogs.modal.push_back(chooseCode("U1"));
-    form->CMDCTRL[3]->click();
-    EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10003", "10004"}));
+    Widgets::child<QPushButton>(form, "CMDCTRL", 3)->click();
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG3", 0), 1), (QStringList{"10003", "10004"}));
     EXPECT_EQ(counter(), "資料錄:1/2");
-    // A cancel at any step leaves the list and the chosen option as they were: the options
-    // dialog, the employee lookup of option 3, the date of option 1.
+    // A cancel at any step leaves the list as it was: the options dialog, the employee lookup of
+    // option 3, the date of option 1.
     const std::vector<std::vector<Script>> cancelled{{cancel()}, {chooseOption(3), cancel()}, {chooseOption(1), cancel()}};
     for (const std::vector<Script>& steps : cancelled) {
         SCOPED_TRACE(steps.size());
         shell.dialogs.clear();
         for (const Script& step : steps) shell.dialogs.modal.push_back(step);
-        form->CMDCTRL[3]->click();
+        Widgets::child<QPushButton>(form, "CMDCTRL", 3)->click();
         EXPECT_TRUE(shell.dialogs.modal.empty());  // every step was asked for
         EXPECT_TRUE(shell.dialogs.messages().empty());
-        EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10003", "10004"}));
+        EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG3", 0), 1), (QStringList{"10003", "10004"}));
         EXPECT_EQ(counter(), "資料錄:1/2");
-        EXPECT_EQ(Module1::QueryOption, 4);
     }
 }
 
@@ -355,21 +354,21 @@ TEST_F(Form3Test, DetailGridsFollowTheCurrentException)
     ASSERT_TRUE(shell.tdb.exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours) "
                                "VALUES ('B1', '10003', '01', '2026-12-14', '08:00:00', '17:00:00', 8), "
                                "('B2', '10004', '01', '2026-12-01', '08:00:00', '12:00:00', 4)"));
-    form->SSTab1->setTab(2);
-    EXPECT_EQ(column(form->TDBG4[0], 0), (QStringList{"B1", "B2"}));  // whole table after the binding
-    form->TDBG3[0]->setCurrentIndex(form->TDBG3[0]->model()->index(1, 0));  // 10003
-    EXPECT_EQ(column(form->TDBG4[0], 0), QStringList{"B1"});
-    EXPECT_EQ(column(form->TDBG4[0], 1), QStringList{"事假"});
-    form->TDBG3[0]->setCurrentIndex(form->TDBG3[0]->model()->index(0, 0));  // 10002: none
-    EXPECT_EQ(form->TDBG4[0]->model()->rowCount(), 0);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(2);
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG4", 0), 0), (QStringList{"B1", "B2"}));  // whole table after the binding
+    Widgets::child<Grid>(form, "TDBG3", 0)->setCurrentIndex(Widgets::child<Grid>(form, "TDBG3", 0)->model()->index(1, 0));  // 10003
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG4", 0), 0), QStringList{"B1"});
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG4", 0), 1), QStringList{"事假"});
+    Widgets::child<Grid>(form, "TDBG3", 0)->setCurrentIndex(Widgets::child<Grid>(form, "TDBG3", 0)->model()->index(0, 0));  // 10002: none
+    EXPECT_EQ(Widgets::child<Grid>(form, "TDBG4", 0)->model()->rowCount(), 0);
 }
 
 // The leave and cancellation grids under the exceptions show whole rows, none cut in half.
 TEST_F(Form3Test, DetailGridsShowWholeRows)
 {
-    form->SSTab1->setTab(2);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(2);
     QApplication::processEvents();
-    for (Grid* detail : {form->TDBG4[0], form->TDBG4[1]}) {
+    for (Grid* detail : {Widgets::child<Grid>(form, "TDBG4", 0), Widgets::child<Grid>(form, "TDBG4", 1)}) {
         const int rowHeight = detail->verticalHeader()->defaultSectionSize();
         EXPECT_EQ(detail->viewport()->height() % rowHeight, 0) << detail->objectName().toStdString();
         EXPECT_GE(detail->viewport()->height() / rowHeight, 2) << detail->objectName().toStdString();
@@ -379,11 +378,11 @@ TEST_F(Form3Test, DetailGridsShowWholeRows)
 TEST_F(Form3Test, ReevaluationAfterACancellationRemovesTheDaysException)
 {
     importFile(writeFile("20261214.txt", kDayFile));
-    form->SSTab1->setTab(2);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(2);
     shell.dialogs.clear();
     // A cancelled date dialog changes nothing.
     shell.dialogs.modal.push_back(cancel());
-    form->CMDCTRL[5]->click();
+    Widgets::child<QPushButton>(form, "CMDCTRL", 5)->click();
     EXPECT_TRUE(shell.dialogs.messages().empty());
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Atte03").toInt(), 3);
 
@@ -391,13 +390,13 @@ TEST_F(Form3Test, ReevaluationAfterACancellationRemovesTheDaysException)
     ASSERT_TRUE(shell.tdb.exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) VALUES ('10002', '2026-12-14', '01')"));
     QString label;
     shell.dialogs.modal.push_back(typeDate("1151214", &label));
-    form->CMDCTRL[5]->click();
+    Widgets::child<QPushButton>(form, "CMDCTRL", 5)->click();
     EXPECT_EQ(label, "重算日期");
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, "異常處理已完成!!");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
     EXPECT_FALSE(form->RecalcMode);
-    EXPECT_EQ(column(form->TDBG3[0], 1), (QStringList{"10003", "10004"}));
+    EXPECT_EQ(column(Widgets::child<Grid>(form, "TDBG3", 0), 1), (QStringList{"10003", "10004"}));
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Atte03 WHERE EmpNo = '10002'").toInt(), 0);
     EXPECT_EQ(shell.tdb.scalar("SELECT FC1 FROM Atte02 WHERE EmpNo = '10002'").toInt(), 1);
 
@@ -406,7 +405,7 @@ TEST_F(Form3Test, ReevaluationAfterACancellationRemovesTheDaysException)
     const QStringList before = dayTables();
     shell.dialogs.clear();
     shell.dialogs.modal.push_back(typeDate("1151214"));
-    form->CMDCTRL[5]->click();
+    Widgets::child<QPushButton>(form, "CMDCTRL", 5)->click();
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].title, "Quorin");
     EXPECT_FALSE(form->RecalcMode);
@@ -419,12 +418,12 @@ TEST_F(Form3Test, ClearingRemovesThePunchesUpToTheDay)
     importFile(writeFile("20261214.txt", kDayFile));
     shell.dialogs.clear();
     shell.dialogs.modal.push_back(cancel());
-    form->CtrlCmd0[9]->click();
+    Widgets::child<QToolButton>(form, "CtrlCmd0", 9)->click();
     EXPECT_TRUE(shell.dialogs.messages().empty());
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Atte01").toInt(), 8);
 
     shell.dialogs.modal.push_back(typeDate("1151214"));
-    form->CtrlCmd0[9]->click();
+    Widgets::child<QToolButton>(form, "CtrlCmd0", 9)->click();
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, "2026/12/14前之打卡資料已清除完畢!!");
     EXPECT_EQ(counter(), "資料錄:0/0");
@@ -441,17 +440,17 @@ TEST(Form3Jumps, EachJumpLandsOnItsWindowAndTab)
         int tab;
     };
     const std::vector<Case> cases{
-        {"列印", [](Form3& f) { return f.CtrlCmd0[7]; }, 7, 2},
-        {"離開", [](Form3& f) { return f.CtrlCmd0[8]; }, 0, 0},
-        {"假單管理", [](Form3& f) { return f.CMDCTRL[0]; }, 4, 2},
-        {"註銷管理", [](Form3& f) { return f.CMDCTRL[1]; }, 5, 1},
-        {"加班管理", [](Form3& f) { return f.CMDCTRL[2]; }, 6, 0},
-        {"報表管理", [](Form3& f) { return f.CMDCTRL[4]; }, 7, 2},
-        {"假單管理 (勤惰查詢)", [](Form3& f) { return f.CMDCTRL[6]; }, 4, 2},
-        {"註銷管理 (勤惰查詢)", [](Form3& f) { return f.CMDCTRL[7]; }, 5, 1},
-        {"加班管理 (勤惰查詢)", [](Form3& f) { return f.CMDCTRL[8]; }, 6, 0},
-        {"報表管理 (勤惰查詢)", [](Form3& f) { return f.CMDCTRL[10]; }, 7, 2},
-        {"離開 (勤惰查詢)", [](Form3& f) { return f.CMDCTRL[11]; }, 0, 0},
+        {"列印", [](Form3& f) { return Widgets::child<QToolButton>(&f, "CtrlCmd0", 7); }, 7, 2},
+        {"離開", [](Form3& f) { return Widgets::child<QToolButton>(&f, "CtrlCmd0", 8); }, 0, 0},
+        {"假單管理", [](Form3& f) { return Widgets::child<QPushButton>(&f, "CMDCTRL", 0); }, 4, 2},
+        {"註銷管理", [](Form3& f) { return Widgets::child<QPushButton>(&f, "CMDCTRL", 1); }, 5, 1},
+        {"加班管理", [](Form3& f) { return Widgets::child<QPushButton>(&f, "CMDCTRL", 2); }, 6, 0},
+        {"報表管理", [](Form3& f) { return Widgets::child<QPushButton>(&f, "CMDCTRL", 4); }, 7, 2},
+        {"假單管理 (勤惰查詢)", [](Form3& f) { return Widgets::child<QPushButton>(&f, "CMDCTRL", 6); }, 4, 2},
+        {"註銷管理 (勤惰查詢)", [](Form3& f) { return Widgets::child<QPushButton>(&f, "CMDCTRL", 7); }, 5, 1},
+        {"加班管理 (勤惰查詢)", [](Form3& f) { return Widgets::child<QPushButton>(&f, "CMDCTRL", 8); }, 6, 0},
+        {"報表管理 (勤惰查詢)", [](Form3& f) { return Widgets::child<QPushButton>(&f, "CMDCTRL", 10); }, 7, 2},
+        {"離開 (勤惰查詢)", [](Form3& f) { return Widgets::child<QPushButton>(&f, "CMDCTRL", 11); }, 0, 0},
     };
     ShellHarness shell;
     for (const Case& c : cases) {
@@ -473,8 +472,8 @@ TEST(Form3Jumps, EachJumpLandsOnItsWindowAndTab)
             target->jump("回異常處理");
             auto* back = qobject_cast<Form3*>(Module1::CurrentWindow());
             ASSERT_NE(back, nullptr);
-            EXPECT_EQ(back->SSTab1->Tab(), 2);
-            EXPECT_EQ(back->StbTool->Panels(1)->Text(), "資料錄:0/0");
+            EXPECT_EQ(Widgets::child<TabControl>(back, "SSTab1")->Tab(), 2);
+            EXPECT_EQ(Widgets::child<StatusBar>(back, "StbTool")->Panels(1)->Text(), "資料錄:0/0");
             back->close();
         } else {
             target->close();

@@ -198,7 +198,7 @@ TEST_F(Form5Test, ACancellationIsTypedFieldByFieldAndItsEmptySlotsNeedNoReason)
     EXPECT_EQ(panel(1), "資料錄:1/1");
 
     // Another account changing the row keeps the stored operator.
-    Module1::LoginAccount = "other";
+    Module1::session.LoginAccount = "other";
     form->CtrlCmd2->CtrlCmd(Command::Edit)->click();
     form->Text5[4]->setText("01");
     form->CtrlCmd2->CtrlCmd(Command::Store)->click();

@@ -160,7 +160,7 @@ TEST_F(Form4Test, AddingALeaveTypeLocksTheOtherTabsUntilItIsStored)
 
     QTest::mouseClick(form->StbTool->Panels(8), Qt::LeftButton);  // raised: the window closes
     EXPECT_EQ(shell.homeStateDifference(), "");
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 }
 
 struct LoadFailure {
@@ -186,7 +186,7 @@ TEST_P(Form4LoadFailure, EndsInTheHomeStateWithTheToolbarGivenBack)
     EXPECT_FALSE(Module1::LoadFailed);  // the switching has cleared it
     EXPECT_TRUE(shell.livingWindows().isEmpty());
     EXPECT_EQ(shell.homeStateDifference(), "");
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form4LoadFailure,

@@ -169,13 +169,13 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
     EXPECT_EQ(panel(1), "資料錄:1/1");
     EXPECT_EQ(panel(2), "");
     EXPECT_EQ(enabledCommands(2), (QList<int>{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
-    EXPECT_EQ(Module1::BusNoText(), number);
+    EXPECT_EQ(form->Label4[0]->text(), number);  // the stored application stays the current one
 
     // The evaluation sees the leave when the day is evaluated again: evaluated without it, the
     // absent Monday afternoon is an exception; with the days written again it is covered.
     exec("DELETE FROM Rule03 WHERE EmpNo = 'E0002'");
     exec("DELETE FROM Holi04");
-    DayEvaluator evaluator(Module1::Db);
+    DayEvaluator evaluator(Module1::session.Db);
     ASSERT_TRUE(evaluator.EvaluateDay(QDate(2026, 12, 14)).ok);
     const QString afternoon = "SELECT F3 || F4 FROM Atte02 WHERE EmpNo = 'E0001'";
     EXPECT_EQ(shell.tdb.scalar(afternoon).toString(), "11");

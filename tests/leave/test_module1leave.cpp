@@ -5,17 +5,13 @@
 
 namespace {
 
-// The shared variables of the leave procedures, each test starting from the program's start values.
+// The leave procedures of the shared module and the standard times they keep.
 class Module1Leave : public LeaveFixture {
 protected:
     void SetUp() override
     {
         LeaveFixture::SetUp();
         ASSERT_TRUE(Module1::OpenDb());
-        Module1::BusNo = 0;
-        Module1::HoliDeduct = false;
-        Module1::DayTimeNo.clear();
-        Module1::SelTimeNo = "9";
         addEmployee("E1");
         schedule("E1", kMonday, {"2", ""});
     }
@@ -24,22 +20,25 @@ protected:
 
 TEST_F(Module1Leave, StandardTimesOfAScheduledDayOfADayOffAndOfNoSchedule)
 {
-    ASSERT_TRUE(Module1::LoadStdTimes(kMonday, "E1"));
+    const std::optional<DayStandardTimes> scheduled = Module1::LoadStdTimes(kMonday, "E1");
+    ASSERT_TRUE(scheduled);
     EXPECT_EQ(Module1::StdT1, QTime(9, 0));
     EXPECT_EQ(Module1::StdT4, QTime(18, 0));
-    EXPECT_TRUE(Module1::HasSchedule);
-    EXPECT_EQ(Module1::DayTimeNo, "2");
+    EXPECT_TRUE(scheduled->HasSchedule);
+    EXPECT_EQ(scheduled->TimeNo, "2");
 
     for (const QDate& day : {kMonday.addDays(1), kMonday.addDays(2)}) {  // a day off, then no row
-        ASSERT_TRUE(Module1::LoadStdTimes(day, "E1"));
+        const std::optional<DayStandardTimes> times = Module1::LoadStdTimes(day, "E1");
+        ASSERT_TRUE(times);
         EXPECT_EQ(Module1::StdT1, QTime(8, 0));  // the first time slot's
-        EXPECT_EQ(Module1::StdT2, QTime(12, 0));
-        EXPECT_EQ(Module1::StdT3, QTime(13, 0));
+        EXPECT_EQ(times->StdT1, QTime(8, 0));
+        EXPECT_EQ(times->StdT2, QTime(12, 0));
+        EXPECT_EQ(times->StdT3, QTime(13, 0));
+        EXPECT_EQ(times->StdT4, QTime(17, 0));
         EXPECT_EQ(Module1::StdT4, QTime(17, 0));
-        EXPECT_FALSE(Module1::HasSchedule);
-        EXPECT_EQ(Module1::DayTimeNo, "");
+        EXPECT_FALSE(times->HasSchedule);
+        EXPECT_EQ(times->TimeNo, "");
     }
-    EXPECT_EQ(Module1::SelTimeNo, "9");  // the time-slot lookup's choice is not the day's slot
 }
 
 TEST_F(Module1Leave, TheFirstTimeSlotIsTheFirstRow)
@@ -59,42 +58,37 @@ TEST_F(Module1Leave, AnUnusableDayLeavesTheVariablesAndSaysWhy)
     QString error;
     EXPECT_FALSE(Module1::LoadStdTimes(kMonday.addDays(1), "E1", &error));
     EXPECT_EQ(error, "時段 1 的標準上下班時間不完整,無法計算 115/12/15 的請假時數。");
-    EXPECT_EQ(Module1::DayTimeNo, "2");
+    EXPECT_EQ(Module1::StdT1, QTime(9, 0));  // slot 2's, kept
+    EXPECT_EQ(Module1::StdT4, QTime(18, 0));
 }
 
-TEST_F(Module1Leave, DeductionFlagOfTheLeaveTypeLookedUpLast)
+TEST_F(Module1Leave, DeductionFlagOfTheLeaveType)
 {
-    ASSERT_TRUE(Module1::LoadHoliDeduct("05"));
-    EXPECT_TRUE(Module1::HoliDeduct);
+    EXPECT_EQ(Module1::LoadHoliDeduct("05"), std::optional<bool>(true));
     QString error;
-    EXPECT_FALSE(Module1::LoadHoliDeduct("77", &error));
+    EXPECT_EQ(Module1::LoadHoliDeduct("77", &error), std::nullopt);
     EXPECT_EQ(error, "無此假別代碼,請重新輸入......");
-    EXPECT_TRUE(Module1::HoliDeduct);  // kept
-    ASSERT_TRUE(Module1::LoadHoliDeduct("09"));
-    EXPECT_FALSE(Module1::HoliDeduct);
+    EXPECT_EQ(Module1::LoadHoliDeduct("09"), std::optional<bool>(false));
 }
 
-TEST_F(Module1Leave, HoursAndDaysUnderTheCurrentNumber)
+TEST_F(Module1Leave, HoursAndDaysUnderTheApplicationsNumber)
 {
-    Module1::BusNo = 202612100007.0;
-    EXPECT_EQ(Module1::BusNoText(), "202612100007");
+    const QString number = "202612100007";
     // Monday on slot 2 (09:00 to 18:00, break 12:30 to 13:30) from 09:00, Tuesday off, to 12:00.
     const auto hours = Module1::CalcLeaveHours("E1", "09", kMonday, kMonday.addDays(1), QTime(9, 0), QTime(12, 0));
     ASSERT_TRUE(hours.has_value());
     EXPECT_EQ(*hours, 8 + 4);  // 540 - 60 minutes, then 08:00 to 12:00 of the first slot
-    ASSERT_TRUE(Module1::SaveLeaveDays("E1", "09", kMonday, kMonday.addDays(1), QTime(9, 0), QTime(12, 0)));
+    ASSERT_TRUE(Module1::SaveLeaveDays(number, "E1", "09", kMonday, kMonday.addDays(1), QTime(9, 0), QTime(12, 0)));
     EXPECT_EQ(tdb.dump("SELECT BusNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo FROM Holi04"),
               QStringList({"202612100007|2026-12-14|09:00:00|18:00:00|8|2",
                            "202612100007|2026-12-15|08:00:00|12:00:00|4|"}));
 
     // An edited application's own days never clash with it; another number's do; other modes never do.
-    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, EditMode::Changing), std::optional<bool>(false));
-    Module1::BusNo = 202612100008.0;
-    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, EditMode::Adding), std::optional<bool>(true));
+    EXPECT_EQ(Module1::HasLeaveOnDays(number, "E1", kMonday, kMonday, EditMode::Changing), std::optional<bool>(false));
+    EXPECT_EQ(Module1::HasLeaveOnDays("202612100008", "E1", kMonday, kMonday, EditMode::Adding), std::optional<bool>(true));
     // A new application has no days of its own, even those carrying the number it was drawn.
-    Module1::BusNo = 202612100007.0;
-    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, EditMode::Adding), std::optional<bool>(true));
-    EXPECT_EQ(Module1::HasLeaveOnDays("E1", kMonday, kMonday, EditMode::Browsing), std::optional<bool>(false));
+    EXPECT_EQ(Module1::HasLeaveOnDays(number, "E1", kMonday, kMonday, EditMode::Adding), std::optional<bool>(true));
+    EXPECT_EQ(Module1::HasLeaveOnDays(number, "E1", kMonday, kMonday, EditMode::Browsing), std::optional<bool>(false));
 }
 
 TEST_F(Module1Leave, CeilHours)

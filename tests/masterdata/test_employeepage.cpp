@@ -13,6 +13,7 @@
 #include "support/DialogScripts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +37,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
-        Module1::SelEmpNo.clear();
         Module1::LoadFailed = false;
     }
     void TearDown() override
@@ -70,7 +70,7 @@ protected:
         auto* layout = new QVBoxLayout(window);
         layout->addWidget(tabs);
         layout->addWidget(status);
-        QObject::connect(page, &EmployeePage::UpdateCommandState, window,
+        QObject::connect(page, &EmployeePage::commandStateChanged, window,
                          [this] { ShowRecordState(page->recordTab(), 0, tabs, status); });
         ASSERT_TRUE(Module1::OpenDb());
         data->setDatabaseName(Module1::DbFile());
@@ -87,7 +87,7 @@ protected:
     }
 
     void click(int command) { page->CtrlCmd5_Click(command); }
-    bool enabled(int command) const { return page->CtrlCmd5->CtrlCmd(command)->isEnabled(); }
+    bool enabled(int command) const { return Widgets::child<RecordCommandBar>(page, "CtrlCmd5")->CtrlCmd(command)->isEnabled(); }
     QVariant stored(const QString& column, const QString& empNo)
     {
         return tdb.scalar(QString("SELECT %1 FROM Base06 WHERE EmpNo = ?").arg(column), {empNo});
@@ -115,22 +115,22 @@ TEST_F(EmployeePageTest, ShowsARowWithItsNamesDatesPeriodsAndBalances)
                 {"U1", SqlValue::fromDate(QDate(2001, 10, 31)), 30, -5, 14, 2.4, 11.4, "secret"});
     open();
 
-    EXPECT_EQ(page->Text6[0]->text(), "E1");
-    EXPECT_EQ(page->Label12->text(), "人事室");
-    EXPECT_EQ(page->TDBMask1[0]->Text(), "090/10/31");
-    EXPECT_EQ(page->Text6[8]->text(), "2");  // 30 months
-    EXPECT_EQ(page->Text6[9]->text(), "6");
-    EXPECT_EQ(page->Text6[10]->text(), "0");  // -5 months show as nothing
-    EXPECT_EQ(page->Text6[11]->text(), "0");
-    EXPECT_EQ(page->Text6[13]->text(), "14");
-    EXPECT_EQ(page->Label25[2]->text(), "2.4");
-    EXPECT_EQ(page->Label25[0]->text(), "11.4");  // stored remaining, not a copy of the granted days
-    EXPECT_FALSE(page->Frame1->isEnabled());
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E1");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label12")->text(), "人事室");
+    EXPECT_EQ(Widgets::child<MaskedField>(page, "TDBMask1", 0)->Text(), "090/10/31");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 8)->text(), "2");  // 30 months
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 9)->text(), "6");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 10)->text(), "0");  // -5 months show as nothing
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 11)->text(), "0");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 13)->text(), "14");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label25", 2)->text(), "2.4");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label25", 0)->text(), "11.4");  // stored remaining, not a copy of the granted days
+    EXPECT_FALSE(Widgets::child<QGroupBox>(page, "Frame1", 5)->isEnabled());
     // the password is masked in its field and in the grid
-    EXPECT_EQ(page->Text6[23]->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(page->TDBGrid1->Columns("WebPsw").Text(), "******");
-    const int passwordColumn = page->TDBGrid1->columnCount() - 1;
-    EXPECT_EQ(page->TDBGrid1->model()->index(0, passwordColumn).data().toString(), "******");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 23)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Widgets::child<Grid>(page, "TDBGrid1")->Columns("WebPsw").Text(), "******");
+    const int passwordColumn = Widgets::child<Grid>(page, "TDBGrid1")->columnCount() - 1;
+    EXPECT_EQ(Widgets::child<Grid>(page, "TDBGrid1")->model()->index(0, passwordColumn).data().toString(), "******");
 }
 
 TEST_F(EmployeePageTest, AnEmployeeWithoutCodesShowsNoNamesOfThePreviousOne)
@@ -140,14 +140,14 @@ TEST_F(EmployeePageTest, AnEmployeeWithoutCodesShowsNoNamesOfThePreviousOne)
     addEmployee("E1", "甲", "UnitNo, TitleNo", {"U1", "T1"});
     addEmployee("E2", "乙");
     open();
-    EXPECT_EQ(page->Label12->text(), "人事室");
-    EXPECT_EQ(page->Label14->text(), "科員");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label12")->text(), "人事室");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label14")->text(), "科員");
     click(Cmd::Next);
-    EXPECT_EQ(page->Text6[0]->text(), "E2");
-    EXPECT_EQ(page->Label12->text(), "");
-    EXPECT_EQ(page->Label14->text(), "");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E2");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label12")->text(), "");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label14")->text(), "");
     click(Cmd::Previous);
-    EXPECT_EQ(page->Label12->text(), "人事室");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label12")->text(), "人事室");
 }
 
 TEST_F(EmployeePageTest, NewEmployeeStartsEmptyAndTheSaveReturnsToTheRowCurrentBefore)
@@ -156,29 +156,29 @@ TEST_F(EmployeePageTest, NewEmployeeStartsEmptyAndTheSaveReturnsToTheRowCurrentB
     addEmployee("E2", "乙");
     open();
     click(Cmd::Next);
-    ASSERT_EQ(page->Text6[0]->text(), "E2");
+    ASSERT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E2");
 
     click(Cmd::AddNew);
-    EXPECT_TRUE(page->Frame1->isEnabled());
-    EXPECT_EQ(page->Text6[0]->text(), "");
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(page->TDBMask1[k]->Value(), "") << k;
-    for (int i = 8; i <= 11; ++i) EXPECT_EQ(page->Text6[i]->text(), "0") << i;
-    EXPECT_EQ(QApplication::focusWidget(), page->Text6[0]);
-    type(page->Text6[0], "E3");
-    page->Text6[1]->setText("丙");
-    page->SSTab2->setTab(2);
+    EXPECT_TRUE(Widgets::child<QGroupBox>(page, "Frame1", 5)->isEnabled());
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "");
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Widgets::child<MaskedField>(page, "TDBMask1", k)->Value(), "") << k;
+    for (int i = 8; i <= 11; ++i) EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", i)->text(), "0") << i;
+    EXPECT_EQ(QApplication::focusWidget(), Widgets::child<QLineEdit>(page, "Text6", 0));
+    type(Widgets::child<QLineEdit>(page, "Text6", 0), "E3");
+    Widgets::child<QLineEdit>(page, "Text6", 1)->setText("丙");
+    Widgets::child<TabControl>(page, "SSTab2")->setTab(2);
     click(Cmd::Store);
 
-    EXPECT_EQ(page->Text6[0]->text(), "E2");  // the row current before "新增資料"
-    EXPECT_EQ(page->SSTab2->Tab(), 0);
-    EXPECT_FALSE(page->Frame1->isEnabled());
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E2");  // the row current before "新增資料"
+    EXPECT_EQ(Widgets::child<TabControl>(page, "SSTab2")->Tab(), 0);
+    EXPECT_FALSE(Widgets::child<QGroupBox>(page, "Frame1", 5)->isEnabled());
     EXPECT_EQ(stored("EmpName", "E3").toString(), "丙");
     // empty counts and balances start at 0, so the batches can use the new row
     EXPECT_EQ(stored("BreakY", "E3").toInt(), 0);
     EXPECT_EQ(stored("HoliExper", "E3").toInt(), 0);
     EXPECT_TRUE(stored("Birth", "E3").isNull());
     click(Cmd::Last);
-    EXPECT_EQ(page->Text6[0]->text(), "E3");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E3");
 }
 
 TEST_F(EmployeePageTest, EnterGoesFromFieldToFieldAsAClerkTypes)
@@ -187,7 +187,7 @@ TEST_F(EmployeePageTest, EnterGoesFromFieldToFieldAsAClerkTypes)
     ASSERT_TRUE(tdb.exec("INSERT INTO Base05 (ClsNo, ClassName) VALUES ('C1', '行政班')"));
     open();
     click(Cmd::AddNew);
-    ASSERT_EQ(QApplication::focusWidget(), page->Text6[0]);
+    ASSERT_EQ(QApplication::focusWidget(), Widgets::child<QLineEdit>(page, "Text6", 0));
     // Types into the field holding the focus, then presses Enter and lets the queued Tab land.
     auto typeAndEnter = [&](QWidget* expected, const QString& text) {
         ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
@@ -195,20 +195,20 @@ TEST_F(EmployeePageTest, EnterGoesFromFieldToFieldAsAClerkTypes)
         QTest::keyClick(expected, Qt::Key_Return);
         QApplication::processEvents();
     };
-    typeAndEnter(page->Text6[0], "E5");
-    typeAndEnter(page->Text6[1], "Wang");
-    typeAndEnter(page->Text6[2], "A123456789");
-    typeAndEnter(page->TDBMask1[0], "0690101");
-    typeAndEnter(page->TDBMask1[1], "1151201");  // never the date pickers' buttons
-    EXPECT_EQ(QApplication::focusWidget(), page->TDBMask1[2]);
-    QTest::keyClick(page->TDBMask1[2], Qt::Key_Return);
+    typeAndEnter(Widgets::child<QLineEdit>(page, "Text6", 0), "E5");
+    typeAndEnter(Widgets::child<QLineEdit>(page, "Text6", 1), "Wang");
+    typeAndEnter(Widgets::child<QLineEdit>(page, "Text6", 2), "A123456789");
+    typeAndEnter(Widgets::child<MaskedField>(page, "TDBMask1", 0), "0690101");
+    typeAndEnter(Widgets::child<MaskedField>(page, "TDBMask1", 1), "1151201");  // never the date pickers' buttons
+    EXPECT_EQ(QApplication::focusWidget(), Widgets::child<MaskedField>(page, "TDBMask1", 2));
+    QTest::keyClick(Widgets::child<MaskedField>(page, "TDBMask1", 2), Qt::Key_Return);
     QApplication::processEvents();
-    typeAndEnter(page->Check2, "");
-    typeAndEnter(page->Text6[3], "U1");
-    typeAndEnter(page->Text6[4], "C1");  // never the lookup buttons
-    EXPECT_EQ(QApplication::focusWidget(), page->Text6[5]);
-    EXPECT_EQ(page->Label12->text(), "人事室");
-    EXPECT_EQ(page->Label13->text(), "行政班");
+    typeAndEnter(Widgets::child<QCheckBox>(page, "Check2"), "");
+    typeAndEnter(Widgets::child<QLineEdit>(page, "Text6", 3), "U1");
+    typeAndEnter(Widgets::child<QLineEdit>(page, "Text6", 4), "C1");  // never the lookup buttons
+    EXPECT_EQ(QApplication::focusWidget(), Widgets::child<QLineEdit>(page, "Text6", 5));
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label12")->text(), "人事室");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label13")->text(), "行政班");
     click(Cmd::Store);
 
     EXPECT_TRUE(dialogs.shown.empty());
@@ -228,15 +228,15 @@ TEST_F(EmployeePageTest, AnInvalidDateIsNeverStoredAsNoDate)
     };
     for (const Case c : {Case{"1150230", "no 30 February"}, Case{"11502", "incomplete"}}) {
         click(Cmd::Edit);
-        type(page->TDBMask1[0], c.typed);   // the birth date
-        type(page->TDBMask1[1], "1151201");  // leaving the birth date warns, the focus goes on
+        type(Widgets::child<MaskedField>(page, "TDBMask1", 0), c.typed);   // the birth date
+        type(Widgets::child<MaskedField>(page, "TDBMask1", 1), "1151201");  // leaving the birth date warns, the focus goes on
         QApplication::processEvents();
         dialogs.clear();
         click(Cmd::Store);
         ASSERT_EQ(dialogs.messages().size(), 1u) << c.why;
         EXPECT_EQ(dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
         EXPECT_EQ(dialogs.messages()[0].title, "警告訊息");
-        EXPECT_EQ(QApplication::focusWidget(), page->TDBMask1[0]) << c.why;
+        EXPECT_EQ(QApplication::focusWidget(), Widgets::child<MaskedField>(page, "TDBMask1", 0)) << c.why;
         EXPECT_NE(data->EditMode(), EditMode::Browsing) << c.why;  // the row stays pending
         EXPECT_TRUE(stored("Birth", "E1").isNull()) << c.why;
         EXPECT_EQ(stored("ArriveDate", "E1").toString(), "2020-06-30") << c.why;
@@ -244,7 +244,7 @@ TEST_F(EmployeePageTest, AnInvalidDateIsNeverStoredAsNoDate)
     }
     // Once corrected, the save goes through.
     click(Cmd::Edit);
-    type(page->TDBMask1[0], "0690101");
+    type(Widgets::child<MaskedField>(page, "TDBMask1", 0), "0690101");
     dialogs.clear();
     click(Cmd::Store);
     EXPECT_TRUE(dialogs.messages().empty());
@@ -259,16 +259,16 @@ TEST_F(EmployeePageTest, AnEmptiedDateIsStoredAsNullAndOtherRowsKeepTheirDates)
     open();
 
     click(Cmd::Edit);
-    page->TDBMask1[2]->setValue("");
-    EXPECT_TRUE(page->TDBDate1[2]->isNull());
+    Widgets::child<MaskedField>(page, "TDBMask1", 2)->setValue("");
+    EXPECT_TRUE(Widgets::child<DatePicker>(page, "TDBDate1", 2)->isNull());
     EXPECT_EQ(page->CheckCode, 0);
     click(Cmd::Store);
 
     EXPECT_TRUE(stored("LeaveDate", "E1").isNull());
     EXPECT_EQ(stored("Birth", "E1").toString(), "1980-01-02");
     EXPECT_EQ(stored("LeaveDate", "E2").toString(), "2038-01-01");
-    EXPECT_EQ(page->Text6[0]->text(), "E1");  // the changed employee stays current
-    EXPECT_EQ(page->TDBMask1[2]->Value(), "");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E1");  // the changed employee stays current
+    EXPECT_EQ(Widgets::child<MaskedField>(page, "TDBMask1", 2)->Value(), "");
 }
 
 TEST_F(EmployeePageTest, YearsAndMonthsKeepTheMonthCountsInStep)
@@ -277,36 +277,36 @@ TEST_F(EmployeePageTest, YearsAndMonthsKeepTheMonthCountsInStep)
     open();
     click(Cmd::Edit);
 
-    type(page->Text6[8], "1");
-    type(page->Text6[9], "6");
-    type(page->Text6[10], "0");
-    type(page->Text6[11], "13");
+    type(Widgets::child<QLineEdit>(page, "Text6", 8), "1");
+    type(Widgets::child<QLineEdit>(page, "Text6", 9), "6");
+    type(Widgets::child<QLineEdit>(page, "Text6", 10), "0");
+    type(Widgets::child<QLineEdit>(page, "Text6", 11), "13");
     page->Text6_LostFocus(11);
-    EXPECT_EQ(page->Text7[0]->text(), "18");
-    EXPECT_EQ(page->Text7[1]->text(), "13");
-    EXPECT_EQ(page->Text6[11]->text(), "13");  // kept as typed while the count is positive
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text7", 0)->text(), "18");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text7", 1)->text(), "13");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 11)->text(), "13");  // kept as typed while the count is positive
 
-    type(page->Text6[8], "-1");
+    type(Widgets::child<QLineEdit>(page, "Text6", 8), "-1");
     page->Text6_LostFocus(8);
-    EXPECT_EQ(page->Text7[0]->text(), "-6");  // -12 + 6
-    EXPECT_EQ(page->Text6[8]->text(), "0");
-    EXPECT_EQ(page->Text6[9]->text(), "0");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text7", 0)->text(), "-6");  // -12 + 6
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 8)->text(), "0");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 9)->text(), "0");
 
     // leaving the years field (into the count) recomputes both counts from the fields shown
-    type(page->Text7[1], "24");  // typed into the count itself
-    EXPECT_EQ(page->Text7[0]->text(), "0");
-    EXPECT_EQ(page->Text6[10]->text(), "2");
-    EXPECT_EQ(page->Text6[11]->text(), "0");
+    type(Widgets::child<QLineEdit>(page, "Text7", 1), "24");  // typed into the count itself
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text7", 0)->text(), "0");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 10)->text(), "2");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 11)->text(), "0");
 
     click(Cmd::Store);
     EXPECT_EQ(stored("BreakY", "E1").toInt(), 0);
     EXPECT_EQ(stored("SoldierY", "E1").toInt(), 24);
 
     click(Cmd::Edit);
-    type(page->Text6[9], "7");  // still in the field when "存檔" is clicked
+    type(Widgets::child<QLineEdit>(page, "Text6", 9), "7");  // still in the field when "存檔" is clicked
     click(Cmd::Store);
     EXPECT_EQ(stored("BreakY", "E1").toInt(), 7);
-    EXPECT_EQ(page->Text6[9]->text(), "7");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 9)->text(), "7");
 }
 
 TEST_F(EmployeePageTest, TypingAGrantedBalanceSetsItsRemainingAndLeavesTheTakenColumn)
@@ -314,9 +314,9 @@ TEST_F(EmployeePageTest, TypingAGrantedBalanceSetsItsRemainingAndLeavesTheTakenC
     addEmployee("E1", "甲", "ThisYearHD, ThisYearUse, ThisYearLeft, SickHD, SickLeft", {7, 3, 4, 30, 28.4});
     open();
     click(Cmd::Edit);
-    page->SSTab2->setTab(1);
-    type(page->Text6[13], "10");
-    EXPECT_EQ(page->Label25[0]->text(), "10");
+    Widgets::child<TabControl>(page, "SSTab2")->setTab(1);
+    type(Widgets::child<QLineEdit>(page, "Text6", 13), "10");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label25", 0)->text(), "10");
     click(Cmd::Store);
 
     EXPECT_EQ(stored("ThisYearHD", "E1").toDouble(), 10);
@@ -330,15 +330,15 @@ TEST_F(EmployeePageTest, ARefusedStoreKeepsTheRowPending)
     addEmployee("E1", "甲");
     open();
     click(Cmd::Edit);
-    page->SSTab2->setTab(1);
-    type(page->Text6[12], "abc");  // not a whole number of years
+    Widgets::child<TabControl>(page, "SSTab2")->setTab(1);
+    type(Widgets::child<QLineEdit>(page, "Text6", 12), "abc");  // not a whole number of years
     click(Cmd::Store);
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().back().title, "錯誤訊息");
     EXPECT_EQ(data->EditMode(), EditMode::Changing);
-    EXPECT_EQ(page->Text6[12]->text(), "abc");
-    EXPECT_EQ(page->SSTab2->Tab(), 1);
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 12)->text(), "abc");
+    EXPECT_EQ(Widgets::child<TabControl>(page, "SSTab2")->Tab(), 1);
 }
 
 TEST_F(EmployeePageTest, AnEmployeeWithOvertimeOrLeaveIsNotDeleted)
@@ -367,7 +367,7 @@ TEST_F(EmployeePageTest, AnEmployeeWithOvertimeOrLeaveIsNotDeleted)
         EXPECT_EQ(dialogs.messages()[1].text, "此員工已有加班/請假資料,無法刪除!") << c.name;
         EXPECT_EQ(dialogs.messages()[1].title, "錯誤訊息") << c.name;
         EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base06").toInt(), 2) << c.name;
-        EXPECT_EQ(page->Text6[0]->text(), "E1") << c.name;
+        EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E1") << c.name;
         delete window;
         window = nullptr;
     }
@@ -386,7 +386,7 @@ TEST_F(EmployeePageTest, ADeleteTheDatabaseCannotCheckIsAFailureNotAnEmployeeWit
     EXPECT_EQ(dialogs.messages()[1].text, "無法刪除資料!\nno such table: Holi04");
     EXPECT_EQ(dialogs.messages()[1].title, "錯誤訊息");
     EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base06").toInt(), 2);
-    EXPECT_EQ(page->Text6[0]->text(), "E0");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E0");
 }
 
 TEST_F(EmployeePageTest, ANumberThatIsNotFiniteOrNotTypedAsDigitsIsRefusedLikeAnyNonNumber)
@@ -397,8 +397,8 @@ TEST_F(EmployeePageTest, ANumberThatIsNotFiniteOrNotTypedAsDigitsIsRefusedLikeAn
     for (const char* typed : {"nan", "inf", "-inf", "1e999", "1e1", "+5"}) {
         dialogs.clear();
         click(Cmd::Edit);
-        page->SSTab2->setTab(1);
-        type(page->Text6[13], typed);
+        Widgets::child<TabControl>(page, "SSTab2")->setTab(1);
+        type(Widgets::child<QLineEdit>(page, "Text6", 13), typed);
         click(Cmd::Store);
 
         ASSERT_EQ(dialogs.messages().size(), 1u) << typed;
@@ -421,7 +421,7 @@ TEST_F(EmployeePageTest, DeletingAnEmployeeWithoutThemShowsTheFirstEmployee)
     click(Cmd::Delete);
 
     EXPECT_EQ(tdb.dump("SELECT EmpNo FROM Base06"), QStringList({"E0", "E2"}));
-    EXPECT_EQ(page->Text6[0]->text(), "E0");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E0");
 
     dialogs.answers.push_back(Dialogs::Answer::No);
     click(Cmd::Delete);
@@ -440,15 +440,15 @@ TEST_F(EmployeePageTest, FindMovesToTheChosenCodeOrStays)
         return d.result();
     });
     click(Cmd::Query);
-    EXPECT_EQ(page->Text6[0]->text(), "E'1");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E'1");
 
-    Module1::SelEmpNo = "E0";  // a cancel moves nowhere, though an earlier choice is remembered
+    // A cancel moves nowhere, though an earlier employee was chosen.
     dialogs.modal.push_back([](QDialog& d) {
         d.reject();
         return d.result();
     });
     click(Cmd::Query);
-    EXPECT_EQ(page->Text6[0]->text(), "E'1");
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E'1");
 }
 
 TEST_F(EmployeePageTest, ALookupWritesItsSelectionIntoTheCodeField)
@@ -461,18 +461,17 @@ TEST_F(EmployeePageTest, ALookupWritesItsSelectionIntoTheCodeField)
         static_cast<LookupDialog&>(d).CmdOk->click();
         return d.result();
     });
-    page->Search[8]->click();
-    EXPECT_EQ(page->Text6[5]->text(), "T1");
-    EXPECT_EQ(page->Label14->text(), "科長");
+    Widgets::child<QToolButton>(page, "Search", 8)->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 5)->text(), "T1");
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label14")->text(), "科長");
 
-    Module1::SelSuitNo = "2";
     dialogs.modal.push_back([](QDialog& d) {
         d.reject();
         return d.result();
     });
-    page->Search[10]->click();
-    EXPECT_EQ(page->Text6[7]->text(), "");  // a cancel writes nothing, not the earlier selection
-    EXPECT_EQ(page->Label4_0->text(), "");
+    Widgets::child<QToolButton>(page, "Search", 10)->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 7)->text(), "");  // a cancel writes nothing, not the earlier selection
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label4_0")->text(), "");
 }
 
 TEST_F(EmployeePageTest, AnUnknownCodeWarnsWhenTheFieldIsLeft)
@@ -481,17 +480,17 @@ TEST_F(EmployeePageTest, AnUnknownCodeWarnsWhenTheFieldIsLeft)
     addEmployee("E1", "甲", "UnitNo", {"U1"});
     open();
     click(Cmd::Edit);
-    type(page->Text6[3], "ZZ");
+    type(Widgets::child<QLineEdit>(page, "Text6", 3), "ZZ");
     EXPECT_EQ(page->CheckCode, 1);
-    page->Text6[4]->setFocus();
+    Widgets::child<QLineEdit>(page, "Text6", 4)->setFocus();
     // The warning waits until the focus has moved.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages().empty(); }, 2000));
     ASSERT_EQ(dialogs.messages().size(), 1u);
 
     EXPECT_EQ(dialogs.messages()[0].text, "無此【單位代碼】,請重新輸入");
     EXPECT_EQ(dialogs.messages()[0].title, "警告訊息");
-    EXPECT_EQ(QApplication::focusWidget(), page->Text6[3]);
-    EXPECT_EQ(page->Label12->text(), "人事室");
+    EXPECT_EQ(QApplication::focusWidget(), Widgets::child<QLineEdit>(page, "Text6", 3));
+    EXPECT_EQ(Widgets::child<QLabel>(page, "Label12")->text(), "人事室");
 }
 
 TEST_F(EmployeePageTest, TheBatchesAreOfferedOnlyWhileBrowsing)
@@ -516,7 +515,7 @@ TEST_F(EmployeePageTest, SeniorityBatchAsksForTheCutoffAndShowsTheNewValues)
     open();
 
     dialogs.modal.push_back([](QDialog& d) {  // cancelled: nothing changes
-        static_cast<FrmI1Date&>(d).CmdCancel->click();
+        Widgets::child<QPushButton>(&static_cast<FrmI1Date&>(d), "CmdCancel")->click();
         return d.result();
     });
     click(EmployeePage::kSeniorityCommand);
@@ -531,7 +530,7 @@ TEST_F(EmployeePageTest, SeniorityBatchAsksForTheCutoffAndShowsTheNewValues)
     dialogs.modal.push_back(DialogScripts::typeDate("0940131"));  // 2005-01-31
     click(EmployeePage::kSeniorityCommand);
     EXPECT_EQ(stored("HoliExper", "E1").toInt(), 5);
-    EXPECT_EQ(page->Text6[12]->text(), "5");  // read again, so a later change cannot write 99 back
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 12)->text(), "5");  // read again, so a later change cannot write 99 back
     EXPECT_EQ(dialogs.messages().size(), 0u);
 }
 
@@ -569,21 +568,21 @@ TEST(EmployeePageInForm1, IsTheTabTheWindowOpensOnAndFollowsItsStateRefresh)
     auto* form = new Form1(&client);
     form->Form_Load();
 
-    EmployeePage* page = form->Employees;
+    EmployeePage* page = Widgets::child<EmployeePage>(form, "EmployeePage");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(form->SSTab1->Tab(), Form1::kEmployeeTab);
-    EXPECT_EQ(page->Text6[0]->text(), "E1");
-    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:1/2");
+    EXPECT_EQ(Widgets::child<TabControl>(form, "SSTab1")->Tab(), Form1::kEmployeeTab);
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E1");
+    EXPECT_EQ(Widgets::child<RecordStatusBar>(form, "StbTool")->Panels(1)->Text(), "資料錄:1/2");
 
     page->CtrlCmd5_Click(RecordCommand::AddNew);
-    EXPECT_EQ(form->StbTool->Panels(2)->Text(), "新增資料");
-    EXPECT_FALSE(form->SSTab1->TabEnabled(0));
-    EXPECT_TRUE(page->Frame1->isEnabled());
-    EXPECT_FALSE(page->CtrlCmd5->CtrlCmd(EmployeePage::kEntitlementCommand)->isEnabled());
+    EXPECT_EQ(Widgets::child<RecordStatusBar>(form, "StbTool")->Panels(2)->Text(), "新增資料");
+    EXPECT_FALSE(Widgets::child<TabControl>(form, "SSTab1")->TabEnabled(0));
+    EXPECT_TRUE(Widgets::child<QGroupBox>(page, "Frame1", 5)->isEnabled());
+    EXPECT_FALSE(Widgets::child<RecordCommandBar>(page, "CtrlCmd5")->CtrlCmd(EmployeePage::kEntitlementCommand)->isEnabled());
     page->CtrlCmd5_Click(RecordCommand::Cancel);
-    EXPECT_TRUE(form->SSTab1->TabEnabled(0));
-    EXPECT_EQ(page->Text6[0]->text(), "E1");
-    EXPECT_TRUE(page->CtrlCmd5->CtrlCmd(EmployeePage::kEntitlementCommand)->isEnabled());
+    EXPECT_TRUE(Widgets::child<TabControl>(form, "SSTab1")->TabEnabled(0));
+    EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E1");
+    EXPECT_TRUE(Widgets::child<RecordCommandBar>(page, "CtrlCmd5")->CtrlCmd(EmployeePage::kEntitlementCommand)->isEnabled());
     form->close();
     Module1::CloseDb();
 }

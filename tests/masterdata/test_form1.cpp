@@ -1,6 +1,7 @@
 // The master-data window: the record command bar on its code-list, time-slot and shift-class tabs.
 #include "app/MDI.h"
 #include "kit/RecordCommandBar.h"
+#include "kit/RecordStatusBar.h"
 #include "masterdata/Form1.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Grid.h"
@@ -12,6 +13,7 @@
 #include "support/GridReadability.h"
 #include "support/RecordWindowProbes.h"
 #include "support/ShellHarness.h"
+#include "support/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,18 +47,18 @@ protected:
         shell.clickButton(1);
         form = qobject_cast<Form1*>(Module1::CurrentWindow());
         ASSERT_NE(form, nullptr);
-        form->SSTab1->setTab(tab);
+        Widgets::child<TabControl>(form, "SSTab1")->setTab(tab);
     }
     void titles(const QStringList& codes)
     {
         for (const QString& code : codes)
             ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {code, "名稱" + code}));
     }
-    void click(int tab, int command) { form->CtrlCmd[tab]->CtrlCmd(command)->click(); }
-    QList<int> enabledCommands(int tab) { return RecordWindowProbes::enabledCommands(*form->CtrlCmd[tab]); }
-    QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*form->SSTab1); }
-    QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
-    void clickExitPanel() { QTest::mouseClick(form->StbTool->Panels(8), Qt::LeftButton); }
+    void click(int tab, int command) { Widgets::child<RecordCommandBar>(form, QStringLiteral("CtrlCmd%1").arg(tab))->CtrlCmd(command)->click(); }
+    QList<int> enabledCommands(int tab) { return RecordWindowProbes::enabledCommands(*Widgets::child<RecordCommandBar>(form, QStringLiteral("CtrlCmd%1").arg(tab))); }
+    QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*Widgets::child<TabControl>(form, "SSTab1")); }
+    QString panel(int index) { return Widgets::child<RecordStatusBar>(form, "StbTool")->Panels(index)->Text(); }
+    void clickExitPanel() { QTest::mouseClick(Widgets::child<RecordStatusBar>(form, "StbTool")->Panels(8), Qt::LeftButton); }
     // The object names of the fields Tab visits from `first` up to the one named `last`.
     QStringList tabFrom(QWidget* first, const QString& last)
     {
@@ -79,15 +81,15 @@ TEST_F(Form1Test, OpensOnTheEmployeeTab)
     shell.clickButton(1);
     form = qobject_cast<Form1*>(Module1::CurrentWindow());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->SSTab1->Tab(), Form1::kEmployeeTab);
+    EXPECT_EQ(Widgets::child<TabControl>(form, "SSTab1")->Tab(), Form1::kEmployeeTab);
     EXPECT_EQ(form->geometry(), QRect(0, 0, 575, 419));
     EXPECT_EQ(shell.mdi().windowTitle(), "基本資料");
     QStringList tabs;
-    for (int t = 0; t < form->SSTab1->Tabs(); ++t) tabs.append(form->SSTab1->tabText(t));
+    for (int t = 0; t < Widgets::child<TabControl>(form, "SSTab1")->Tabs(); ++t) tabs.append(Widgets::child<TabControl>(form, "SSTab1")->tabText(t));
     EXPECT_EQ(tabs, (QStringList{"職稱設定", "單位設定", "聘僱類別", "時段設定", "班別設定", "員工資料"}));
     EXPECT_EQ(panel(1), "資料錄:1/2");
-    EXPECT_EQ(form->TDBGrid1->Columns("員工代碼").Text(), "E0001");
-    EXPECT_TRUE(form->StbTool->exitRaised());
+    EXPECT_EQ(Widgets::child<Grid>(form, "TDBGrid1")->Columns("員工代碼").Text(), "E0001");
+    EXPECT_TRUE(Widgets::child<RecordStatusBar>(form, "StbTool")->exitRaised());
 }
 
 TEST_F(Form1Test, EveryTabsGridShowsItsValuesWhole)
@@ -98,7 +100,7 @@ TEST_F(Form1Test, EveryTabsGridShowsItsValuesWhole)
     ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, Birth, ArriveDate, LeaveDate, IniArrDate) "
                                "VALUES ('1000000001', '歐陽長名字', 'U001', '1980-12-31', '2020-01-01', '2026-12-31', '2020-01-01')"));
     open(Form1::kEmployeeTab);
-    expectEveryTabWhole(form, form->SSTab1, "quorin_form1");
+    expectEveryTabWhole(form, Widgets::child<TabControl>(form, "SSTab1"), "quorin_form1");
 }
 
 TEST_F(Form1Test, CounterAndCommandsFollowAnEmptyTableAnAdditionAndItsStore)
@@ -106,28 +108,28 @@ TEST_F(Form1Test, CounterAndCommandsFollowAnEmptyTableAnAdditionAndItsStore)
     open(0);
     EXPECT_EQ(panel(1), "資料錄:0/0");
     EXPECT_EQ(enabledCommands(0), (QList<int>{0, 10, 11, 12}));
-    EXPECT_FALSE(form->Frame1[0]->isEnabled());
+    EXPECT_FALSE(Widgets::child<QGroupBox>(form, "Frame1", 0)->isEnabled());
 
     click(0, Command::AddNew);
     EXPECT_EQ(panel(1), "資料錄:0/0");
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(enabledCommands(0), (QList<int>{3, 4}));
-    EXPECT_TRUE(form->Frame1[0]->isEnabled());
-    EXPECT_EQ(form->focusWidget(), form->Text1[0]);
+    EXPECT_TRUE(Widgets::child<QGroupBox>(form, "Frame1", 0)->isEnabled());
+    EXPECT_EQ(form->focusWidget(), Widgets::child<QLineEdit>(form, "Text1", 0));
     EXPECT_EQ(enabledTabs(), QList<int>{0});
-    EXPECT_FALSE(form->StbTool->exitRaised());
+    EXPECT_FALSE(Widgets::child<RecordStatusBar>(form, "StbTool")->exitRaised());
     clickExitPanel();  // inset: the window stays
     EXPECT_EQ(Module1::CurrentWindow(), form);
 
-    QTest::keyClicks(form->Text1[0], "T12345");  // a fifth character is not taken
-    form->Text1[1]->setText("主任");
-    EXPECT_EQ(form->Text1[0]->text(), "T123");
+    QTest::keyClicks(Widgets::child<QLineEdit>(form, "Text1", 0), "T12345");  // a fifth character is not taken
+    Widgets::child<QLineEdit>(form, "Text1", 1)->setText("主任");
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text1", 0)->text(), "T123");
     click(0, Command::Store);
     EXPECT_EQ(panel(1), "資料錄:1/1");
     EXPECT_EQ(panel(2), "");
     EXPECT_EQ(enabledCommands(0), kBrowsingWithRows);
     EXPECT_EQ(enabledTabs(), kAllTabs);
-    EXPECT_TRUE(form->StbTool->exitRaised());
+    EXPECT_TRUE(Widgets::child<RecordStatusBar>(form, "StbTool")->exitRaised());
     EXPECT_EQ(shell.tdb.dump("SELECT TitleNo, Title FROM Base01"), QStringList{"T123|主任"});
 
     clickExitPanel();  // raised: the window closes and the main window is home again
@@ -141,16 +143,16 @@ TEST_F(Form1Test, StoredRowBecomesCurrentAndCancelReturnsToThePreviousRow)
     click(0, Command::Next);
     click(0, Command::Edit);
     EXPECT_EQ(panel(2), "修改資料");
-    form->Text1[1]->setText("改名");
+    Widgets::child<QLineEdit>(form, "Text1", 1)->setText("改名");
     click(0, Command::Cancel);
     EXPECT_EQ(panel(1), "資料錄:2/3");
-    EXPECT_EQ(form->Text1[1]->text(), "名稱B");
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text1", 1)->text(), "名稱B");
 
     click(0, Command::AddNew);
-    form->Text1[0]->setText("D");
+    Widgets::child<QLineEdit>(form, "Text1", 0)->setText("D");
     click(0, Command::Store);
     EXPECT_EQ(panel(1), "資料錄:4/4");
-    EXPECT_EQ(form->Text1[0]->text(), "D");
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text1", 0)->text(), "D");
 }
 
 TEST_F(Form1Test, DeleteAsksAndLeavesTheLastRowCurrent)
@@ -173,7 +175,7 @@ TEST_F(Form1Test, DeleteAsksAndLeavesTheLastRowCurrent)
     EXPECT_EQ(shell.tdb.dump("SELECT TitleNo FROM Base01"), (QStringList{"A", "C"}));
     // Not the row after the deleted one: the last row.
     EXPECT_EQ(panel(1), "資料錄:2/2");
-    EXPECT_EQ(form->Text1[0]->text(), "C");
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text1", 0)->text(), "C");
     EXPECT_EQ(enabledCommands(0), kBrowsingWithRows);
 
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
@@ -197,7 +199,7 @@ TEST_F(Form1Test, RefusedDeleteChangesNothing)
     EXPECT_EQ(shell.dialogs.messages()[1].title, "錯誤訊息");
     EXPECT_EQ(shell.tdb.dump("SELECT TitleNo FROM Base01"), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(panel(1), "資料錄:2/3");
-    EXPECT_EQ(form->Text1[0]->text(), "B");
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text1", 0)->text(), "B");
     EXPECT_EQ(enabledCommands(0), kBrowsingWithRows);
 }
 
@@ -215,7 +217,7 @@ TEST_F(Form1Test, MovesStopAtBothEndsAndRefreshShowsTheFirstRow)
         click(0, command);
         EXPECT_EQ(panel(1), counter) << "after command " << command;
     }
-    EXPECT_EQ(form->TDBGrid2[0]->Columns("職稱代碼").Text(), "A");
+    EXPECT_EQ(Widgets::child<Grid>(form, "TDBGrid2", 0)->Columns("職稱代碼").Text(), "A");
 }
 
 TEST_F(Form1Test, ChoosingATabAgainReadsItsTableAndShowsTheFirstRow)
@@ -224,11 +226,11 @@ TEST_F(Form1Test, ChoosingATabAgainReadsItsTableAndShowsTheFirstRow)
     open(0);
     click(0, Command::Last);
     ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('C', 'x')"));  // written elsewhere
-    form->SSTab1->setTab(1);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(1);
     EXPECT_EQ(panel(1), "資料錄:0/0");
-    form->SSTab1->setTab(0);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(0);
     EXPECT_EQ(panel(1), "資料錄:1/3");
-    EXPECT_EQ(form->Text1[0]->text(), "A");
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text1", 0)->text(), "A");
 }
 
 TEST_F(Form1Test, GridClickDoesNotMoveAPendingRow)
@@ -236,12 +238,12 @@ TEST_F(Form1Test, GridClickDoesNotMoveAPendingRow)
     titles({"A", "B", "C"});
     open(0);
     click(0, Command::Edit);
-    form->Text1[1]->setText("改名");
-    Grid* grid = form->TDBGrid2[0];
+    Widgets::child<QLineEdit>(form, "Text1", 1)->setText("改名");
+    Grid* grid = Widgets::child<Grid>(form, "TDBGrid2", 0);
     const QRect third = grid->visualRect(grid->model()->index(2, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_EQ(form->Data1[0]->AbsolutePosition(), 0);
-    EXPECT_EQ(form->Text1[1]->text(), "改名");
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text1", 1)->text(), "改名");
     click(0, Command::Store);
     EXPECT_EQ(shell.tdb.dump("SELECT Title FROM Base01"), (QStringList{"改名", "名稱B", "名稱C"}));
 
@@ -254,19 +256,19 @@ TEST_F(Form1Test, RefusedStoreKeepsTheRowPendingWithTheEnginesDescription)
 {
     open(Form1::kShiftClassTab);
     click(4, Command::AddNew);
-    form->Text5[0]->setText("C1");
-    form->Text5[2]->setText("12");  // a time-slot code is one character
+    Widgets::child<QLineEdit>(form, "Text5", 0)->setText("C1");
+    Widgets::child<QLineEdit>(form, "Text5", 2)->setText("12");  // a time-slot code is one character
     click(4, Command::Store);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
     EXPECT_TRUE(shell.dialogs.messages()[0].text.contains("TimeNo1")) << shell.dialogs.messages()[0].text.toStdString();
     EXPECT_EQ(form->Data1[4]->EditMode(), EditMode::Adding);
     EXPECT_EQ(panel(2), "新增資料");
-    EXPECT_EQ(form->Text5[2]->text(), "12");
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text5", 2)->text(), "12");
     EXPECT_EQ(enabledCommands(4), (QList<int>{3, 4}));
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Base05").toInt(), 0);
 
-    form->Text5[2]->setText("1");
+    Widgets::child<QLineEdit>(form, "Text5", 2)->setText("1");
     click(4, Command::Store);
     EXPECT_EQ(shell.tdb.dump("SELECT ClsNo, TimeNo1 FROM Base05"), QStringList{"C1|1"});
 }
@@ -275,25 +277,25 @@ TEST_F(Form1Test, AStageDayCountIsAWholeNumberFromZeroToAYearAndADay)
 {
     open(Form1::kShiftClassTab);
     click(4, Command::AddNew);
-    form->Text5[0]->setText("C1");
-    form->Text5[2]->setText("1");
+    Widgets::child<QLineEdit>(form, "Text5", 0)->setText("C1");
+    Widgets::child<QLineEdit>(form, "Text5", 2)->setText("1");
     // 2^31 was stored and read as 0, 2^32+5 as 5, 2^31-1 ran the generation out of memory.
     for (const char* typed : {"367", "-1", "2147483648", "4294967301", "2147483647", "1.5", "abc"}) {
         SCOPED_TRACE(typed);
         shell.dialogs.clear();
-        form->Text5[9]->setText("5");     // stage 3 working days: fine
-        form->Text5[15]->setText(typed);  // stage 5 working days
+        Widgets::child<QLineEdit>(form, "Text5", 9)->setText("5");     // stage 3 working days: fine
+        Widgets::child<QLineEdit>(form, "Text5", 15)->setText(typed);  // stage 5 working days
         click(4, Command::Store);
         ASSERT_EQ(shell.dialogs.messages().size(), 1u);
         EXPECT_EQ(shell.dialogs.messages()[0].text, "欄位 'TimeDay5' 須為 0 到 366 的整數。");
         EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
         EXPECT_EQ(form->Data1[4]->EditMode(), EditMode::Adding);
-        EXPECT_EQ(form->focusWidget(), form->Text5[15]);
+        EXPECT_EQ(form->focusWidget(), Widgets::child<QLineEdit>(form, "Text5", 15));
         EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Base05").toInt(), 0);
     }
     shell.dialogs.clear();
-    form->Text5[15]->setText("366");
-    form->Text5[19]->setText("");  // an empty count is stored as typed
+    Widgets::child<QLineEdit>(form, "Text5", 15)->setText("366");
+    Widgets::child<QLineEdit>(form, "Text5", 19)->setText("");  // an empty count is stored as typed
     click(4, Command::Store);
     EXPECT_TRUE(shell.dialogs.messages().empty());
     EXPECT_EQ(shell.tdb.dump("SELECT ClsNo, TimeDay3, TimeDay5, TimeRest6 FROM Base05"), QStringList{"C1|5|366|<null>"});
@@ -303,16 +305,16 @@ TEST_F(Form1Test, EnterMovesOnInTheCodeListsOnly)
 {
     open(0);
     click(0, Command::AddNew);
-    QTest::keyClick(form->Text1[0], Qt::Key_Return);
+    QTest::keyClick(Widgets::child<QLineEdit>(form, "Text1", 0), Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->focusWidget(), form->Text1[1]);
+    EXPECT_EQ(form->focusWidget(), Widgets::child<QLineEdit>(form, "Text1", 1));
     click(0, Command::Cancel);
 
-    form->SSTab1->setTab(Form1::kShiftClassTab);
+    Widgets::child<TabControl>(form, "SSTab1")->setTab(Form1::kShiftClassTab);
     click(4, Command::AddNew);
-    QTest::keyClick(form->Text5[0], Qt::Key_Return);
+    QTest::keyClick(Widgets::child<QLineEdit>(form, "Text5", 0), Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->focusWidget(), form->Text5[0]);
+    EXPECT_EQ(form->focusWidget(), Widgets::child<QLineEdit>(form, "Text5", 0));
 }
 
 TEST_F(Form1Test, PrintOpensTheBasicReportsTab)
@@ -341,15 +343,15 @@ TEST(Form1Load, MissingDatabaseGivesTheFailureMessageAndTheHomeState)
 // A complete slot typed on the page after "新增資料".
 void typeCompleteSlot(Form1& form)
 {
-    form.Text4[0]->setText("2");
-    form.Text4[1]->setText("夜班");
+    Widgets::child<QLineEdit>(&form, "Text4", 0)->setText("2");
+    Widgets::child<QLineEdit>(&form, "Text4", 1)->setText("夜班");
     const QStringList times{"060000", "130000", "080000", "120000", "130000", "170000", "125000", "235900"};
-    for (int i = 0; i < 8; ++i) form.TDBTime1[i]->setValue(QTime::fromString(times[i], "HHmmss"));
-    for (int i : {2, 3, 4, 5, 8, 9, 10}) form.Text4[i]->setText("5");
-    form.Text4[2]->setText("0");
-    form.OptCT[3]->click();
-    form.Combo1->setCurrentIndex(1);
-    emit form.Combo1->activated(1);
+    for (int i = 0; i < 8; ++i) Widgets::child<TimeField>(&form, "TDBTime1", i)->setValue(QTime::fromString(times[i], "HHmmss"));
+    for (int i : {2, 3, 4, 5, 8, 9, 10}) Widgets::child<QLineEdit>(&form, "Text4", i)->setText("5");
+    Widgets::child<QLineEdit>(&form, "Text4", 2)->setText("0");
+    Widgets::child<QRadioButton>(&form, "OptCT", 3)->click();
+    Widgets::child<QComboBox>(&form, "Combo1")->setCurrentIndex(1);
+    emit Widgets::child<QComboBox>(&form, "Combo1")->activated(1);
 }
 
 TEST_F(Form1Test, TimeSlotChoicesShowTheStoredValuesAndANewSlotStoresWhatItShows)
@@ -357,25 +359,25 @@ TEST_F(Form1Test, TimeSlotChoicesShowTheStoredValuesAndANewSlotStoresWhatItShows
     ASSERT_TRUE(shell.tdb.exec("UPDATE Base04 SET CardType = 2, ElstType = 0"));
     ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base04 (TimeNo, CardType, ElstType) VALUES ('9', 4, 4)"));
     open(Form1::kTimeSlotTab);
-    EXPECT_TRUE(form->OptCT[2]->isChecked());
-    EXPECT_EQ(form->Combo1->currentText(), "無彈性");
+    EXPECT_TRUE(Widgets::child<QRadioButton>(form, "OptCT", 2)->isChecked());
+    EXPECT_EQ(Widgets::child<QComboBox>(form, "Combo1")->currentText(), "無彈性");
     click(3, Command::Next);
-    EXPECT_TRUE(form->OptCT[4]->isChecked());
-    EXPECT_EQ(form->Combo1->currentText(), "上午4 小時,下午4小時");
+    EXPECT_TRUE(Widgets::child<QRadioButton>(form, "OptCT", 4)->isChecked());
+    EXPECT_EQ(Widgets::child<QComboBox>(form, "Combo1")->currentText(), "上午4 小時,下午4小時");
 
     click(3, Command::AddNew);
-    for (QRadioButton* option : form->OptCT) EXPECT_FALSE(option->isChecked());
-    EXPECT_EQ(form->Combo1->currentIndex(), -1);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Widgets::child<QRadioButton>(form, "OptCT", i)->isChecked());
+    EXPECT_EQ(Widgets::child<QComboBox>(form, "Combo1")->currentIndex(), -1);
 
     typeCompleteSlot(*form);
-    EXPECT_EQ(form->Text4[7]->text(), "3");
-    EXPECT_EQ(form->Text4[6]->text(), "1");
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text4", 7)->text(), "3");
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text4", 6)->text(), "1");
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Base04").toInt(), 2);  // only "存檔" stores
     click(3, Command::Store);
     ASSERT_TRUE(shell.dialogs.messages().empty()) << shell.dialogs.lastMessageText().toStdString();
     EXPECT_EQ(shell.tdb.dump("SELECT TimeNo, CardType, ElstType, StrIn1, EndOut4, ElstMin, Cushion1 FROM Base04 WHERE rowid = 3"),
               QStringList{"2|3|1|06:00:00|23:59:00|0|5"});
-    EXPECT_TRUE(form->OptCT[3]->isChecked());
+    EXPECT_TRUE(Widgets::child<QRadioButton>(form, "OptCT", 3)->isChecked());
     EXPECT_EQ(panel(1), "資料錄:3/3");
 }
 
@@ -408,25 +410,25 @@ TEST_P(IncompleteTimeSlot, IsRefusedNamingItsField)
 INSTANTIATE_TEST_SUITE_P(
     Form1, IncompleteTimeSlot,
     ::testing::Values(
-        IncompleteSlot{"NoCode", [](Form1& f) { f.Text4[0]->clear(); }, "時段代碼", "Text4_0"},
-        IncompleteSlot{"NoCardType", [](Form1& f) { f.Text4[7]->clear(); }, "打卡次數", "OptCT_0"},
-        IncompleteSlot{"NoFlexibleType", [](Form1& f) { f.Text4[6]->clear(); }, "彈性類別", "Combo1"},
-        IncompleteSlot{"EmptyMinutes", [](Form1& f) { f.Text4[9]->clear(); }, "下午遲到", "Text4_9"},
-        IncompleteSlot{"SixtyMinutes", [](Form1& f) { f.Text4[3]->setText("60"); }, "上午緩衝", "Text4_3"},
-        IncompleteSlot{"NegativeMinutes", [](Form1& f) { f.Text4[2]->setText("-1"); }, "彈性", "Text4_2"},
-        IncompleteSlot{"EmptyTime", [](Form1& f) { f.TDBTime1[5]->setValue(QTime()); }, "【下午下班標準時間】不可空白", "TDBTime1_5"},
+        IncompleteSlot{"NoCode", [](Form1& f) { Widgets::child<QLineEdit>(&f, "Text4", 0)->clear(); }, "時段代碼", "Text4_0"},
+        IncompleteSlot{"NoCardType", [](Form1& f) { Widgets::child<QLineEdit>(&f, "Text4", 7)->clear(); }, "打卡次數", "OptCT_0"},
+        IncompleteSlot{"NoFlexibleType", [](Form1& f) { Widgets::child<QLineEdit>(&f, "Text4", 6)->clear(); }, "彈性類別", "Combo1"},
+        IncompleteSlot{"EmptyMinutes", [](Form1& f) { Widgets::child<QLineEdit>(&f, "Text4", 9)->clear(); }, "下午遲到", "Text4_9"},
+        IncompleteSlot{"SixtyMinutes", [](Form1& f) { Widgets::child<QLineEdit>(&f, "Text4", 3)->setText("60"); }, "上午緩衝", "Text4_3"},
+        IncompleteSlot{"NegativeMinutes", [](Form1& f) { Widgets::child<QLineEdit>(&f, "Text4", 2)->setText("-1"); }, "彈性", "Text4_2"},
+        IncompleteSlot{"EmptyTime", [](Form1& f) { Widgets::child<TimeField>(&f, "TDBTime1", 5)->setValue(QTime()); }, "【下午下班標準時間】不可空白", "TDBTime1_5"},
         IncompleteSlot{"HalfTypedTime",
                        [](Form1& f) {
-                           f.TDBTime1[0]->setFocus();
-                           f.TDBTime1[0]->selectAll();
-                           QTest::keyClicks(f.TDBTime1[0], "08");
+                           Widgets::child<TimeField>(&f, "TDBTime1", 0)->setFocus();
+                           Widgets::child<TimeField>(&f, "TDBTime1", 0)->selectAll();
+                           QTest::keyClicks(Widgets::child<TimeField>(&f, "TDBTime1", 0), "08");
                        },
                        "【上午上班起始時間】時間輸入錯誤", "TDBTime1_0"},
         IncompleteSlot{"ImpossibleTime",
                        [](Form1& f) {
-                           f.TDBTime1[2]->setFocus();
-                           f.TDBTime1[2]->selectAll();
-                           QTest::keyClicks(f.TDBTime1[2], "256100");
+                           Widgets::child<TimeField>(&f, "TDBTime1", 2)->setFocus();
+                           Widgets::child<TimeField>(&f, "TDBTime1", 2)->selectAll();
+                           QTest::keyClicks(Widgets::child<TimeField>(&f, "TDBTime1", 2), "256100");
                        },
                        "【上午上班標準時間】時間輸入錯誤", "TDBTime1_2"}),
     [](const ::testing::TestParamInfo<IncompleteSlot>& info) { return std::string(info.param.name); });
@@ -435,7 +437,7 @@ TEST_F(Form1Test, TabGoesThroughTheTimeSlotPageAsItIsRead)
 {
     open(Form1::kTimeSlotTab);
     click(3, Command::AddNew);
-    QStringList visited = tabFrom(form->Text4[0], "Text4_8");
+    QStringList visited = tabFrom(Widgets::child<QLineEdit>(form, "Text4", 0), "Text4_8");
     // The card-type options are one stop whichever of them Tab lands on.
     visited.replaceInStrings(QRegularExpression("^OptCT_\\d$"), "OptCT");
     visited.removeDuplicates();
@@ -453,7 +455,7 @@ TEST_F(Form1Test, TabGoesThroughTheShiftClassPageAsItIsRead)
 {
     open(Form1::kShiftClassTab);
     click(4, Command::AddNew);
-    const QStringList visited = tabFrom(form->Text5[0], "Text5_19");
+    const QStringList visited = tabFrom(Widgets::child<QLineEdit>(form, "Text5", 0), "Text5_19");
     // The holiday box beside the class name, then each stage's slot, working days and rest days.
     QStringList expected{"Text5_0", "Text5_1", "Check1"};
     for (int i = 2; i < 20; ++i) expected << QString("Text5_%1").arg(i);
@@ -463,10 +465,9 @@ TEST_F(Form1Test, TabGoesThroughTheShiftClassPageAsItIsRead)
 TEST_F(Form1Test, StageLookupsFillTheStageTimeSlot)
 {
     ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base04 (TimeNo, TimeName) VALUES ('2', '晚班')"));
-    Module1::SelTimeNo.clear();
     open(Form1::kShiftClassTab);
     click(4, Command::AddNew);
-    form->Text5[0]->setText("A");
+    Widgets::child<QLineEdit>(form, "Text5", 0)->setText("A");
     // The time-slot lookup, answered by choosing its row `row` in the grid.
     auto chooseRow = [](int row) {
         return [row](QDialog& d) {
@@ -479,26 +480,26 @@ TEST_F(Form1Test, StageLookupsFillTheStageTimeSlot)
         };
     };
     shell.dialogs.modal.push_back(chooseRow(0));
-    form->Search[0]->click();
-    EXPECT_EQ(form->Text5[2]->text(), "1");
+    Widgets::child<QToolButton>(form, "Search", 0)->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text5", 2)->text(), "1");
 
     shell.dialogs.modal.push_back(chooseRow(1));
-    form->Search[2]->click();
-    EXPECT_EQ(form->Text5[8]->text(), "2");
+    Widgets::child<QToolButton>(form, "Search", 2)->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text5", 8)->text(), "2");
 
     // A cancelled lookup leaves the field as it was, though the variable holds an earlier choice.
-    form->Text5[14]->setText("9");
+    Widgets::child<QLineEdit>(form, "Text5", 14)->setText("9");
     shell.dialogs.modal.push_back([](QDialog& d) {
         dynamic_cast<LookupDialog&>(d).CmdCancel->click();
         return d.result();
     });
-    form->Search[4]->click();
-    EXPECT_EQ(form->Text5[14]->text(), "9");
-    form->Text5[14]->setText("2");
+    Widgets::child<QToolButton>(form, "Search", 4)->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(form, "Text5", 14)->text(), "9");
+    Widgets::child<QLineEdit>(form, "Text5", 14)->setText("2");
 
     click(4, Command::Store);
     EXPECT_EQ(shell.tdb.dump("SELECT ClsNo, TimeNo1, TimeNo3, TimeNo5 FROM Base05"), QStringList{"A|1|2|2"});
-    EXPECT_FALSE(form->Search[0]->isEnabled());  // the lookups lie in the edit frame
+    EXPECT_FALSE(Widgets::child<QToolButton>(form, "Search", 0)->isEnabled());  // the lookups lie in the edit frame
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "services/Module1.h"
 #include "support/GridReadability.h"
 #include "support/ShellHarness.h"
+#include "support/Widgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -68,7 +69,7 @@ protected:
     {
         return shell.tdb.dump("SELECT EmpNo, YMD, quote(TimeNo) FROM Rule03 WHERE " + where + " ORDER BY EmpNo, YMD");
     }
-    QString panel(Form2* w, int i) { return w->StbTool->Panels(i)->Text(); }
+    QString panel(Form2* w, int i) { return Widgets::child<RecordStatusBar>(w, "StbTool")->Panels(i)->Text(); }
 
     ShellHarness shell;
 };
@@ -79,13 +80,13 @@ TEST_F(Form2Test, OpensWithItsListsAndClosesByTheRaisedExitPanel)
     Form2* w = open();
     ASSERT_NE(w, nullptr);
     QStringList tabs;
-    for (int t = 0; t < w->SSTab1->Tabs(); ++t) tabs << w->SSTab1->tabText(t);
+    for (int t = 0; t < Widgets::child<TabControl>(w, "SSTab1")->Tabs(); ++t) tabs << Widgets::child<TabControl>(w, "SSTab1")->tabText(t);
     EXPECT_EQ(tabs, (QStringList{"行事曆", "排班作業", "修改班表"}));
     EXPECT_EQ(w->geometry(), QRect(0, 0, 575, 419));
     // Employees still employed, every class, every time slot; the range texts kept.
-    EXPECT_EQ(itemsOf(w->Combo2[0]), (QStringList{"10001-王小明", "1000123-陳長碼"}));
-    EXPECT_EQ(itemsOf(w->Combo2[3]), QStringList{"A-行政"});
-    EXPECT_EQ(itemsOf(w->Combo2[10]), QStringList{"1-正常班"});
+    EXPECT_EQ(itemsOf(Widgets::child<QComboBox>(w, "Combo2", 0)), (QStringList{"10001-王小明", "1000123-陳長碼"}));
+    EXPECT_EQ(itemsOf(Widgets::child<QComboBox>(w, "Combo2", 3)), QStringList{"A-行政"});
+    EXPECT_EQ(itemsOf(Widgets::child<QComboBox>(w, "Combo2", 10)), QStringList{"1-正常班"});
     // Every upper bound of the two range frames carries its own caption.
     for (const QString& frameTitle : {QStringLiteral("排班條件設定"), QStringLiteral("查詢班表條件設定")}) {
         QWidget* frame = nullptr;
@@ -97,22 +98,22 @@ TEST_F(Form2Test, OpensWithItsListsAndClosesByTheRaisedExitPanel)
         EXPECT_EQ(upperCaptions, 3) << frameTitle.toStdString();
     }
     const QStringList texts{"000000", "ZZZZZZ", "0000", "ZZZZ", "000000", "ZZZZZZ", "", "Z", "", "Z", ""};
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(w->Combo2[i]->currentText(), texts[i]) << "Combo2 " << i;
-    choose(w->Combo2[4], 1);
-    EXPECT_EQ(w->Combo2[4]->currentText(), "1000123");  // the code, whole
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(Widgets::child<QComboBox>(w, "Combo2", i)->currentText(), texts[i]) << "Combo2 " << i;
+    choose(Widgets::child<QComboBox>(w, "Combo2", 4), 1);
+    EXPECT_EQ(Widgets::child<QComboBox>(w, "Combo2", 4)->currentText(), "1000123");  // the code, whole
     EXPECT_EQ(panel(w, 1), "資料錄:1/2");
-    EXPECT_TRUE(w->Option1[0]->isChecked());
-    EXPECT_FALSE(w->Combo2[10]->isVisibleTo(w));
+    EXPECT_TRUE(Widgets::child<QRadioButton>(w, "Option1", 0)->isChecked());
+    EXPECT_FALSE(Widgets::child<QComboBox>(w, "Combo2", 10)->isVisibleTo(w));
 
     // The exit panel closes the window only while raised.
-    w->StbTool->Panels(8)->setBevel(StatusPanel::Inset);
-    w->StbTool_PanelClick(w->StbTool->Panels(8));
-    w->StbTool_PanelClick(w->StbTool->Panels(1));
+    Widgets::child<RecordStatusBar>(w, "StbTool")->Panels(8)->setBevel(StatusPanel::Inset);
+    w->StbTool_PanelClick(Widgets::child<RecordStatusBar>(w, "StbTool")->Panels(8));
+    w->StbTool_PanelClick(Widgets::child<RecordStatusBar>(w, "StbTool")->Panels(1));
     EXPECT_EQ(Module1::OpenWindow(2), w);
-    w->StbTool->Panels(8)->setBevel(StatusPanel::Raised);
-    QTest::mouseClick(w->StbTool->Panels(8), Qt::LeftButton);
+    Widgets::child<RecordStatusBar>(w, "StbTool")->Panels(8)->setBevel(StatusPanel::Raised);
+    QTest::mouseClick(Widgets::child<RecordStatusBar>(w, "StbTool")->Panels(8), Qt::LeftButton);
     EXPECT_EQ(shell.homeStateDifference(), "");
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
     EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 
@@ -134,24 +135,24 @@ TEST_F(Form2Test, DoubleClickMarksAndUnmarksAHoliday)
     ASSERT_NE(w, nullptr);
     const QDate dayAfter = QDate::currentDate();
     const QDate christmas(2026, 12, 25), eve(2026, 12, 24);
-    EXPECT_TRUE(w->TDBC1->Value() == dayBefore || w->TDBC1->Value() == dayAfter) << w->TDBC1->Value().toString().toStdString();
-    EXPECT_TRUE(w->TDBC1->isMarked(christmas));
+    EXPECT_TRUE(Widgets::child<MonthCalendar>(w, "TDBC1")->Value() == dayBefore || Widgets::child<MonthCalendar>(w, "TDBC1")->Value() == dayAfter) << Widgets::child<MonthCalendar>(w, "TDBC1")->Value().toString().toStdString();
+    EXPECT_TRUE(Widgets::child<MonthCalendar>(w, "TDBC1")->isMarked(christmas));
     auto rows = [&](const QDate& d) { return shell.tdb.scalar("SELECT count(*) FROM Rule01 WHERE hymd = ?", {d.toString(Qt::ISODate)}).toInt(); };
 
-    w->TDBC1->setValue(eve);
-    emit w->TDBC1->DblClick();
+    Widgets::child<MonthCalendar>(w, "TDBC1")->setValue(eve);
+    emit Widgets::child<MonthCalendar>(w, "TDBC1")->DblClick();
     EXPECT_EQ(rows(eve), 1);
-    EXPECT_TRUE(w->TDBC1->isMarked(eve));
-    emit w->TDBC1->DblClick();
+    EXPECT_TRUE(Widgets::child<MonthCalendar>(w, "TDBC1")->isMarked(eve));
+    emit Widgets::child<MonthCalendar>(w, "TDBC1")->DblClick();
     EXPECT_EQ(rows(eve), 0);
-    EXPECT_FALSE(w->TDBC1->isMarked(eve));
-    EXPECT_TRUE(w->TDBC1->isMarked(christmas));
+    EXPECT_FALSE(Widgets::child<MonthCalendar>(w, "TDBC1")->isMarked(eve));
+    EXPECT_TRUE(Widgets::child<MonthCalendar>(w, "TDBC1")->isMarked(christmas));
     // A day stored twice goes with one double-click.
-    w->TDBC1->setValue(christmas);
-    emit w->TDBC1->DblClick();
+    Widgets::child<MonthCalendar>(w, "TDBC1")->setValue(christmas);
+    emit Widgets::child<MonthCalendar>(w, "TDBC1")->DblClick();
     EXPECT_EQ(rows(christmas), 0);
-    EXPECT_FALSE(w->TDBC1->isMarked(christmas));
-    EXPECT_TRUE(w->TDBC1->Redraw());
+    EXPECT_FALSE(Widgets::child<MonthCalendar>(w, "TDBC1")->isMarked(christmas));
+    EXPECT_TRUE(Widgets::child<MonthCalendar>(w, "TDBC1")->Redraw());
     EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 
@@ -160,25 +161,25 @@ TEST_F(Form2Test, GeneratesFromTheTypedRangesAndRefusesInvalidDates)
     Form2* w = open();
     ASSERT_NE(w, nullptr);
     // No dates at all.
-    w->CmdCal->click();
+    Widgets::child<QPushButton>(w, "CmdCal")->click();
     EXPECT_EQ(shell.dialogs.lastMessageText(), Form2::kGenerationDatesText);
 
-    w->Mk2[0]->setValue("1151221");
-    w->Mk2[1]->setValue("1151222");
-    EXPECT_EQ(w->TDBD2[1]->Value(), QDate(2026, 12, 22));
+    Widgets::child<MaskedField>(w, "Mk2", 0)->setValue("1151221");
+    Widgets::child<MaskedField>(w, "Mk2", 1)->setValue("1151222");
+    EXPECT_EQ(Widgets::child<DatePicker>(w, "TDBD2", 1)->Value(), QDate(2026, 12, 22));
     // An end date typed wrong after a valid one: the picker still holds the 22nd, the command refuses.
-    w->Mk2[1]->setValue("1151232");
+    Widgets::child<MaskedField>(w, "Mk2", 1)->setValue("1151232");
     EXPECT_EQ(w->CheckCode, 11);
     shell.dialogs.clear();
-    w->CmdCal->click();
+    Widgets::child<QPushButton>(w, "CmdCal")->click();
     EXPECT_EQ(shell.dialogs.lastMessageText(), Form2::kGenerationDatesText);
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 0);
 
-    w->Mk2[1]->setValue("1151222");
-    choose(w->Combo2[0], 0);
-    choose(w->Combo2[1], 0);  // 10001 alone
+    Widgets::child<MaskedField>(w, "Mk2", 1)->setValue("1151222");
+    choose(Widgets::child<QComboBox>(w, "Combo2", 0), 0);
+    choose(Widgets::child<QComboBox>(w, "Combo2", 1), 0);  // 10001 alone
     shell.dialogs.clear();
-    w->CmdCal->click();
+    Widgets::child<QPushButton>(w, "CmdCal")->click();
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, Form2::kGeneratedText);
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
@@ -191,10 +192,10 @@ TEST_F(Form2Test, GeneratesFromTheTypedRangesAndRefusesInvalidDates)
     // A run that fails leaves nothing of itself and says so.
     ASSERT_TRUE(shell.tdb.exec("CREATE TRIGGER refuse BEFORE INSERT ON Rule03 WHEN NEW.YMD = '2026-12-29' "
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-    w->Mk2[0]->setValue("1151228");
-    w->Mk2[1]->setValue("1151228");
+    Widgets::child<MaskedField>(w, "Mk2", 0)->setValue("1151228");
+    Widgets::child<MaskedField>(w, "Mk2", 1)->setValue("1151228");
     shell.dialogs.clear();
-    w->CmdCal->click();
+    Widgets::child<QPushButton>(w, "CmdCal")->click();
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_TRUE(shell.dialogs.messages()[0].text.contains("disk full")) << shell.dialogs.messages()[0].text.toStdString();
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
@@ -207,15 +208,15 @@ TEST_F(Form2Test, TheScheduleGridShowsItsValuesWhole)
                                "('10001', '2026-12-31', '')"));
     Form2* w = open();
     ASSERT_NE(w, nullptr);
-    expectEveryTabWhole(w, w->SSTab1, "quorin_form2");
-    EXPECT_EQ(w->TDBG1->model()->index(0, 0).data().toString(), "2026/12/01");
+    expectEveryTabWhole(w, Widgets::child<TabControl>(w, "SSTab1"), "quorin_form2");
+    EXPECT_EQ(Widgets::child<Grid>(w, "TDBG1")->model()->index(0, 0).data().toString(), "2026/12/01");
 }
 
 TEST_F(Form2Test, DatesTypedWithTheKeyboardGoFromFieldToField)
 {
     Form2* w = open();
     ASSERT_NE(w, nullptr);
-    w->SSTab1->setTab(1);
+    Widgets::child<TabControl>(w, "SSTab1")->setTab(1);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     auto typeAndEnter = [&](QWidget* expected, const QString& digits) {
@@ -226,21 +227,21 @@ TEST_F(Form2Test, DatesTypedWithTheKeyboardGoFromFieldToField)
     };
     // The generation range: the start moves on with its seventh digit, the Enter typed after it
     // confirms it; the end moves on with Enter, past the date buttons.
-    w->Mk2[0]->setFocus(Qt::TabFocusReason);
-    typeAndEnter(w->Mk2[0], "1151221");
-    typeAndEnter(w->Mk2[1], "1151227");
-    EXPECT_EQ(w->TDBD2[0]->Value(), QDate(2026, 12, 21));
-    EXPECT_EQ(w->TDBD2[1]->Value(), QDate(2026, 12, 27));
-    EXPECT_EQ(QApplication::focusWidget(), w->Combo2[2]);
+    Widgets::child<MaskedField>(w, "Mk2", 0)->setFocus(Qt::TabFocusReason);
+    typeAndEnter(Widgets::child<MaskedField>(w, "Mk2", 0), "1151221");
+    typeAndEnter(Widgets::child<MaskedField>(w, "Mk2", 1), "1151227");
+    EXPECT_EQ(Widgets::child<DatePicker>(w, "TDBD2", 0)->Value(), QDate(2026, 12, 21));
+    EXPECT_EQ(Widgets::child<DatePicker>(w, "TDBD2", 1)->Value(), QDate(2026, 12, 27));
+    EXPECT_EQ(QApplication::focusWidget(), Widgets::child<QComboBox>(w, "Combo2", 2));
     EXPECT_TRUE(shell.dialogs.shown.empty());
 
     // The query range: neither moves on by itself.
-    w->Mk2[2]->setFocus(Qt::TabFocusReason);
-    typeAndEnter(w->Mk2[2], "1151201");
-    typeAndEnter(w->Mk2[3], "1151231");
-    EXPECT_EQ(w->TDBD2[2]->Value(), QDate(2026, 12, 1));
-    EXPECT_EQ(w->TDBD2[3]->Value(), QDate(2026, 12, 31));
-    EXPECT_EQ(QApplication::focusWidget(), w->Combo2[6]);
+    Widgets::child<MaskedField>(w, "Mk2", 2)->setFocus(Qt::TabFocusReason);
+    typeAndEnter(Widgets::child<MaskedField>(w, "Mk2", 2), "1151201");
+    typeAndEnter(Widgets::child<MaskedField>(w, "Mk2", 3), "1151231");
+    EXPECT_EQ(Widgets::child<DatePicker>(w, "TDBD2", 2)->Value(), QDate(2026, 12, 1));
+    EXPECT_EQ(Widgets::child<DatePicker>(w, "TDBD2", 3)->Value(), QDate(2026, 12, 31));
+    EXPECT_EQ(QApplication::focusWidget(), Widgets::child<QComboBox>(w, "Combo2", 6));
 }
 
 TEST_F(Form2Test, QueriesTheScheduleAndTellsNothingFoundFromAFailure)
@@ -249,23 +250,23 @@ TEST_F(Form2Test, QueriesTheScheduleAndTellsNothingFoundFromAFailure)
                                "('1000123', '2026-12-01', ''), ('10001', '2026-12-01', NULL), ('10001', '2026-12-09', '1')"));
     Form2* w = open();
     ASSERT_NE(w, nullptr);
-    w->Mk2[2]->setValue("1151201");
-    w->Mk2[3]->setValue("1151202");
-    w->CmdQuery->click();
+    Widgets::child<MaskedField>(w, "Mk2", 2)->setValue("1151201");
+    Widgets::child<MaskedField>(w, "Mk2", 3)->setValue("1151202");
+    Widgets::child<QPushButton>(w, "CmdQuery")->click();
     EXPECT_TRUE(shell.dialogs.messages().empty());
     ASSERT_EQ(w->Data1->RecordCount(), 2);
     EXPECT_EQ(w->Data1->Text("EmpNo"), "1000123");
     EXPECT_EQ(panel(w, 1), "資料錄:1/2");
 
-    w->Combo2[6]->setEditText("5");
-    w->Combo2[7]->setEditText("5");
-    w->CmdQuery->click();
+    Widgets::child<QComboBox>(w, "Combo2", 6)->setEditText("5");
+    Widgets::child<QComboBox>(w, "Combo2", 7)->setEditText("5");
+    Widgets::child<QPushButton>(w, "CmdQuery")->click();
     EXPECT_EQ(shell.dialogs.lastMessageText(), Form2::kNotFoundText);
     EXPECT_EQ(panel(w, 1), "資料錄:0/0");
 
     ASSERT_TRUE(shell.tdb.exec("DROP TABLE Rule03"));
     shell.dialogs.clear();
-    w->CmdQuery->click();
+    Widgets::child<QPushButton>(w, "CmdQuery")->click();
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_NE(shell.dialogs.messages()[0].text, Form2::kNotFoundText);
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
@@ -277,43 +278,43 @@ TEST_F(Form2Test, ChangesTheDayOfTheChosenEmployees)
                                "('10002', '2026-12-14', '1'), ('1000123', '2026-12-14', '1'), ('10001', '2026-12-15', '1')"));
     Form2* w = open();
     ASSERT_NE(w, nullptr);
-    w->SSTab1->setTab(2);
-    w->Command3->click();
+    Widgets::child<TabControl>(w, "SSTab1")->setTab(2);
+    Widgets::child<QPushButton>(w, "Command3")->click();
     EXPECT_EQ(shell.dialogs.lastMessageText(), Form2::kNoEmployeeText);
 
-    w->Mk2[4]->setValue("1151214");
-    w->Command2->click();
+    Widgets::child<MaskedField>(w, "Mk2", 4)->setValue("1151214");
+    Widgets::child<QPushButton>(w, "Command2")->click();
     // 10002 left before the day.
-    EXPECT_EQ(entriesOf(w->List1), (QStringList{"10001-王小明-1", "1000123-陳長碼-1"}));
-    EXPECT_EQ(w->List1->currentRow(), 0);
-    EXPECT_EQ(w->Label3[0]->text(), "2");
-    EXPECT_EQ(w->Label3[1]->text(), "0");
+    EXPECT_EQ(entriesOf(Widgets::child<QListWidget>(w, "List1")), (QStringList{"10001-王小明-1", "1000123-陳長碼-1"}));
+    EXPECT_EQ(Widgets::child<QListWidget>(w, "List1")->currentRow(), 0);
+    EXPECT_EQ(Widgets::child<QLabel>(w, "Label3", 0)->text(), "2");
+    EXPECT_EQ(Widgets::child<QLabel>(w, "Label3", 1)->text(), "0");
 
     // The long code alone: cut to five characters it would name 10001.
-    w->List1->setCurrentRow(1);
-    w->CMDCTRL[0]->click();
-    EXPECT_EQ(entriesOf(w->List2), QStringList{"1000123-陳長碼-1"});
-    w->Option1[1]->click();
-    EXPECT_TRUE(w->Combo2[10]->isVisibleTo(w));
+    Widgets::child<QListWidget>(w, "List1")->setCurrentRow(1);
+    Widgets::child<QPushButton>(w, "CMDCTRL", 0)->click();
+    EXPECT_EQ(entriesOf(Widgets::child<QListWidget>(w, "List2")), QStringList{"1000123-陳長碼-1"});
+    Widgets::child<QRadioButton>(w, "Option1", 1)->click();
+    EXPECT_TRUE(Widgets::child<QComboBox>(w, "Combo2", 10)->isVisibleTo(w));
     shell.dialogs.clear();
-    w->Command3->click();  // "上班" without a time slot
+    Widgets::child<QPushButton>(w, "Command3")->click();  // "上班" without a time slot
     EXPECT_EQ(shell.dialogs.lastMessageText(), Form2::kNoTimeSlotText);
-    w->Combo2[10]->setEditText("9");
-    w->Command3->click();
+    Widgets::child<QComboBox>(w, "Combo2", 10)->setEditText("9");
+    Widgets::child<QPushButton>(w, "Command3")->click();
     EXPECT_EQ(shell.dialogs.lastMessageText(), Form2::kNoTimeSlotText);
     EXPECT_EQ(schedule("YMD = '2026-12-14'"), (QStringList{"10001|2026-12-14|'1'", "1000123|2026-12-14|'1'", "10002|2026-12-14|'1'"}));
 
-    w->Option1[0]->click();
-    EXPECT_EQ(w->Combo2[10]->currentText(), "");
-    EXPECT_FALSE(w->Combo2[10]->isVisibleTo(w));
+    Widgets::child<QRadioButton>(w, "Option1", 0)->click();
+    EXPECT_EQ(Widgets::child<QComboBox>(w, "Combo2", 10)->currentText(), "");
+    EXPECT_FALSE(Widgets::child<QComboBox>(w, "Combo2", 10)->isVisibleTo(w));
     shell.dialogs.clear();
-    w->Command3->click();
+    Widgets::child<QPushButton>(w, "Command3")->click();
     EXPECT_TRUE(shell.dialogs.messages().empty());
     EXPECT_EQ(schedule("YMD = '2026-12-14'"), (QStringList{"10001|2026-12-14|'1'", "1000123|2026-12-14|''", "10002|2026-12-14|'1'"}));
 
     // A date field typed wrong after listing: the save refuses rather than use the old date.
-    w->Mk2[4]->setValue("1151299");
-    w->Command3->click();
+    Widgets::child<MaskedField>(w, "Mk2", 4)->setValue("1151299");
+    Widgets::child<QPushButton>(w, "Command3")->click();
     EXPECT_EQ(shell.dialogs.lastMessageText(), RocDatePairs::kInvalidDateText);
     EXPECT_EQ(schedule("YMD = '2026-12-14'"), (QStringList{"10001|2026-12-14|'1'", "1000123|2026-12-14|''", "10002|2026-12-14|'1'"}));
 }

@@ -69,7 +69,7 @@ protected:
                              "('E1', '2026-12-02', 'A1', '', 'ABC', '')"));
         Form7::ShowReport = [this](const ReportRequest& request, QWidget*) {
             requests.append(request);
-            return engineFailure;
+            return engineFailure.isEmpty() ? Outcome() : Outcome::failure(engineFailure);
         };
     }
     void TearDown() override { Form7::ShowReport = ReportRunner_ShowReport; }
@@ -139,7 +139,7 @@ TEST_F(Form7Test, OpensOnTheBasicReportsWithA01AndTheDefaultCriteria)
     EXPECT_EQ(entriesOf(w->List1), (QList<ListEntry>{{"05 病假", "05", true}, {"1 事假", "1", true}}));
     EXPECT_EQ(entriesOf(w->List2), (QList<ListEntry>{{"A1 公出", "A1", true}, {"ABC 忘刷", "ABC", true}}));
     EXPECT_FALSE(w->FrameTS->isVisibleTo(w));
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 }
 
 TEST_F(Form7Test, ChoosingAReportEnablesTheCriteriaItUses)
@@ -223,7 +223,7 @@ TEST_F(Form7Test, LeaveReportsCarryTheirFiguresToEveryLaterReport)
     print(w, 3);  // D05: the still-employed head count of the ranges
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].formulaValues["Att"], "2");
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 
     w->Option[3][5]->click();
     w->Combo[3][0]->setEditText("E1");
@@ -308,7 +308,7 @@ TEST_F(Form7Test, CancellationReportsRebuildTheirWorkTableFirst)
     EXPECT_TRUE(requests[0].definitionPath.endsWith("report/E01.rpt"));
     const QStringList counts = shell.tdb.dump("SELECT EmpNo, CnlNo, CnlTimes FROM View01 ORDER BY CnlNo");
     EXPECT_EQ(counts, (QStringList{"E1|A1|1", "E1|ABC|1"}));
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 
     // A threshold that is not a number: the failure is shown and the table stays as it was.
     w->Option[4][2]->click();
@@ -317,14 +317,14 @@ TEST_F(Form7Test, CancellationReportsRebuildTheirWorkTableFirst)
     EXPECT_EQ(shell.dialogs.lastMessageText(), CancellationWorkTables::kThresholdNotNumberText);
     EXPECT_EQ(requests.size(), 1);
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlNo, CnlTimes FROM View01 ORDER BY CnlNo"), counts);
-    EXPECT_TRUE(Module1::DbOpen);  // a failed print leaves the connection it opened; the next print closes it
+    EXPECT_TRUE(Module1::session.DbOpen);  // a failed print leaves the connection it opened; the next print closes it
 
     w->Option[4][1]->click();  // E02 with one reason unchecked
     w->List2->item(1)->setCheckState(Qt::Unchecked);
     print(w, 4);
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo3 FROM View03"), (QStringList{"E1|2026-12-02|公出|忘刷"}));
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 
     // The engine's failure is shown titled "Quorin" and the window stays open.
     engineFailure = "找不到報表定義檔";

@@ -34,9 +34,9 @@ protected:
             Report::PageModel pages;
             ReportRunOptions options;
             options.printDate = QDate(2026, 12, 14);
-            const QString failure = ReportRunner::LayOutReport(request, options, &pages);
+            const Outcome laidOut = ReportRunner::LayOutReport(request, options, &pages);
             printed.append(allLines(pages));
-            return failure;
+            return laidOut;
         };
     }
     void TearDown() override { Form7::ShowReport = engineDoor; }

@@ -65,7 +65,7 @@ protected:
                 : code == QLatin1String("E01")
                     ? CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E01, criteria)
                     : CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E04, criteria, {}, kPrintDay);
-            EXPECT_TRUE(rebuilt.ok) << rebuilt.error.toStdString();
+            EXPECT_TRUE(rebuilt.ok) << rebuilt.message.toStdString();
             return request(code, {});
         }
         FormulaOutcome formula;
@@ -73,7 +73,7 @@ protected:
         else if (code.startsWith('C')) formula = SelectionFormulas::Attendance(code, {march, employees, codes, codes});
         else if (code.startsWith('D')) formula = SelectionFormulas::Leave(code, {march, employees, codes, codes, {"01", "03", "05"}});
         else formula = SelectionFormulas::Overtime({march, employees, codes, codes});
-        EXPECT_TRUE(formula.ok) << formula.error.toStdString();
+        EXPECT_TRUE(formula.ok) << formula.message.toStdString();
         return request(code, formula.formula);
     }
 };

@@ -61,7 +61,7 @@ TEST(ReportSelection, EveryFormulaOfTheReportWindowCompiles)
     formulas.emplace_back("F01", SelectionFormulas::Overtime({days, employees, units, types}));
 
     for (const auto& [name, outcome] : formulas) {
-        ASSERT_TRUE(outcome.ok) << name.toStdString() << ": " << outcome.error.toStdString();
+        ASSERT_TRUE(outcome.ok) << name.toStdString() << ": " << outcome.message.toStdString();
         QString error;
         const Formula formula = Formula::compile(outcome.formula, resolver, {}, &error);
         EXPECT_EQ(error.toStdString(), "") << name.toStdString() << ": " << outcome.formula.toStdString();

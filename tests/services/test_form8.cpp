@@ -3,6 +3,7 @@
 #include "services/Form8.h"
 #include "services/Module1.h"
 #include "support/ShellHarness.h"
+#include "support/Widgets.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -24,16 +25,16 @@ TEST(Form8, OffersItsFourButtonsWithoutTouchingTheDatabase)
     EXPECT_EQ(shell.enabledButtons(), QList<int>{8});
     EXPECT_EQ(form->geometry(), QRect(0, 0, 575, 419));
     QStringList captions;
-    for (QPushButton* button : form->CmdSet) captions.append(button->text());
+    for (int i = 0; i < 4; ++i) captions.append(Widgets::child<QPushButton>(form, "CmdSet", i)->text());
     EXPECT_EQ(captions, (QStringList{"系統參數設定", "權限管理", "給假規定", "離開"}));
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 
-    form->CmdSet[2]->click();  // "給假規定" does nothing
+    Widgets::child<QPushButton>(form, "CmdSet", 2)->click();  // "給假規定" does nothing
     EXPECT_EQ(Module1::CurrentWindow(), form);
     EXPECT_EQ(form->settingsWindow(), nullptr);
     EXPECT_EQ(form->accountsWindow(), nullptr);
 
-    form->CmdSet[3]->click();
+    Widgets::child<QPushButton>(form, "CmdSet", 3)->click();
     EXPECT_EQ(shell.homeStateDifference(), "");
     EXPECT_TRUE(shell.livingWindows().isEmpty());
 }
@@ -43,15 +44,15 @@ TEST(Form8, ShowsEachCompanionOnceAndClosesThemWithItself)
     ShellHarness shell;
     Form8* form = openForm8(shell);
     ASSERT_NE(form, nullptr);
-    form->CmdSet[0]->click();
+    Widgets::child<QPushButton>(form, "CmdSet", 0)->click();
     QPointer<QWidget> settings = form->settingsWindow();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->isVisible());
     EXPECT_TRUE(settings->isWindow());  // beside the main window, not inside it
-    form->CmdSet[0]->click();           // an open one comes to the front, no second copy
+    Widgets::child<QPushButton>(form, "CmdSet", 0)->click();           // an open one comes to the front, no second copy
     EXPECT_EQ(form->settingsWindow(), settings.data());
 
-    form->CmdSet[1]->click();
+    Widgets::child<QPushButton>(form, "CmdSet", 1)->click();
     QPointer<QWidget> accounts = form->accountsWindow();
     ASSERT_NE(accounts, nullptr);
     EXPECT_NE(accounts.data(), settings.data());
@@ -60,11 +61,11 @@ TEST(Form8, ShowsEachCompanionOnceAndClosesThemWithItself)
     accounts->close();
     ShellHarness::runDeferredDeletes();
     EXPECT_TRUE(accounts.isNull());
-    form->CmdSet[1]->click();
+    Widgets::child<QPushButton>(form, "CmdSet", 1)->click();
     accounts = form->accountsWindow();
     ASSERT_NE(accounts, nullptr);
 
-    form->CmdSet[3]->click();
+    Widgets::child<QPushButton>(form, "CmdSet", 3)->click();
     ShellHarness::runDeferredDeletes();
     EXPECT_TRUE(settings.isNull());
     EXPECT_TRUE(accounts.isNull());

@@ -3,6 +3,7 @@
 #include "services/FrmBrower.h"
 #include "services/Module1.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Widgets.h"
 
 #include <QDir>
 #include <QFileSystemModel>
@@ -25,11 +26,11 @@ TEST(FrmBrower, AFolderChosenInTheTreeFillsThePath)
     QString shownFirst, afterChoice;
     dialogs.modal.push_back([&](QDialog& d) {
         FrmBrower& brower = asBrower(d);
-        shownFirst = brower.FolderPath->text();
-        auto* folders = static_cast<QFileSystemModel*>(brower.FolderView1->model());
-        brower.FolderView1->setCurrentIndex(folders->index(punch));  // chosen in the tree
-        afterChoice = brower.FolderPath->text();
-        brower.CmdOk->click();
+        shownFirst = Widgets::child<QLineEdit>(&brower, "FolderPath")->text();
+        auto* folders = static_cast<QFileSystemModel*>(Widgets::child<QTreeView>(&brower, "FolderView1")->model());
+        Widgets::child<QTreeView>(&brower, "FolderView1")->setCurrentIndex(folders->index(punch));  // chosen in the tree
+        afterChoice = Widgets::child<QLineEdit>(&brower, "FolderPath")->text();
+        Widgets::child<QPushButton>(&brower, "CmdOk")->click();
         return d.result();
     });
     EXPECT_TRUE(FrmBrower::Show(nullptr, dir.path()));
@@ -44,8 +45,8 @@ TEST(FrmBrower, OkKeepsTheTypedTextAndCancelKeepsHandPath)
     ScriptedDialogs dialogs;
     Module1::HandPath = "/before";
     dialogs.modal.push_back([](QDialog& d) {
-        asBrower(d).FolderPath->setText("  D:\\打卡 資料\\ ");  // not checked, not trimmed
-        asBrower(d).CmdOk->click();
+        Widgets::child<QLineEdit>(&asBrower(d), "FolderPath")->setText("  D:\\打卡 資料\\ ");  // not checked, not trimmed
+        Widgets::child<QPushButton>(&asBrower(d), "CmdOk")->click();
         return d.result();
     });
     EXPECT_TRUE(FrmBrower::Show());
@@ -53,8 +54,8 @@ TEST(FrmBrower, OkKeepsTheTypedTextAndCancelKeepsHandPath)
 
     Module1::HandPath = "/before";
     dialogs.modal.push_back([](QDialog& d) {
-        asBrower(d).FolderPath->setText("/elsewhere");
-        asBrower(d).CmdCancel->click();
+        Widgets::child<QLineEdit>(&asBrower(d), "FolderPath")->setText("/elsewhere");
+        Widgets::child<QPushButton>(&asBrower(d), "CmdCancel")->click();
         return d.result();
     });
     EXPECT_FALSE(FrmBrower::Show());

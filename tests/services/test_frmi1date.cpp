@@ -4,8 +4,8 @@
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/RocDatePairs.h"
 #include "services/FrmI1Date.h"
-#include "services/Module1.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,20 +24,19 @@ int warnings(const ScriptedDialogs& dialogs)
     return count;
 }
 
-TEST(FrmI1Date, AValidDateIsReturnedAndKeptUnderTheCallersLabel)
+TEST(FrmI1Date, AValidDateIsReturnedUnderTheCallersLabel)
 {
     ScriptedDialogs dialogs;
     QString label;
     dialogs.modal.push_back([&](QDialog& d) {
         FrmI1Date& dialog = asDate(d);
-        label = dialog.Label1->text();
-        dialog.TDBMask1->setFocus();
-        QTest::keyClicks(dialog.TDBMask1, "1151214");
-        dialog.CmdOk->click();
+        label = Widgets::child<QLabel>(&dialog, "Label1")->text();
+        Widgets::child<MaskedField>(&dialog, "TDBMask1")->setFocus();
+        QTest::keyClicks(Widgets::child<MaskedField>(&dialog, "TDBMask1"), "1151214");
+        Widgets::child<QPushButton>(&dialog, "CmdOk")->click();
         return d.result();
     });
     EXPECT_EQ(FrmI1Date::Show(nullptr, "重算日期"), QDate(2026, 12, 14));
-    EXPECT_EQ(Module1::InputDate1, QDate(2026, 12, 14));
     EXPECT_EQ(label, "重算日期");
     EXPECT_EQ(dialogs.shown.front().message.title, "輸入日期");
     EXPECT_EQ(warnings(dialogs), 0);
@@ -56,43 +55,39 @@ TEST(FrmI1Date, OkWithoutAValidDateWarnsOnceAndStaysOpen)
         bool focusBack = false;
         dialogs.modal.push_back([&](QDialog& d) {
             FrmI1Date& dialog = asDate(d);
-            dialog.TDBMask1->setFocus();
-            QTest::keyClicks(dialog.TDBMask1, entry.typed);
-            dialog.CmdOk->click();
+            Widgets::child<MaskedField>(&dialog, "TDBMask1")->setFocus();
+            QTest::keyClicks(Widgets::child<MaskedField>(&dialog, "TDBMask1"), entry.typed);
+            Widgets::child<QPushButton>(&dialog, "CmdOk")->click();
             QApplication::processEvents();
             stillOpen = dialog.isVisible() && !dialog.confirmed();
-            focusBack = dialog.focusWidget() == dialog.TDBMask1;
-            dialog.CmdCancel->click();
+            focusBack = dialog.focusWidget() == Widgets::child<MaskedField>(&dialog, "TDBMask1");
+            Widgets::child<QPushButton>(&dialog, "CmdCancel")->click();
             return d.result();
         });
-        Module1::InputDate1 = QDate(2001, 10, 31);
         EXPECT_EQ(FrmI1Date::Show(), std::nullopt) << entry.name;
         EXPECT_TRUE(stillOpen) << entry.name;
         EXPECT_TRUE(focusBack) << entry.name;
         EXPECT_EQ(warnings(dialogs), 1) << entry.name;
-        EXPECT_EQ(Module1::InputDate1, Module1::PlaceholderDate) << entry.name;
     }
 }
 
-TEST(FrmI1Date, EveryWayOfCancellingLeavesThePlaceholderDate)
+TEST(FrmI1Date, EveryWayOfCancellingReturnsNoDate)
 {
     const std::pair<const char*, std::function<void(FrmI1Date&)>> ways[] = {
-        {"取消", [](FrmI1Date& d) { d.CmdCancel->click(); }},
+        {"取消", [](FrmI1Date& d) { Widgets::child<QPushButton>(&d, "CmdCancel")->click(); }},
         {"close box", [](FrmI1Date& d) { d.close(); }},
-        {"Esc", [](FrmI1Date& d) { QTest::keyClick(d.TDBMask1, Qt::Key_Escape); }},
+        {"Esc", [](FrmI1Date& d) { QTest::keyClick(Widgets::child<MaskedField>(&d, "TDBMask1"), Qt::Key_Escape); }},
         {"script ends without a click", [](FrmI1Date&) {}},
     };
     for (const auto& [name, cancel] : ways) {
         ScriptedDialogs dialogs;
         dialogs.modal.push_back([&cancel](QDialog& d) {
             FrmI1Date& dialog = asDate(d);
-            QTest::keyClicks(dialog.TDBMask1, "0901031");  // a valid date typed, then given up
+            QTest::keyClicks(Widgets::child<MaskedField>(&dialog, "TDBMask1"), "0901031");  // a valid date typed, then given up
             cancel(dialog);
             return d.result();
         });
-        Module1::InputDate1 = QDate(2001, 10, 31);
         EXPECT_EQ(FrmI1Date::Show(), std::nullopt) << name;
-        EXPECT_EQ(Module1::InputDate1, QDate(2038, 1, 1)) << name;
     }
 }
 

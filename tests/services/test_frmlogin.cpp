@@ -4,6 +4,7 @@
 #include "services/Module1.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -36,12 +37,12 @@ protected:
     {
         ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
         ASSERT_TRUE(tdb.exec("DELETE FROM syst02"));
-        for (int i = 1; i <= 8; ++i) Module1::SetRight(i, true);  // a login must overwrite them all
+        for (int i = 1; i <= 8; ++i) Module1::session.SetRight(i, true);  // a login must overwrite them all
     }
     void TearDown() override
     {
-        for (int i = 1; i <= 8; ++i) Module1::SetRight(i, false);
-        Module1::LoginAccount.clear();
+        for (int i = 1; i <= 8; ++i) Module1::session.SetRight(i, false);
+        Module1::session.LoginAccount.clear();
     }
 
     void addAccount(const Account& a)
@@ -57,15 +58,15 @@ protected:
     // Types into the dialog and presses 確定; the dialog stays for the test to look at.
     void login(frmLogin& dialog, const QString& name, const QString& password)
     {
-        dialog.txtUserName->setText(name);
-        dialog.txtPassword->setText(password);
-        dialog.CmdOk->click();
+        Widgets::child<QLineEdit>(&dialog, "txtUserName")->setText(name);
+        Widgets::child<QLineEdit>(&dialog, "txtPassword")->setText(password);
+        Widgets::child<QPushButton>(&dialog, "CmdOk")->click();
     }
 
     QString rightsText() const
     {
         QString text;
-        for (int i = 1; i <= 8; ++i) text += Module1::Right(i) ? '1' : '0';
+        for (int i = 1; i <= 8; ++i) text += Module1::session.Right(i) ? '1' : '0';
         return text;
     }
 
@@ -97,8 +98,8 @@ TEST_F(LoginTest, TakesTheFirstExactlyMatchingAccount)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(tdb.exec("DELETE FROM syst02"));
         for (const Account& a : c.accounts) addAccount(a);
-        for (int i = 1; i <= 8; ++i) Module1::SetRight(i, true);
-        Module1::LoginAccount.clear();
+        for (int i = 1; i <= 8; ++i) Module1::session.SetRight(i, true);
+        Module1::session.LoginAccount.clear();
         dialogs.clear();
 
         frmLogin dialog;
@@ -106,14 +107,14 @@ TEST_F(LoginTest, TakesTheFirstExactlyMatchingAccount)
         login(dialog, c.typedName, c.typedPassword);
         if (c.rights) {
             EXPECT_TRUE(dialog.LoginSucceeded);
-            EXPECT_EQ(Module1::LoginAccount, c.typedName);
+            EXPECT_EQ(Module1::session.LoginAccount, c.typedName);
             EXPECT_EQ(rightsText(), *c.rights);
             EXPECT_TRUE(dialogs.messages().empty());
             EXPECT_FALSE(dialog.isVisible());
-            EXPECT_FALSE(Module1::DbOpen);  // the dialog's unload gives the connection back
+            EXPECT_FALSE(Module1::session.DbOpen);  // the dialog's unload gives the connection back
         } else {
             EXPECT_FALSE(dialog.LoginSucceeded);
-            EXPECT_TRUE(Module1::LoginAccount.isEmpty());
+            EXPECT_TRUE(Module1::session.LoginAccount.isEmpty());
             ASSERT_EQ(dialogs.messages().size(), 1u);
             EXPECT_EQ(dialogs.messages()[0].text, "使用者名稱或密碼錯誤,請重新輸入");
             EXPECT_EQ(dialogs.messages()[0].title, "登入");
@@ -152,15 +153,15 @@ TEST_F(LoginTest, AWrongLoginKeepsTheNameAndSelectsThePassword)
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     login(dialog, "Chen", "nope");
-    EXPECT_EQ(dialog.txtUserName->text(), "Chen");
-    EXPECT_EQ(dialog.txtPassword->selectedText(), "nope");
-    EXPECT_EQ(QApplication::focusWidget(), dialog.txtPassword);
+    EXPECT_EQ(Widgets::child<QLineEdit>(&dialog, "txtUserName")->text(), "Chen");
+    EXPECT_EQ(Widgets::child<QLineEdit>(&dialog, "txtPassword")->selectedText(), "nope");
+    EXPECT_EQ(QApplication::focusWidget(), Widgets::child<QLineEdit>(&dialog, "txtPassword"));
     // The password shows only asterisks and takes no input method.
-    EXPECT_EQ(dialog.txtPassword->displayText(), "****");
-    EXPECT_FALSE(dialog.txtPassword->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_EQ(Widgets::child<QLineEdit>(&dialog, "txtPassword")->displayText(), "****");
+    EXPECT_FALSE(Widgets::child<QLineEdit>(&dialog, "txtPassword")->testAttribute(Qt::WA_InputMethodEnabled));
     // Another try with the right password succeeds.
-    dialog.txtPassword->setText("s3cret");
-    dialog.CmdOk->click();
+    Widgets::child<QLineEdit>(&dialog, "txtPassword")->setText("s3cret");
+    Widgets::child<QPushButton>(&dialog, "CmdOk")->click();
     EXPECT_TRUE(dialog.LoginSucceeded);
 }
 
@@ -171,13 +172,13 @@ TEST_F(LoginTest, EnterMovesOnAndEscapeCancels)
     EXPECT_EQ(dialog.windowTitle(), "登入");
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    ASSERT_EQ(QApplication::focusWidget(), dialog.txtUserName);
-    QTest::keyClicks(dialog.txtUserName, "Chen");
-    QTest::keyClick(dialog.txtUserName, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.txtPassword);
-    QTest::keyClicks(dialog.txtPassword, "s3cret");
-    QTest::keyClick(dialog.txtPassword, Qt::Key_Enter);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.CmdOk);
+    ASSERT_EQ(QApplication::focusWidget(), Widgets::child<QLineEdit>(&dialog, "txtUserName"));
+    QTest::keyClicks(Widgets::child<QLineEdit>(&dialog, "txtUserName"), "Chen");
+    QTest::keyClick(Widgets::child<QLineEdit>(&dialog, "txtUserName"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Widgets::child<QLineEdit>(&dialog, "txtPassword"));
+    QTest::keyClicks(Widgets::child<QLineEdit>(&dialog, "txtPassword"), "s3cret");
+    QTest::keyClick(Widgets::child<QLineEdit>(&dialog, "txtPassword"), Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), Widgets::child<QPushButton>(&dialog, "CmdOk"));
     EXPECT_FALSE(dialog.LoginSucceeded);  // Enter only moved the focus
     EXPECT_TRUE(dialogs.messages().empty());
 
@@ -194,20 +195,20 @@ TEST_F(LoginTest, EnterOnTheFocusedButtonPressesIt)
         frmLogin dialog;
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        QTest::keyClicks(dialog.txtUserName, "Chen");
-        QTest::keyClick(dialog.txtUserName, Qt::Key_Return);
-        QTest::keyClicks(dialog.txtPassword, "s3cret");
-        QTest::keyClick(dialog.txtPassword, Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), dialog.CmdOk);
-        QTest::keyClick(dialog.CmdOk, Qt::Key_Return);
+        QTest::keyClicks(Widgets::child<QLineEdit>(&dialog, "txtUserName"), "Chen");
+        QTest::keyClick(Widgets::child<QLineEdit>(&dialog, "txtUserName"), Qt::Key_Return);
+        QTest::keyClicks(Widgets::child<QLineEdit>(&dialog, "txtPassword"), "s3cret");
+        QTest::keyClick(Widgets::child<QLineEdit>(&dialog, "txtPassword"), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), Widgets::child<QPushButton>(&dialog, "CmdOk"));
+        QTest::keyClick(Widgets::child<QPushButton>(&dialog, "CmdOk"), Qt::Key_Return);
         EXPECT_TRUE(dialog.LoginSucceeded);
         EXPECT_FALSE(dialog.isVisible());
     }
     frmLogin dialog;
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    dialog.CmdCancel->setFocus();
-    QTest::keyClick(dialog.CmdCancel, Qt::Key_Enter);
+    Widgets::child<QPushButton>(&dialog, "CmdCancel")->setFocus();
+    QTest::keyClick(Widgets::child<QPushButton>(&dialog, "CmdCancel"), Qt::Key_Enter);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.LoginSucceeded);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -229,9 +230,9 @@ TEST(LoginWithoutDatabase, ReportsTheFailureAndLetsNobodyIn)
     EXPECT_EQ(dialogs.messages()[0].title, "異常警告");
     EXPECT_TRUE(Module1::LoadFailed);
 
-    dialog.txtUserName->setText(TestDatabase::kAccount);
-    dialog.txtPassword->setText(TestDatabase::kPassword);
-    dialog.CmdOk->click();  // tries the connection again, and fails again
+    Widgets::child<QLineEdit>(&dialog, "txtUserName")->setText(TestDatabase::kAccount);
+    Widgets::child<QLineEdit>(&dialog, "txtPassword")->setText(TestDatabase::kPassword);
+    Widgets::child<QPushButton>(&dialog, "CmdOk")->click();  // tries the connection again, and fails again
     EXPECT_EQ(dialogs.messages().size(), 2u);
     EXPECT_FALSE(dialog.LoginSucceeded);
     EXPECT_TRUE(dialog.isVisible());

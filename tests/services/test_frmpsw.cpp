@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ShellHarness.h"
 #include "support/TestDatabase.h"
+#include "support/Widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,22 +35,22 @@ protected:
         window->Form_Load();
         window->show();
     }
-    void click(Cmd cmd) { window->CtrlCmd[cmd]->click(); }
+    void click(Cmd cmd) { Widgets::child<QToolButton>(window, "CtrlCmd", cmd)->click(); }
     // The enabled commands, as their indices.
     QString enabled() const
     {
         QString s;
         for (int i = 0; i < 10; ++i)
-            if (window->CtrlCmd[i]->isEnabled()) s += QString::number(i);
+            if (Widgets::child<QToolButton>(window, "CtrlCmd", i)->isEnabled()) s += QString::number(i);
         return s;
     }
     QString current() const { return window->Data1->Text("account"); }
     void addAccount(const QString& name, const QString& password)
     {
         click(Add);
-        window->Text1[0]->setText(name);
-        window->Text1[1]->setText(password);
-        window->Check1[2]->setChecked(true);
+        Widgets::child<QLineEdit>(window, "Text1", 0)->setText(name);
+        Widgets::child<QLineEdit>(window, "Text1", 1)->setText(password);
+        Widgets::child<QCheckBox>(window, "Check1", 2)->setChecked(true);
         click(Store);
     }
 
@@ -64,18 +65,18 @@ TEST_F(FrmPswTest, ButtonStatesFollowTheEditModeAndTheRows)
     open();
     EXPECT_EQ(window->windowTitle(), "權限管理");
     EXPECT_EQ(enabled(), "09");  // empty table: only 新增資料 and 離開
-    EXPECT_FALSE(window->Frame1->isEnabled());
+    EXPECT_FALSE(Widgets::child<QGroupBox>(window, "Frame1")->isEnabled());
 
     click(Add);
     EXPECT_EQ(enabled(), "349");
-    EXPECT_TRUE(window->Frame1->isEnabled());
-    EXPECT_TRUE(window->Text1[0]->isEnabled());
+    EXPECT_TRUE(Widgets::child<QGroupBox>(window, "Frame1")->isEnabled());
+    EXPECT_TRUE(Widgets::child<QLineEdit>(window, "Text1", 0)->isEnabled());
     click(Cancel);
     EXPECT_EQ(enabled(), "09");
 
     addAccount("clerk", "pw");
     EXPECT_EQ(enabled(), "01256789");
-    EXPECT_FALSE(window->Text1[0]->isEnabled());
+    EXPECT_FALSE(Widgets::child<QLineEdit>(window, "Text1", 0)->isEnabled());
     click(Change);
     EXPECT_EQ(enabled(), "349");
 }
@@ -86,13 +87,13 @@ TEST_F(FrmPswTest, TheSamePasswordStoredTwiceGivesTwoHashesNeitherHoldingIt)
     const QString secret = "Tr0ub4dor";
     addAccount("clerk", secret);
     EXPECT_EQ(current(), "clerk");  // the stored row is current
-    EXPECT_EQ(window->Text1[1]->text(), "");  // never shown
+    EXPECT_EQ(Widgets::child<QLineEdit>(window, "Text1", 1)->text(), "");  // never shown
     const QString first = tdb.scalar("SELECT password FROM syst02 WHERE account = 'clerk'").toString();
 
     click(Change);
-    EXPECT_EQ(window->Text1[1]->text(), "");
-    window->Text1[1]->setText(secret);
-    EXPECT_EQ(window->Text1[1]->displayText(), QString(secret.size(), '*'));
+    EXPECT_EQ(Widgets::child<QLineEdit>(window, "Text1", 1)->text(), "");
+    Widgets::child<QLineEdit>(window, "Text1", 1)->setText(secret);
+    EXPECT_EQ(Widgets::child<QLineEdit>(window, "Text1", 1)->displayText(), QString(secret.size(), '*'));
     click(Store);
     const QString second = tdb.scalar("SELECT password FROM syst02 WHERE account = 'clerk'").toString();
 
@@ -106,7 +107,7 @@ TEST_F(FrmPswTest, TheSamePasswordStoredTwiceGivesTwoHashesNeitherHoldingIt)
 
     // Changed with the field left empty, the stored hash stays.
     click(Change);
-    window->Check1[7]->setChecked(true);
+    Widgets::child<QCheckBox>(window, "Check1", 7)->setChecked(true);
     click(Store);
     EXPECT_EQ(tdb.scalar("SELECT password FROM syst02 WHERE account = 'clerk'").toString(), second);
     EXPECT_EQ(tdb.scalar("SELECT f8 FROM syst02 WHERE account = 'clerk'").toInt(), 1);
@@ -132,14 +133,14 @@ TEST_F(FrmPswTest, AnEmptyNameOrAnEmptyNewPasswordIsRefused)
     for (const Case& c : cases) {
         dialogs.clear();
         click(c.start);
-        window->Text1[0]->setText(c.account);
-        window->Text1[1]->setText(c.password);
+        Widgets::child<QLineEdit>(window, "Text1", 0)->setText(c.account);
+        Widgets::child<QLineEdit>(window, "Text1", 1)->setText(c.password);
         click(Store);
         ASSERT_EQ(dialogs.messages().size(), 1u) << c.name;
         EXPECT_EQ(dialogs.messages()[0].text, c.message) << c.name;
         EXPECT_EQ(dialogs.messages()[0].title, "錯誤訊息") << c.name;
         EXPECT_EQ(enabled(), "349") << c.name;  // still pending, typed values kept
-        EXPECT_EQ(window->Text1[0]->text(), c.account) << c.name;
+        EXPECT_EQ(Widgets::child<QLineEdit>(window, "Text1", 0)->text(), c.account) << c.name;
         click(Cancel);
     }
     EXPECT_EQ(tdb.dump("syst02"), before);
@@ -190,12 +191,12 @@ TEST_F(FrmPswTest, ClosingWithARowPendingDiscardsIt)
     open();
     const QStringList before = tdb.dump("syst02");
     click(Add);
-    window->Text1[0]->setText("clerk");
-    window->Text1[1]->setText("pw");
-    EXPECT_TRUE(window->CtrlCmd[Leave]->isEnabled());
+    Widgets::child<QLineEdit>(window, "Text1", 0)->setText("clerk");
+    Widgets::child<QLineEdit>(window, "Text1", 1)->setText("pw");
+    EXPECT_TRUE(Widgets::child<QToolButton>(window, "CtrlCmd", Leave)->isEnabled());
     click(Leave);
     EXPECT_EQ(tdb.dump("syst02"), before);
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 }
 
 TEST(FrmPswFromForm8, TheRightsButtonOpensIt)
@@ -204,12 +205,12 @@ TEST(FrmPswFromForm8, TheRightsButtonOpensIt)
     shell.clickButton(8);
     auto* form = qobject_cast<Form8*>(Module1::CurrentWindow());
     ASSERT_NE(form, nullptr);
-    form->CmdSet[1]->click();
+    Widgets::child<QPushButton>(form, "CmdSet", 1)->click();
     auto* accounts = qobject_cast<FrmPsw*>(form->accountsWindow());
     ASSERT_NE(accounts, nullptr);
-    EXPECT_EQ(accounts->Text1[0]->text(), TestDatabase::kAccount);
-    EXPECT_EQ(accounts->Text1[1]->text(), "");
-    form->CmdSet[3]->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(accounts, "Text1", 0)->text(), TestDatabase::kAccount);
+    EXPECT_EQ(Widgets::child<QLineEdit>(accounts, "Text1", 1)->text(), "");
+    Widgets::child<QPushButton>(form, "CmdSet", 3)->click();
     EXPECT_EQ(shell.homeStateDifference(), "");
 }
 

@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ShellHarness.h"
 #include "support/TestDatabase.h"
+#include "support/Widgets.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -35,8 +36,8 @@ protected:
     QString state() const
     {
         QString s;
-        for (QToolButton* b : window->CtrlCmd) s += b->isEnabled() ? '1' : '0';
-        return s + '/' + (window->Frame1->isEnabled() ? '1' : '0');
+        for (int i = 0; i < 4; ++i) s += Widgets::child<QToolButton>(window, "CtrlCmd", i)->isEnabled() ? '1' : '0';
+        return s + '/' + (Widgets::child<QFrame>(window, "Frame1")->isEnabled() ? '1' : '0');
     }
     QString stored(const char* column) { return tdb.scalar(QStringLiteral("SELECT %1 FROM Syst01").arg(column)).toString(); }
 
@@ -48,31 +49,31 @@ protected:
 TEST_F(FrmSysSetTest, ButtonStatesThroughChangeCancelAndStore)
 {
     EXPECT_EQ(window->windowTitle(), "系統設定");
-    EXPECT_EQ(window->Text1[0]->text(), "/var/lib/quorin/punch");
-    EXPECT_EQ(window->Text1[9]->text(), "範例機關");
+    EXPECT_EQ(Widgets::child<QLineEdit>(window, "Text1", 0)->text(), "/var/lib/quorin/punch");
+    EXPECT_EQ(Widgets::child<QLineEdit>(window, "Text1", 9)->text(), "範例機關");
     EXPECT_EQ(state(), "1001/0");
 
-    window->CtrlCmd[0]->click();  // 修改
+    Widgets::child<QToolButton>(window, "CtrlCmd", 0)->click();  // 修改
     EXPECT_EQ(state(), "0110/1");
-    window->Text1[2]->setText("30");
-    window->CtrlCmd[1]->click();  // 取消: the stored value shows again
+    Widgets::child<QLineEdit>(window, "Text1", 2)->setText("30");
+    Widgets::child<QToolButton>(window, "CtrlCmd", 1)->click();  // 取消: the stored value shows again
     EXPECT_EQ(state(), "1001/0");
-    EXPECT_EQ(window->Text1[2]->text(), "10");
+    EXPECT_EQ(Widgets::child<QLineEdit>(window, "Text1", 2)->text(), "10");
     EXPECT_EQ(stored("IntervalSec"), "10");
 
-    window->CtrlCmd[0]->click();
-    window->Text1[2]->setText("30");
-    window->Text1[9]->setText("新機關");
-    window->CtrlCmd[2]->click();  // 存檔
+    Widgets::child<QToolButton>(window, "CtrlCmd", 0)->click();
+    Widgets::child<QLineEdit>(window, "Text1", 2)->setText("30");
+    Widgets::child<QLineEdit>(window, "Text1", 9)->setText("新機關");
+    Widgets::child<QToolButton>(window, "CtrlCmd", 2)->click();  // 存檔
     EXPECT_EQ(state(), "1001/0");
     EXPECT_EQ(stored("IntervalSec"), "30");
     EXPECT_EQ(tdb.scalar("SELECT typeof(IntervalSec) FROM Syst01").toString(), "integer");
     EXPECT_EQ(stored("CmpName"), "新機關");
     EXPECT_TRUE(dialogs.messages().empty());
 
-    window->CtrlCmd[3]->click();  // 離開
+    Widgets::child<QToolButton>(window, "CtrlCmd", 3)->click();  // 離開
     EXPECT_TRUE(window.isNull() || !window->isVisible());
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 }
 
 TEST_F(FrmSysSetTest, ARefusedEntryIsReportedAndStaysPending)
@@ -91,51 +92,51 @@ TEST_F(FrmSysSetTest, ARefusedEntryIsReportedAndStaysPending)
     };
     for (const Case& c : cases) {
         dialogs.clear();
-        window->CtrlCmd[0]->click();
-        window->Text1[c.field]->setText(QString::fromUtf8(c.typed));
-        window->CtrlCmd[2]->click();
+        Widgets::child<QToolButton>(window, "CtrlCmd", 0)->click();
+        Widgets::child<QLineEdit>(window, "Text1", c.field)->setText(QString::fromUtf8(c.typed));
+        Widgets::child<QToolButton>(window, "CtrlCmd", 2)->click();
         ASSERT_EQ(dialogs.messages().size(), 1u) << c.name;
         EXPECT_EQ(dialogs.messages()[0].title, "錯誤訊息") << c.name;
         EXPECT_EQ(dialogs.messages()[0].text, QString::fromUtf8(c.message)) << c.name;
         EXPECT_EQ(state(), "0110/1") << c.name;  // still changing, the typed text kept
-        EXPECT_EQ(window->Text1[c.field]->text(), QString::fromUtf8(c.typed)) << c.name;
-        window->CtrlCmd[1]->click();
+        EXPECT_EQ(Widgets::child<QLineEdit>(window, "Text1", c.field)->text(), QString::fromUtf8(c.typed)) << c.name;
+        Widgets::child<QToolButton>(window, "CtrlCmd", 1)->click();
     }
     EXPECT_EQ(tdb.dump("Syst01"), QStringList{"1|/var/lib/quorin/punch|5|10|60|60|01|02|03|04|範例機關"});
 }
 
 TEST_F(FrmSysSetTest, BrowseFillsTheFolderFieldOnlyWhenConfirmed)
 {
-    window->CtrlCmd[0]->click();
+    Widgets::child<QToolButton>(window, "CtrlCmd", 0)->click();
     dialogs.modal.push_back([](QDialog& d) {
-        dynamic_cast<FrmBrower&>(d).FolderPath->setText("/srv/other");
-        dynamic_cast<FrmBrower&>(d).CmdCancel->click();
+        Widgets::child<QLineEdit>(&dynamic_cast<FrmBrower&>(d), "FolderPath")->setText("/srv/other");
+        Widgets::child<QPushButton>(&dynamic_cast<FrmBrower&>(d), "CmdCancel")->click();
         return d.result();
     });
-    window->CmdBrow->click();
-    EXPECT_EQ(window->Text1[0]->text(), "/var/lib/quorin/punch");
+    Widgets::child<QPushButton>(window, "CmdBrow")->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(window, "Text1", 0)->text(), "/var/lib/quorin/punch");
 
     QString offered;
     dialogs.modal.push_back([&offered](QDialog& d) {
-        offered = dynamic_cast<FrmBrower&>(d).FolderPath->text();
-        dynamic_cast<FrmBrower&>(d).FolderPath->setText("/srv/打卡");
-        dynamic_cast<FrmBrower&>(d).CmdOk->click();
+        offered = Widgets::child<QLineEdit>(&dynamic_cast<FrmBrower&>(d), "FolderPath")->text();
+        Widgets::child<QLineEdit>(&dynamic_cast<FrmBrower&>(d), "FolderPath")->setText("/srv/打卡");
+        Widgets::child<QPushButton>(&dynamic_cast<FrmBrower&>(d), "CmdOk")->click();
         return d.result();
     });
-    window->CmdBrow->click();
+    Widgets::child<QPushButton>(window, "CmdBrow")->click();
     EXPECT_EQ(offered, "/var/lib/quorin/punch");
-    EXPECT_EQ(window->Text1[0]->text(), "/srv/打卡");
-    window->CtrlCmd[2]->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(window, "Text1", 0)->text(), "/srv/打卡");
+    Widgets::child<QToolButton>(window, "CtrlCmd", 2)->click();
     EXPECT_EQ(stored("HandPath"), "/srv/打卡");
 }
 
 TEST_F(FrmSysSetTest, ClosingWhileChangingDiscardsTheChange)
 {
-    window->CtrlCmd[0]->click();
-    window->Text1[1]->setText("8");
+    Widgets::child<QToolButton>(window, "CtrlCmd", 0)->click();
+    Widgets::child<QLineEdit>(window, "Text1", 1)->setText("8");
     window->close();
     EXPECT_EQ(stored("LenEmpNo"), "5");
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 }
 
 TEST(FrmSysSetEmpty, WithoutTheSettingsRowChangeIsOff)
@@ -145,10 +146,10 @@ TEST(FrmSysSetEmpty, WithoutTheSettingsRowChangeIsOff)
     ASSERT_TRUE(tdb.exec("DELETE FROM Syst01"));
     FrmSysSet window(nullptr);
     window.Form_Load();
-    EXPECT_FALSE(window.CtrlCmd[0]->isEnabled());
-    EXPECT_TRUE(window.CtrlCmd[3]->isEnabled());
-    window.CtrlCmd[0]->click();
-    EXPECT_FALSE(window.Frame1->isEnabled());
+    EXPECT_FALSE(Widgets::child<QToolButton>(&window, "CtrlCmd", 0)->isEnabled());
+    EXPECT_TRUE(Widgets::child<QToolButton>(&window, "CtrlCmd", 3)->isEnabled());
+    Widgets::child<QToolButton>(&window, "CtrlCmd", 0)->click();
+    EXPECT_FALSE(Widgets::child<QFrame>(&window, "Frame1")->isEnabled());
 }
 
 TEST(FrmSysSetFromForm8, TheSystemManagementButtonOpensIt)
@@ -157,12 +158,12 @@ TEST(FrmSysSetFromForm8, TheSystemManagementButtonOpensIt)
     shell.clickButton(8);
     auto* form = qobject_cast<Form8*>(Module1::CurrentWindow());
     ASSERT_NE(form, nullptr);
-    form->CmdSet[0]->click();
+    Widgets::child<QPushButton>(form, "CmdSet", 0)->click();
     auto* settings = qobject_cast<FrmSysSet*>(form->settingsWindow());
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->isVisible());
-    EXPECT_EQ(settings->Text1[1]->text(), "5");
-    form->CmdSet[3]->click();
+    EXPECT_EQ(Widgets::child<QLineEdit>(settings, "Text1", 1)->text(), "5");
+    Widgets::child<QPushButton>(form, "CmdSet", 3)->click();
     EXPECT_EQ(shell.homeStateDifference(), "");
 }
 

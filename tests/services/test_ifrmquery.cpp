@@ -4,10 +4,10 @@
 #include "services/FrmI1Date.h"
 #include "services/IFrmQuery.h"
 #include "services/LookupDialog.h"
-#include "services/Module1.h"
 #include "support/DialogScripts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/Widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,8 +25,8 @@ Script chooseOption(int option)
 {
     return [option](QDialog& d) {
         auto& query = dynamic_cast<IFrmQuery&>(d);
-        if (option >= 0) query.Option1[option]->click();
-        query.CmdOk->click();
+        if (option >= 0) Widgets::child<QRadioButton>(&query, "Option1", option)->click();
+        Widgets::child<QPushButton>(&query, "CmdOk")->click();
         return d.result();
     };
 }
@@ -34,15 +34,15 @@ Script cancelQuery()
 {
     return [](QDialog& d) {
         auto& query = dynamic_cast<IFrmQuery&>(d);
-        query.Option1[2]->click();
-        query.CmdCancel->click();
+        Widgets::child<QRadioButton>(&query, "Option1", 2)->click();
+        Widgets::child<QPushButton>(&query, "CmdCancel")->click();
         return d.result();
     };
 }
 Script cancelDate()
 {
     return [](QDialog& d) {
-        dynamic_cast<FrmI1Date&>(d).CmdCancel->click();
+        Widgets::child<QPushButton>(&dynamic_cast<FrmI1Date&>(d), "CmdCancel")->click();
         return d.result();
     };
 }
@@ -64,10 +64,6 @@ protected:
         for (const char* emp : {"E2", "E1", "E1"})
             ASSERT_TRUE(tdb.exec("INSERT INTO Atte03 (EmpNo, UseDate) VALUES (?, '2001-10-31')", {emp}));
         ASSERT_TRUE(tdb.exec("INSERT INTO Atte03 (EmpNo, UseDate) VALUES ('E1', '2001-10-30')"));
-        Module1::QueryOption = 3;
-        Module1::InputDate1 = QDate(2001, 1, 1);
-        Module1::SelEmpNo = "E9";
-        Module1::SelUnitNo = "U9";
     }
     QStringList titlesShown() const
     {
@@ -75,13 +71,6 @@ protected:
         for (const auto& s : dialogs.shown)
             if (s.kind == "modal") titles.append(s.message.title);
         return titles;
-    }
-    void expectSharedValuesUnchanged()
-    {
-        EXPECT_EQ(Module1::QueryOption, 3);
-        EXPECT_EQ(Module1::InputDate1, QDate(2001, 1, 1));
-        EXPECT_EQ(Module1::SelEmpNo, "E9");
-        EXPECT_EQ(Module1::SelUnitNo, "U9");
     }
     TestDatabase tdb;
     ScriptedDialogs dialogs;
@@ -113,7 +102,6 @@ TEST_F(IFrmQueryTest, EachOptionAsksForWhatItNeedsInOrder)
         EXPECT_EQ(choice->empNo, c.expected.empNo) << c.name;
         EXPECT_EQ(choice->unitNo, c.expected.unitNo) << c.name;
         EXPECT_EQ(titlesShown(), c.titles) << c.name;
-        EXPECT_EQ(Module1::QueryOption, c.expected.option) << c.name;
         EXPECT_TRUE(dialogs.modal.empty()) << c.name;
     }
 }
@@ -138,7 +126,6 @@ TEST_F(IFrmQueryTest, ACancelAtAnyStepChangesNothing)
         for (const Script& s : c.scripts) dialogs.modal.push_back(s);
         EXPECT_EQ(IFrmQuery::Show(), std::nullopt) << c.name;
         EXPECT_EQ(titlesShown().size(), c.scripts.size()) << c.name;  // nothing asked after the cancel
-        expectSharedValuesUnchanged();
     }
 }
 
@@ -146,14 +133,14 @@ TEST_F(IFrmQueryTest, EnterOnOkPressesItOnce)
 {
     dialogs.modal.push_back([](QDialog& d) {
         auto& query = dynamic_cast<IFrmQuery&>(d);
-        query.Option1[1]->click();
-        QTest::keyClick(query.CmdOk, Qt::Key_Return);
+        Widgets::child<QRadioButton>(&query, "Option1", 1)->click();
+        QTest::keyClick(Widgets::child<QPushButton>(&query, "CmdOk"), Qt::Key_Return);
         return d.result();
     });
     dialogs.modal.push_back([](QDialog& d) {
         auto& dialog = dynamic_cast<FrmI1Date&>(d);
-        QTest::keyClicks(dialog.TDBMask1, "0901031");
-        QTest::keyClick(dialog.CmdOk, Qt::Key_Enter);  // the keypad's Enter
+        QTest::keyClicks(Widgets::child<MaskedField>(&dialog, "TDBMask1"), "0901031");
+        QTest::keyClick(Widgets::child<QPushButton>(&dialog, "CmdOk"), Qt::Key_Enter);  // the keypad's Enter
         return d.result();
     });
     const std::optional<QueryChoice> choice = IFrmQuery::Show();

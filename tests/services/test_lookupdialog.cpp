@@ -1,4 +1,4 @@
-// The nine lookup dialogs: captions, the code returned by "確定", a cancel keeping the variable,
+// The nine lookup dialogs: captions, the code returned by "確定", a cancel returning none,
 // and the employee lookup's literal prefix search.
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Grid.h"
@@ -41,8 +41,6 @@ protected:
         const LookupSpec& spec = lookupSpec(GetParam().lookup);
         // Rows delivered with the file (rule sets, the first time slot) are cleared first.
         ASSERT_TRUE(tdb.exec(QStringLiteral("DELETE FROM %1").arg(spec.table)));
-        selection = spec.selection;
-        *selection = "old";
     }
     void fillThreeRows()
     {
@@ -55,7 +53,6 @@ protected:
 
     TestDatabase tdb;
     ScriptedDialogs dialogs;
-    QString* selection = nullptr;
 };
 
 TEST_P(EveryLookup, ShowsItsTableAndReturnsTheChosenCode)
@@ -77,14 +74,13 @@ TEST_P(EveryLookup, ShowsItsTableAndReturnsTheChosenCode)
         return d.result();
     });
     EXPECT_EQ(LookupDialog::Show(c.lookup), std::optional<QString>("C"));
-    EXPECT_EQ(*selection, "C");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message.title, c.caption);
     EXPECT_EQ(captions, c.gridCaptions);
     EXPECT_EQ(labels, c.labels);
     EXPECT_EQ(shownCode, "C");
     EXPECT_EQ(shownName, "名稱C");
-    EXPECT_TRUE(Module1::DbOpen);  // left open for the caller
+    EXPECT_TRUE(Module1::session.DbOpen);  // left open for the caller
 }
 
 TEST_P(EveryLookup, CancelOrCloseBoxKeepsTheVariable)
@@ -102,7 +98,6 @@ TEST_P(EveryLookup, CancelOrCloseBoxKeepsTheVariable)
     });
     EXPECT_EQ(LookupDialog::Show(GetParam().lookup), std::nullopt);
     EXPECT_EQ(LookupDialog::Show(GetParam().lookup), std::nullopt);
-    EXPECT_EQ(*selection, "old");
 }
 
 TEST_P(EveryLookup, EnterOnARowOrADoubleClickChoosesIt)
@@ -126,7 +121,6 @@ TEST_P(EveryLookup, EnterOnARowOrADoubleClickChoosesIt)
     });
     EXPECT_EQ(LookupDialog::Show(GetParam().lookup), std::optional<QString>("B"));
     EXPECT_EQ(LookupDialog::Show(GetParam().lookup), std::optional<QString>("C"));
-    EXPECT_EQ(*selection, "C");
 }
 
 TEST_P(EveryLookup, OpensWithTheKeysOnTheRowsOrTheCodeSearch)
@@ -162,7 +156,6 @@ TEST_P(EveryLookup, AnEmptyTableReturnsTheEmptyCode)
         return d.result();
     });
     EXPECT_EQ(LookupDialog::Show(GetParam().lookup), std::optional<QString>(""));
-    EXPECT_EQ(*selection, "");
 }
 
 const QStringList kTwoLabels(const char16_t* code, const char16_t* name)
@@ -272,7 +265,6 @@ TEST(LookupLoadFailure, ShowsTheFailureAndReturnsTheEmptyCodeOnOk)
     TestDatabase tdb;
     ScriptedDialogs dialogs;
     Module1::DbPath = tdb.programFolder() + "/missing/";
-    Module1::SelUnitNo = "U1";
     dialogs.modal.push_back([](QDialog& d) {
         asLookup(d).CmdOk->click();
         return d.result();
@@ -280,7 +272,6 @@ TEST(LookupLoadFailure, ShowsTheFailureAndReturnsTheEmptyCodeOnOk)
     EXPECT_EQ(LookupDialog::Show(Lookup::UnitNo), std::optional<QString>(""));
     EXPECT_EQ(dialogs.lastMessageText(), Module1::kDbFailureText);
     EXPECT_TRUE(Module1::LoadFailed);
-    EXPECT_EQ(Module1::SelUnitNo, "");
 }
 
 }  // namespace

@@ -21,26 +21,26 @@ TEST(OpenDb, IsIdempotentAndRetriesAfterAFailure)
     ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
 
     ASSERT_TRUE(Module1::OpenDb());
-    EXPECT_TRUE(Module1::DbOpen);
-    const QString connection = Module1::Db.connection().connectionName();
+    EXPECT_TRUE(Module1::session.DbOpen);
+    const QString connection = Module1::session.Db.connection().connectionName();
     ASSERT_TRUE(Module1::OpenDb());  // a second open keeps the same connection
-    EXPECT_EQ(Module1::Db.connection().connectionName(), connection);
+    EXPECT_EQ(Module1::session.Db.connection().connectionName(), connection);
 
     Module1::CloseDb();
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
     Module1::CloseDb();  // closing a closed connection does nothing
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
 
     // A failed open leaves the flag down, and the next call tries again.
     const QString realPath = Module1::DbPath;
     Module1::DbPath = realPath + "missing/";
     QString error;
     EXPECT_FALSE(Module1::OpenDb(&error));
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
     EXPECT_EQ(error, "找不到資料庫檔案 '" + Module1::DbPath + "Quorin.mdb'。");
     Module1::DbPath = realPath;
     EXPECT_TRUE(Module1::OpenDb());
-    EXPECT_TRUE(Module1::Db.isOpen());
+    EXPECT_TRUE(Module1::session.Db.isOpen());
 }
 
 TEST(LoadFailure, ShowsTheMessageAndSetsTheFlag)

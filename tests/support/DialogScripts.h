@@ -5,6 +5,7 @@
 #include "platform/controls/MaskedField.h"
 #include "services/FrmI1Date.h"
 #include "services/LookupDialog.h"
+#include "support/Widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,9 +21,9 @@ inline Script typeDate(const char* digits, QString* label = nullptr)
 {
     return [digits, label](QDialog& d) {
         auto& dialog = dynamic_cast<FrmI1Date&>(d);
-        if (label) *label = dialog.Label1->text();
-        QTest::keyClicks(dialog.TDBMask1, digits);
-        dialog.CmdOk->click();
+        if (label) *label = Widgets::child<QLabel>(&dialog, "Label1")->text();
+        QTest::keyClicks(Widgets::child<MaskedField>(&dialog, "TDBMask1"), digits);
+        Widgets::child<QPushButton>(&dialog, "CmdOk")->click();
         return d.result();
     };
 }

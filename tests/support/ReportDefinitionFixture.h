@@ -143,7 +143,7 @@ protected:
         ReportRunOptions options;
         options.printDate = kPrintDay;
         Report::PageModel pages;
-        const QString error = ReportRunner::LayOutReport(r, options, &pages);
+        const QString error = ReportRunner::LayOutReport(r, options, &pages).message;
         EXPECT_EQ(error.toStdString(), "") << r.definitionPath.toStdString();
         EXPECT_EQ(ReportPages::itemBeyondMargins(pages), "") << r.definitionPath.toStdString();
         return pages;
@@ -155,7 +155,7 @@ protected:
         ReportRunOptions options;
         options.printDate = kPrintDay;
         const QString pdf = scratch.filePath(name + QStringLiteral(".pdf"));
-        const QString error = ReportRunner::RenderReportToPdf(r, pdf, options);
+        const QString error = ReportRunner::RenderReportToPdf(r, pdf, options).message;
         EXPECT_EQ(error.toStdString(), "") << name.toStdString();
         return error.isEmpty() ? pdf : QString();
     }

@@ -12,8 +12,8 @@
 
 ShellHarness::ShellHarness(const std::array<bool, 8>& rights) : m_rights(rights)
 {
-    Module1::LoginAccount = TestDatabase::kAccount;
-    for (int i = 0; i < 8; ++i) Module1::SetRight(i + 1, rights[i]);
+    Module1::session.LoginAccount = TestDatabase::kAccount;
+    for (int i = 0; i < 8; ++i) Module1::session.SetRight(i + 1, rights[i]);
     Module1::Mdi = new MDI;
     Module1::UnlockMainMenu();
     Module1::CaptureSystemMenu();
@@ -23,8 +23,8 @@ ShellHarness::~ShellHarness()
 {
     Module1::ShutDown();
     runDeferredDeletes();
-    for (int i = 1; i <= 8; ++i) Module1::SetRight(i, false);
-    Module1::LoginAccount.clear();
+    for (int i = 1; i <= 8; ++i) Module1::session.SetRight(i, false);
+    Module1::session.LoginAccount.clear();
     Module1::LoadFailed = false;
 }
 

@@ -123,7 +123,7 @@ TEST_F(DayEvaluatorTest, TheCopiedExceptionAndAttendanceRowsAreCheckedLikeAnyOth
 
     const EvaluationOutcome outcome = DayEvaluator(t.db()).EvaluateDay(kDay, {});
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error, "欄位 'EmpNo' 的資料不符合規則。");
+    EXPECT_EQ(outcome.message, "欄位 'EmpNo' 的資料不符合規則。");
     EXPECT_EQ(t.scalar("SELECT count(*) FROM Atte02").toInt(), 0);
     EXPECT_EQ(t.scalar("SELECT count(*) FROM Atte03").toInt(), 0);
 }
@@ -133,7 +133,7 @@ TEST_F(DayEvaluatorTest, ImportWritesEveryScheduledEmployeesRows)
     std::vector<std::pair<int, int>> progress;
     const EvaluationOutcome outcome =
         DayEvaluator(t.db()).EvaluateDay(kDay, [&](int done, int total) { progress.emplace_back(done, total); });
-    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.error);
+    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.message);
     EXPECT_EQ(outcome.employees, 6);
     EXPECT_EQ(outcome.exceptions, 2);
     ASSERT_EQ(progress.size(), 6u);
@@ -166,15 +166,15 @@ TEST_F(DayEvaluatorTest, UnreadableTimeSlotStopsTheDayBeforeAnyWrite)
     exec("UPDATE Base04 SET Delay1 = 60 WHERE TimeNo = 'B'");
     EvaluationOutcome outcome = DayEvaluator(t.db()).EvaluateDay(kDay);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains("B")) << qPrintable(outcome.error);
-    EXPECT_TRUE(outcome.error.contains("Delay1")) << qPrintable(outcome.error);
+    EXPECT_TRUE(outcome.message.contains("B")) << qPrintable(outcome.message);
+    EXPECT_TRUE(outcome.message.contains("Delay1")) << qPrintable(outcome.message);
     EXPECT_EQ(tables(), (QStringList{"AtteTemp1", "Atte02", "Atte03", "View02"}));
 
     exec("UPDATE Base04 SET Delay1 = 10 WHERE TimeNo = 'B'");
     exec("UPDATE Base04 SET Cushion = NULL WHERE TimeNo = 'A'");
     outcome = DayEvaluator(t.db()).EvaluateDay(kDay);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains("Cushion")) << qPrintable(outcome.error);
+    EXPECT_TRUE(outcome.message.contains("Cushion")) << qPrintable(outcome.message);
     EXPECT_EQ(tables(), (QStringList{"AtteTemp1", "Atte02", "Atte03", "View02"}));
 }
 
@@ -185,7 +185,7 @@ TEST_F(DayEvaluatorTest, UnreadableTimeSlotRepeatingACodeStillStopsTheDay)
          "VALUES ('A', 4, 0, 0, 5, 10, 15, 5, 70, 15)");
     const EvaluationOutcome outcome = DayEvaluator(t.db()).EvaluateDay(kDay);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains("Delay1")) << qPrintable(outcome.error);
+    EXPECT_TRUE(outcome.message.contains("Delay1")) << qPrintable(outcome.message);
     EXPECT_EQ(tables(), (QStringList{"AtteTemp1", "Atte02", "Atte03", "View02"}));
 }
 
@@ -197,7 +197,7 @@ TEST_F(DayEvaluatorTest, UnreadableTimeSlotStopsTheReevaluationBeforeTheClearing
     const QStringList before = tables();
     const EvaluationOutcome outcome = DayEvaluator(t.db()).ReevaluateDay(kDay);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains("ElstType")) << qPrintable(outcome.error);
+    EXPECT_TRUE(outcome.message.contains("ElstType")) << qPrintable(outcome.message);
     EXPECT_EQ(tables(), before);
 }
 
@@ -206,7 +206,7 @@ TEST_F(DayEvaluatorTest, LeaveDayWithoutTimesFailsTheImport)
     exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime) VALUES ('x', 'E09', '03', ?, '09:00:00')", {kDayText});
     const EvaluationOutcome outcome = DayEvaluator(t.db()).EvaluateDay(kDay);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains("E09")) << qPrintable(outcome.error);
+    EXPECT_TRUE(outcome.message.contains("E09")) << qPrintable(outcome.message);
     EXPECT_EQ(tables(), (QStringList{"AtteTemp1", "Atte02", "Atte03", "View02"}));
 }
 
@@ -214,7 +214,7 @@ TEST_F(DayEvaluatorTest, RunsInsideTheCallersTransaction)
 {
     ASSERT_TRUE(t.db().begin());
     const EvaluationOutcome outcome = DayEvaluator(t.db()).EvaluateDay(kDay);
-    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.error);
+    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.message);
     EXPECT_TRUE(t.db().inTransaction());
     EXPECT_EQ(t.dump("Atte02").size(), 6);
     t.db().rollback();
@@ -227,7 +227,7 @@ TEST_F(DayEvaluatorTest, ReevaluationAddsACancellationRecordedLater)
     exec("DELETE FROM AtteTemp");  // the re-evaluation never reads punches again
     exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) VALUES ('E02', ?, '02')", {kDayText});
     const EvaluationOutcome outcome = DayEvaluator(t.db()).ReevaluateDay(kDay);
-    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.error);
+    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.message);
     EXPECT_EQ(outcome.employees, 2);
     EXPECT_EQ(outcome.exceptions, 1);
 
@@ -270,7 +270,7 @@ TEST_F(DayEvaluatorTest, ReevaluationClearsRowsOfAVanishedSlotWithoutEvaluatingT
     ASSERT_TRUE(DayEvaluator(t.db()).EvaluateDay(kDay).ok);
     exec("DELETE FROM Base04 WHERE TimeNo = 'B'");
     const EvaluationOutcome outcome = DayEvaluator(t.db()).ReevaluateDay(kDay);
-    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.error);
+    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.message);
     EXPECT_EQ(outcome.employees, 1);
     EXPECT_EQ(t.dump("SELECT EmpNo, F1, F4, Expt FROM Atte03 ORDER BY rowid"), (QStringList{"E08|0|0|0", "E02|1|0|1"}));
     EXPECT_EQ(t.dump("SELECT F1, F4, Expt FROM Atte02 WHERE EmpNo = 'E08'"), QStringList{"0|0|0"});
@@ -283,7 +283,7 @@ TEST_F(DayEvaluatorTest, FailedReevaluationLeavesTheTablesAsTheyWere)
     const QStringList before = tables();
     const EvaluationOutcome outcome = DayEvaluator(t.db()).ReevaluateDay(kDay);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains("E08")) << qPrintable(outcome.error);
+    EXPECT_TRUE(outcome.message.contains("E08")) << qPrintable(outcome.message);
     EXPECT_EQ(tables(), before);
 }
 

@@ -95,7 +95,7 @@ TEST_F(ImportTablesTest, EveryTableHoldsTheRowsOfTheStatementByStatementImport)
     exec("DELETE FROM Syst02");
 
     const PunchImportOutcome outcome = PunchImport(t.db()).Run(path, [] { return true; });
-    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.message.toStdString();
 
     QFile expectedFile(QStringLiteral(QUORIN_TEST_DATA "/import_tables.txt"));
     ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly | QIODevice::Text));

@@ -97,7 +97,7 @@ TEST_F(OvertimeImportTest, WritesRowsFromTheDaysKeyOnePunchesOnly)
 
     int employeesDone = 0;
     const OvertimeOutcome outcome = OvertimeFromPunches(db.db()).ImportOvertime(day, [&] { ++employeesDone; });
-    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_EQ(outcome.rows, 2);
     EXPECT_EQ(employeesDone, 2);
     EXPECT_EQ(db.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours, Account, TransDate, Rest, Draw, memo "
@@ -112,7 +112,7 @@ TEST_F(OvertimeImportTest, AFailedInsertIsReported)
     stage("ABCDEFGHIJKL", day, at(18, 0), "081");
     const OvertimeOutcome outcome = OvertimeFromPunches(db.db()).ImportOvertime(day);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error, "欄位 'EmpNo' 太小,無法容納所輸入的資料 (最多 10 個字元)。");
+    EXPECT_EQ(outcome.message, "欄位 'EmpNo' 太小,無法容納所輸入的資料 (最多 10 個字元)。");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(PunchClearing, DeletesPunchesUpToAndIncludingTheDayOnly)
     EXPECT_EQ(before.rowsDeleted, 0);
 
     const PunchClearingOutcome outcome = clearing.ClearUpTo(QDate(2026, 12, 13));
-    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_EQ(outcome.rowsDeleted, 3);
     EXPECT_EQ(db.dump("SELECT UseDate FROM Atte01"), QStringList({"2026-12-14"}));
     for (const char* table : {"AtteTemp", "Atte02", "Atte03", "View02", "Over01"})

@@ -112,7 +112,7 @@ TEST_F(PunchImportTest, StagesKeepsDerivesOvertimeAndEvaluatesTheDay)
     ASSERT_TRUE(db.exec("INSERT INTO AtteTemp1 (EmpNo, UseDate) VALUES ('99999', '2026-12-01')"));
 
     const PunchImportOutcome outcome = run(writeFile("20261214.txt", dayFile));
-    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.message.toStdString();
     EXPECT_EQ(questions, 0);
     EXPECT_FALSE(outcome.replaced);
     EXPECT_EQ(outcome.day, QDate(2026, 12, 14));
@@ -139,7 +139,7 @@ TEST_F(PunchImportTest, ADayNotYetInIsImportedWithoutTheQuestionAndKeepsHandEnte
 {
     ASSERT_TRUE(db.exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, Account) VALUES ('11111', '2026-12-14', '19:00:00', 'admin')"));
     const PunchImportOutcome outcome = run(writeFile("20261214.txt", dayFile), false);
-    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.message.toStdString();
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Over01 WHERE Account = 'admin'").toInt(), 1);
 }
@@ -166,7 +166,7 @@ TEST_F(PunchImportTest, AnsweringYesReplacesTheDayAndLeavesOtherDays)
                                   db.dump("SELECT * FROM View02 WHERE UseDate <> '2026-12-14'");
 
     const PunchImportOutcome outcome = run(writeFile("20261214.txt", dayFile), true);
-    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.message.toStdString();
     EXPECT_EQ(questions, 1);
     EXPECT_TRUE(outcome.replaced);
     for (const char* table : {"Atte01", "Atte02", "Atte03", "View02"})
@@ -210,7 +210,7 @@ TEST_P(PunchReimportTest, AfterClearingAsksAndReplacesTheDay)
     ASSERT_EQ(db.scalar("SELECT count(*) FROM Atte01").toInt(), 0);
 
     const PunchImportOutcome again = run(path, true);
-    ASSERT_EQ(again.result, PunchImportOutcome::Result::Imported) << again.error.toStdString();
+    ASSERT_EQ(again.result, PunchImportOutcome::Result::Imported) << again.message.toStdString();
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(dayRows(), imported);
 }
@@ -261,7 +261,7 @@ TEST_F(PunchImportEvaluatedTest, ImportsOvertimeAndEvaluatesTheScheduledEmployee
 {
     const QString path = writeFile("20261214.txt", evaluatedDay);
     const PunchImportOutcome outcome = run(path);
-    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.message.toStdString();
     EXPECT_EQ(outcome.employees, 2);
     EXPECT_EQ(outcome.overtimeRows, 1);
     EXPECT_EQ(db.dump("SELECT EmpNo, BegTime, EndTime, OverHours FROM Over01"),
@@ -290,7 +290,7 @@ TEST_F(PunchImportEvaluatedTest, ImportsOvertimeAndEvaluatesTheScheduledEmployee
 TEST_F(PunchImportEvaluatedTest, AnEmptyFileStillEvaluatesEveryScheduledEmployee)
 {
     const PunchImportOutcome outcome = run(writeFile("20261214.txt", QByteArray("\x1a")));
-    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.message.toStdString();
     EXPECT_EQ(outcome.punches, 0);
     EXPECT_EQ(outcome.employees, 2);
     EXPECT_EQ(db.dump("SELECT EmpNo, Time1, FT1, Expt FROM Atte02 ORDER BY EmpNo"),
@@ -309,7 +309,7 @@ TEST_F(PunchImportTest, StagesFilesLargerThanOneBatch)
         content += line(qPrintable(empNo.rightJustified(12, '0')), "20261214", "075500", "255", "07");
     }
     const PunchImportOutcome outcome = run(writeFile("20261214.txt", content));
-    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.message.toStdString();
     EXPECT_EQ(db.dump("SELECT EmpNo FROM AtteTemp ORDER BY rowid"), fileOrder);
     EXPECT_EQ(db.dump("SELECT EmpNo FROM Atte01 ORDER BY rowid"), fileOrder);
 }
@@ -356,7 +356,7 @@ TEST_P(PunchImportFailureTest, LeavesTheDatabaseExactlyAsItWas)
 
     const PunchImportOutcome outcome = run(writeFile(c.fileName, c.content), true);
     EXPECT_EQ(outcome.result, PunchImportOutcome::Result::Failed);
-    EXPECT_TRUE(outcome.error.contains(QString::fromUtf8(c.errorContains))) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QString::fromUtf8(c.errorContains))) << outcome.message.toStdString();
     EXPECT_EQ(questions, 0);
     EXPECT_TRUE(progress.empty());
     EXPECT_EQ(everything(), before);
@@ -413,7 +413,7 @@ TEST_F(PunchImportTest, AFileFarLargerThanADayIsRefusedUnread)
     ASSERT_TRUE(QFile::resize(path, PunchFile::kLargestFile + 1));  // sparse: nothing written
     const PunchImportOutcome outcome = run(path, true);
     EXPECT_EQ(outcome.result, PunchImportOutcome::Result::Failed);
-    EXPECT_TRUE(outcome.error.endsWith("有 64 MB,超過一天的打卡檔所能有的 64 MB,不予讀取。")) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.message.endsWith("有 64 MB,超過一天的打卡檔所能有的 64 MB,不予讀取。")) << outcome.message.toStdString();
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(everything(), before);
 }
@@ -423,7 +423,7 @@ TEST_F(PunchImportTest, AMissingFileFails)
     const QStringList before = everything();
     const PunchImportOutcome outcome = run(dir.filePath("20261214.txt"));
     EXPECT_EQ(outcome.result, PunchImportOutcome::Result::Failed);
-    EXPECT_TRUE(outcome.error.contains("20261214.txt"));
+    EXPECT_TRUE(outcome.message.contains("20261214.txt"));
     EXPECT_EQ(everything(), before);
 }
 
@@ -436,12 +436,12 @@ TEST_F(PunchImportTest, AFailureAfterWritingBeganRollsEverythingBack)
     evaluation = [this](const QDate& day, const EvaluationProgress& p) {
         EvaluationOutcome outcome = fakeEvaluation(db.db(), day, p);
         outcome.ok = false;
-        outcome.error = QStringLiteral("evaluation failed");
+        outcome.message = QStringLiteral("evaluation failed");
         return outcome;
     };
     const PunchImportOutcome outcome = run(writeFile("20261214.txt", dayFile), true);
     EXPECT_EQ(outcome.result, PunchImportOutcome::Result::Failed);
-    EXPECT_EQ(outcome.error, "evaluation failed");
+    EXPECT_EQ(outcome.message, "evaluation failed");
     EXPECT_EQ(everything(), before);
     EXPECT_FALSE(db.db().inTransaction());
 }

@@ -39,7 +39,7 @@ protected:
 TEST_F(CancellationBatchTest, ReplacesTheDaysRowsOfEachChosenEmployeeAndKeepsTheRest)
 {
     const CancellationBatchOutcome outcome = CancellationBatch::Run(t.db(), {"E01", "E03"}, entry);
-    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.error);
+    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.message);
     EXPECT_EQ(outcome.employees, 2);
     EXPECT_EQ(rows(), (QStringList{
                           "E01|2026-12-13|07||||old|<null>",
@@ -57,7 +57,7 @@ TEST_F(CancellationBatchTest, AFailureOfOneEmployeeWritesNothingForAnyone)
                        "BEGIN SELECT RAISE(ABORT, 'refused for E03'); END"));
     const CancellationBatchOutcome outcome = CancellationBatch::Run(t.db(), {"E01", "E02", "E03", "E04"}, entry);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains("refused for E03")) << qPrintable(outcome.error);
+    EXPECT_TRUE(outcome.message.contains("refused for E03")) << qPrintable(outcome.message);
     EXPECT_EQ(rows(), before);
 }
 
@@ -81,7 +81,7 @@ TEST_P(RefusedTextTest, IsRefusedBeforeAnythingIsWritten)
     c.change(empNos, entry);
     const CancellationBatchOutcome outcome = CancellationBatch::Run(t.db(), empNos, entry);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error, c.description);
+    EXPECT_EQ(outcome.message, c.description);
     EXPECT_EQ(rows(), before);
 }
 
@@ -108,7 +108,7 @@ TEST_F(CancellationBatchTest, AnOverlongReasonIsRefusedByItsColumnAndWritesNothi
     entry.reasons[1] = "ABCD";
     const CancellationBatchOutcome outcome = CancellationBatch::Run(t.db(), {"E01"}, entry);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error, "欄位 'CnlNo2' 太小,無法容納所輸入的資料 (最多 3 個字元)。");
+    EXPECT_EQ(outcome.message, "欄位 'CnlNo2' 太小,無法容納所輸入的資料 (最多 3 個字元)。");
     EXPECT_EQ(rows(), before);
 }
 
@@ -116,7 +116,7 @@ TEST_F(CancellationBatchTest, ACharacterOutsideTheBasicPlaneIsStoredWhole)
 {
     entry.reasons = {QString::fromUtf16(u"\U0001F600"), "", "", ""};  // one character, a surrogate pair
     const CancellationBatchOutcome outcome = CancellationBatch::Run(t.db(), {"E05"}, entry);
-    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.error);
+    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.message);
     EXPECT_EQ(t.scalar("SELECT CnlNo1 FROM Canc02 WHERE EmpNo = 'E05'").toString(), QString::fromUtf16(u"\U0001F600"));
 }
 

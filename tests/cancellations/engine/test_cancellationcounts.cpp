@@ -26,7 +26,7 @@ protected:
     QStringList count(const char* emp = "E01")
     {
         const CancellationCountOutcome outcome = CancellationCounts::Count(t.db(), emp, {2026, 12, 1}, {2026, 12, 31});
-        EXPECT_TRUE(outcome.ok) << qPrintable(outcome.error);
+        EXPECT_TRUE(outcome.ok) << qPrintable(outcome.message);
         return t.dump("SELECT EmpNo, BegDate, EndDate, CnlNo, CnlTimes, AddUpTimes FROM View01 ORDER BY rowid");
     }
 };
@@ -70,7 +70,7 @@ TEST_F(CancellationCountsTest, AFailureLeavesTheTableAsItWas)
     exec("CREATE TRIGGER refuse BEFORE INSERT ON View01 BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const CancellationCountOutcome outcome = CancellationCounts::Count(t.db(), "E01", {2026, 12, 1}, {2026, 12, 31});
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains("refused")) << qPrintable(outcome.error);
+    EXPECT_TRUE(outcome.message.contains("refused")) << qPrintable(outcome.message);
     EXPECT_EQ(t.dump("SELECT CnlNo, CnlTimes FROM View01"), QStringList{"01|1"});
 }
 
@@ -83,7 +83,7 @@ TEST_F(CancellationCountsTest, AnEmployeeCodeWithANulIsRefusedAndLeavesTheTableA
     exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) VALUES (?, '2026-12-14', '02')", {code});
     const CancellationCountOutcome outcome = CancellationCounts::Count(t.db(), code, {2026, 12, 1}, {2026, 12, 31});
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error, SqlError::holdsNul("EmpNo"));
+    EXPECT_EQ(outcome.message, SqlError::holdsNul("EmpNo"));
     EXPECT_EQ(t.dump("SELECT EmpNo, CnlNo, CnlTimes FROM View01"), QStringList{"E01|01|1"});
 }
 

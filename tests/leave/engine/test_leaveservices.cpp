@@ -183,6 +183,20 @@ TEST_F(LeaveServicesRefusal, AFailureInTheMiddleOfANewSaveWritesNothing)
     expectRefused(saved, "disk full", before);
 }
 
+TEST_F(LeaveServicesRefusal, AFailureInsideTheCallersTransactionUndoesOnlyItsOwnWrites)
+{
+    ASSERT_TRUE(tdb.exec("CREATE TRIGGER refuse BEFORE INSERT ON Holi04 WHEN NEW.HoliDate = '2026-12-15' "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    const QStringList before = leaveTables();
+    Transaction caller(tdb.db());
+    ASSERT_TRUE(tdb.db().execute("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室')").ok);
+    expectRefused(LeaveServices::SaveApplication(tdb.db(), threeDays(), kToday), "disk full", before);
+    EXPECT_TRUE(tdb.db().inTransaction());  // the caller decides
+    ASSERT_TRUE(caller.commit()) << qPrintable(caller.error());
+    EXPECT_EQ(leaveTables(), before);
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base02 WHERE UnitNo = 'U1'").toInt(), 1);
+}
+
 TEST_F(LeaveServicesRefusal, AFailedEditKeepsTheOldDaysAndRow)
 {
     const LeaveOutcome first = LeaveServices::SaveApplication(tdb.db(), threeDays(), kToday);

@@ -61,7 +61,7 @@ TEST_F(ScheduleDayChangeTest, ChangesOnlyTheChosenEmployeesRowsOfThatDay)
     };
     for (const Case& c : cases) {
         const ScheduleDayChange::Result result = ScheduleDayChange::ChangeDay(tdb.db(), kDay, c.empNos, c.timeNo);
-        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        ASSERT_TRUE(result.ok) << result.message.toStdString();
         EXPECT_EQ(result.rowsChanged, c.changed) << c.name;
         EXPECT_EQ(slotOn("10001"), c.expected10001) << c.name;
         EXPECT_EQ(slotOn("1000123"), c.expectedLong) << c.name;

@@ -142,7 +142,7 @@ TEST_F(ScheduleGenerationTest, HolidaysBecomeDaysOffOnlyForClassesWithTheFlag)
     addHoliday(dec(30));  // after the last day written: not reached
 
     const ScheduleGenerationResult result = generate(1, 16);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_EQ(result.classes, 2);
     EXPECT_EQ(result.rowsAdded, 2 * 28);
 
@@ -166,7 +166,7 @@ TEST_F(ScheduleGenerationTest, AHolidayWithoutARowGetsNoneButAnExistingRowBecome
     addHoliday(dec(4));
     addRow("10001", dec(2), "1");
     const ScheduleGenerationResult result = generate(1, 5);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_EQ(scheduleOf("10001"), (std::map<QDate, QString>{{dec(2), ""}}));
 }
 
@@ -180,7 +180,7 @@ TEST_F(ScheduleGenerationTest, EmployeesAreScheduledUpToAndIncludingTheirLeaving
     addRow("10003", dec(20), "9");                  // outside the run: untouched
 
     const ScheduleGenerationResult result = generate(1, 5);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_EQ(scheduleOf("10001"), expand("1-3:1"));
     EXPECT_EQ(scheduleOf("10002"), expand("2:1"));
     std::map<QDate, QString> third = expand("1-5:1");
@@ -197,7 +197,7 @@ TEST_F(ScheduleGenerationTest, AFirstGenerationSchedulesTheLeavingDayToo)
     ASSERT_EQ(tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 0);
 
     const ScheduleGenerationResult result = generate(1, 5);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_EQ(scheduleOf("10001"), expand("1-3:1"));
     EXPECT_EQ(scheduleOf("10002"), expand("1-5:1"));
     EXPECT_EQ(result.rowsAdded, 8);
@@ -213,7 +213,7 @@ TEST_F(ScheduleGenerationTest, AnEmployeeCodeInTwoClassesGetsOneRowADay)
     ASSERT_EQ(tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 0);
 
     const ScheduleGenerationResult result = generate(1, 4);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_EQ(tdb.dump("SELECT count(*), count(DISTINCT YMD) FROM Rule03 WHERE EmpNo = '10001'"), QStringList{"4|4"});
     EXPECT_EQ(scheduleOf("10002"), expand("1-4:2"));
     EXPECT_EQ(result.rowsAdded, 8);
@@ -231,14 +231,14 @@ TEST_F(ScheduleGenerationTest, ARunAgainRewritesRowsAndNeverAddsOrDeletes)
     ASSERT_TRUE(tdb.exec("UPDATE Rule03 SET TimeNo = NULL WHERE YMD = '2026-12-02'"));
 
     ScheduleGenerationResult first = generate(1, 6, "10001", "10001");
-    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    ASSERT_TRUE(first.ok) << first.message.toStdString();
     EXPECT_EQ(first.rowsAdded, 5);
     EXPECT_EQ(first.rowsRewritten, 1);
     // The rotation starts again at the new start date: the phase of the first run is not continued.
     addClass("A", {}, false);  // a second row of the class is not read
     ASSERT_TRUE(tdb.exec("UPDATE Base05 SET TimeNo1 = '3' WHERE ClsNo = 'A' AND rowid = (SELECT min(rowid) FROM Base05 WHERE ClsNo = 'A')"));
     ScheduleGenerationResult second = generate(2, 4, "10001", "10001");
-    ASSERT_TRUE(second.ok) << second.error.toStdString();
+    ASSERT_TRUE(second.ok) << second.message.toStdString();
     EXPECT_EQ(second.rowsAdded, 0);
     EXPECT_EQ(second.rowsRewritten, 3);
 
@@ -269,7 +269,7 @@ TEST_F(ScheduleGenerationTest, AFailingRunLeavesNothingWritten)
     const QStringList before = tdb.dump("Rule03");
     const ScheduleGenerationResult result = generate(1, 6);
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains("disk full")) << result.error.toStdString();
+    EXPECT_TRUE(result.message.contains("disk full")) << result.message.toStdString();
     EXPECT_EQ(tdb.dump("Rule03"), before);
 }
 
@@ -290,7 +290,7 @@ TEST_F(ScheduleGenerationTest, AStoredDayCountBeyondAYearIsRefusedNotCutDown)
         addClass("A", {{"1", 1, 0}, {"2", 2, days}}, false);
         const ScheduleGenerationResult result = generate(1, 7);
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, QStringLiteral("班別【A】的欄位 'TimeRest2' 為 %1 天,超過 366 天,無法產生班別表。").arg(days));
+        EXPECT_EQ(result.message, QStringLiteral("班別【A】的欄位 'TimeRest2' 為 %1 天,超過 366 天,無法產生班別表。").arg(days));
         EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 0);
     }
 }
@@ -302,7 +302,7 @@ TEST_F(ScheduleGenerationTest, ARunThatWouldPassTheLastDayTheScheduleHoldsIsRefu
     const ScheduleGenerationResult result =
         GenerateSchedule(tdb.db(), {"0", "Z", "0", "Z", QDate(9999, 1, 1), QDate(9999, 1, 2)});
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "班別【A】的排班會排到西元 9999 年 12 月 31 日以後,無法產生班別表。");
+    EXPECT_EQ(result.message, "班別【A】的排班會排到西元 9999 年 12 月 31 日以後,無法產生班別表。");
     EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Rule03").toInt(), 0);
     // a cycle that ends on the last day is written
     ASSERT_TRUE(tdb.exec("UPDATE Base05 SET TimeDay1 = 365"));
@@ -332,7 +332,7 @@ TEST_F(ScheduleGenerationTest, RowsWrittenIntoEmptyDaysAreThoseOfTheDayByDayStat
 
     const auto run = [&] {
         const ScheduleGenerationResult result = GenerateSchedule(tdb.db(), {"10000", "19999", "0000", "X", dec(1), dec(12)});
-        EXPECT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_TRUE(result.ok) << result.message.toStdString();
         return std::pair{result.rowsAdded, tdb.dump("SELECT rowid, EmpNo, YMD, quote(TimeNo) FROM Rule03 ORDER BY rowid")};
     };
     const auto fromMemory = run();

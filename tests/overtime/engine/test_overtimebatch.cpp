@@ -25,7 +25,7 @@ protected:
 TEST_F(OvertimeBatchTest, WritesOneRowPerEmployeeBesideTheRowsThereAre)
 {
     const OvertimeBatchOutcome outcome = OvertimeBatch::Run(t.db(), {"E01", "E02", "E03"}, entry);
-    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.error);
+    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.message);
     EXPECT_EQ(outcome.employees, 3);
     EXPECT_EQ(t.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours, Account, TransDate, Rest, Draw, memo "
                      "FROM Over01 WHERE Account = 'clerk' ORDER BY rowid"),
@@ -41,7 +41,7 @@ TEST_F(OvertimeBatchTest, AFailureWritesNothing)
                        "BEGIN SELECT RAISE(ABORT, 'refused for E02'); END"));
     const OvertimeBatchOutcome outcome = OvertimeBatch::Run(t.db(), {"E01", "E02", "E03"}, entry);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains("refused for E02")) << qPrintable(outcome.error);
+    EXPECT_TRUE(outcome.message.contains("refused for E02")) << qPrintable(outcome.message);
     EXPECT_EQ(t.scalar("SELECT count(*) FROM Over01").toInt(), 1);
 }
 
@@ -64,7 +64,7 @@ TEST_F(OvertimeBatchTest, HoursThatAreNoNumberAndACodeWithNulWriteNothing)
         refused.hours = c.hours;
         const OvertimeBatchOutcome outcome = OvertimeBatch::Run(t.db(), {"E01", c.empNo}, refused);
         EXPECT_FALSE(outcome.ok) << c.name;
-        EXPECT_EQ(outcome.error, c.description) << c.name;
+        EXPECT_EQ(outcome.message, c.description) << c.name;
         EXPECT_EQ(t.scalar("SELECT count(*) FROM Over01").toInt(), 1) << c.name;
     }
 }

@@ -36,7 +36,7 @@ TEST_F(DataControlTest, RefreshShowsTheFirstRowThroughItsOwnConnection)
     EXPECT_EQ(data.AbsolutePosition(), 0);
     EXPECT_EQ(code.text(), "C");  // table order, not code order
     EXPECT_EQ(data.EditMode(), EditMode::Browsing);
-    EXPECT_FALSE(Module1::DbOpen);  // the shared connection was never needed
+    EXPECT_FALSE(Module1::session.DbOpen);  // the shared connection was never needed
 }
 
 struct MoveCase {

@@ -204,6 +204,135 @@ TEST(Transactions, RollBackLeavesNothingAndCommitKeepsAll)
     EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base02").toInt(), 2);
 }
 
+// Each case runs guards on one connection and names the units stored in the end.
+struct NestingCase {
+    const char* name;
+    std::function<void(Database&, const std::function<void(const char*)>&)> run;
+    QStringList stored;
+};
+
+TEST(Transactions, AnInnerGuardIsASavepointOfTheEnclosingTransaction)
+{
+    const NestingCase cases[] = {
+        {"inner and outer commit",
+         [](Database& db, const auto& add) {
+             Transaction outer(db);
+             add("U1");
+             {
+                 Transaction inner(db);
+                 ASSERT_TRUE(inner.ok()) << qPrintable(inner.error());
+                 add("U2");
+                 ASSERT_TRUE(inner.commit()) << qPrintable(inner.error());
+             }
+             EXPECT_TRUE(db.inTransaction());
+             ASSERT_TRUE(outer.commit()) << qPrintable(outer.error());
+             EXPECT_FALSE(db.inTransaction());
+         },
+         {"U1", "U2"}},
+        {"an inner failure undoes only its own work and the outer goes on",
+         [](Database& db, const auto& add) {
+             Transaction outer(db);
+             add("U1");
+             {
+                 Transaction inner(db);
+                 add("U2");
+             }
+             EXPECT_TRUE(db.inTransaction());
+             add("U3");
+             ASSERT_TRUE(outer.commit()) << qPrintable(outer.error());
+         },
+         {"U1", "U3"}},
+        {"an outer rollback undoes the inner committed work",
+         [](Database& db, const auto& add) {
+             Transaction outer(db);
+             add("U1");
+             Transaction inner(db);
+             add("U2");
+             ASSERT_TRUE(inner.commit());
+         },
+         {}},
+        {"a middle failure undoes the innermost committed work",
+         [](Database& db, const auto& add) {
+             Transaction outer(db);
+             add("U1");
+             {
+                 Transaction middle(db);
+                 add("U2");
+                 Transaction inner(db);
+                 add("U3");
+                 ASSERT_TRUE(inner.commit());
+             }
+             {
+                 Transaction again(db);  // the next guard at the same depth starts cleanly
+                 add("U4");
+                 ASSERT_TRUE(again.commit()) << qPrintable(again.error());
+             }
+             ASSERT_TRUE(outer.commit());
+         },
+         {"U1", "U4"}},
+        {"the caller's own begin is the enclosing transaction",
+         [](Database& db, const auto& add) {
+             ASSERT_TRUE(db.begin());
+             {
+                 Transaction inner(db);
+                 add("U1");
+             }
+             add("U2");
+             ASSERT_TRUE(db.commit());
+         },
+         {"U2"}},
+    };
+    for (const NestingCase& c : cases) {
+        TestDatabase tdb;
+        ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+        Database& db = tdb.db();
+        const auto add = [&](const char* code) {
+            EXPECT_TRUE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {code, "x"}).ok) << c.name;
+        };
+        c.run(db, add);
+        EXPECT_FALSE(db.inTransaction()) << c.name;
+        EXPECT_EQ(tdb.dump("SELECT UnitNo FROM Base02 ORDER BY UnitNo"), c.stored) << c.name;
+    }
+}
+
+TEST(Transactions, AGuardThatCannotStartOrEndSaysSo)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    Database& db = tdb.db();
+    {
+        // A transaction begun outside the guards cannot be begun again.
+        ASSERT_TRUE(db.execute("BEGIN").ok);
+        Transaction tx(db);
+        EXPECT_FALSE(tx.ok());
+        EXPECT_FALSE(tx.error().isEmpty());
+        EXPECT_FALSE(tx.commit());
+        ASSERT_TRUE(db.execute("ROLLBACK").ok);
+    }
+    {
+        // An inner guard left open when its enclosing transaction ended stores nothing.
+        Transaction outer(db);
+        Transaction inner(db);
+        ASSERT_TRUE(inner.ok());
+        ASSERT_TRUE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', 'x')").ok);
+        db.rollback();
+        EXPECT_FALSE(inner.commit());
+        EXPECT_FALSE(inner.error().isEmpty());
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base02").toInt(), 0);
+    {
+        // A savepoint the connection cannot open is a failure, not a silent join.
+        Transaction outer(db);
+        ASSERT_TRUE(outer.ok());
+        db.connection().close();
+        Transaction inner(db);
+        EXPECT_FALSE(inner.ok());
+        EXPECT_EQ(inner.error(), "資料庫尚未開啟。");
+        EXPECT_FALSE(inner.commit());
+    }
+}
+
 TEST(Parameters, TypedTextIsStoredAndFoundAsTyped)
 {
     TestDatabase tdb;

@@ -63,7 +63,7 @@ protected:
         ReportRunOptions options;
         options.printDate = QDate(2026, 12, 14);
         PageModel pages;
-        const QString error = ReportRunner::LayOutReport(request, options, &pages);
+        const QString error = ReportRunner::LayOutReport(request, options, &pages).message;
         EXPECT_EQ(error.toStdString(), "");
         return pages;
     }

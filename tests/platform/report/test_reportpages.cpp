@@ -65,7 +65,7 @@ protected:
         ReportRunOptions options;
         options.printDate = kPrintDay;
         std::unique_ptr<Report::ReportPages> pages;
-        EXPECT_EQ(ReportRunner::OpenReport(request(code, QString()), options, &pages).toStdString(), "");
+        EXPECT_EQ(ReportRunner::OpenReport(request(code, QString()), options, &pages).message.toStdString(), "");
         return pages;
     }
 };

@@ -61,7 +61,7 @@ TEST_F(ReportRunnerTest, PdfCarriesTheCjkTitleAsText)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
-    ASSERT_EQ(ReportRunner::RenderReportToPdf(request("attendance_by_employee.rpt"), pdf).toStdString(), "");
+    ASSERT_EQ(ReportRunner::RenderReportToPdf(request("attendance_by_employee.rpt"), pdf).message.toStdString(), "");
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
@@ -83,7 +83,7 @@ TEST_F(ReportRunnerTest, FirstPagePaintsToAPictureKeptInTheBuildTree)
     Report::PageModel pages;
     ReportRunOptions options;
     options.printDate = QDate(2026, 12, 14);
-    ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), options, &pages).toStdString(), "");
+    ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), options, &pages).message.toStdString(), "");
     ASSERT_EQ(pages.pages.size(), 1u);
     const double dotsPerMm = 150 / 25.4;
     QImage image(int(pages.width * dotsPerMm), int(pages.height * dotsPerMm), QImage::Format_RGB32);
@@ -116,7 +116,7 @@ TEST_F(ReportRunnerTest, TheExampleOfTheFormatReferenceRenders)
     ReportRequest r = request("none");
     r.definitionPath = example.fileName();
     Report::PageModel pages;
-    ASSERT_EQ(ReportRunner::LayOutReport(r, ReportRunOptions(), &pages).toStdString(), "");
+    ASSERT_EQ(ReportRunner::LayOutReport(r, ReportRunOptions(), &pages).message.toStdString(), "");
     ASSERT_EQ(pages.pages.size(), 2u);  // one unit to a page
     EXPECT_TRUE(pages.pages[1].texts().contains("總計 2 人，6 筆"));
 }
@@ -158,7 +158,7 @@ TEST_P(RunnerFailures, ComeBackAsTheirDescriptionAndWriteNothing)
         r.databaseFile = junk.fileName();
     }
     const QString expected = QString(GetParam().expected).replace("%1", dir.path()).replace("%2", qt_error_string(ENOENT));
-    EXPECT_EQ(ReportRunner::RenderReportToPdf(r, pdf).toStdString(), expected.toStdString());
+    EXPECT_EQ(ReportRunner::RenderReportToPdf(r, pdf).message.toStdString(), expected.toStdString());
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(dir.filePath("DB/Quorin.mdb")));
 }
@@ -199,7 +199,7 @@ TEST_F(ReportRunnerTest, ShowReportOpensTheMaximisedPreviewThatPagesPrintsAndExp
     ScriptedDialogs dialogs;
     QWidget window;
     window.show();
-    ASSERT_EQ(ReportRunner::ShowReport(request("attendance_by_employee.rpt"), &window).toStdString(), "");
+    ASSERT_EQ(ReportRunner::ShowReport(request("attendance_by_employee.rpt"), &window).message.toStdString(), "");
     Report::ReportPreview* preview = openPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
@@ -260,7 +260,7 @@ TEST_F(ReportRunnerTest, ADatabaseLockedByAWriterFailsInsteadOfWaitingForever)
     ASSERT_TRUE(db.exec("VACUUM INTO ?", {copy}));
     ReportRequest r = request("attendance_by_employee.rpt");
     r.databaseFile = copy;
-    ASSERT_EQ(ReportRunner::RenderReportToPdf(r, dir.filePath("unlocked.pdf")).toStdString(), "");
+    ASSERT_EQ(ReportRunner::RenderReportToPdf(r, dir.filePath("unlocked.pdf")).message.toStdString(), "");
     {
         QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", "lockingWriter");
         writer.setDatabaseName(copy);
@@ -270,7 +270,7 @@ TEST_F(ReportRunnerTest, ADatabaseLockedByAWriterFailsInsteadOfWaitingForever)
         ASSERT_TRUE(q.exec("PRAGMA locking_mode=EXCLUSIVE"));
         ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
         ASSERT_TRUE(q.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U3', '總務室')"));
-        const QString error = ReportRunner::RenderReportToPdf(r, dir.filePath("locked.pdf"));
+        const QString error = ReportRunner::RenderReportToPdf(r, dir.filePath("locked.pdf")).message;
         EXPECT_TRUE(error.startsWith(QStringLiteral("無法開啟資料庫檔案 '%1'：資料庫正由其他程式使用中。").arg(copy))) << error.toStdString();
         EXPECT_FALSE(QFile::exists(dir.filePath("locked.pdf")));
         q.exec("ROLLBACK");
@@ -285,7 +285,7 @@ TEST_F(ReportRunnerTest, ADatabaseLockedByAWriterFailsInsteadOfWaitingForever)
 TEST_F(ReportRunnerTest, ThePreviewFillsItsWidthFromTheFirstShow)
 {
     Report::PageModel pages;
-    ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), ReportRunOptions(), &pages).toStdString(), "");
+    ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), ReportRunOptions(), &pages).message.toStdString(), "");
     Report::ReportPreview preview(std::move(pages), nullptr);
     preview.resize(700, 400);
     preview.show();
@@ -301,7 +301,7 @@ TEST_F(ReportRunnerTest, ThePreviewFillsItsWidthFromTheFirstShow)
 TEST_F(ReportRunnerTest, APreviewExportThatCannotBeWrittenShowsWhyAndKeepsTheOldFile)
 {
     Report::PageModel pages;
-    ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), ReportRunOptions(), &pages).toStdString(), "");
+    ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), ReportRunOptions(), &pages).message.toStdString(), "");
     Report::ReportPreview preview(std::move(pages), nullptr);
     QTemporaryDir dir;
     const QString target = dir.filePath("匯出.pdf");
@@ -325,7 +325,7 @@ TEST_F(ReportRunnerTest, APreviewExportThatCannotBeWrittenShowsWhyAndKeepsTheOld
 
 TEST_F(ReportRunnerTest, AFailedShowOpensNoWindow)
 {
-    EXPECT_EQ(ReportRunner::ShowReport(request("attendance_by_employee.rpt", "{Atte02.EmpNo} ="), nullptr).toStdString(),
+    EXPECT_EQ(ReportRunner::ShowReport(request("attendance_by_employee.rpt", "{Atte02.EmpNo} ="), nullptr).message.toStdString(),
               "選取公式第 17 個字元：公式不完整");
     EXPECT_EQ(openPreview(), nullptr);
 }

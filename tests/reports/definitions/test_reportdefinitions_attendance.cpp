@@ -56,7 +56,7 @@ protected:
     static QString formula(const QString& code, CardSlot slot = CardSlot::AllDay)
     {
         const FormulaOutcome outcome = SelectionFormulas::Attendance(code, criteria(slot));
-        EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+        EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
         return outcome.formula;
     }
 

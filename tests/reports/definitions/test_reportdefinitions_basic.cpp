@@ -71,7 +71,7 @@ const SelectionFormulas::OvertimeCriteria kOvertime{{QDate(2026, 3, 1), QDate(20
 const SelectionFormulas::OvertimeCriteria kOvertimeNothing{{QDate(2026, 3, 1), QDate(2026, 3, 31)}, {"ZZZZZZ", "A\""}, {"0000", "ZZZZ"}, {"0000", "ZZZZ"}};
 
 // A refused criterion turns into a formula the engine refuses, so that it can never pass as "every row".
-QString accepted(const FormulaOutcome& outcome) { return outcome.ok ? outcome.formula : "refused: " + outcome.error; }
+QString accepted(const FormulaOutcome& outcome) { return outcome.ok ? outcome.formula : "refused: " + outcome.message; }
 QString tab0(const char* code, const SelectionFormulas::MasterDataCriteria& c) { return accepted(SelectionFormulas::MasterData(code, c)); }
 QString tab1(const char* code, const SelectionFormulas::ScheduleCriteria& c) { return accepted(SelectionFormulas::Schedule(code, c)); }
 QString tab5(const SelectionFormulas::OvertimeCriteria& c) { return accepted(SelectionFormulas::Overtime(c)); }
@@ -202,7 +202,7 @@ protected:
         Report::PageModel pages;
         ReportRunOptions options;
         options.printDate = QDate(2026, 12, 14);
-        const QString failure = ReportRunner::LayOutReport(request(formula), options, &pages);
+        const QString failure = ReportRunner::LayOutReport(request(formula), options, &pages).message;
         EXPECT_EQ(failure.toStdString(), "");
         EXPECT_EQ(ReportPages::itemBeyondMargins(pages), "");
         return pages;
@@ -267,7 +267,7 @@ TEST_P(ReportDefinitions, RendersToPdfWithItsChineseText)
     const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(c.code));
     ReportRunOptions options;
     options.printDate = QDate(2026, 12, 14);
-    ASSERT_EQ(ReportRunner::RenderReportToPdf(request(c.formula), pdf, options).toStdString(), "");
+    ASSERT_EQ(ReportRunner::RenderReportToPdf(request(c.formula), pdf, options).message.toStdString(), "");
     ASSERT_GT(QFileInfo(pdf).size(), 0);
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
@@ -308,7 +308,7 @@ TEST_P(EveryRow, EmptySelectionListsTheWholeTable)
     r.formulaValues = {{"Title", kCompany}};
     r.databaseFile = db.filePath();
     Report::PageModel pages;
-    ASSERT_EQ(ReportRunner::LayOutReport(r, ReportRunOptions(), &pages).toStdString(), "");
+    ASSERT_EQ(ReportRunner::LayOutReport(r, ReportRunOptions(), &pages).message.toStdString(), "");
     EXPECT_TRUE(allTexts(pages).contains(QString::fromUtf8(GetParam().total))) << allTexts(pages).join(" | ").toStdString();
 }
 
@@ -365,7 +365,7 @@ TEST_P(AddedRows, PrintTheirFigures)
     r.formulaValues = {{"Title", kCompany}, {"Sdate", "1150301"}, {"Edate", "1150331"}};
     r.databaseFile = db.filePath();
     Report::PageModel pages;
-    ASSERT_EQ(ReportRunner::LayOutReport(r, ReportRunOptions(), &pages).toStdString(), "");
+    ASSERT_EQ(ReportRunner::LayOutReport(r, ReportRunOptions(), &pages).message.toStdString(), "");
     const QStringList printed = ReportPages::allLines(pages);
     EXPECT_EQ(ReportPages::missingLine(printed, GetParam().lines), "") << printed.join("\n").toStdString();
 }

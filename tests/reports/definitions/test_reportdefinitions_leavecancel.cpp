@@ -45,7 +45,7 @@ protected:
             else if (code == QLatin1String("E01")) rebuilt = CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E01, criteria);
             else if (code == QLatin1String("E03")) rebuilt = CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E03, criteria, "2");
             else rebuilt = CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E04, criteria, {}, kPrintDay);
-            EXPECT_TRUE(rebuilt.ok) << rebuilt.error.toStdString();
+            EXPECT_TRUE(rebuilt.ok) << rebuilt.message.toStdString();
             return request(code, {});
         }
         const SelectionFormulas::LeaveCriteria criteria{{kMarch1, kMarch31},
@@ -67,7 +67,7 @@ protected:
             extra.insert(LeaveReportValues::kCardEmployee, criteria.employees.from);
         }
         const FormulaOutcome formula = SelectionFormulas::Leave(code, used);
-        EXPECT_TRUE(formula.ok) << formula.error.toStdString();
+        EXPECT_TRUE(formula.ok) << formula.message.toStdString();
         return request(code, formula.formula, extra);
     }
 };

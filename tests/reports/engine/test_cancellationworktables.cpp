@@ -51,7 +51,7 @@ protected:
         for (const CountCase& count : cases) {
             SCOPED_TRACE(count.name);
             const auto outcome = CancellationWorkTables::RebuildCounts(tdb.db(), count.report, c, count.threshold, today);
-            ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+            ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
             EXPECT_EQ(view01(), count.rows);
         }
     }
@@ -83,7 +83,7 @@ TEST_F(CancellationWorkTablesTest, TheThresholdIsReadOnlyAsTypedDigits)
     for (const char* threshold : {"nan", "inf", "-inf", "1e1", "+2", "２", "0x2"}) {
         const auto outcome = CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E03, criteria(), threshold, today);
         EXPECT_FALSE(outcome.ok) << threshold;
-        EXPECT_EQ(outcome.error, CancellationWorkTables::kThresholdNotNumberText) << threshold;
+        EXPECT_EQ(outcome.message, CancellationWorkTables::kThresholdNotNumberText) << threshold;
         EXPECT_EQ(view01(), before) << threshold;
     }
     // A negative threshold keeps every row, as 0 does; blanks around the digits do not count.
@@ -102,7 +102,7 @@ TEST_F(CancellationWorkTablesTest, AFailedRebuildLeavesTheTableAsItWas)
     for (const QString& threshold : {QString("二"), QString(), QString("1x")}) {
         const auto outcome = CancellationWorkTables::RebuildCounts(tdb.db(), CountReport::E03, criteria(), threshold, today);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.error, CancellationWorkTables::kThresholdNotNumberText);
+        EXPECT_EQ(outcome.message, CancellationWorkTables::kThresholdNotNumberText);
     }
     CancellationCriteria noEnd = criteria();
     noEnd.period.end = QDate();

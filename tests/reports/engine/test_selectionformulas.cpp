@@ -53,7 +53,7 @@ TEST(SelectionFormulas, TheMonthIsReadOnlyAsTypedDigitsWithoutASign)
     SelectionFormulas::MasterDataCriteria c{kDecember, {}, kUnits, kUnits, kEmployees, ""};
     for (const char* month : {"+5", "-0", "-5", "1e1", "5e0", "inf", "nan", "５", "0x5", "2147483648"}) {
         c.month = QString::fromUtf8(month);
-        EXPECT_EQ(SelectionFormulas::MasterData("a09", c).error, SelectionFormulas::kMonthNotWholeText) << month;
+        EXPECT_EQ(SelectionFormulas::MasterData("a09", c).message, SelectionFormulas::kMonthNotWholeText) << month;
     }
     c.month = " 05 ";
     EXPECT_EQ(SelectionFormulas::MasterData("a09", c).formula, "month({Base06.Birth}) = 5 and isnull({Base06.LeaveDate})");
@@ -62,12 +62,12 @@ TEST(SelectionFormulas, TheMonthIsReadOnlyAsTypedDigitsWithoutASign)
 TEST(SelectionFormulas, MasterDataRefusesAMonthThatIsNotAWholeNumberAndAMissingDate)
 {
     SelectionFormulas::MasterDataCriteria c{kDecember, {}, kUnits, kUnits, kEmployees, "5月"};
-    EXPECT_EQ(SelectionFormulas::MasterData("a09", c).error, SelectionFormulas::kMonthNotWholeText);
+    EXPECT_EQ(SelectionFormulas::MasterData("a09", c).message, SelectionFormulas::kMonthNotWholeText);
     c.month = "5.5";
     EXPECT_FALSE(SelectionFormulas::MasterData("a09", c).ok);
     c.month = "13";  // no failure: the report simply has no rows
     EXPECT_EQ(SelectionFormulas::MasterData("a09", c).formula, "month({Base06.Birth}) = 13 and isnull({Base06.LeaveDate})");
-    EXPECT_EQ(SelectionFormulas::MasterData("a07", c).error, SelectionFormulas::kMissingDateText);
+    EXPECT_EQ(SelectionFormulas::MasterData("a07", c).message, SelectionFormulas::kMissingDateText);
     EXPECT_TRUE(SelectionFormulas::MasterData("a01", c).ok);
 }
 
@@ -89,7 +89,7 @@ TEST(SelectionFormulas, ScheduleReports)
     EXPECT_EQ(SelectionFormulas::Schedule("B02", c).formula, rule03);
     EXPECT_EQ(SelectionFormulas::Schedule("B03", c).formula,
               R"({Rule04.Ymd} >= date(2026, 12, 1) and {Rule04.Ymd} <= date(2026, 12, 31) and {Rule04.EmpNo} >= "A""1" and {Rule04.EmpNo} <= "Z9")" + tail);
-    EXPECT_EQ(SelectionFormulas::Schedule("B01", {{QDate(2026, 12, 1), QDate()}, kEmployees, kUnits}).error,
+    EXPECT_EQ(SelectionFormulas::Schedule("B01", {{QDate(2026, 12, 1), QDate()}, kEmployees, kUnits}).message,
               SelectionFormulas::kMissingDateText);
 }
 
@@ -136,7 +136,7 @@ TEST(SelectionFormulas, LeaveReports)
     EXPECT_EQ(SelectionFormulas::Leave("D01", c).formula, period + " and " + ranges + " and (false)");
     c.days.end = QDate();  // D05 reads the start date alone
     EXPECT_TRUE(SelectionFormulas::Leave("D05", c).ok);
-    EXPECT_EQ(SelectionFormulas::Leave("D06", c).error, SelectionFormulas::kMissingDateText);
+    EXPECT_EQ(SelectionFormulas::Leave("D06", c).message, SelectionFormulas::kMissingDateText);
 }
 
 TEST(SelectionFormulas, OvertimeReports)

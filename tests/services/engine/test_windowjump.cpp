@@ -76,7 +76,7 @@ TEST(WindowJump, ATargetWithoutItsRightEndsInTheHomeState)
     EXPECT_EQ(caller->jump("報表管理"), nullptr);
     EXPECT_TRUE(shell.livingWindows().isEmpty());  // neither the caller nor the target is left
     EXPECT_EQ(shell.homeStateDifference(), "");
-    EXPECT_FALSE(Module1::DbOpen);
+    EXPECT_FALSE(Module1::session.DbOpen);
     EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 
