@@ -52,7 +52,7 @@ void writeInt(std::byte* cells, int at, bool null, double x)
 
 }  // namespace
 
-bool CompactRows::readCell(Form form, const std::byte* cells, int at, double* out)
+inline bool CompactRows::readCell(Form form, const std::byte* cells, int at, double* out)
 {
     switch (form) {
     case Form::Int8: return readInt<std::int8_t>(cells, at, out);
@@ -98,11 +98,6 @@ void CompactRows::append(const Value* row)
     Cells* block = m_cells.data() + (m_cells.size() - size_t(m_width));
     for (int s = 0; s < m_width; ++s) put(block[s], s, at, row[s]);
     ++m_count;
-}
-
-Value CompactRows::value(int row, int slot) const
-{
-    return valueOf(m_cells[size_t(row / kBlockRows) * size_t(m_width) + size_t(slot)], slot, row % kBlockRows);
 }
 
 Value CompactRows::valueOf(const Cells& cells, int slot, int at) const
@@ -166,13 +161,14 @@ void CompactRows::widen(Cells& cells, int slot, Form to, int filled, ValueKind k
 int CompactRows::textIndex(int slot, const QString& text)
 {
     Texts& texts = m_texts[size_t(slot)];
-    if (texts.interning) {
-        const auto found = texts.index.constFind(QStringView(text));
-        if (found != texts.index.cend()) return *found;
+    if (!texts.interning) {
+        texts.list.push_back(text);
+        return int(texts.list.size()) - 1;
     }
+    const auto found = texts.index.constFind(QStringView(text));
+    if (found != texts.index.cend()) return *found;
     const int index = int(texts.list.size());
     texts.list.push_back(text);
-    if (!texts.interning) return index;
     // The key views the kept text's characters, which stay where they are when the list grows.
     texts.index.insert(QStringView(texts.list.back()), index);
     if (m_count >= kInterningRows && texts.list.size() > size_t(m_count) / 2) {

@@ -26,7 +26,10 @@ public:
     int count() const { return m_count; }
     // Appends a row of width() values.
     void append(const Value* row);
-    Value value(int row, int slot) const;
+    Value value(int row, int slot) const
+    {
+        return valueOf(m_cells[size_t(row / kBlockRows) * size_t(m_width) + size_t(slot)], slot, row % kBlockRows);
+    }
 
 private:
     // Ordered by what each holds: a form is widened to a later one when a value does not fit.
@@ -48,7 +51,7 @@ private:
     void widen(Cells& cells, int slot, Form to, int filled, ValueKind kind) const;
     Value valueOf(const Cells& cells, int slot, int at) const;
     // A cell of an integer or Real form: false when it is Null.
-    static bool readCell(Form form, const std::byte* cells, int at, double* out);
+    [[gnu::always_inline]] static inline bool readCell(Form form, const std::byte* cells, int at, double* out);
     static void writeCell(Form form, std::byte* cells, int at, bool null, double x);
     int textIndex(int slot, const QString& text);
 
