@@ -20,7 +20,7 @@ QString pageCountText(int count) { return count > 0 ? QString::number(count) : Q
 
 // What a band's placeholders read: the row for fields, the run of rows for summaries.
 struct BandContext {
-    const Value* row = nullptr;
+    RowRef row;
     int first = 0;
     int end = 0;
     int pageNumber = 0;
@@ -46,8 +46,8 @@ struct StepState {
     int pageNumber = 0;  // pages begun before the step
     double y = 0;
     bool pageHasBody = false;
-    const Value* currentRow = nullptr;
-    const Value* pageFirstRow = nullptr;
+    RowRef currentRow;
+    RowRef pageFirstRow;
     std::vector<BandContext> active;
 };
 
@@ -55,7 +55,7 @@ struct StepState {
 struct DonePage {
     Page page;
     int number = 0;
-    const Value* firstRow = nullptr;
+    RowRef firstRow;
 };
 
 class Layouter {
@@ -161,7 +161,7 @@ public:
         finishPage(page, pageNumber, pageCount, m_pageFirstRow[size_t(pageNumber - 1)]);
     }
 
-    void finishPage(Page& page, int pageNumber, int pageCount, const Value* firstRow)
+    void finishPage(Page& page, int pageNumber, int pageCount, RowRef firstRow)
     {
         if (!m_periodResolved) {
             bool periodHasValue = false;
@@ -169,7 +169,7 @@ public:
             if (!periodHasValue) m_period.clear();
             m_periodResolved = true;
         }
-        const Value* row = firstRow ? firstRow : m_noRow.data();
+        const RowRef row = firstRow.isSet() ? firstRow : RowRef(m_noRow.data());
         BandContext context{row, 0, int(m_order.size())};
         context.pageNumber = pageNumber;
         context.pageCount = pageCount;
@@ -199,12 +199,12 @@ private:
         if (m_step == 0) {
             ensureGroupRuns();
             newPage();
-            const Value* firstRow = n ? m_rows.row(m_order[0]) : m_noRow.data();
+            const RowRef firstRow = n ? m_rows.row(m_order[0]) : RowRef(m_noRow.data());
             placeBand(m_report.reportHeader, {firstRow, 0, n});
         }
         if (m_step < n) {
             const int i = m_step;
-            const Value* row = m_rows.row(m_order[i]);
+            const RowRef row = m_rows.row(m_order[i]);
             m_currentRow = row;
             startGroups(i, row);
             BandContext detail{row, levels ? m_active[levels - 1].first : 0, levels ? m_active[levels - 1].end : n};
@@ -218,7 +218,7 @@ private:
                 m_active[level] = {};
             }
         } else {
-            const Value* lastRow = n ? m_rows.row(m_order[n - 1]) : m_noRow.data();
+            const RowRef lastRow = n ? m_rows.row(m_order[n - 1]) : RowRef(m_noRow.data());
             placeBand(m_report.reportFooter, {lastRow, 0, n});
             completePage();
         }
@@ -227,7 +227,7 @@ private:
 
     // The headers of the groups that start at position i, kept together with the first row: one
     // page break before the outermost of them when any asks for one or when they do not fit.
-    void startGroups(int i, const Value* row)
+    void startGroups(int i, RowRef row)
     {
         struct Start {
             int level;
@@ -416,7 +416,7 @@ private:
         m_pageHasBody = false;
         // A group that goes on over the page break shows its header again where asked.
         for (size_t level = 0; level < m_active.size(); ++level) {
-            if (!m_active[level].row || !m_def.groups[level].repeatHeader) continue;
+            if (!m_active[level].row.isSet() || !m_def.groups[level].repeatHeader) continue;
             const CompiledBand& header = m_report.groupHeaders[level];
             if (header.printed()) place(prepare(header, m_active[level]));
         }
@@ -432,7 +432,7 @@ private:
     void place(PreparedBand band)
     {
         if (m_pageHasBody && m_y + band.height > m_bodyBottom + 1e-6) newPage();
-        if (!m_pageHasBody && m_currentRow) m_pageFirstRowNow = m_currentRow;
+        if (!m_pageHasBody && m_currentRow.isSet()) m_pageFirstRowNow = m_currentRow;
         if (!m_countOnly) placeAt(m_page, std::move(band), m_y);
         m_y += band.height;
         m_pageHasBody = true;
@@ -493,9 +493,9 @@ private:
     double m_bodyTop = 0, m_bodyBottom = 0;
     double m_y = 0;
     bool m_pageHasBody = false;
-    const Value* m_currentRow = nullptr;
-    std::vector<const Value*> m_pageFirstRow;  // per page complete: the row its page header reads
-    const Value* m_pageFirstRowNow = nullptr;  // the page being filled's
+    RowRef m_currentRow;
+    std::vector<RowRef> m_pageFirstRow;  // per page complete: the row its page header reads
+    RowRef m_pageFirstRowNow;  // the page being filled's
     std::vector<StepState> m_pageStarts;       // per page begun: the start of the step it begins on
     StepState m_stepStart;                     // the step under way's
     Page m_page;                   // the page being filled

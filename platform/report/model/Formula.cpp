@@ -599,7 +599,7 @@ std::vector<const FormulaNode*> Formula::conjuncts() const
     return out;
 }
 
-Value Formula::evaluate(const FormulaNode& node, const Value* row, const Value* summaries)
+Value Formula::evaluate(const FormulaNode& node, RowRef row, const Value* summaries)
 {
     switch (node.op) {
     case FormulaOp::Literal: return node.literal;

@@ -7,6 +7,7 @@
 // Comparisons with Null are Null and and/or are three-valued. A formula is compiled once
 // (parsed, its fields resolved to row slots, its types checked) and then evaluated per row.
 #include "platform/report/model/ReportValue.h"
+#include "platform/report/model/RowRef.h"
 
 #include <QMap>
 #include <QString>
@@ -62,11 +63,11 @@ public:
     // The parts joined by the top-level "and"s (the whole formula when there is none).
     std::vector<const FormulaNode*> conjuncts() const;
 
-    Value evaluate(const Value* row, const Value* summaries = nullptr) const
+    Value evaluate(RowRef row, const Value* summaries = nullptr) const
     {
         return m_root ? evaluate(*m_root, row, summaries) : Value();
     }
-    static Value evaluate(const FormulaNode& node, const Value* row, const Value* summaries = nullptr);
+    static Value evaluate(const FormulaNode& node, RowRef row, const Value* summaries = nullptr);
 
 private:
     std::shared_ptr<FormulaNode> m_root;

@@ -9,14 +9,6 @@
 #include <QSqlQuery>
 
 #include <cmath>
-#include <cstdlib>
-#include <memory>
-#include <new>
-#include <utility>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace Report {
 
@@ -247,74 +239,6 @@ bool allTrue(const std::vector<const FormulaNode*>& conditions, const Value* row
 
 }  // namespace
 
-RowSet::~RowSet() { release(); }
-
-RowSet::RowSet(RowSet&& other) noexcept { *this = std::move(other); }
-
-RowSet& RowSet::operator=(RowSet&& other) noexcept
-{
-    if (this == &other) return *this;
-    release();
-    width = std::exchange(other.width, 0);
-    rowCount = std::exchange(other.rowCount, 0);
-    blocks = std::exchange(other.blocks, {});
-    reportRow = std::exchange(other.reportRow, {});
-    m_pieces = std::exchange(other.m_pieces, {});
-    m_pieceFree = std::exchange(other.m_pieceFree, 0);
-    m_next = std::exchange(other.m_next, nullptr);
-    m_piecesBytes = std::exchange(other.m_piecesBytes, 0);
-    return *this;
-}
-
-void RowSet::release()
-{
-    for (int i = 0; i < rowCount; ++i) {
-        Value* values = const_cast<Value*>(row(i));
-        for (int s = 0; s < width; ++s) values[s].~Value();
-    }
-    for (void* piece : m_pieces) std::free(piece);
-    m_pieces.clear();
-    blocks.clear();
-    rowCount = 0;
-    m_pieceFree = 0;
-    m_next = nullptr;
-    m_piecesBytes = 0;
-}
-
-void RowSet::append(const Value* row)
-{
-    if (rowCount % kBlockRows == 0) {
-        const size_t blockBytes = size_t(kBlockRows) * size_t(std::max(1, width)) * sizeof(Value);
-        if (m_pieceFree < blockBytes) {
-            // Each piece as large as all before it, so that a short report stays small; a large
-            // piece in whole large pages.
-            constexpr size_t kLargePage = size_t(2) << 20;
-            const size_t wanted = std::max(blockBytes, std::min(m_piecesBytes, size_t(64) << 20));
-            size_t bytes = wanted;
-            void* piece = nullptr;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-            if (wanted >= 2 * kLargePage) {
-                bytes = (wanted + kLargePage - 1) / kLargePage * kLargePage;
-                piece = std::aligned_alloc(kLargePage, bytes);
-                if (piece) madvise(piece, bytes, MADV_HUGEPAGE);
-            }
-#endif
-            if (!piece) piece = std::malloc(bytes);
-            if (!piece) throw std::bad_alloc();
-            m_pieces.push_back(piece);
-            m_piecesBytes += bytes;
-            m_pieceFree = bytes;
-            m_next = static_cast<char*>(piece);
-        }
-        blocks.push_back(reinterpret_cast<Value*>(m_next));
-        m_next += blockBytes;
-        m_pieceFree -= blockBytes;
-    }
-    Value* at = blocks.back() + size_t(rowCount % kBlockRows) * width;
-    std::uninitialized_copy(row, row + width, at);
-    ++rowCount;
-}
-
 PushedSelection pushDownConditions(const CompiledReport& report, const ReadOptions& options)
 {
     PushedSelection pushed;
@@ -333,6 +257,7 @@ QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptio
     const RowShape& shape = report.shape;
     *out = RowSet();
     out->width = shape.width();
+    out->stored = CompactRows(out->width);
 
     std::vector<Lookup> lookups(shape.sources.size());
     for (int s = 1; s < int(shape.sources.size()); ++s) {

@@ -5,40 +5,23 @@
 // row is found once, into the report row the bands read where no row is), then the rest of the
 // selection and the definition's filter evaluated per row.
 #include "platform/report/model/ReportCompiler.h"
+#include "platform/report/model/RowRef.h"
 
 #include <QSqlDatabase>
 
 namespace Report {
 
 struct RowSet {
-    static constexpr int kBlockRows = 1024;
+    static constexpr int kBlockRows = CompactRows::kBlockRows;
     int width = 0;
-    int rowCount = 0;
-    // Row after row, `width` values each, in blocks of kBlockRows rows: a growing report never
-    // copies the rows it has read. The blocks are carved from a few large pieces of memory that
-    // the system may back with large pages: first touching many small pages of fresh memory
-    // costs more than reading the rows.
-    std::vector<Value*> blocks;
+    // Row after row, `width` values each, kept compactly.
+    CompactRows stored;
     // The base fields Null and the per-report lookups found: what the bands read where no row is.
     std::vector<Value> reportRow;
 
-    RowSet() = default;
-    ~RowSet();
-    RowSet(RowSet&& other) noexcept;
-    RowSet& operator=(RowSet&& other) noexcept;
-    RowSet(const RowSet&) = delete;
-    RowSet& operator=(const RowSet&) = delete;
-
-    int count() const { return rowCount; }
-    const Value* row(int i) const { return blocks[size_t(i / kBlockRows)] + size_t(i % kBlockRows) * width; }
-    void append(const Value* row);
-
-private:
-    void release();
-    std::vector<void*> m_pieces;
-    char* m_next = nullptr;  // where the next block starts in the last piece
-    size_t m_pieceFree = 0;  // bytes left at the end of the last piece
-    size_t m_piecesBytes = 0;
+    int count() const { return stored.count(); }
+    RowRef row(int i) const { return RowRef(&stored, i); }
+    void append(const Value* row) { stored.append(row); }
 };
 
 struct ReadOptions {
