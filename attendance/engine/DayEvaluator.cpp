@@ -7,6 +7,7 @@
 #include "PunchWindows.h"
 
 #include "platform/data/BulkStatement.h"
+#include "platform/data/OutcomeTransaction.h"
 #include "platform/data/SqlValue.h"
 
 #include <algorithm>
@@ -16,23 +17,6 @@
 namespace {
 
 using namespace AttendanceRowStore;
-
-// Runs `work` in a transaction of its own, nested in the caller's when there is one: a failure
-// undoes only the work's own writes.
-template <typename Work>
-EvaluationOutcome inTransaction(Database& db, Work work)
-{
-    Transaction transaction(db);
-    if (!transaction.ok()) return Outcome::failure<EvaluationOutcome>(transaction.error());
-    EvaluationOutcome outcome;
-    try {
-        outcome = work();
-    } catch (const EvaluationFailure& failure) {
-        return Outcome::failure<EvaluationOutcome>(failure.message);
-    }
-    if (!transaction.commit()) return Outcome::failure<EvaluationOutcome>(transaction.error());
-    return outcome;
-}
 
 void finishRow(AttendanceRow& row, const TimeSlotSettings& settings, const DayInputs::Coverage& coverage, const QDate& day)
 {
@@ -90,7 +74,7 @@ DayEvaluator::DayEvaluator(Database& db) : m_db(db) {}
 
 EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationProgress& progress)
 {
-    return inTransaction(m_db, [&]() -> EvaluationOutcome {
+    return RunInTransaction<EvaluationOutcome, EvaluationFailure>(m_db, [&]() -> EvaluationOutcome {
         // Everything is evaluated before the first write, so that any failure leaves no row behind.
         const std::vector<EvaluatedEmployee> evaluated = evaluateScheduled(m_db, day);
 
@@ -127,7 +111,7 @@ EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationPr
 
 EvaluationOutcome DayEvaluator::ReevaluateDay(const QDate& day)
 {
-    return inTransaction(m_db, [&]() -> EvaluationOutcome {
+    return RunInTransaction<EvaluationOutcome, EvaluationFailure>(m_db, [&]() -> EvaluationOutcome {
         const QVariant useDate = SqlValue::fromDate(day);
         const std::vector<TimeSlotSettings> timeSlots = DayInputs::ReadTimeSlots(m_db);
 

@@ -4,6 +4,7 @@
 #include "leave/engine/LeaveClash.h"
 #include "leave/engine/LeaveDayInputs.h"
 #include "leave/engine/LeaveWriter.h"
+#include "platform/data/OutcomeTransaction.h"
 
 #include <optional>
 
@@ -54,25 +55,6 @@ LeaveDays daysOf(Database& db, const LeaveApplication& a)
     const bool deducts = deductsOf(db, a.HoliNo);
     StandardTimesReader reader(db);
     return daysOf(reader, deducts, a.EmpNo, a.HoliBegDate, a.HoliEndDate, a.HoliBegTime, a.HoliEndTime);
-}
-
-// Runs `work` in a transaction of its own, nested in the caller's when there is one: a failure
-// undoes only the work's own writes. A LeaveFailure becomes the outcome's message.
-template <typename Kind, typename Work>
-Kind inTransaction(Database& db, Work work)
-{
-    Transaction transaction(db);
-    if (!transaction.ok()) return Outcome::failure<Kind>(transaction.error());
-    Kind outcome;
-    try {
-        outcome = work();
-    } catch (const LeaveFailure& failure) {
-        outcome.ok = false;
-        outcome.message = failure.message;
-    }
-    if (!outcome.ok) return outcome;  // the transaction undoes its work as it ends
-    if (!transaction.commit()) return Outcome::failure<Kind>(transaction.error());
-    return outcome;
 }
 
 // The first number from `busNo` on that neither an application nor a leave day carries; nullopt
@@ -158,7 +140,7 @@ LeaveOutcome PlanApplication(Database& db, const LeaveApplication& application)
 
 LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application, const QDate& today)
 {
-    return inTransaction<LeaveOutcome>(db, [&]() -> LeaveOutcome {
+    return RunInTransaction<LeaveOutcome, LeaveFailure>(db, [&]() -> LeaveOutcome {
         const LeaveDays days = daysOf(db, application);
         LeaveWriter writer(db);
         LeaveOutcome outcome;
@@ -191,7 +173,7 @@ LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application, 
 
 LeaveOutcome DeleteApplication(Database& db, qint64 rowid)
 {
-    return inTransaction<LeaveOutcome>(db, [&]() -> LeaveOutcome {
+    return RunInTransaction<LeaveOutcome, LeaveFailure>(db, [&]() -> LeaveOutcome {
         LeaveWriter writer(db);
         LeaveOutcome outcome;
         outcome.BusNo = writer.DeleteApplication(rowid);
@@ -204,7 +186,7 @@ LeaveOutcome DeleteApplication(Database& db, qint64 rowid)
 LeaveBatchOutcome RunBatch(Database& db, const LeaveBatch& batch, const QDate& today)
 {
     int current = -1;
-    LeaveBatchOutcome outcome = inTransaction<LeaveBatchOutcome>(db, [&]() -> LeaveBatchOutcome {
+    LeaveBatchOutcome outcome = RunInTransaction<LeaveBatchOutcome, LeaveFailure>(db, [&]() -> LeaveBatchOutcome {
         LeaveBatchOutcome booked;
         if (batch.EmpNos.isEmpty()) return booked;
         if (!batch.Day.isValid() || !batch.BegTime.isValid() || !batch.EndTime.isValid())

@@ -4,8 +4,6 @@
 // from this one and adds those fields, so every window reads a failure the same way.
 #include <QString>
 
-#include <utility>
-
 struct Outcome {
     bool ok = true;
     QString message;  // the failure's description, shown to the user; empty when ok
@@ -21,18 +19,4 @@ struct Outcome {
         outcome.message = message;
         return outcome;
     }
-};
-
-// The outcome of a command that reports one value: the value when ok.
-template <typename T>
-struct ValueOutcome : Outcome {
-    T value{};
-
-    static ValueOutcome of(T value)
-    {
-        ValueOutcome outcome;
-        outcome.value = std::move(value);
-        return outcome;
-    }
-    static ValueOutcome failure(const QString& message) { return Outcome::failure<ValueOutcome>(message); }
 };
