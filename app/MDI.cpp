@@ -2,6 +2,7 @@
 
 #include "app/Form0.h"
 #include "app/FrameFlags.h"
+#include "app/MainWindowState.h"
 #include "app/ToolbarIcons.h"
 #include "services/Module1.h"
 #include "services/WindowGeometry.h"
@@ -25,6 +26,7 @@ MDI::MDI()
 {
     setObjectName(QStringLiteral("MDI"));
     setWindowTitle(kHomeTitle);
+    Module1::mainWindowHooks = {&Module1::SwitchToModule, &Module1::ShowHomeState};
     setFixedSize(WindowGeometry::kMainWindowSize);
 
     m_tb = new QToolBar(this);

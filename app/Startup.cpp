@@ -1,4 +1,5 @@
 // Module1's start-up and end of the run.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "platform/controls/Dialogs.h"
 #include "services/engine/InstanceLock.h"

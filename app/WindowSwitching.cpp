@@ -4,7 +4,7 @@
 #include "app/FrameFlags.h"
 #include "app/MDI.h"
 #include "app/WorkingWindowFactory.h"
-#include "services/Module1.h"
+#include "app/MainWindowState.h"
 #include "services/WorkingWindow.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@ WorkingWindow* CurrentWindow()
     return nullptr;
 }
 
-WorkingWindow* OpenModule(int index)
+WorkingWindow* SwitchToModule(int index)
 {
     if (!Mdi || index < 1 || index > 8) return nullptr;
     if (!session.Right(index)) return nullptr;
@@ -59,7 +59,7 @@ WorkingWindow* OpenModule(int index)
     }
 
     if (LoadFailed) {
-        UnlockMainMenu();
+        ShowHomeState();
         UnloadModuleForms();
         LoadFailed = false;
         return nullptr;
@@ -77,7 +77,7 @@ void LockMainMenu()
     Mdi->DrawMenuBar();
 }
 
-void UnlockMainMenu()
+void ShowHomeState()
 {
     if (!Mdi) return;
     for (int index = 1; index <= 8; ++index) Mdi->button(index)->setEnabled(session.Right(index));

@@ -1,3 +1,4 @@
+#include "app/MainWindowState.h"
 #include "platform/values/ChineseLocale.h"
 #include "services/Module1.h"
 

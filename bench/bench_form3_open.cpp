@@ -5,6 +5,7 @@
 //   bench_form3_open --folder=FOLDER        time on a database kept by --save
 // Each employee punches four times a day; every day has an attendance row per employee, an
 // exception for one in twenty, a leave day and a cancellation for one in a hundred.
+#include "app/MainWindowState.h"
 #include "BenchSupport.h"
 
 #include "app/MDI.h"

@@ -10,6 +10,7 @@
 // - the evaluation of a day on which --leaves employees have leave, against the same day without.
 // Every employee has a schedule for the whole year (a day off each Sunday) and 3% of them leave
 // on any day, so the schedule and leave tables have a year's size.
+#include "app/MainWindowState.h"
 #include "BenchSupport.h"
 
 #include "app/MDI.h"

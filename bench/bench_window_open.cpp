@@ -7,6 +7,7 @@
 // Every employee is still employed and named with twelve characters; over the year one in
 // thirty-three takes a day's leave each day (an application and its leave day), one in a hundred
 // has a cancellation and one in twenty works overtime. The windows run offscreen by themselves.
+#include "app/MainWindowState.h"
 #include "BenchSupport.h"
 
 #include "app/MDI.h"

@@ -49,6 +49,16 @@ void Session::SignIn(const QString& account, const std::array<bool, 8>& rights)
     for (int index = 1; index <= 8; ++index) SetRight(index, rights[index - 1]);
 }
 
+WorkingWindow* OpenModule(int index)
+{
+    return mainWindowHooks.openModule ? mainWindowHooks.openModule(index) : nullptr;
+}
+
+void UnlockMainMenu()
+{
+    if (mainWindowHooks.unlockMainMenu) mainWindowHooks.unlockMainMenu();
+}
+
 void ShowDbLoadFailure()
 {
     Dialogs::MsgBox(kDbFailureText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kFailureTitle);

@@ -10,9 +10,6 @@
 #include <array>
 #include <optional>
 
-class MDI;
-class QWidget;
-class SystemMenu;
 class WorkingWindow;
 
 namespace Module1 {
@@ -68,35 +65,22 @@ inline const QString kDbFailureText = QStringLiteral("資料庫開啟異常,請�
 inline const QString kReportFailureText = QStringLiteral("報表開啟異常,請洽程式設計師");
 inline const QString kFailureTitle = QStringLiteral("異常警告");
 
-// --- Start-up, main window and window switching ---------------------------------------------
-
-inline MDI* Mdi = nullptr;               // the main window, from start-up to the end of the run
-inline SystemMenu* SysMenu = nullptr;    // its system menu, once captured after the login
-inline QString CloseMenuText;            // the text of the menu's Close item, saved at the capture
-inline const QString kAlreadyRunningText = QStringLiteral("本程式執行中！");
-
-// The entry point: start-up, then the event loop until the main window closes.
-int Main();
-// Start-up before the event loop: refuses a second copy, sets DbPath, builds and places the main
-// window and runs the login. Returns the main window in the home state, or nullptr when the
-// program is to end (a second copy, or no successful login).
-MDI* StartUp(const QString& programFolder);
-// After the login: keeps the system menu and its Close text and takes Maximize away.
-void CaptureSystemMenu();
-// Ends the run: closes every working window, the main window and the connection, and gives up the
-// single-instance lock.
-void ShutDown();
+// --- Window switching ----------------------------------------------------------------------
 
 // Opens working window index (1 to 8) by its button or for a jump. Returns the window when it is
-// open afterwards, nullptr when it was not opened (no right, out of range) or failed to load.
+// open afterwards, nullptr when it was not opened (no right, out of range, no main window) or
+// failed to load.
 WorkingWindow* OpenModule(int index);
-void LockMainMenu();
+// Gives the main window back its home state: the buttons of the account's rights, the toolbar,
+// the home title and the Close item of the system menu.
 void UnlockMainMenu();
-void UnloadModuleForms();
-void DisableMaxButton(QWidget* window);
 
-// Working window index when it is open, else nullptr; the open working window, if any.
-WorkingWindow* OpenWindow(int index);
-WorkingWindow* CurrentWindow();
+// The main window does both (app/WindowSwitching.cpp); it sets these as it is built, so the
+// windows below it switch through it without knowing it. Until then both do nothing.
+struct MainWindowHooks {
+    WorkingWindow* (*openModule)(int index) = nullptr;
+    void (*unlockMainMenu)() = nullptr;
+};
+inline MainWindowHooks mainWindowHooks;
 
 }  // namespace Module1

@@ -1,4 +1,5 @@
 // The main window and the switching between working windows.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "app/PlaceholderWindow.h"
 #include "services/Module1.h"

@@ -1,4 +1,5 @@
 // Start-up: the single running copy, the login and the main window it leads to.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "platform/data/PasswordHash.h"
 #include "services/engine/InstanceLock.h"

@@ -2,6 +2,7 @@
 // the replace question, a bad file, the record counter and moves, the employee box, query option 4
 // on the exception tab, the re-evaluation after a cancellation, the clearing of old punches and
 // the jumps to the other windows.
+#include "app/MainWindowState.h"
 #include "attendance/Form3.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Grid.h"

@@ -1,6 +1,7 @@
 // The enabling table of the cancellation and overtime windows, tab by tab and state by state
 // (browsing with rows, without rows, adding, changing): the commands each record bar enables,
 // the counter and edit-mode panels, the tabs left open and the exit panel.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "cancellations/Form5.h"
 #include "kit/RecordCommandBar.h"

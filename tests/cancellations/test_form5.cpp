@@ -1,6 +1,7 @@
 // The cancellation window driven offscreen: the command state of each tab, the reasons' code
 // refusals, a cancellation typed field by field with its lookups, the batch and the counts, and a
 // re-evaluated day that honours a cancellation stored here.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "attendance/engine/DayEvaluator.h"
 #include "cancellations/Form5.h"

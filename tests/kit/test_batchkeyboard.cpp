@@ -1,6 +1,7 @@
 // The keyboard on the batch tabs of the leave, cancellation and overtime windows: Tab goes from the
 // remaining list to the chosen list, through the batch's fields, then to the move buttons and the
 // save button; Enter moves from field to field the same way.
+#include "app/MainWindowState.h"
 #include "cancellations/Form5.h"
 #include "kit/EmployeeBatchFrame.h"
 #include "kit/EmployeePickerLists.h"

@@ -1,5 +1,6 @@
 // The leave window: its frame and state, the leave types and granting rules, the browse of one
 // employee's applications and the leave hours per type over a period.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "kit/RecordCommandBar.h"
 #include "leave/Form4.h"

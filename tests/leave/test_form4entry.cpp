@@ -1,6 +1,7 @@
 // The leave window's application entry (tab 2) and batch leave (tab 3), driven through their
 // widgets on a small organisation: two employees on the time slot 08:00 / 12:00 / 13:00 / 17:00
 // from Monday 14 to Wednesday 16 December 2026.
+#include "app/MainWindowState.h"
 #include "attendance/engine/DayEvaluator.h"
 #include "kit/EmployeePickerLists.h"
 #include "kit/RecordCommandBar.h"

@@ -1,4 +1,5 @@
 // The master-data window: the record command bar on its code-list, time-slot and shift-class tabs.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "kit/RecordCommandBar.h"
 #include "kit/RecordStatusBar.h"

@@ -1,5 +1,6 @@
 // The calendar window: holidays, schedule generation, schedule query and day changes, driven
 // through its widgets.
+#include "app/MainWindowState.h"
 #include "kit/RecordStatusBar.h"
 #include "masterdata/Form2.h"
 #include "platform/controls/DataControl.h"

@@ -1,6 +1,7 @@
 // The overtime window driven offscreen: the command state, a record typed field by field with its
 // hours and the day's punch times, the refusals of a save, the batch, one employee's records and
 // the total over a period.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "kit/EmployeeBatchFrame.h"
 #include "kit/RecordCommandBar.h"

@@ -1,6 +1,7 @@
 // The report window driven through its widgets: opening, the enabling of each tab's criteria,
 // what a print hands to the report engine, the formula values carried between tabs, refused
 // dates and the work tables rebuilt before the cancellation reports.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/MaskedField.h"

@@ -1,6 +1,7 @@
 // The report window printing through the real engine: one report of each of the attendance,
 // leave and cancellation tabs chosen and printed as a clerk does, laid out from the definitions
 // the build places beside the program, with the rows the criteria select.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "platform/controls/MaskedField.h"
 #include "reports/Form7.h"

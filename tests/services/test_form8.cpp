@@ -1,4 +1,5 @@
 // The system-management window and the windows it opens beside it.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "services/Form8.h"
 #include "services/Module1.h"

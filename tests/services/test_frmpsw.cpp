@@ -1,5 +1,6 @@
 // The accounts window: button states, stores refused before they reach the table, passwords kept
 // only as fresh salted hashes and never shown, moves, deletes and a pending row given up on close.
+#include "app/MainWindowState.h"
 #include "platform/controls/DataControl.h"
 #include "platform/data/PasswordHash.h"
 #include "services/Form8.h"

@@ -1,5 +1,6 @@
 // The settings window: button states through 修改, 取消 and 存檔, refused entries, the folder
 // chooser behind 瀏覽, and a pending change given up with the window.
+#include "app/MainWindowState.h"
 #include "platform/controls/DataControl.h"
 #include "services/Form8.h"
 #include "services/FrmBrower.h"

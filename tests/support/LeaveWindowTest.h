@@ -1,6 +1,7 @@
 #pragma once
 // The leave window opened through the shell on a fresh database, with what its tests read off it:
 // commands and tabs enabled, status-bar panels, grid columns, and waits for the focus.
+#include "app/MainWindowState.h"
 #include "kit/RecordCommandBar.h"
 #include "leave/Form4.h"
 #include "platform/controls/Grid.h"

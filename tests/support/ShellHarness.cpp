@@ -1,6 +1,7 @@
 #include "ShellHarness.h"
 
 #include "app/Form0.h"
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "services/Module1.h"
 #include "services/WorkingWindow.h"

@@ -2,6 +2,7 @@
 // The shell after a login, without the login dialog: a fresh database, scripted dialogs and the
 // main window in the home state with its system menu captured, the account holding the given
 // rights. The destructor ends the run (Module1::ShutDown) before the database goes away.
+#include "app/MainWindowState.h"
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
 

@@ -1,4 +1,5 @@
 // Jumps between working windows: the caller closes, the target opens on the named tab.
+#include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "app/PlaceholderWindow.h"
 #include "services/Module1.h"
