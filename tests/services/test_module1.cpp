@@ -59,3 +59,14 @@ TEST(LoadFailure, ShowsTheMessageAndSetsTheFlag)
 }
 
 }  // namespace
+
+TEST(WindowSwitching, WithoutAMainWindowNothingOpensAndNothingBreaks)
+{
+    const Module1::MainWindowHooks saved = Module1::mainWindowHooks;
+    Module1::mainWindowHooks = {};
+    Module1::session.SetRight(1, true);
+    EXPECT_EQ(Module1::OpenModule(1), nullptr);
+    Module1::UnlockMainMenu();
+    Module1::session.SetRight(1, false);
+    Module1::mainWindowHooks = saved;
+}
