@@ -50,13 +50,6 @@ public:
 
     const LookupSpec& spec() const { return m_spec; }
     DataControl* Data1 = nullptr;
-    Grid* DBGrid1 = nullptr;
-    QLabel* CodeShown = nullptr;
-    QLabel* NameShown = nullptr;
-    QLineEdit* CodeSearch = nullptr;  // employee lookup only
-    QLineEdit* NameSearch = nullptr;  // employee lookup only
-    QPushButton* CmdOk = nullptr;
-    QPushButton* CmdCancel = nullptr;
 
     void Form_Load();
     void CmdOk_Click();
@@ -68,6 +61,14 @@ public:
     QString chosenCode() const { return m_chosen; }
 
 private:
+    Grid* DBGrid1 = nullptr;
+    QLabel* CodeShown = nullptr;
+    QLabel* NameShown = nullptr;
+    QLineEdit* CodeSearch = nullptr;  // employee lookup only
+    QLineEdit* NameSearch = nullptr;  // employee lookup only
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
     const LookupSpec& m_spec;
     bool m_confirmed = false;
     QString m_chosen;

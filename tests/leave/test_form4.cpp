@@ -14,6 +14,7 @@
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/LeaveWindowTest.h"
+#include "support/LookupWidgets.h"
 #include "support/RecordWindowProbes.h"
 #include "support/Screenshot.h"
 #include "support/ShellHarness.h"
@@ -233,7 +234,7 @@ TEST_F(Form4Test, RuleCodesShowTheirNamesAndUnknownCodesWarnOnLeaving)
     EXPECT_EQ(form->Text2[0]->text(), "1");
     EXPECT_EQ(form->Label41[0]->text(), "一般人員休假規定");
     EXPECT_EQ(form->CheckCode, 0);
-    shell.dialogs.modal.push_back([](QDialog& d) { return static_cast<LookupDialog&>(d).CmdCancel->click(), d.result(); });
+    shell.dialogs.modal.push_back([](QDialog& d) { return LookupWidgets(static_cast<LookupDialog&>(d)).CmdCancel->click(), d.result(); });
     form->Search[1]->click();
     EXPECT_EQ(form->Text2[1]->text(), "");
     QTest::keyClicks(form->Text2[1], "01");
@@ -385,7 +386,7 @@ TEST_F(Form4Test, EnterBrowsesTheEmployeesApplicationsLatestFirst)
     form->Text5->setText("E0002");
     form->RunBrowse();
     ASSERT_EQ(grid->model()->rowCount(), 1);
-    shell.dialogs.modal.push_back([](QDialog& d) { return static_cast<LookupDialog&>(d).CmdCancel->click(), d.result(); });
+    shell.dialogs.modal.push_back([](QDialog& d) { return LookupWidgets(static_cast<LookupDialog&>(d)).CmdCancel->click(), d.result(); });
     form->Search[6]->click();
     EXPECT_EQ(form->Text5->text(), "E0002");
     EXPECT_EQ(grid->model()->rowCount(), 1);

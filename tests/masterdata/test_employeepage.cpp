@@ -11,6 +11,7 @@
 #include "services/LookupDialog.h"
 #include "services/Module1.h"
 #include "support/DialogScripts.h"
+#include "support/LookupWidgets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/Widgets.h"
@@ -435,8 +436,8 @@ TEST_F(EmployeePageTest, FindMovesToTheChosenCodeOrStays)
     open();
     dialogs.modal.push_back([](QDialog& d) {
         auto& lookup = static_cast<LookupDialog&>(d);
-        lookup.CodeSearch->setText("E'");
-        lookup.CmdOk->click();
+        LookupWidgets(lookup).CodeSearch->setText("E'");
+        LookupWidgets(lookup).CmdOk->click();
         return d.result();
     });
     click(Cmd::Query);
@@ -458,7 +459,7 @@ TEST_F(EmployeePageTest, ALookupWritesItsSelectionIntoTheCodeField)
     open();
     click(Cmd::Edit);
     dialogs.modal.push_back([](QDialog& d) {
-        static_cast<LookupDialog&>(d).CmdOk->click();
+        LookupWidgets(static_cast<LookupDialog&>(d)).CmdOk->click();
         return d.result();
     });
     Widgets::child<QToolButton>(page, "Search", 8)->click();

@@ -12,6 +12,7 @@
 #include "services/LookupDialog.h"
 #include "services/Module1.h"
 #include "support/GridReadability.h"
+#include "support/LookupWidgets.h"
 #include "support/RecordWindowProbes.h"
 #include "support/ShellHarness.h"
 #include "support/Widgets.h"
@@ -474,9 +475,9 @@ TEST_F(Form1Test, StageLookupsFillTheStageTimeSlot)
         return [row](QDialog& d) {
             auto& lookup = dynamic_cast<LookupDialog&>(d);
             EXPECT_EQ(lookup.windowTitle(), "時段代碼查詢");
-            Grid* grid = lookup.DBGrid1;
+            Grid* grid = LookupWidgets(lookup).DBGrid1;
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
-            lookup.CmdOk->click();
+            LookupWidgets(lookup).CmdOk->click();
             return lookup.result();
         };
     };
@@ -491,7 +492,7 @@ TEST_F(Form1Test, StageLookupsFillTheStageTimeSlot)
     // A cancelled lookup leaves the field as it was, though the variable holds an earlier choice.
     Widgets::child<QLineEdit>(form, "Text5", 14)->setText("9");
     shell.dialogs.modal.push_back([](QDialog& d) {
-        dynamic_cast<LookupDialog&>(d).CmdCancel->click();
+        LookupWidgets(dynamic_cast<LookupDialog&>(d)).CmdCancel->click();
         return d.result();
     });
     Widgets::child<QToolButton>(form, "Search", 4)->click();

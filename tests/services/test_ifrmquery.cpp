@@ -5,6 +5,7 @@
 #include "services/IFrmQuery.h"
 #include "services/LookupDialog.h"
 #include "support/DialogScripts.h"
+#include "support/LookupWidgets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/Widgets.h"
@@ -49,7 +50,7 @@ Script cancelDate()
 Script cancelLookup()
 {
     return [](QDialog& d) {
-        dynamic_cast<LookupDialog&>(d).CmdCancel->click();
+        LookupWidgets(dynamic_cast<LookupDialog&>(d)).CmdCancel->click();
         return d.result();
     };
 }

@@ -4,6 +4,7 @@
 #include "platform/controls/Grid.h"
 #include "services/LookupDialog.h"
 #include "services/Module1.h"
+#include "support/LookupWidgets.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -63,14 +64,14 @@ TEST_P(EveryLookup, ShowsItsTableAndReturnsTheChosenCode)
     QString shownCode, shownName;
     dialogs.modal.push_back([&](QDialog& d) {
         LookupDialog& lookup = asLookup(d);
-        for (int i = 0; i < 2; ++i) captions.append(lookup.DBGrid1->Columns(i).Caption());
+        for (int i = 0; i < 2; ++i) captions.append(LookupWidgets(lookup).DBGrid1->Columns(i).Caption());
         for (QLabel* label : lookup.findChildren<QLabel*>())
-            if (label != lookup.CodeShown && label != lookup.NameShown) labels.append(label->text());
-        EXPECT_EQ(lookup.DBGrid1->model()->index(0, 0).data().toString(), "A");  // the code column
-        clickRow(lookup.DBGrid1, 2);
-        shownCode = lookup.CodeShown->text();
-        shownName = lookup.NameShown->text();
-        lookup.CmdOk->click();
+            if (label != LookupWidgets(lookup).CodeShown && label != LookupWidgets(lookup).NameShown) labels.append(label->text());
+        EXPECT_EQ(LookupWidgets(lookup).DBGrid1->model()->index(0, 0).data().toString(), "A");  // the code column
+        clickRow(LookupWidgets(lookup).DBGrid1, 2);
+        shownCode = LookupWidgets(lookup).CodeShown->text();
+        shownName = LookupWidgets(lookup).NameShown->text();
+        LookupWidgets(lookup).CmdOk->click();
         return d.result();
     });
     EXPECT_EQ(LookupDialog::Show(c.lookup), std::optional<QString>("C"));
@@ -87,12 +88,12 @@ TEST_P(EveryLookup, CancelOrCloseBoxKeepsTheVariable)
 {
     fillThreeRows();
     dialogs.modal.push_back([](QDialog& d) {
-        clickRow(asLookup(d).DBGrid1, 1);
-        asLookup(d).CmdCancel->click();
+        clickRow(LookupWidgets(asLookup(d)).DBGrid1, 1);
+        LookupWidgets(asLookup(d)).CmdCancel->click();
         return d.result();
     });
     dialogs.modal.push_back([](QDialog& d) {
-        clickRow(asLookup(d).DBGrid1, 1);
+        clickRow(LookupWidgets(asLookup(d)).DBGrid1, 1);
         d.close();  // the close box
         return d.result();
     });
@@ -104,7 +105,7 @@ TEST_P(EveryLookup, EnterOnARowOrADoubleClickChoosesIt)
 {
     fillThreeRows();
     dialogs.modal.push_back([](QDialog& d) {
-        Grid* grid = asLookup(d).DBGrid1;
+        Grid* grid = LookupWidgets(asLookup(d)).DBGrid1;
         d.show();
         clickRow(grid, 1);
         grid->setFocus();
@@ -112,7 +113,7 @@ TEST_P(EveryLookup, EnterOnARowOrADoubleClickChoosesIt)
         return d.result();
     });
     dialogs.modal.push_back([](QDialog& d) {
-        Grid* grid = asLookup(d).DBGrid1;
+        Grid* grid = LookupWidgets(asLookup(d)).DBGrid1;
         d.show();
         const QPoint third = grid->visualRect(grid->model()->index(2, 1)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, third);
@@ -134,7 +135,7 @@ TEST_P(EveryLookup, OpensWithTheKeysOnTheRowsOrTheCodeSearch)
         QWidget* focused = QApplication::focusWidget();
         if (focused) focusAtOpen = focused->objectName();
         // Down then Enter, as a clerk picks the second row without the mouse.
-        if (focused == asLookup(d).DBGrid1) {
+        if (focused == LookupWidgets(asLookup(d)).DBGrid1) {
             QTest::keyClick(focused, Qt::Key_Down);
             QTest::keyClick(focused, Qt::Key_Return);
         }
@@ -152,7 +153,7 @@ TEST_P(EveryLookup, OpensWithTheKeysOnTheRowsOrTheCodeSearch)
 TEST_P(EveryLookup, AnEmptyTableReturnsTheEmptyCode)
 {
     dialogs.modal.push_back([](QDialog& d) {
-        asLookup(d).CmdOk->click();
+        LookupWidgets(asLookup(d)).CmdOk->click();
         return d.result();
     });
     EXPECT_EQ(LookupDialog::Show(GetParam().lookup), std::optional<QString>(""));
@@ -216,14 +217,14 @@ TEST_F(EmployeeSearch, EachChangeMakesTheFirstLiteralPrefixMatchCurrent)
     dialogs.modal.push_back([&](QDialog& d) {
         LookupDialog& lookup = asLookup(d);
         for (const Step& step : steps) {
-            lookup.CodeSearch->setText(QString::fromUtf8(step.typed));
-            currents.append(lookup.CodeShown->text());
+            LookupWidgets(lookup).CodeSearch->setText(QString::fromUtf8(step.typed));
+            currents.append(LookupWidgets(lookup).CodeShown->text());
         }
-        lookup.NameSearch->setText(QStringLiteral("王"));
-        leftOn = lookup.CodeShown->text();
-        firstLeavingDate.append(lookup.DBGrid1->Columns(2).Caption());
-        firstLeavingDate.append(lookup.DBGrid1->model()->index(1, 2).data().toString());
-        lookup.CmdOk->click();
+        LookupWidgets(lookup).NameSearch->setText(QStringLiteral("王"));
+        leftOn = LookupWidgets(lookup).CodeShown->text();
+        firstLeavingDate.append(LookupWidgets(lookup).DBGrid1->Columns(2).Caption());
+        firstLeavingDate.append(LookupWidgets(lookup).DBGrid1->model()->index(1, 2).data().toString());
+        LookupWidgets(lookup).CmdOk->click();
         return d.result();
     });
     EXPECT_EQ(LookupDialog::Show(Lookup::EmpNo), std::optional<QString>("AB1"));
@@ -241,19 +242,19 @@ TEST_F(EmployeeSearch, EnterInASearchBoxMovesOnAndOnAButtonPressesIt)
     QStringList focusAfterEnter;
     dialogs.modal.push_back([&](QDialog& d) {
         LookupDialog& lookup = asLookup(d);
-        lookup.CodeSearch->setFocus();
-        lookup.CodeSearch->setText("AB");
-        for (QLineEdit* box : {lookup.CodeSearch, lookup.NameSearch}) {
+        LookupWidgets(lookup).CodeSearch->setFocus();
+        LookupWidgets(lookup).CodeSearch->setText("AB");
+        for (QLineEdit* box : {LookupWidgets(lookup).CodeSearch, LookupWidgets(lookup).NameSearch}) {
             QTest::keyClick(box, Qt::Key_Return);
             QApplication::processEvents();
             const QWidget* focus = lookup.focusWidget();
-            const QString name = focus == lookup.CmdOk ? QStringLiteral("CmdOk")
+            const QString name = focus == LookupWidgets(lookup).CmdOk ? QStringLiteral("CmdOk")
                                  : focus              ? focus->objectName()
                                                       : QStringLiteral("(none)");
             focusAfterEnter.append(name +
                                    (lookup.isVisible() && !lookup.confirmed() ? "" : " (closed)"));
         }
-        QTest::keyClick(lookup.CmdOk, Qt::Key_Return);
+        QTest::keyClick(LookupWidgets(lookup).CmdOk, Qt::Key_Return);
         return d.result();
     });
     EXPECT_EQ(LookupDialog::Show(Lookup::EmpNo), std::optional<QString>("AB1"));
@@ -266,7 +267,7 @@ TEST(LookupLoadFailure, ShowsTheFailureAndReturnsTheEmptyCodeOnOk)
     ScriptedDialogs dialogs;
     Module1::DbPath = tdb.programFolder() + "/missing/";
     dialogs.modal.push_back([](QDialog& d) {
-        asLookup(d).CmdOk->click();
+        LookupWidgets(asLookup(d)).CmdOk->click();
         return d.result();
     });
     EXPECT_EQ(LookupDialog::Show(Lookup::UnitNo), std::optional<QString>(""));

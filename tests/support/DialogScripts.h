@@ -5,6 +5,7 @@
 #include "platform/controls/MaskedField.h"
 #include "services/FrmI1Date.h"
 #include "services/LookupDialog.h"
+#include "support/LookupWidgets.h"
 #include "support/Widgets.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ inline Script chooseCode(const char* code)
         for (int i = 0; i < lookup.Data1->RecordCount(); ++i)
             if (lookup.Data1->valueAt(i, lookup.Data1->columnIndex(lookup.spec().codeColumn)).toString() == code)
                 lookup.Data1->SetAbsolutePosition(i);
-        lookup.CmdOk->click();
+        LookupWidgets(lookup).CmdOk->click();
         return d.result();
     };
 }
