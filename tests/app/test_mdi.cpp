@@ -1,7 +1,6 @@
 // The main window and the switching between working windows.
 #include "app/MainWindowState.h"
 #include "app/MDI.h"
-#include "app/PlaceholderWindow.h"
 #include "services/Module1.h"
 #include "services/WindowGeometry.h"
 #include "services/WorkingWindow.h"

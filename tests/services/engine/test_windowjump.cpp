@@ -1,8 +1,8 @@
 // Jumps between working windows: the caller closes, the target opens on the named tab.
 #include "app/MainWindowState.h"
 #include "app/MDI.h"
-#include "app/PlaceholderWindow.h"
 #include "services/Module1.h"
+#include "services/WorkingWindow.h"
 #include "support/ShellHarness.h"
 
 #include <QAction>
