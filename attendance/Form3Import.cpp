@@ -29,7 +29,7 @@ void Form3::ReadPunchFile()
     }
     const PunchSettings settings = PunchSettings::Read(Module1::session.Db);
     if (!settings.ok) {
-        showFailure(settings.error);
+        showFailure(settings.message);
         return;
     }
     Module1::HandPath = settings.handPath;

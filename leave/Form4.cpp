@@ -151,7 +151,7 @@ void Form4::Form_Load()
     }
     const Form4Settings settings = Form4Settings::Read(Module1::session.Db);
     if (!settings.ok) {
-        failLoad(settings.error);
+        failLoad(settings.message);
         return;
     }
     ThisYearRestCode = settings.thisYearRest;

@@ -122,9 +122,8 @@ void Form4::addApplication()
 {
     DataControl& data = *Data1[kApplicationTab];
     data.AddNew();
-    QString error;
-    const QString number = Module1::NextBusNo(&error);
-    Label4[0]->setText(number);
+    const ValueOutcome<QString> number = Module1::NextBusNo();
+    Label4[0]->setText(number.value);
     Label4[1]->setText(Module1::session.LoginAccount);
     // As the saved row will show them: today's date and the Yes of TransType.
     Label4[9]->setText(entryDateText(SqlValue::fromDate(QDate::currentDate())));
@@ -137,7 +136,7 @@ void Form4::addApplication()
     }
     // A day whose sequence is used up, or a table that cannot be read, is told now; the save
     // tells it again when it cannot number the application.
-    if (!error.isEmpty()) Dialogs::showError(this, error);
+    if (!number) Dialogs::showError(this, number.message);
 }
 
 bool Form4::applicationMayBeStored()

@@ -298,8 +298,7 @@ bool Form2::loadHolidays()
 {
     TDBC1->setRedraw(false);
     dressHolidayGroup();
-    QString error;
-    const std::optional<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::session.Db, &error);
+    const ValueOutcome<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::session.Db);
     if (holidays) {
         DayGroup* group = TDBC1->dayGroups().Item(kHolidayGroup);
         for (const QDate& day : *holidays) group->addDate(day);
@@ -307,7 +306,7 @@ bool Form2::loadHolidays()
         TDBC1->setValue(QDate::currentDate());
     }
     TDBC1->setRedraw(true);
-    return holidays.has_value();
+    return holidays.ok;
 }
 
 bool Form2::loadLists()
@@ -352,11 +351,10 @@ void Form2::warn(const QString& text)
 void Form2::TDBC1_DblClick()
 {
     const QDate day = TDBC1->Value();
-    QString error;
-    const std::optional<HolidayCalendar::Toggled> toggled = HolidayCalendar::ToggleHoliday(Module1::session.Db, day, &error);
+    const ValueOutcome<HolidayCalendar::Toggled> toggled = HolidayCalendar::ToggleHoliday(Module1::session.Db, day);
     if (!toggled) {
         TDBC1->setRedraw(true);
-        warn(QStringLiteral("放假日設定失敗：%1").arg(error));
+        warn(QStringLiteral("放假日設定失敗：%1").arg(toggled.message));
         return;
     }
     dressHolidayGroup();
@@ -364,13 +362,13 @@ void Form2::TDBC1_DblClick()
     if (*toggled == HolidayCalendar::Toggled::Marked) {
         group->addDate(day);
     } else {
-        const std::optional<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::session.Db, &error);
+        const ValueOutcome<QList<QDate>> holidays = HolidayCalendar::ReadHolidays(Module1::session.Db);
         if (holidays) {
             TDBC1->setRedraw(false);
             group->clearDates();
             for (const QDate& holiday : *holidays) group->addDate(holiday);
         } else {
-            warn(QStringLiteral("放假日設定失敗：%1").arg(error));
+            warn(QStringLiteral("放假日設定失敗：%1").arg(holidays.message));
         }
     }
     TDBC1->setRedraw(true);
@@ -435,11 +433,10 @@ void Form2::Command2_Click()
     Option1_Click();
     Pickers->clear();
     if (!datesAccepted({4}, RocDatePairs::kInvalidDateText)) return;
-    QString error;
     const auto employees = ScheduleDayChange::ScheduledOn(Module1::session.Db, TDBD2[4]->Value(), Combo2[8]->currentText(),
-                                                          Combo2[9]->currentText(), &error);
+                                                          Combo2[9]->currentText());
     if (!employees) {
-        warn(QStringLiteral("人員讀取失敗：%1").arg(error));
+        warn(QStringLiteral("人員讀取失敗：%1").arg(employees.message));
         return;
     }
     std::vector<EmployeePickerLists::Entry> entries;
@@ -467,10 +464,9 @@ void Form2::Command3_Click()
     QString timeNo;
     if (Option1[1]->isChecked()) {
         timeNo = Combo2[10]->currentText();
-        QString error;
-        const std::optional<bool> known = ScheduleDayChange::TimeSlotExists(Module1::session.Db, timeNo, &error);
+        const ValueOutcome<bool> known = ScheduleDayChange::TimeSlotExists(Module1::session.Db, timeNo);
         if (!known) {
-            warn(QStringLiteral("班表修改失敗：%1").arg(error));
+            warn(QStringLiteral("班表修改失敗：%1").arg(known.message));
             return;
         }
         if (!*known) {

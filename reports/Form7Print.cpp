@@ -205,16 +205,16 @@ void Form7::Cmd4_Click(int index)
     }
     const SelectionFormulas::LeaveCriteria criteria{period(3), range(3, 0), range(3, 2), range(3, 4), checkedCodes(List1)};
     if (code == QLatin1String("D05")) {
-        const std::optional<QString> count = LeaveReportValues::HeadCount(Module1::session.Db, criteria, &error);
+        const ValueOutcome<QString> count = LeaveReportValues::HeadCount(Module1::session.Db, criteria);
         if (!count) {
-            showFailure(error);
+            showFailure(count.message);
             return;
         }
         Slots.set(FormulaSlots::Att, *count);
     } else if (code == QLatin1String("D06")) {
-        const auto totals = LeaveReportValues::Totals(Module1::session.Db, criteria.employees.from, criteria.days, &error);
+        const auto totals = LeaveReportValues::Totals(Module1::session.Db, criteria.employees.from, criteria.days);
         if (!totals) {
-            showFailure(error);
+            showFailure(totals.message);
             return;
         }
         Slots.set(FormulaSlots::Cushion, totals->cushion);

@@ -12,54 +12,59 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace AttendanceRowStore;
 
-void finishRow(AttendanceRow& row, const TimeSlotSettings& settings, const DayInputs::Coverage& coverage, const QDate& day)
+EvaluationOutcome failed(const QString& message) { return Outcome::failure<EvaluationOutcome>(message); }
+
+// Empty when the row is finished, else why it cannot be.
+QString finishRow(AttendanceRow& row, const TimeSlotSettings& settings, const DayInputs::Coverage& coverage, const QDate& day)
 {
-    if (!ExceptionRules::FinishRow(row, settings, coverage.leavesOf(row.EmpNo), coverage.cancelsOf(row.EmpNo)))
-        throw EvaluationFailure{QStringLiteral("員工 %1 在 %2 的請假資料沒有開始或結束時間,無法判斷請假涵蓋的刷卡時段。")
-                                    .arg(row.EmpNo, day.toString(QStringLiteral("yyyy/MM/dd")))};
+    if (ExceptionRules::FinishRow(row, settings, coverage.leavesOf(row.EmpNo), coverage.cancelsOf(row.EmpNo))) return {};
+    return QStringLiteral("員工 %1 在 %2 的請假資料沒有開始或結束時間,無法判斷請假涵蓋的刷卡時段。")
+        .arg(row.EmpNo, day.toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 struct EvaluatedEmployee {
     AttendanceRow row;
     PunchViewRow view;
 };
+using Evaluated = ValueOutcome<std::vector<EvaluatedEmployee>>;
 
 // Every scheduled employee's rows, time slot by time slot in the slots' stored order.
-std::vector<EvaluatedEmployee> evaluateScheduled(Database& db, const QDate& day)
+Evaluated evaluateScheduled(Database& db, const QDate& day)
 {
-    const std::vector<TimeSlotSettings> timeSlots = DayInputs::ReadTimeSlots(db);
+    const auto timeSlots = DayInputs::ReadTimeSlots(db);
+    if (!timeSlots) return Evaluated::failedAs(timeSlots);
     const auto scheduled = DayInputs::ReadScheduled(db, day);
+    if (!scheduled) return Evaluated::failedAs(scheduled);
     const auto punches = DayInputs::ReadPunches(db, day);
-    const DayInputs::Coverage coverage = DayInputs::ReadCoverage(db, day);
+    if (!punches) return Evaluated::failedAs(punches);
+    const auto coverage = DayInputs::ReadCoverage(db, day);
+    if (!coverage) return Evaluated::failedAs(coverage);
 
     static const std::vector<int> noPunches;
     std::vector<EvaluatedEmployee> evaluated;
-    for (const TimeSlotSettings& settings : timeSlots) {
-        const auto employees = scheduled.constFind(settings.TimeNo);
-        if (employees == scheduled.cend()) continue;
+    for (const TimeSlotSettings& settings : timeSlots.value) {
+        const auto employees = scheduled->constFind(settings.TimeNo);
+        if (employees == scheduled->cend()) continue;
         for (const QString& empNo : *employees) {
             EvaluatedEmployee e;
             e.row.EmpNo = e.view.EmpNo = empNo;
             e.row.TimeNo = settings.TimeNo;
             e.row.UseDate = e.view.UseDate = day;
-            const auto found = punches.constFind(empNo);
-            PunchWindows::AssignPunches(settings, found == punches.cend() ? noPunches : *found, e.row, e.view);
-            finishRow(e.row, settings, coverage, day);
+            const auto found = punches->constFind(empNo);
+            PunchWindows::AssignPunches(settings, found == punches->cend() ? noPunches : *found, e.row, e.view);
+            if (const QString refused = finishRow(e.row, settings, coverage.value, day); !refused.isEmpty())
+                return Outcome::failure<Evaluated>(refused);
             evaluated.push_back(std::move(e));
         }
     }
-    return evaluated;
-}
-
-void run(BulkStatement& insert)
-{
-    if (!insert.run()) throw EvaluationFailure{insert.error()};
+    return Evaluated::of(std::move(evaluated));
 }
 
 // A re-evaluated employee's rows of the working table with their row numbers.
@@ -74,9 +79,11 @@ DayEvaluator::DayEvaluator(Database& db) : m_db(db) {}
 
 EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationProgress& progress)
 {
-    return RunInTransaction<EvaluationOutcome, EvaluationFailure>(m_db, [&]() -> EvaluationOutcome {
+    return RunInTransaction<EvaluationOutcome>(m_db, [&]() -> EvaluationOutcome {
         // Everything is evaluated before the first write, so that any failure leaves no row behind.
-        const std::vector<EvaluatedEmployee> evaluated = evaluateScheduled(m_db, day);
+        const Evaluated scheduled = evaluateScheduled(m_db, day);
+        if (!scheduled) return failed(scheduled.message);
+        const std::vector<EvaluatedEmployee>& evaluated = scheduled.value;
 
         const QString columns = rowColumns();
         const QString marks = placeholders(kRowColumns);
@@ -86,9 +93,9 @@ EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationPr
         const int total = static_cast<int>(evaluated.size());
         for (const EvaluatedEmployee& e : evaluated) {
             bindRow(insertWork, e.row, day);
-            run(insertWork);
+            if (!insertWork.run()) return failed(insertWork.error());
             bindView(insertView, e.view, day);
-            run(insertView);
+            if (!insertView.run()) return failed(insertView.error());
             if (e.row.Expt) ++outcome.exceptions;
             ++outcome.employees;
             if (progress) progress(outcome.employees, total);
@@ -98,12 +105,12 @@ EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationPr
         for (const EvaluatedEmployee& e : evaluated) {
             if (!e.row.Expt) continue;
             bindRow(insertException, e.row, day);
-            run(insertException);
+            if (!insertException.run()) return failed(insertException.error());
         }
         BulkStatement insertAttendance(m_db, QStringLiteral("INSERT INTO Atte02 (%1) VALUES (%2)").arg(columns, marks));
         for (const EvaluatedEmployee& e : evaluated) {
             bindRow(insertAttendance, e.row, day);
-            run(insertAttendance);
+            if (!insertAttendance.run()) return failed(insertAttendance.error());
         }
         return outcome;
     });
@@ -111,45 +118,54 @@ EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationPr
 
 EvaluationOutcome DayEvaluator::ReevaluateDay(const QDate& day)
 {
-    return RunInTransaction<EvaluationOutcome, EvaluationFailure>(m_db, [&]() -> EvaluationOutcome {
+    return RunInTransaction<EvaluationOutcome>(m_db, [&]() -> EvaluationOutcome {
         const QVariant useDate = SqlValue::fromDate(day);
-        const std::vector<TimeSlotSettings> timeSlots = DayInputs::ReadTimeSlots(m_db);
+        const auto timeSlots = DayInputs::ReadTimeSlots(m_db);
+        if (!timeSlots) return failed(timeSlots.message);
 
         // The results of the day's exceptions start again from nothing; coverage and grace minutes stay.
         const QString cleared = QStringLiteral(
             "F1 = 0, F2 = 0, F3 = 0, F4 = 0, Expt = 0, DelayF = 0, Delay1 = 0, Earlier2 = 0, Delay3 = 0, Earlier4 = 0");
-        EvaluationStatement(m_db, QStringLiteral("UPDATE Atte02 SET %1 WHERE UseDate = ? AND EXISTS (SELECT 1 FROM Atte03 e "
-                                                 "WHERE e.UseDate = Atte02.UseDate AND e.EmpNo = Atte02.EmpNo)").arg(cleared))
-            .run({useDate});
-        EvaluationStatement(m_db, QStringLiteral("UPDATE Atte03 SET %1 WHERE UseDate = ? AND EXISTS (SELECT 1 FROM Atte02 a "
-                                                 "WHERE a.UseDate = Atte03.UseDate AND a.EmpNo = Atte03.EmpNo)").arg(cleared))
-            .run({useDate});
-        EvaluationStatement(m_db, QStringLiteral("DELETE FROM AtteTemp1")).run();
         const QString columns = rowColumns();
-        EvaluationStatement(m_db, QStringLiteral("INSERT INTO AtteTemp1 (%1) SELECT %1 FROM Atte03 WHERE UseDate = ? ORDER BY rowid")
-                                      .arg(columns))
-            .run({useDate});
+        const std::pair<QString, QVariantList> restart[] = {
+            {QStringLiteral("UPDATE Atte02 SET %1 WHERE UseDate = ? AND EXISTS (SELECT 1 FROM Atte03 e "
+                            "WHERE e.UseDate = Atte02.UseDate AND e.EmpNo = Atte02.EmpNo)").arg(cleared), {useDate}},
+            {QStringLiteral("UPDATE Atte03 SET %1 WHERE UseDate = ? AND EXISTS (SELECT 1 FROM Atte02 a "
+                            "WHERE a.UseDate = Atte03.UseDate AND a.EmpNo = Atte03.EmpNo)").arg(cleared), {useDate}},
+            {QStringLiteral("DELETE FROM AtteTemp1"), {}},
+            {QStringLiteral("INSERT INTO AtteTemp1 (%1) SELECT %1 FROM Atte03 WHERE UseDate = ? ORDER BY rowid").arg(columns),
+             {useDate}}};
+        for (const auto& [sql, params] : restart) {
+            EvaluationStatement statement(m_db, sql);
+            if (!statement.run(params)) return failed(statement.error());
+        }
 
         std::map<QString, std::vector<WorkRow>> work;  // by EmpNo, which also orders each slot's list
         {
             EvaluationStatement select(m_db, QStringLiteral("SELECT rowid, %1 FROM AtteTemp1 ORDER BY rowid").arg(columns));
-            QSqlQuery& q = select.run();
+            if (!select.run()) return failed(select.error());
+            QSqlQuery& q = select.query();
             while (q.next()) {
                 AttendanceRow row = readRow(q, 1);
                 work[row.EmpNo].push_back({q.value(0).toLongLong(), row});
             }
         }
-        const DayInputs::Coverage coverage = DayInputs::ReadCoverage(m_db, day);
+        const auto read = DayInputs::ReadCoverage(m_db, day);
+        if (!read) return failed(read.message);
+        const DayInputs::Coverage& coverage = read.value;
 
         // Every row is evaluated before the rows are replaced, so a leave day that cannot be placed
         // stops the re-evaluation before any of them.
         std::vector<QString> order;
-        for (const TimeSlotSettings& settings : timeSlots) {
+        for (const TimeSlotSettings& settings : timeSlots.value) {
             for (auto& [empNo, rows] : work) {
                 const bool listed = std::any_of(rows.begin(), rows.end(),
                                                 [&](const WorkRow& w) { return w.row.TimeNo == settings.TimeNo; });
                 if (!listed) continue;
-                for (WorkRow& w : rows) finishRow(w.row, settings, coverage, day);
+                for (WorkRow& w : rows) {
+                    if (const QString refused = finishRow(w.row, settings, coverage, day); !refused.isEmpty())
+                        return failed(refused);
+                }
                 order.push_back(empNo);
             }
         }
@@ -160,6 +176,8 @@ EvaluationOutcome DayEvaluator::ReevaluateDay(const QDate& day)
         EvaluationStatement deleteAttendance(m_db, QStringLiteral("DELETE FROM Atte02 WHERE EmpNo = ? AND UseDate = ?"));
         EvaluationStatement insertException(m_db, QStringLiteral("INSERT INTO Atte03 (%1) VALUES (%2)").arg(columns, marks));
         EvaluationStatement insertAttendance(m_db, QStringLiteral("INSERT INTO Atte02 (%1) VALUES (%2)").arg(columns, marks));
+        for (const EvaluationStatement* statement : {&updateWork, &deleteException, &deleteAttendance, &insertException, &insertAttendance})
+            if (!statement->error().isEmpty()) return failed(statement->error());
 
         EvaluationOutcome outcome;
         for (const QString& empNo : order) {
@@ -167,19 +185,19 @@ EvaluationOutcome DayEvaluator::ReevaluateDay(const QDate& day)
             for (const WorkRow& w : rows) {
                 bindRow(updateWork.query(), w.row, useDate);
                 updateWork.query().bindValue(kRowColumns, w.rowid);
-                updateWork.run();
+                if (!updateWork.run()) return failed(updateWork.error());
             }
-            deleteException.run({SqlValue::fromText(empNo), useDate});
+            if (!deleteException.run({SqlValue::fromText(empNo), useDate})) return failed(deleteException.error());
             for (const WorkRow& w : rows) {
                 if (!w.row.Expt) continue;
                 bindRow(insertException.query(), w.row, useDate);
-                insertException.run();
+                if (!insertException.run()) return failed(insertException.error());
                 ++outcome.exceptions;
             }
-            deleteAttendance.run({SqlValue::fromText(empNo), useDate});
+            if (!deleteAttendance.run({SqlValue::fromText(empNo), useDate})) return failed(deleteAttendance.error());
             for (const WorkRow& w : rows) {
                 bindRow(insertAttendance.query(), w.row, useDate);
-                insertAttendance.run();
+                if (!insertAttendance.run()) return failed(insertAttendance.error());
             }
             ++outcome.employees;
         }

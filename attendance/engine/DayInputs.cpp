@@ -12,19 +12,30 @@
 
 namespace {
 
-void failOnError(const BulkStatement& statement)
+// What a read reports: its value, or the failure of the statement that read it.
+template <typename T>
+ValueOutcome<T> readBy(const BulkStatement& statement, T value)
 {
-    if (!statement.error().isEmpty()) throw EvaluationFailure{statement.error()};
+    if (!statement.error().isEmpty()) return Outcome::failure<ValueOutcome<T>>(statement.error());
+    return ValueOutcome<T>::of(std::move(value));
+}
+
+template <typename T>
+ValueOutcome<T> failedBy(const EvaluationStatement& statement)
+{
+    return Outcome::failure<ValueOutcome<T>>(statement.error());
 }
 
 }  // namespace
 
 namespace DayInputs {
 
-std::vector<TimeSlotSettings> ReadTimeSlots(Database& db)
+ValueOutcome<std::vector<TimeSlotSettings>> ReadTimeSlots(Database& db)
 {
+    using Read = std::vector<TimeSlotSettings>;
     EvaluationStatement read(db, QStringLiteral("SELECT %1 FROM Base04 ORDER BY rowid").arg(TimeSlotSettings::selectColumns()));
-    QSqlQuery& q = read.run();
+    if (!read.run()) return failedBy<Read>(read);
+    QSqlQuery& q = read.query();
     const int columns = q.record().count();
     std::vector<TimeSlotSettings> timeSlots;
     QSet<QString> seen;
@@ -33,17 +44,16 @@ std::vector<TimeSlotSettings> ReadTimeSlots(Database& db)
         for (int c = 0; c < columns; ++c) row.append(q.value(c));
         const QString code = SqlValue::toText(row.first());
         if (code.isEmpty()) continue;
-        TimeSlotSettings settings;
-        QString error;
-        if (!TimeSlotSettings::Read(row, &settings, &error)) throw EvaluationFailure{error};
+        const ValueOutcome<TimeSlotSettings> settings = TimeSlotSettings::Read(row);
+        if (!settings) return ValueOutcome<Read>::failedAs(settings);
         if (seen.contains(code)) continue;
         seen.insert(code);
-        timeSlots.push_back(settings);
+        timeSlots.push_back(settings.value);
     }
-    return timeSlots;
+    return ValueOutcome<Read>::of(std::move(timeSlots));
 }
 
-QHash<QString, std::vector<QString>> ReadScheduled(Database& db, const QDate& day)
+ValueOutcome<QHash<QString, std::vector<QString>>> ReadScheduled(Database& db, const QDate& day)
 {
     BulkStatement select(db, QStringLiteral(
         "SELECT r.TimeNo, r.EmpNo FROM Rule03 r JOIN Base06 b ON b.EmpNo = r.EmpNo "
@@ -58,11 +68,10 @@ QHash<QString, std::vector<QString>> ReadScheduled(Database& db, const QDate& da
         seen.insert(empNo);
         scheduled[select.text(0)].push_back(empNo);
     }
-    failOnError(select);
-    return scheduled;
+    return readBy(select, std::move(scheduled));
 }
 
-QHash<QString, std::vector<int>> ReadPunches(Database& db, const QDate& day)
+ValueOutcome<QHash<QString, std::vector<int>>> ReadPunches(Database& db, const QDate& day)
 {
     // The staging table holds one file's punches; sorting them here is cheaper than by the index.
     BulkStatement select(db, QStringLiteral(
@@ -70,9 +79,8 @@ QHash<QString, std::vector<int>> ReadPunches(Database& db, const QDate& day)
     select.bindDate(0, day);
     QHash<QString, std::vector<int>> punches;
     while (select.next()) punches[select.text(0)].push_back(select.seconds(1));
-    failOnError(select);
     for (std::vector<int>& times : punches) std::sort(times.begin(), times.end());
-    return punches;
+    return readBy(select, std::move(punches));
 }
 
 const std::vector<LeaveDay>& Coverage::leavesOf(const QString& empNo) const
@@ -89,26 +97,28 @@ const std::vector<CancelDay>& Coverage::cancelsOf(const QString& empNo) const
     return found == cancels.cend() ? none : *found;
 }
 
-Coverage ReadCoverage(Database& db, const QDate& day)
+ValueOutcome<Coverage> ReadCoverage(Database& db, const QDate& day)
 {
     const QVariant date = SqlValue::fromDate(day);
     Coverage coverage;
     EvaluationStatement leave(db, QStringLiteral(
         "SELECT EmpNo, HoliNo, BegTime, EndTime FROM Holi04 WHERE HoliDate = ? ORDER BY rowid"));
-    QSqlQuery& l = leave.run({date});
+    if (!leave.run({date})) return failedBy<Coverage>(leave);
+    QSqlQuery& l = leave.query();
     while (l.next()) {
         coverage.leaves[SqlValue::toText(l.value(0))].push_back(LeaveDay{
             SqlValue::toText(l.value(1)), AttendanceRowStore::secondsOf(l.value(2)), AttendanceRowStore::secondsOf(l.value(3))});
     }
     EvaluationStatement cancel(db, QStringLiteral(
         "SELECT EmpNo, CnlNo1, CnlNo2, CnlNo3, CnlNo4 FROM Canc02 WHERE CnlDate = ? ORDER BY rowid"));
-    QSqlQuery& c = cancel.run({date});
+    if (!cancel.run({date})) return failedBy<Coverage>(cancel);
+    QSqlQuery& c = cancel.query();
     while (c.next()) {
         CancelDay row;
         for (int k = 0; k < 4; ++k) row.reason[k] = !SqlValue::toText(c.value(1 + k)).isEmpty();
         coverage.cancels[SqlValue::toText(c.value(0))].push_back(row);
     }
-    return coverage;
+    return ValueOutcome<Coverage>::of(std::move(coverage));
 }
 
 }  // namespace DayInputs

@@ -5,17 +5,21 @@
 EvaluationStatement::EvaluationStatement(Database& db, const QString& sql) : m_query(db.connection())
 {
     m_query.setForwardOnly(true);
-    if (!m_query.prepare(sql)) throw EvaluationFailure{SqlError::describe(m_query.lastError())};
+    if (!m_query.prepare(sql)) m_error = SqlError::describe(m_query.lastError());
 }
 
-QSqlQuery& EvaluationStatement::run(const QVariantList& params)
+bool EvaluationStatement::run(const QVariantList& params)
 {
     for (int i = 0; i < params.size(); ++i) m_query.bindValue(i, params.at(i));
     return run();
 }
 
-QSqlQuery& EvaluationStatement::run()
+bool EvaluationStatement::run()
 {
-    if (!m_query.exec()) throw EvaluationFailure{SqlError::describe(m_query.lastError())};
-    return m_query;
+    if (!m_error.isEmpty()) return false;
+    if (!m_query.exec()) {
+        m_error = SqlError::describe(m_query.lastError());
+        return false;
+    }
+    return true;
 }

@@ -29,7 +29,8 @@ PunchFileContent Parse(const QByteArray& content, int lenEmpNo, int intervalSec)
 {
     PunchFileContent result;
     auto refuse = [&result](const QString& reason) {
-        result.error = reason + QStringLiteral(",不是打卡檔。");
+        result.ok = false;
+        result.message = reason + QStringLiteral(",不是打卡檔。");
         return result;
     };
     QByteArrayView rest(content);
@@ -58,7 +59,8 @@ PunchFileContent Parse(const QByteArray& content, int lenEmpNo, int intervalSec)
         if (!line.trimmed().isEmpty()) anyText = true;
         PunchLineParser::LineResult read = parser.ReadLine(line, lineNumber);
         if (read.kind == PunchLineParser::LineKind::Invalid) {
-            result.error = read.error;
+            result.ok = false;
+            result.message = read.error;
             result.lines = lineNumber;
             return result;
         }
@@ -68,7 +70,6 @@ PunchFileContent Parse(const QByteArray& content, int lenEmpNo, int intervalSec)
     }
     result.lines = lineNumber;
     if (anyText && !anyRecord) return refuse(QStringLiteral("檔案中沒有任何打卡記錄"));
-    result.ok = true;
     return result;
 }
 
@@ -76,23 +77,18 @@ PunchFileContent Read(const QString& filePath, int lenEmpNo, int intervalSec)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        PunchFileContent failed;
-        failed.error = QStringLiteral("無法開啟打卡檔 '%1': %2").arg(filePath, file.errorString());
-        return failed;
+        return Outcome::failure<PunchFileContent>(QStringLiteral("無法開啟打卡檔 '%1': %2").arg(filePath, file.errorString()));
     }
     if (file.size() > kLargestFile) {
-        PunchFileContent failed;
-        failed.error = QStringLiteral("打卡檔 '%1' 有 %2 MB,超過一天的打卡檔所能有的 %3 MB,不予讀取。")
-                           .arg(filePath)
-                           .arg(file.size() / (1024 * 1024))
-                           .arg(kLargestFile / (1024 * 1024));
-        return failed;
+        return Outcome::failure<PunchFileContent>(
+            QStringLiteral("打卡檔 '%1' 有 %2 MB,超過一天的打卡檔所能有的 %3 MB,不予讀取。")
+                .arg(filePath)
+                .arg(file.size() / (1024 * 1024))
+                .arg(kLargestFile / (1024 * 1024)));
     }
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        PunchFileContent failed;
-        failed.error = QStringLiteral("無法讀取打卡檔 '%1': %2").arg(filePath, file.errorString());
-        return failed;
+        return Outcome::failure<PunchFileContent>(QStringLiteral("無法讀取打卡檔 '%1': %2").arg(filePath, file.errorString()));
     }
     return Parse(content, lenEmpNo, intervalSec);
 }

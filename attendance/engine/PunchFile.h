@@ -2,16 +2,16 @@
 // A day's punch file as a whole: the day its name gives (yyyymmdd.txt) and every card punch of
 // it, read and checked before anything is written.
 #include "attendance/engine/PunchRow.h"
+#include "platform/values/Outcome.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
 
-struct PunchFileContent {
-    bool ok = false;
-    QString error;        // the first failure: the file cannot be read, or a line names a bad date or time
-                          // or holds a stored field that is not text
+// A failure is the first one met: the file cannot be read, or a line names a bad date or time or
+// holds a stored field that is not text.
+struct PunchFileContent : Outcome {
     int lines = 0;        // lines of the file, the empty ones included
     QList<PunchRow> punches;  // one per card-punch line, in file order
 };

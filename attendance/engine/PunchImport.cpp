@@ -109,7 +109,7 @@ PunchImportOutcome PunchImport::Run(const QString& filePath, const ReplaceQuesti
 {
     PunchImportOutcome outcome;
     const PunchSettings settings = PunchSettings::Read(m_db);
-    if (!settings.ok) return failed(outcome, settings.error);
+    if (!settings.ok) return failed(outcome, settings.message);
 
     outcome.day = PunchFile::DayFromFileName(filePath);
     if (!outcome.day.isValid())
@@ -118,7 +118,7 @@ PunchImportOutcome PunchImport::Run(const QString& filePath, const ReplaceQuesti
     // The whole file is checked before the question, so a bad file changes nothing and asks nothing.
     const PunchFileContent content = PunchFile::Read(filePath, settings.lenEmpNo, settings.intervalSec);
     outcome.lines = content.lines;
-    if (!content.ok) return failed(outcome, content.error);
+    if (!content.ok) return failed(outcome, content.message);
 
     const QVariant day = SqlValue::fromDate(outcome.day);
     QString error;

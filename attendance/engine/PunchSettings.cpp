@@ -7,9 +7,7 @@ namespace {
 
 PunchSettings failed(const QString& why)
 {
-    PunchSettings settings;
-    settings.error = QStringLiteral("系統設定無法讀取: %1").arg(why);
-    return settings;
+    return Outcome::failure<PunchSettings>(QStringLiteral("系統設定無法讀取: %1").arg(why));
 }
 
 }  // namespace
@@ -36,6 +34,5 @@ PunchSettings PunchSettings::Read(Database& db)
         return failed(QStringLiteral("功能鍵間隔秒數 %1 超出 0 到 255。").arg(interval));
     settings.lenEmpNo = static_cast<int>(length);
     settings.intervalSec = static_cast<int>(interval);
-    settings.ok = true;
     return settings;
 }

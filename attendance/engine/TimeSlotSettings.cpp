@@ -39,13 +39,13 @@ QString TimeSlotSettings::selectColumns()
                           "StdC1, StdC2, StdC3, StdC4");
 }
 
-bool TimeSlotSettings::Read(const QVariantList& row, TimeSlotSettings* settings, QString* error)
+ValueOutcome<TimeSlotSettings> TimeSlotSettings::Read(const QVariantList& row)
 {
     TimeSlotSettings s;
     s.TimeNo = SqlValue::toText(row.value(0));
     const auto fail = [&](const QString& column, const QString& why) {
-        if (error) *error = QStringLiteral("時段 %1 的設定無法讀取:%2%3。").arg(s.TimeNo, column, why);
-        return false;
+        return Outcome::failure<ValueOutcome<TimeSlotSettings>>(
+            QStringLiteral("時段 %1 的設定無法讀取:%2%3。").arg(s.TimeNo, column, why));
     };
 
     struct WholeField { int column; const char* name; int* target; bool minutes; };
@@ -72,6 +72,5 @@ bool TimeSlotSettings::Read(const QVariantList& row, TimeSlotSettings* settings,
     s.StdC2 = SqlValue::toYesNo(row.value(19));
     s.StdC3 = SqlValue::toYesNo(row.value(20));
     s.StdC4 = SqlValue::toYesNo(row.value(21));
-    *settings = s;
-    return true;
+    return ValueOutcome<TimeSlotSettings>::of(s);
 }

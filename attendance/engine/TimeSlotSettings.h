@@ -2,6 +2,8 @@
 // The settings of one time slot (one Base04 row) as the attendance evaluation reads them: times of
 // day as whole minutes of the day (seconds dropped, an empty time counts as 00:00) and the minute
 // fields as plain numbers of minutes.
+#include "platform/values/Outcome.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -20,6 +22,6 @@ struct TimeSlotSettings {
     // The Base04 columns in the order Read expects them.
     static QString selectColumns();
     // Reads a row selected with selectColumns(). A slot whose whole-number fields are empty or whose
-    // minute fields lie outside 0..59 cannot be read: false, with *error naming the slot's code.
-    static bool Read(const QVariantList& row, TimeSlotSettings* settings, QString* error);
+    // minute fields lie outside 0..59 cannot be read: a failure naming the slot's code.
+    static ValueOutcome<TimeSlotSettings> Read(const QVariantList& row);
 };

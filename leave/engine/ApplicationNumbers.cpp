@@ -16,7 +16,7 @@ std::optional<QString> After(const QString& busNo)
     return busNo.left(kDigits - 4) + QStringLiteral("%1").arg(sequence + 1, 4, 10, QLatin1Char('0'));
 }
 
-std::optional<QString> Next(Database& db, const QDate& today, QString* error)
+ValueOutcome<QString> Next(Database& db, const QDate& today)
 {
     const QString prefix = prefixOf(today);
     QString failure;
@@ -24,14 +24,11 @@ std::optional<QString> Next(Database& db, const QDate& today, QString* error)
     const QVariant highest = db.scalar(
         QStringLiteral("SELECT BusNo FROM Holi03 WHERE BusNo GLOB ? ORDER BY BusNo DESC LIMIT 1"),
         {prefix + QStringLiteral("[0-9][0-9][0-9][0-9]")}, &failure);
-    if (!failure.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
-    if (highest.isNull()) return prefix + QStringLiteral("0001");
-    std::optional<QString> next = After(SqlValue::toText(highest));
-    if (!next && error) *error = kSequenceUsedUp;
-    return next;
+    if (!failure.isEmpty()) return Outcome::failure<ValueOutcome<QString>>(failure);
+    if (highest.isNull()) return ValueOutcome<QString>::of(prefix + QStringLiteral("0001"));
+    const std::optional<QString> next = After(SqlValue::toText(highest));
+    if (!next) return Outcome::failure<ValueOutcome<QString>>(kSequenceUsedUp);
+    return ValueOutcome<QString>::of(*next);
 }
 
 }  // namespace ApplicationNumbers

@@ -3,6 +3,7 @@
 // yyyyMMdd followed by a sequence of four digits within that day, starting at 0001. The next
 // number follows the day's highest, so a deleted highest number is given again.
 #include "platform/data/Database.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 #include <QString>
@@ -13,9 +14,9 @@ namespace ApplicationNumbers {
 inline constexpr int kDigits = 12;
 inline constexpr int kLastOfDay = 9999;
 
-// The next number of the day of entry `today`; nullopt when the day's sequence is used up (its
-// 10,000th number would run into the next day's) or on a database failure, described in *error.
-std::optional<QString> Next(Database& db, const QDate& today, QString* error);
+// The next number of the day of entry `today`; a failure when the day's sequence is used up (its
+// 10,000th number would run into the next day's, kSequenceUsedUp) or the database fails.
+ValueOutcome<QString> Next(Database& db, const QDate& today);
 
 // The number that follows `busNo` on the same day, or nullopt when it would be the 10,000th.
 std::optional<QString> After(const QString& busNo);

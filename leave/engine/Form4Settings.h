@@ -3,13 +3,13 @@
 // balances (this year's and last year's vacation, personal and sick leave) and the length of
 // employee codes. A missing row, a leave code that is Null or a length that is Null or not a
 // number cannot be worked with: the load fails. An empty leave code is read as empty.
+#include "platform/values/Outcome.h"
+
 #include <QString>
 
 class Database;
 
-struct Form4Settings {
-    bool ok = false;
-    QString error;  // why the load fails, when ok is false
+struct Form4Settings : Outcome {  // a failure says why the load fails
     QString thisYearRest, lastYearRest, leave, sick;
     int lenEmpNo = 0;
 

@@ -4,10 +4,10 @@
 
 namespace LeaveClash {
 
-std::optional<bool> HasLeaveOnDays(Database& db, const QString& empNo, const QDate& from, const QDate& to,
-                                   const std::optional<QString>& ownBusNo, QString* error)
+ValueOutcome<bool> HasLeaveOnDays(Database& db, const QString& empNo, const QDate& from, const QDate& to,
+                                  const std::optional<QString>& ownBusNo)
 {
-    if (!from.isValid() || !to.isValid() || from > to) return false;
+    if (!from.isValid() || !to.isValid() || from > to) return ValueOutcome<bool>::of(false);
     QString failure;
     // One range read through the day index. A new application (no number of its own) clashes with
     // every row; a Null number is another application's too.
@@ -18,11 +18,8 @@ std::optional<bool> HasLeaveOnDays(Database& db, const QString& empNo, const QDa
         params.append(SqlValue::fromText(*ownBusNo));
     }
     const QVariant found = db.scalar(sql + QStringLiteral(" LIMIT 1"), params, &failure);
-    if (!failure.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
-    return !found.isNull();
+    if (!failure.isEmpty()) return Outcome::failure<ValueOutcome<bool>>(failure);
+    return ValueOutcome<bool>::of(!found.isNull());
 }
 
 }  // namespace LeaveClash

@@ -5,6 +5,7 @@
 // application has no rows of its own: it clashes with every row on its days, even one that
 // carries the number it is about to get.
 #include "platform/data/Database.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 #include <QString>
@@ -13,9 +14,8 @@
 namespace LeaveClash {
 
 // ownBusNo: the stored number of the application being edited, nullopt for a new one.
-// Stops at the first clashing day. No day (from after to) never clashes. nullopt on a database
-// failure, described in *error.
-std::optional<bool> HasLeaveOnDays(Database& db, const QString& empNo, const QDate& from, const QDate& to,
-                                   const std::optional<QString>& ownBusNo, QString* error);
+// Stops at the first clashing day. No day (from after to) never clashes.
+ValueOutcome<bool> HasLeaveOnDays(Database& db, const QString& empNo, const QDate& from, const QDate& to,
+                                  const std::optional<QString>& ownBusNo);
 
 }  // namespace LeaveClash

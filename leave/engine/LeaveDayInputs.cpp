@@ -29,17 +29,18 @@ StandardTimesReader::StandardTimesReader(Database& db) : m_db(db), m_schedule(db
         m_error = SqlError::describe(m_schedule.lastError());
 }
 
-std::optional<DayStandardTimes> StandardTimesReader::timesOf(const Slot* slot, bool scheduled, const QDate& day,
-                                                             QString* error) const
+namespace {
+using Times = ValueOutcome<DayStandardTimes>;
+}  // namespace
+
+Times StandardTimesReader::timesOf(const Slot* slot, bool scheduled, const QDate& day) const
 {
-    if (!slot) {
-        *error = QStringLiteral("沒有任何班別時段,無法計算 %1 的請假時數。").arg(RocDate::textOf(day));
-        return std::nullopt;
-    }
+    if (!slot)
+        return Outcome::failure<Times>(QStringLiteral("沒有任何班別時段,無法計算 %1 的請假時數。").arg(RocDate::textOf(day)));
     if (!slot->complete()) {
-        *error = QStringLiteral("時段 %1 的標準上下班時間不完整,無法計算 %2 的請假時數。")
-                     .arg(slot->TimeNo.isEmpty() ? QStringLiteral("(無代碼)") : slot->TimeNo, RocDate::textOf(day));
-        return std::nullopt;
+        return Outcome::failure<Times>(
+            QStringLiteral("時段 %1 的標準上下班時間不完整,無法計算 %2 的請假時數。")
+                .arg(slot->TimeNo.isEmpty() ? QStringLiteral("(無代碼)") : slot->TimeNo, RocDate::textOf(day)));
     }
     DayStandardTimes times;
     times.StdT1 = slot->StdT1;
@@ -48,21 +49,15 @@ std::optional<DayStandardTimes> StandardTimesReader::timesOf(const Slot* slot, b
     times.StdT4 = slot->StdT4;
     times.HasSchedule = scheduled;
     times.TimeNo = scheduled ? slot->TimeNo : QString("");
-    return times;
+    return Times::of(times);
 }
 
-std::optional<DayStandardTimes> StandardTimesReader::Day(const QString& empNo, const QDate& day, QString* error)
+Times StandardTimesReader::Day(const QString& empNo, const QDate& day)
 {
-    if (!ok()) {
-        *error = m_error;
-        return std::nullopt;
-    }
+    if (!ok()) return Outcome::failure<Times>(m_error);
     m_schedule.bindValue(0, SqlValue::fromDate(day));
     m_schedule.bindValue(1, SqlValue::fromText(empNo));
-    if (!m_schedule.exec()) {
-        *error = SqlError::describe(m_schedule.lastError());
-        return std::nullopt;
-    }
+    if (!m_schedule.exec()) return Outcome::failure<Times>(SqlError::describe(m_schedule.lastError()));
     const Slot* slot = m_slots.empty() ? nullptr : &m_slots.front();
     bool scheduled = false;
     while (!scheduled && m_schedule.next()) {
@@ -72,41 +67,36 @@ std::optional<DayStandardTimes> StandardTimesReader::Day(const QString& empNo, c
             scheduled = true;
         }
     }
-    if (m_schedule.lastError().isValid()) {
-        *error = SqlError::describe(m_schedule.lastError());
-        return std::nullopt;
-    }
+    if (m_schedule.lastError().isValid()) return Outcome::failure<Times>(SqlError::describe(m_schedule.lastError()));
     m_schedule.finish();
-    return timesOf(slot, scheduled, day, error);
+    return timesOf(slot, scheduled, day);
 }
 
-std::optional<std::vector<DayStandardTimes>> StandardTimesReader::Span(const QString& empNo, const QDate& from,
-                                                                       const QDate& to, QString* error)
+ValueOutcome<std::vector<DayStandardTimes>> StandardTimesReader::Span(const QString& empNo, const QDate& from,
+                                                                      const QDate& to)
 {
+    using Days = ValueOutcome<std::vector<DayStandardTimes>>;
     std::vector<DayStandardTimes> days;
-    if (!from.isValid() || !to.isValid() || from > to) return days;
+    if (!from.isValid() || !to.isValid() || from > to) return Days::of(days);
     days.reserve(from.daysTo(to) + 1);
     for (QDate day = from; day <= to; day = day.addDays(1)) {
-        std::optional<DayStandardTimes> times = Day(empNo, day, error);
-        if (!times) return std::nullopt;
-        days.push_back(std::move(*times));
+        const Times times = Day(empNo, day);
+        if (!times) return Days::failedAs(times);
+        days.push_back(times.value);
     }
-    return days;
+    return Days::of(std::move(days));
 }
 
 namespace LeaveTypes {
 
-std::optional<Deduction> ReadDeduction(Database& db, const QString& holiNo, QString* error)
+ValueOutcome<Deduction> ReadDeduction(Database& db, const QString& holiNo)
 {
     QString failure;
     const SqlRows rows = db.query(QStringLiteral("SELECT HoliDeduct FROM Holi01 WHERE HoliNo = ? ORDER BY rowid LIMIT 1"),
                                   {SqlValue::fromText(holiNo)}, &failure);
-    if (!failure.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
-    if (rows.isEmpty()) return Deduction{};
-    return Deduction{true, SqlValue::toYesNo(rows.first().first())};
+    if (!failure.isEmpty()) return Outcome::failure<ValueOutcome<Deduction>>(failure);
+    if (rows.isEmpty()) return ValueOutcome<Deduction>::of(Deduction{});
+    return ValueOutcome<Deduction>::of(Deduction{true, SqlValue::toYesNo(rows.first().first())});
 }
 
 }  // namespace LeaveTypes

@@ -5,6 +5,7 @@
 #include "leave/engine/LeaveDaySplit.h"
 
 #include "platform/data/Database.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 #include <QHash>
@@ -23,10 +24,9 @@ public:
 
     // The standard times of each day from `from` to `to` (none when `from` is after `to`). A day
     // whose time slot (its own, or the first one when it has none) lacks one of its four standard
-    // times, or a table without any time slot, refuses: nullopt, with *error naming the day and the slot.
-    std::optional<std::vector<DayStandardTimes>> Span(const QString& empNo, const QDate& from, const QDate& to,
-                                                      QString* error);
-    std::optional<DayStandardTimes> Day(const QString& empNo, const QDate& day, QString* error);
+    // times, or a table without any time slot, refuses, naming the day and the slot.
+    ValueOutcome<std::vector<DayStandardTimes>> Span(const QString& empNo, const QDate& from, const QDate& to);
+    ValueOutcome<DayStandardTimes> Day(const QString& empNo, const QDate& day);
 
 private:
     struct Slot {
@@ -34,7 +34,7 @@ private:
         QTime StdT1, StdT2, StdT3, StdT4;
         bool complete() const;
     };
-    std::optional<DayStandardTimes> timesOf(const Slot* slot, bool scheduled, const QDate& day, QString* error) const;
+    ValueOutcome<DayStandardTimes> timesOf(const Slot* slot, bool scheduled, const QDate& day) const;
 
     Database& m_db;
     QString m_error;
@@ -49,8 +49,7 @@ struct Deduction {
     bool known = false;    // the code has a Holi01 row
     bool deducts = false;  // its flag "扣除假日", of the first row in the table's order
 };
-// nullopt on a database failure, described in *error.
-std::optional<Deduction> ReadDeduction(Database& db, const QString& holiNo, QString* error);
+ValueOutcome<Deduction> ReadDeduction(Database& db, const QString& holiNo);
 
 inline const QString kUnknownLeaveCode = QStringLiteral("無此假別代碼,請重新輸入......");
 

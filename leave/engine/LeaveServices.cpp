@@ -12,58 +12,70 @@ namespace LeaveServices {
 
 namespace {
 
+const QString kFieldsMissing = QStringLiteral("部份欄位未輸入所以存檔不成功,請重新輸入...");
+
 // The leave days of one leave with their total.
-struct LeaveDays {
+struct LeaveDays : Outcome {
     std::vector<LeaveDayRow> rows;
     int hours = 0;
 };
 
-void refuseLongSpan(const QDate& from, const QDate& to)
+template <typename Kind>
+Kind failed(const Outcome& failure) { return Outcome::failure<Kind>(failure.message); }
+
+Outcome refuseLongSpan(const QDate& from, const QDate& to)
 {
     if (from.isValid() && to.isValid() && from.daysTo(to) + 1 > LeaveDaySplit::kMaxDays)
-        throw LeaveFailure{QStringLiteral("請假期間不可超過 %1 天,請重新輸入。").arg(LeaveDaySplit::kMaxDays)};
+        return Outcome::failure(QStringLiteral("請假期間不可超過 %1 天,請重新輸入。").arg(LeaveDaySplit::kMaxDays));
+    return {};
 }
 
-bool deductsOf(Database& db, const QString& holiNo)
+ValueOutcome<bool> deductsOf(Database& db, const QString& holiNo)
 {
-    QString error;
-    const std::optional<LeaveTypes::Deduction> deduction = LeaveTypes::ReadDeduction(db, holiNo, &error);
-    if (!deduction) throw LeaveFailure{error};
-    if (!deduction->known) throw LeaveFailure{LeaveTypes::kUnknownLeaveCode};
-    return deduction->deducts;
+    const ValueOutcome<LeaveTypes::Deduction> deduction = LeaveTypes::ReadDeduction(db, holiNo);
+    if (!deduction) return ValueOutcome<bool>::failedAs(deduction);
+    if (!deduction->known) return Outcome::failure<ValueOutcome<bool>>(LeaveTypes::kUnknownLeaveCode);
+    return ValueOutcome<bool>::of(deduction->deducts);
 }
 
 LeaveDays daysOf(StandardTimesReader& reader, bool deducts, const QString& empNo, const QDate& from, const QDate& to,
                  const QTime& begin, const QTime& end)
 {
-    QString error;
-    const auto times = reader.Span(empNo, from, to, &error);
-    if (!times) throw LeaveFailure{error};
+    const auto times = reader.Span(empNo, from, to);
+    if (!times) return failed<LeaveDays>(times);
     LeaveDays days;
     days.rows = LeaveDaySplit::DayRows(from, to, begin, end, deducts, *times);
     days.hours = LeaveDaySplit::TotalHours(days.rows);
     if (days.hours > LeaveDaySplit::kMaxTotalHours)
-        throw LeaveFailure{QStringLiteral("請假時數合計不可超過 %1 小時,請重新輸入。").arg(LeaveDaySplit::kMaxTotalHours)};
+        return Outcome::failure<LeaveDays>(
+            QStringLiteral("請假時數合計不可超過 %1 小時,請重新輸入。").arg(LeaveDaySplit::kMaxTotalHours));
     return days;
 }
 
 LeaveDays daysOf(Database& db, const LeaveApplication& a)
 {
     if (!a.HoliBegDate.isValid() || !a.HoliEndDate.isValid() || !a.HoliBegTime.isValid() || !a.HoliEndTime.isValid())
-        throw LeaveFailure{QStringLiteral("部份欄位未輸入所以存檔不成功,請重新輸入...")};
-    refuseLongSpan(a.HoliBegDate, a.HoliEndDate);
-    const bool deducts = deductsOf(db, a.HoliNo);
+        return Outcome::failure<LeaveDays>(kFieldsMissing);
+    if (const Outcome span = refuseLongSpan(a.HoliBegDate, a.HoliEndDate); !span) return failed<LeaveDays>(span);
+    const ValueOutcome<bool> deducts = deductsOf(db, a.HoliNo);
+    if (!deducts) return failed<LeaveDays>(deducts);
     StandardTimesReader reader(db);
-    return daysOf(reader, deducts, a.EmpNo, a.HoliBegDate, a.HoliEndDate, a.HoliBegTime, a.HoliEndTime);
+    return daysOf(reader, *deducts, a.EmpNo, a.HoliBegDate, a.HoliEndDate, a.HoliBegTime, a.HoliEndTime);
 }
 
-// The first number from `busNo` on that neither an application nor a leave day carries; nullopt
+// The first number from `busNo` on that neither an application nor a leave day carries; none
 // when the day's numbers run out before one is found. Leave days left under a number that no
 // application carries must not become part of the application that takes that number.
-std::optional<QString> firstFree(LeaveWriter& writer, std::optional<QString> busNo)
+ValueOutcome<std::optional<QString>> firstFree(LeaveWriter& writer, std::optional<QString> busNo)
 {
-    while (busNo && writer.NumberTaken(*busNo)) busNo = ApplicationNumbers::After(*busNo);
-    return busNo;
+    using Free = ValueOutcome<std::optional<QString>>;
+    while (busNo) {
+        const ValueOutcome<bool> taken = writer.NumberTaken(*busNo);
+        if (!taken) return Free::failedAs(taken);
+        if (!*taken) break;
+        busNo = ApplicationNumbers::After(*busNo);
+    }
+    return Free::of(busNo);
 }
 
 // One employee of a batch: a new number, the leave day, the balance when the code has one, and
@@ -74,22 +86,32 @@ public:
         : m_batch(batch), m_deducts(deducts), m_reader(db), m_writer(db),
           m_triple(batch.BalanceCodes.tripleOf(batch.HoliNo))
     {
-        if (!m_reader.ok()) throw LeaveFailure{m_reader.error()};
     }
+    Outcome Ready() const { return m_reader.ok() ? Outcome{} : Outcome::failure(m_reader.error()); }
 
-    int Book(const QString& empNo, const QString& busNo)
+    // The hours booked.
+    ValueOutcome<int> Book(const QString& empNo, const QString& busNo)
     {
+        using Booked = ValueOutcome<int>;
         const LeaveDays days = daysOf(m_reader, m_deducts, empNo, m_batch.Day, m_batch.Day, m_batch.BegTime,
                                       m_batch.EndTime);
-        qint64 balanceRow = 0;
-        LeaveBalances::Amounts balance;
+        if (!days) return Booked::failedAs(days);
+        LeaveWriter::Balance balance;
         if (m_triple) {
-            if (!m_writer.ReadBalance(*m_triple, empNo, &balanceRow, &balance))
-                throw LeaveFailure{QStringLiteral("無此【員工代碼】%1,無法核對假別餘額。").arg(empNo)};
-            if (!LeaveBalances::Fits(balance, days.hours)) throw LeaveFailure{LeaveBalances::kBalanceExceeded};
+            balance = m_writer.ReadBalance(*m_triple, empNo);
+            if (!balance) return Booked::failedAs(balance);
+            if (!balance.found)
+                return Outcome::failure<Booked>(QStringLiteral("無此【員工代碼】%1,無法核對假別餘額。").arg(empNo));
+            if (!LeaveBalances::Fits(balance.amounts, days.hours))
+                return Outcome::failure<Booked>(LeaveBalances::kBalanceExceeded);
         }
-        m_writer.InsertDays(busNo, empNo, m_batch.HoliNo, days.rows);
-        if (m_triple) m_writer.WriteBalance(*m_triple, balanceRow, LeaveBalances::Booked(balance, days.hours));
+        if (const Outcome written = m_writer.InsertDays(busNo, empNo, m_batch.HoliNo, days.rows); !written)
+            return Booked::failedAs(written);
+        if (m_triple) {
+            const Outcome written =
+                m_writer.WriteBalance(*m_triple, balance.rowid, LeaveBalances::Booked(balance.amounts, days.hours));
+            if (!written) return Booked::failedAs(written);
+        }
         LeaveApplication application;
         application.EmpNo = empNo;
         application.HoliNo = m_batch.HoliNo;
@@ -98,8 +120,9 @@ public:
         application.HoliEndTime = withoutSeconds(m_batch.EndTime);
         application.Account = m_batch.Account;
         application.TransDate = m_batch.Stamp;
-        m_writer.InsertApplication(busNo, application, days.hours);
-        return days.hours;
+        const ValueOutcome<qint64> inserted = m_writer.InsertApplication(busNo, application, days.hours);
+        if (!inserted) return Booked::failedAs(inserted);
+        return Booked::of(days.hours);
     }
 
 private:
@@ -116,55 +139,70 @@ private:
 
 LeaveOutcome PlanApplication(Database& db, const LeaveApplication& application)
 {
-    try {
-        const LeaveDays days = daysOf(db, application);
-        LeaveOutcome outcome;
-        outcome.hours = days.hours;
-        outcome.days = days.rows;
-        // An application being edited keeps its stored number: its own days are those of that number.
-        // A new one has no days yet, whatever rows carry the number it was drawn.
-        const bool editing = application.rowid != 0;
-        outcome.BusNo = editing ? LeaveWriter(db).NumberOf(application.rowid) : application.BusNo;
-        outcome.rowid = application.rowid;
-        QString error;
-        const std::optional<bool> clash =
-            LeaveClash::HasLeaveOnDays(db, application.EmpNo, application.HoliBegDate, application.HoliEndDate,
-                                       editing ? std::optional<QString>(outcome.BusNo) : std::nullopt, &error);
-        if (!clash) return LeaveOutcome::failure(error);
-        outcome.clash = *clash;
-        return outcome;
-    } catch (const LeaveFailure& failure) {
-        return LeaveOutcome::failure(failure.message);
+    const LeaveDays days = daysOf(db, application);
+    if (!days) return failed<LeaveOutcome>(days);
+    LeaveOutcome outcome;
+    outcome.hours = days.hours;
+    outcome.days = days.rows;
+    // An application being edited keeps its stored number: its own days are those of that number.
+    // A new one has no days yet, whatever rows carry the number it was drawn.
+    const bool editing = application.rowid != 0;
+    if (editing) {
+        const ValueOutcome<QString> stored = LeaveWriter(db).NumberOf(application.rowid);
+        if (!stored) return failed<LeaveOutcome>(stored);
+        outcome.BusNo = *stored;
+    } else {
+        outcome.BusNo = application.BusNo;
     }
+    outcome.rowid = application.rowid;
+    const ValueOutcome<bool> clash =
+        LeaveClash::HasLeaveOnDays(db, application.EmpNo, application.HoliBegDate, application.HoliEndDate,
+                                   editing ? std::optional<QString>(outcome.BusNo) : std::nullopt);
+    if (!clash) return failed<LeaveOutcome>(clash);
+    outcome.clash = *clash;
+    return outcome;
 }
 
 LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application, const QDate& today)
 {
-    return RunInTransaction<LeaveOutcome, LeaveFailure>(db, [&]() -> LeaveOutcome {
+    return RunInTransaction<LeaveOutcome>(db, [&]() -> LeaveOutcome {
         const LeaveDays days = daysOf(db, application);
+        if (!days) return failed<LeaveOutcome>(days);
         LeaveWriter writer(db);
         LeaveOutcome outcome;
         outcome.hours = days.hours;
         outcome.days = days.rows;
         if (application.rowid != 0) {
-            const QString busNo = writer.NumberOf(application.rowid);  // the stored number stays
-            writer.DeleteDays(busNo);
-            writer.InsertDays(busNo, application.EmpNo, application.HoliNo, days.rows);
-            writer.UpdateApplication(application.rowid, application, days.hours);
-            outcome.BusNo = busNo;
+            const ValueOutcome<QString> busNo = writer.NumberOf(application.rowid);  // the stored number stays
+            if (!busNo) return failed<LeaveOutcome>(busNo);
+            if (const Outcome deleted = writer.DeleteDays(*busNo); !deleted) return failed<LeaveOutcome>(deleted);
+            if (const Outcome written = writer.InsertDays(*busNo, application.EmpNo, application.HoliNo, days.rows); !written)
+                return failed<LeaveOutcome>(written);
+            if (const Outcome written = writer.UpdateApplication(application.rowid, application, days.hours); !written)
+                return failed<LeaveOutcome>(written);
+            outcome.BusNo = *busNo;
             outcome.rowid = application.rowid;
         } else {
             QString busNo = application.BusNo;
-            if (busNo.isEmpty() || writer.NumberTaken(busNo)) {
-                QString error;
-                const std::optional<QString> next = ApplicationNumbers::Next(db, today, &error);
-                if (!next) throw LeaveFailure{error};
-                const std::optional<QString> free = firstFree(writer, next);
-                if (!free) throw LeaveFailure{ApplicationNumbers::kSequenceUsedUp};
-                busNo = *free;
+            bool drawAnother = busNo.isEmpty();
+            if (!drawAnother) {
+                const ValueOutcome<bool> taken = writer.NumberTaken(busNo);
+                if (!taken) return failed<LeaveOutcome>(taken);
+                drawAnother = *taken;
             }
-            writer.InsertDays(busNo, application.EmpNo, application.HoliNo, days.rows);
-            outcome.rowid = writer.InsertApplication(busNo, application, days.hours);
+            if (drawAnother) {
+                const ValueOutcome<QString> next = ApplicationNumbers::Next(db, today);
+                if (!next) return failed<LeaveOutcome>(next);
+                const auto free = firstFree(writer, *next);
+                if (!free) return failed<LeaveOutcome>(free);
+                if (!*free) return Outcome::failure<LeaveOutcome>(ApplicationNumbers::kSequenceUsedUp);
+                busNo = **free;
+            }
+            if (const Outcome written = writer.InsertDays(busNo, application.EmpNo, application.HoliNo, days.rows); !written)
+                return failed<LeaveOutcome>(written);
+            const ValueOutcome<qint64> inserted = writer.InsertApplication(busNo, application, days.hours);
+            if (!inserted) return failed<LeaveOutcome>(inserted);
+            outcome.rowid = *inserted;
             outcome.BusNo = busNo;
         }
         return outcome;
@@ -173,12 +211,14 @@ LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application, 
 
 LeaveOutcome DeleteApplication(Database& db, qint64 rowid)
 {
-    return RunInTransaction<LeaveOutcome, LeaveFailure>(db, [&]() -> LeaveOutcome {
+    return RunInTransaction<LeaveOutcome>(db, [&]() -> LeaveOutcome {
         LeaveWriter writer(db);
+        const ValueOutcome<QString> busNo = writer.DeleteApplication(rowid);
+        if (!busNo) return failed<LeaveOutcome>(busNo);
+        if (const Outcome deleted = writer.DeleteDays(*busNo); !deleted) return failed<LeaveOutcome>(deleted);
         LeaveOutcome outcome;
-        outcome.BusNo = writer.DeleteApplication(rowid);
+        outcome.BusNo = *busNo;
         outcome.rowid = rowid;
-        writer.DeleteDays(outcome.BusNo);
         return outcome;
     });
 }
@@ -186,23 +226,30 @@ LeaveOutcome DeleteApplication(Database& db, qint64 rowid)
 LeaveBatchOutcome RunBatch(Database& db, const LeaveBatch& batch, const QDate& today)
 {
     int current = -1;
-    LeaveBatchOutcome outcome = RunInTransaction<LeaveBatchOutcome, LeaveFailure>(db, [&]() -> LeaveBatchOutcome {
+    LeaveBatchOutcome outcome = RunInTransaction<LeaveBatchOutcome>(db, [&]() -> LeaveBatchOutcome {
         LeaveBatchOutcome booked;
         if (batch.EmpNos.isEmpty()) return booked;
         if (!batch.Day.isValid() || !batch.BegTime.isValid() || !batch.EndTime.isValid())
-            throw LeaveFailure{QStringLiteral("部份欄位未輸入所以存檔不成功,請重新輸入...")};
-        BatchBooking booking(db, batch, deductsOf(db, batch.HoliNo));
+            return Outcome::failure<LeaveBatchOutcome>(kFieldsMissing);
+        const ValueOutcome<bool> deducts = deductsOf(db, batch.HoliNo);
+        if (!deducts) return failed<LeaveBatchOutcome>(deducts);
+        BatchBooking booking(db, batch, *deducts);
+        if (const Outcome ready = booking.Ready(); !ready) return failed<LeaveBatchOutcome>(ready);
         LeaveWriter numbers(db);
-        QString error;
-        std::optional<QString> busNo = ApplicationNumbers::Next(db, today, &error);
-        if (!busNo && error != ApplicationNumbers::kSequenceUsedUp) throw LeaveFailure{error};
+        const ValueOutcome<QString> next = ApplicationNumbers::Next(db, today);
+        if (!next && next.message != ApplicationNumbers::kSequenceUsedUp) return failed<LeaveBatchOutcome>(next);
+        std::optional<QString> busNo = next ? std::optional<QString>(*next) : std::nullopt;
         for (current = 0; current < batch.EmpNos.size(); ++current) {
             // Numbers follow one another within the run, which holds the only connection that writes;
             // the employee who would take the 10,000th number stops it.
             if (current > 0 && busNo) busNo = ApplicationNumbers::After(*busNo);
-            busNo = firstFree(numbers, busNo);
-            if (!busNo) throw LeaveFailure{ApplicationNumbers::kSequenceUsedUp};
-            booked.hours.push_back(booking.Book(batch.EmpNos[current], *busNo));
+            const auto free = firstFree(numbers, busNo);
+            if (!free) return failed<LeaveBatchOutcome>(free);
+            busNo = *free;
+            if (!busNo) return Outcome::failure<LeaveBatchOutcome>(ApplicationNumbers::kSequenceUsedUp);
+            const ValueOutcome<int> hours = booking.Book(batch.EmpNos[current], *busNo);
+            if (!hours) return failed<LeaveBatchOutcome>(hours);
+            booked.hours.push_back(*hours);
             booked.BusNos.append(*busNo);
         }
         current = -1;

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <iterator>
+#include <tuple>
 
 namespace {
 const QString kApplicationGone = QStringLiteral("這筆假單已不存在,請按【更新】重新讀取。");
@@ -26,14 +27,15 @@ QString applicationColumnList()
 QVariant textOrNull(const QString& text) { return text.isNull() ? SqlValue::null() : SqlValue::fromText(text); }
 
 // Binds one value of `column`, refusing what the record sources refuse before the engine sees it.
-void bindChecked(QSqlQuery& q, int index, const char* column, const QVariant& value)
+Outcome bindChecked(QSqlQuery& q, int index, const char* column, const QVariant& value)
 {
     if (QString refused = WriteCheck::refusal(QLatin1String(column), value); !refused.isEmpty())
-        throw LeaveFailure{refused};
+        return Outcome::failure(refused);
     q.bindValue(index, value);
+    return {};
 }
 
-void bindApplication(QSqlQuery& q, int first, const LeaveApplication& a, int hours)
+Outcome bindApplication(QSqlQuery& q, int first, const LeaveApplication& a, int hours)
 {
     const QVariant values[kApplicationColumnCount]{
         SqlValue::fromText(a.EmpNo),       SqlValue::fromText(a.HoliNo),    SqlValue::fromDate(a.HoliBegDate),
@@ -41,129 +43,160 @@ void bindApplication(QSqlQuery& q, int first, const LeaveApplication& a, int hou
         DaysHours::fromHours(hours),       textOrNull(a.HoliDesc),          textOrNull(a.RepEmpNo),
         SqlValue::fromYesNo(a.money),      SqlValue::fromText(a.Account),   SqlValue::fromDateTime(a.TransDate),
         SqlValue::fromYesNo(true)};
-    for (int i = 0; i < kApplicationColumnCount; ++i) bindChecked(q, first + i, kApplicationColumns[i], values[i]);
+    for (int i = 0; i < kApplicationColumnCount; ++i)
+        if (Outcome bound = bindChecked(q, first + i, kApplicationColumns[i], values[i]); !bound) return bound;
+    return {};
 }
+
+Outcome run(QSqlQuery& q)
+{
+    if (!q.exec()) return Outcome::failure(SqlError::describe(q.lastError()));
+    return {};
+}
+
+template <typename T>
+ValueOutcome<T> failedAs(const Outcome& failed) { return ValueOutcome<T>::failedAs(failed); }
 }  // namespace
 
 LeaveWriter::LeaveWriter(Database& db) : m_db(db) {}
 
-QSqlQuery& LeaveWriter::statement(const QString& sql)
+ValueOutcome<QSqlQuery*> LeaveWriter::statement(const QString& sql)
 {
     auto found = m_statements.find(sql);
     if (found == m_statements.end()) {
         QSqlQuery q(m_db.connection());
         q.setForwardOnly(true);
-        if (!q.prepare(sql)) throw LeaveFailure{SqlError::describe(q.lastError())};
+        if (!q.prepare(sql)) return Outcome::failure<ValueOutcome<QSqlQuery*>>(SqlError::describe(q.lastError()));
         found = m_statements.emplace(sql, std::move(q)).first;
     }
-    return found->second;
+    return ValueOutcome<QSqlQuery*>::of(&found->second);
 }
 
-QSqlQuery& LeaveWriter::run(QSqlQuery& q)
+Outcome LeaveWriter::InsertDays(const QString& busNo, const QString& empNo, const QString& holiNo,
+                                const std::vector<LeaveDayRow>& days)
 {
-    if (!q.exec()) throw LeaveFailure{SqlError::describe(q.lastError())};
-    return q;
-}
-
-void LeaveWriter::InsertDays(const QString& busNo, const QString& empNo, const QString& holiNo,
-                             const std::vector<LeaveDayRow>& days)
-{
-    QSqlQuery& q = statement(QStringLiteral(
+    const auto prepared = statement(QStringLiteral(
         "INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    bindChecked(q, 0, "BusNo", SqlValue::fromText(busNo));
-    bindChecked(q, 1, "EmpNo", SqlValue::fromText(empNo));
-    bindChecked(q, 2, "HoliNo", SqlValue::fromText(holiNo));
+    if (!prepared) return prepared;
+    QSqlQuery& q = **prepared;
+    for (const auto& [index, column, value] : {std::tuple{0, "BusNo", SqlValue::fromText(busNo)},
+                                               std::tuple{1, "EmpNo", SqlValue::fromText(empNo)},
+                                               std::tuple{2, "HoliNo", SqlValue::fromText(holiNo)}})
+        if (Outcome bound = bindChecked(q, index, column, value); !bound) return bound;
     for (const LeaveDayRow& day : days) {
         q.bindValue(3, SqlValue::fromDate(day.HoliDate));
         q.bindValue(4, SqlValue::fromTime(day.BegTime));
         q.bindValue(5, SqlValue::fromTime(day.EndTime));
         q.bindValue(6, day.HoliHours);
-        bindChecked(q, 7, "TimeNo", SqlValue::fromText(day.TimeNo));
-        run(q);
+        if (Outcome bound = bindChecked(q, 7, "TimeNo", SqlValue::fromText(day.TimeNo)); !bound) return bound;
+        if (Outcome written = run(q); !written) return written;
     }
+    return {};
 }
 
-void LeaveWriter::DeleteDays(const QString& busNo)
+Outcome LeaveWriter::DeleteDays(const QString& busNo)
 {
-    QSqlQuery& q = statement(QStringLiteral("DELETE FROM Holi04 WHERE BusNo = ?"));
+    const auto prepared = statement(QStringLiteral("DELETE FROM Holi04 WHERE BusNo = ?"));
+    if (!prepared) return prepared;
+    QSqlQuery& q = **prepared;
     q.bindValue(0, SqlValue::fromText(busNo));
-    run(q);
+    return run(q);
 }
 
-qint64 LeaveWriter::InsertApplication(const QString& busNo, const LeaveApplication& application, int hours)
+ValueOutcome<qint64> LeaveWriter::InsertApplication(const QString& busNo, const LeaveApplication& application, int hours)
 {
-    QSqlQuery& q = statement(QStringLiteral("INSERT INTO Holi03 (BusNo, %1) VALUES (?%2)")
-                                 .arg(applicationColumnList(), QStringLiteral(", ?").repeated(kApplicationColumnCount)));
-    bindChecked(q, 0, "BusNo", SqlValue::fromText(busNo));
-    bindApplication(q, 1, application, hours);
-    return run(q).lastInsertId().toLongLong();
+    const auto prepared = statement(QStringLiteral("INSERT INTO Holi03 (BusNo, %1) VALUES (?%2)")
+                                        .arg(applicationColumnList(), QStringLiteral(", ?").repeated(kApplicationColumnCount)));
+    if (!prepared) return failedAs<qint64>(prepared);
+    QSqlQuery& q = **prepared;
+    if (Outcome bound = bindChecked(q, 0, "BusNo", SqlValue::fromText(busNo)); !bound) return failedAs<qint64>(bound);
+    if (Outcome bound = bindApplication(q, 1, application, hours); !bound) return failedAs<qint64>(bound);
+    if (Outcome written = run(q); !written) return failedAs<qint64>(written);
+    return ValueOutcome<qint64>::of(q.lastInsertId().toLongLong());
 }
 
-void LeaveWriter::UpdateApplication(qint64 rowid, const LeaveApplication& application, int hours)
+Outcome LeaveWriter::UpdateApplication(qint64 rowid, const LeaveApplication& application, int hours)
 {
-    QSqlQuery& q = statement(QStringLiteral("UPDATE Holi03 SET (%1) = (?%2) WHERE rowid = ?")
-                                 .arg(applicationColumnList(), QStringLiteral(", ?").repeated(kApplicationColumnCount - 1)));
-    bindApplication(q, 0, application, hours);
+    const auto prepared = statement(QStringLiteral("UPDATE Holi03 SET (%1) = (?%2) WHERE rowid = ?")
+                                        .arg(applicationColumnList(), QStringLiteral(", ?").repeated(kApplicationColumnCount - 1)));
+    if (!prepared) return prepared;
+    QSqlQuery& q = **prepared;
+    if (Outcome bound = bindApplication(q, 0, application, hours); !bound) return bound;
     q.bindValue(kApplicationColumnCount, rowid);
-    if (run(q).numRowsAffected() != 1) throw LeaveFailure{kApplicationGone};
+    if (Outcome written = run(q); !written) return written;
+    if (q.numRowsAffected() != 1) return Outcome::failure(kApplicationGone);
+    return {};
 }
 
-QString LeaveWriter::NumberOf(qint64 rowid)
+ValueOutcome<QString> LeaveWriter::NumberOf(qint64 rowid)
 {
-    QSqlQuery& read = statement(QStringLiteral("SELECT BusNo FROM Holi03 WHERE rowid = ?"));
+    const auto prepared = statement(QStringLiteral("SELECT BusNo FROM Holi03 WHERE rowid = ?"));
+    if (!prepared) return failedAs<QString>(prepared);
+    QSqlQuery& read = **prepared;
     read.bindValue(0, rowid);
-    const bool found = run(read).next();
+    if (Outcome ran = run(read); !ran) return failedAs<QString>(ran);
+    const bool found = read.next();
     const QString busNo = found ? SqlValue::toText(read.value(0)) : QString();
     read.finish();
-    if (!found) throw LeaveFailure{kApplicationGone};
-    return busNo;
+    if (!found) return Outcome::failure<ValueOutcome<QString>>(kApplicationGone);
+    return ValueOutcome<QString>::of(busNo);
 }
 
-QString LeaveWriter::DeleteApplication(qint64 rowid)
+ValueOutcome<QString> LeaveWriter::DeleteApplication(qint64 rowid)
 {
-    const QString busNo = NumberOf(rowid);
-    QSqlQuery& remove = statement(QStringLiteral("DELETE FROM Holi03 WHERE rowid = ?"));
+    const ValueOutcome<QString> busNo = NumberOf(rowid);
+    if (!busNo) return busNo;
+    const auto prepared = statement(QStringLiteral("DELETE FROM Holi03 WHERE rowid = ?"));
+    if (!prepared) return failedAs<QString>(prepared);
+    QSqlQuery& remove = **prepared;
     remove.bindValue(0, rowid);
-    run(remove);
+    if (Outcome removed = run(remove); !removed) return failedAs<QString>(removed);
     return busNo;
 }
 
-bool LeaveWriter::NumberTaken(const QString& busNo)
+ValueOutcome<bool> LeaveWriter::NumberTaken(const QString& busNo)
 {
-    QSqlQuery& q = statement(QStringLiteral("SELECT 1 FROM Holi03 WHERE BusNo = ? "
-                                            "UNION ALL SELECT 1 FROM Holi04 WHERE BusNo = ? LIMIT 1"));
+    const auto prepared = statement(QStringLiteral("SELECT 1 FROM Holi03 WHERE BusNo = ? "
+                                                   "UNION ALL SELECT 1 FROM Holi04 WHERE BusNo = ? LIMIT 1"));
+    if (!prepared) return failedAs<bool>(prepared);
+    QSqlQuery& q = **prepared;
     q.bindValue(0, SqlValue::fromText(busNo));
     q.bindValue(1, SqlValue::fromText(busNo));
-    const bool taken = run(q).next();
+    if (Outcome ran = run(q); !ran) return failedAs<bool>(ran);
+    const bool taken = q.next();
     q.finish();
-    return taken;
+    return ValueOutcome<bool>::of(taken);
 }
 
-bool LeaveWriter::ReadBalance(const LeaveBalances::Triple& triple, const QString& empNo, qint64* rowid,
-                              LeaveBalances::Amounts* amounts)
+LeaveWriter::Balance LeaveWriter::ReadBalance(const LeaveBalances::Triple& triple, const QString& empNo)
 {
     // Column names come from the fixed table of triples, never from input.
-    QSqlQuery& q = statement(QStringLiteral("SELECT rowid, %1, %2, %3 FROM Base06 WHERE EmpNo = ? ORDER BY rowid LIMIT 1")
-                                 .arg(QLatin1String(triple.granted), QLatin1String(triple.used),
-                                      QLatin1String(triple.remaining)));
+    const auto prepared = statement(QStringLiteral("SELECT rowid, %1, %2, %3 FROM Base06 WHERE EmpNo = ? ORDER BY rowid LIMIT 1")
+                                        .arg(QLatin1String(triple.granted), QLatin1String(triple.used),
+                                             QLatin1String(triple.remaining)));
+    if (!prepared) return Outcome::failure<Balance>(prepared.message);
+    QSqlQuery& q = **prepared;
     q.bindValue(0, SqlValue::fromText(empNo));
-    if (!run(q).next()) {
-        q.finish();
-        return false;
+    if (Outcome ran = run(q); !ran) return Outcome::failure<Balance>(ran.message);
+    Balance balance;
+    if (q.next()) {
+        balance.found = true;
+        balance.rowid = q.value(0).toLongLong();
+        balance.amounts = {DaysHours::toHours(q.value(1)), DaysHours::toHours(q.value(2)), DaysHours::toHours(q.value(3))};
     }
-    *rowid = q.value(0).toLongLong();
-    *amounts = {DaysHours::toHours(q.value(1)), DaysHours::toHours(q.value(2)), DaysHours::toHours(q.value(3))};
     q.finish();
-    return true;
+    return balance;
 }
 
-void LeaveWriter::WriteBalance(const LeaveBalances::Triple& triple, qint64 rowid, const LeaveBalances::Amounts& amounts)
+Outcome LeaveWriter::WriteBalance(const LeaveBalances::Triple& triple, qint64 rowid, const LeaveBalances::Amounts& amounts)
 {
-    QSqlQuery& q = statement(QStringLiteral("UPDATE Base06 SET %1 = ?, %2 = ? WHERE rowid = ?")
-                                 .arg(QLatin1String(triple.used), QLatin1String(triple.remaining)));
-    bindChecked(q, 0, triple.used, DaysHours::fromHours(amounts.used));
-    bindChecked(q, 1, triple.remaining, DaysHours::fromHours(amounts.remaining));
+    const auto prepared = statement(QStringLiteral("UPDATE Base06 SET %1 = ?, %2 = ? WHERE rowid = ?")
+                                        .arg(QLatin1String(triple.used), QLatin1String(triple.remaining)));
+    if (!prepared) return prepared;
+    QSqlQuery& q = **prepared;
+    if (Outcome bound = bindChecked(q, 0, triple.used, DaysHours::fromHours(amounts.used)); !bound) return bound;
+    if (Outcome bound = bindChecked(q, 1, triple.remaining, DaysHours::fromHours(amounts.remaining)); !bound) return bound;
     q.bindValue(2, rowid);
-    run(q);
+    return run(q);
 }

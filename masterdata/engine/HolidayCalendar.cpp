@@ -4,28 +4,22 @@
 
 namespace HolidayCalendar {
 
-std::optional<QList<QDate>> ReadHolidays(Database& db, QString* error)
+ValueOutcome<QList<QDate>> ReadHolidays(Database& db)
 {
     QString failure;
     const SqlRows rows = db.query(QStringLiteral("SELECT hymd FROM Rule01 ORDER BY rowid"), {}, &failure);
-    if (!failure.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
+    if (!failure.isEmpty()) return Outcome::failure<ValueOutcome<QList<QDate>>>(failure);
     QList<QDate> days;
     for (const QVariantList& row : rows) {
         const QDate day = SqlValue::toDate(row.first());
         if (day.isValid()) days.append(day);
     }
-    return days;
+    return ValueOutcome<QList<QDate>>::of(days);
 }
 
-std::optional<Toggled> ToggleHoliday(Database& db, const QDate& day, QString* error)
+ValueOutcome<Toggled> ToggleHoliday(Database& db, const QDate& day)
 {
-    auto fail = [error](const QString& text) -> std::optional<Toggled> {
-        if (error) *error = text;
-        return std::nullopt;
-    };
+    const auto fail = [](const QString& text) { return Outcome::failure<ValueOutcome<Toggled>>(text); };
     if (!day.isValid()) return fail(QStringLiteral("日期不正確"));
     const QVariant date = SqlValue::fromDate(day);
     QString failure;
@@ -34,11 +28,11 @@ std::optional<Toggled> ToggleHoliday(Database& db, const QDate& day, QString* er
     if (count == 0) {
         const SqlResult added = db.execute(QStringLiteral("INSERT INTO Rule01 (hymd) VALUES (?)"), {date});
         if (!added) return fail(added.error);
-        return Toggled::Marked;
+        return ValueOutcome<Toggled>::of(Toggled::Marked);
     }
     const SqlResult removed = db.execute(QStringLiteral("DELETE FROM Rule01 WHERE hymd = ?"), {date});
     if (!removed) return fail(removed.error);
-    return Toggled::Unmarked;
+    return ValueOutcome<Toggled>::of(Toggled::Unmarked);
 }
 
 }  // namespace HolidayCalendar

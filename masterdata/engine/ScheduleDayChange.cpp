@@ -4,9 +4,10 @@
 
 namespace ScheduleDayChange {
 
-std::optional<std::vector<ScheduledEmployee>> ScheduledOn(Database& db, const QDate& day, const QString& timeFrom,
-                                                          const QString& timeTo, QString* error)
+ValueOutcome<std::vector<ScheduledEmployee>> ScheduledOn(Database& db, const QDate& day, const QString& timeFrom,
+                                                         const QString& timeTo)
 {
+    using Scheduled = ValueOutcome<std::vector<ScheduledEmployee>>;
     QString failure;
     const QVariant date = SqlValue::fromDate(day);
     const SqlRows rows = db.query(
@@ -14,27 +15,21 @@ std::optional<std::vector<ScheduledEmployee>> ScheduledOn(Database& db, const QD
                        "WHERE r.YMD = ? AND (b.LeaveDate IS NULL OR b.LeaveDate >= ?) AND r.TimeNo BETWEEN ? AND ? "
                        "ORDER BY r.rowid, b.rowid"),
         {date, date, SqlValue::fromText(timeFrom), SqlValue::fromText(timeTo)}, &failure);
-    if (!failure.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
+    if (!failure.isEmpty()) return Outcome::failure<Scheduled>(failure);
     std::vector<ScheduledEmployee> employees;
     employees.reserve(rows.size());
     for (const QVariantList& row : rows)
         employees.push_back({SqlValue::toText(row.at(0)), SqlValue::toText(row.at(1)), SqlValue::toText(row.at(2))});
-    return employees;
+    return Scheduled::of(std::move(employees));
 }
 
-std::optional<bool> TimeSlotExists(Database& db, const QString& timeNo, QString* error)
+ValueOutcome<bool> TimeSlotExists(Database& db, const QString& timeNo)
 {
     QString failure;
     const QVariant found = db.scalar(QStringLiteral("SELECT count(*) FROM Base04 WHERE TimeNo = ?"),
                                      {SqlValue::fromText(timeNo)}, &failure);
-    if (!failure.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
-    return SqlValue::toWhole(found) > 0;
+    if (!failure.isEmpty()) return Outcome::failure<ValueOutcome<bool>>(failure);
+    return ValueOutcome<bool>::of(SqlValue::toWhole(found) > 0);
 }
 
 Result ChangeDay(Database& db, const QDate& day, const QStringList& empNos, const QString& timeNo)

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 struct ScheduledEmployee {
@@ -19,13 +18,13 @@ struct ScheduledEmployee {
 
 namespace ScheduleDayChange {
 
-// In the order of the schedule rows; nullopt on a failure, described in *error. An employee
-// still employed on the day is listed, also one whose leaving date is that day or later.
-std::optional<std::vector<ScheduledEmployee>> ScheduledOn(Database& db, const QDate& day, const QString& timeFrom,
-                                                          const QString& timeTo, QString* error);
+// In the order of the schedule rows. An employee still employed on the day is listed, also one
+// whose leaving date is that day or later.
+ValueOutcome<std::vector<ScheduledEmployee>> ScheduledOn(Database& db, const QDate& day, const QString& timeFrom,
+                                                         const QString& timeTo);
 
-// Whether a time slot with the code exists; nullopt on a failure.
-std::optional<bool> TimeSlotExists(Database& db, const QString& timeNo, QString* error);
+// Whether a time slot with the code exists.
+ValueOutcome<bool> TimeSlotExists(Database& db, const QString& timeNo);
 
 struct Result : Outcome {
     qint64 rowsChanged = 0;

@@ -4,6 +4,8 @@
 // from this one and adds those fields, so every window reads a failure the same way.
 #include <QString>
 
+#include <utility>
+
 struct Outcome {
     bool ok = true;
     QString message;  // the failure's description, shown to the user; empty when ok
@@ -19,4 +21,22 @@ struct Outcome {
         outcome.message = message;
         return outcome;
     }
+};
+
+// The outcome of a command or a read that reports one value: the value when ok, else as it starts.
+template <typename T>
+struct ValueOutcome : Outcome {
+    T value{};
+
+    static ValueOutcome of(T value)
+    {
+        ValueOutcome outcome;
+        outcome.value = std::move(value);
+        return outcome;
+    }
+    // The failure of another outcome carried on as this kind.
+    static ValueOutcome failedAs(const Outcome& failed) { return Outcome::failure<ValueOutcome>(failed.message); }
+
+    const T& operator*() const { return value; }
+    const T* operator->() const { return &value; }
 };

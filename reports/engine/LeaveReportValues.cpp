@@ -5,11 +5,12 @@
 
 namespace LeaveReportValues {
 
-std::optional<QString> HeadCount(Database& db, const SelectionFormulas::LeaveCriteria& c, QString* error)
+ValueOutcome<QString> HeadCount(Database& db, const SelectionFormulas::LeaveCriteria& c)
 {
+    using Count = ValueOutcome<QString>;
     const CodeRange* ranges[] = {&c.employees, &c.units, &c.workTypes};
     for (const CodeRange* range : ranges)
-        if (range->from.isEmpty() || range->to.isEmpty()) return QStringLiteral("0");  // as in the selection
+        if (range->from.isEmpty() || range->to.isEmpty()) return Count::of(QStringLiteral("0"));  // as in the selection
     // The report reads an employee's first Base06 row, so the count does too.
     QString failure;
     const QVariant count = db.scalar(
@@ -19,15 +20,13 @@ std::optional<QString> HeadCount(Database& db, const SelectionFormulas::LeaveCri
         {c.employees.from, c.employees.to, c.units.from, c.units.to, c.workTypes.from, c.workTypes.to,
          SqlValue::fromDate(c.days.start)},
         &failure);
-    if (!failure.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
-    return QString::number(SqlValue::toWhole(count));
+    if (!failure.isEmpty()) return Outcome::failure<Count>(failure);
+    return Count::of(QString::number(SqlValue::toWhole(count)));
 }
 
-std::optional<AttendanceTotals> Totals(Database& db, const QString& empNo, const DateRange& days, QString* error)
+ValueOutcome<AttendanceTotals> Totals(Database& db, const QString& empNo, const DateRange& days)
 {
+    using Sums = ValueOutcome<AttendanceTotals>;
     // A row with one empty addend adds nothing to that sum: the addition is Null and SUM skips it.
     static const char* const sums[] = {"Cushion1 + Cushion3", "Delay1 + Delay3", "Earlier2 + Earlier4", "Absent"};
     QStringList values;
@@ -36,13 +35,10 @@ std::optional<AttendanceTotals> Totals(Database& db, const QString& empNo, const
         const QVariant total = db.scalar(QStringLiteral("SELECT SUM(%1) FROM Atte02 WHERE EmpNo = ? AND UseDate BETWEEN ? AND ?")
                                              .arg(QLatin1String(sum)),
                                          {empNo, SqlValue::fromDate(days.start), SqlValue::fromDate(days.end)}, &failure);
-        if (!failure.isEmpty()) {
-            if (error) *error = failure;
-            return std::nullopt;
-        }
+        if (!failure.isEmpty()) return Outcome::failure<Sums>(failure);
         values += total.isNull() ? QString() : QString::number(SqlValue::toWhole(total));
     }
-    return AttendanceTotals{values[0], values[1], values[2], values[3]};
+    return Sums::of(AttendanceTotals{values[0], values[1], values[2], values[3]});
 }
 
 }  // namespace LeaveReportValues

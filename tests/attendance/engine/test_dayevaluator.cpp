@@ -287,4 +287,26 @@ TEST_F(DayEvaluatorTest, FailedReevaluationLeavesTheTablesAsTheyWere)
     EXPECT_EQ(tables(), before);
 }
 
+TEST_F(DayEvaluatorTest, AStatementFailingPartWayThroughTheReevaluationUndoesItsEarlierWrites)
+{
+    ASSERT_TRUE(DayEvaluator(t.db()).EvaluateDay(kDay).ok);
+    // Each trigger stops a different step, after the steps before it have written.
+    const std::pair<const char*, const char*> cases[] = {
+        {"refilling_the_working_table", "BEFORE INSERT ON AtteTemp1"},
+        {"rewriting_a_working_row", "BEFORE UPDATE ON AtteTemp1"},
+        {"replacing_the_exceptions", "BEFORE DELETE ON Atte03"},
+        {"writing_the_attendance", "BEFORE INSERT ON Atte02"},
+    };
+    const QStringList before = tables();
+    for (const auto& [name, when] : cases) {
+        SCOPED_TRACE(name);
+        exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(when));
+        const EvaluationOutcome outcome = DayEvaluator(t.db()).ReevaluateDay(kDay);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.message, "disk full");
+        EXPECT_EQ(tables(), before);
+        exec("DROP TRIGGER refuse");
+    }
+}
+
 }  // namespace

@@ -190,15 +190,15 @@ TEST(PunchFileParse, IdenticalLinesBecomeIdenticalRowsAndABadLineNamesItsNumber)
     const QByteArray bad = line("000000012345", "20261214", "076000", "255", "07", "001");
     const PunchFileContent failed = PunchFile::Parse(a + "\r\n" + a + "\r\n" + bad + "\r\n" + a + "\r\n", 5, 10);
     EXPECT_FALSE(failed.ok);
-    EXPECT_TRUE(failed.error.contains(QStringLiteral("第 3 行"))) << failed.error.toStdString();
-    EXPECT_TRUE(failed.error.contains(QStringLiteral("076000"))) << failed.error.toStdString();
+    EXPECT_TRUE(failed.message.contains(QStringLiteral("第 3 行"))) << failed.message.toStdString();
+    EXPECT_TRUE(failed.message.contains(QStringLiteral("076000"))) << failed.message.toStdString();
 }
 
 TEST(PunchFileParse, BlankLinesOnlyAreAnEmptyDay)
 {
     for (const QByteArray& content : {QByteArray(), QByteArray("\r\n\r\n"), QByteArray("  \r\n\x1a")}) {
         const PunchFileContent read = PunchFile::Parse(content, 5, 10);
-        EXPECT_TRUE(read.ok) << read.error.toStdString();
+        EXPECT_TRUE(read.ok) << read.message.toStdString();
         EXPECT_TRUE(read.punches.isEmpty());
     }
 }

@@ -17,9 +17,9 @@ TEST(TimeSlotSettings, ReadsTimesAsWholeMinutesAndEmptyTimesAsMidnight)
 {
     QVariantList row = baseRow();
     row[6] = kNull;  // StrIn3
-    TimeSlotSettings s;
-    QString error;
-    ASSERT_TRUE(TimeSlotSettings::Read(row, &s, &error)) << qPrintable(error);
+    const ValueOutcome<TimeSlotSettings> read = TimeSlotSettings::Read(row);
+    ASSERT_TRUE(read) << qPrintable(read.message);
+    const TimeSlotSettings& s = read.value;
     EXPECT_EQ(s.TimeNo, "A");
     EXPECT_EQ(s.StrIn1, 5 * 60);  // seconds dropped
     EXPECT_EQ(s.EndOut4, 23 * 60 + 59);
@@ -43,17 +43,16 @@ TEST(TimeSlotSettings, EmptyOrOutOfRangeNumbersCannotBeRead)
     for (const Case& c : cases) {
         QVariantList row = baseRow();
         row[c.column] = c.value;
-        TimeSlotSettings s;
-        QString error;
-        EXPECT_FALSE(TimeSlotSettings::Read(row, &s, &error)) << c.field;
+        const ValueOutcome<TimeSlotSettings> read = TimeSlotSettings::Read(row);
+        const QString& error = read.message;
+        EXPECT_FALSE(read) << c.field;
         EXPECT_TRUE(error.contains(c.field)) << qPrintable(error);
         EXPECT_TRUE(error.contains("A")) << qPrintable(error);
     }
     // CardType and ElstType are whole numbers without the minutes' range.
     QVariantList row = baseRow();
     row[11] = 7;
-    TimeSlotSettings s;
-    EXPECT_TRUE(TimeSlotSettings::Read(row, &s, nullptr));
+    EXPECT_TRUE(TimeSlotSettings::Read(row));
 }
 
 }  // namespace

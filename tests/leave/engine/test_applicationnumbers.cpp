@@ -9,9 +9,8 @@ protected:
     void store(const QString& busNo) { ASSERT_TRUE(tdb.exec("INSERT INTO Holi03 (BusNo) VALUES (?)", {busNo})); }
     QString next()
     {
-        QString error;
-        const std::optional<QString> number = ApplicationNumbers::Next(tdb.db(), kToday, &error);
-        return number ? *number : "refused: " + error;
+        const ValueOutcome<QString> number = ApplicationNumbers::Next(tdb.db(), kToday);
+        return number ? *number : "refused: " + number.message;
     }
 };
 

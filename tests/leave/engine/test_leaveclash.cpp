@@ -19,11 +19,10 @@ protected:
     // own: the number of the application edited; nullptr for a new application.
     bool clash(const char* own, int fromDay, int toDay)
     {
-        QString error;
         const auto found = LeaveClash::HasLeaveOnDays(tdb.db(), "E1", kMonday.addDays(fromDay), kMonday.addDays(toDay),
-                                                      own ? std::optional<QString>(own) : std::nullopt, &error);
-        EXPECT_TRUE(found.has_value()) << error.toStdString();
-        return found.value_or(false);
+                                                      own ? std::optional<QString>(own) : std::nullopt);
+        EXPECT_TRUE(found.ok) << found.message.toStdString();
+        return found.ok && found.value;
     }
 };
 
@@ -59,9 +58,9 @@ TEST_F(LeaveClashTest, TwoApplicationsOnADayClashWhileEditingEither)
 TEST_F(LeaveClashTest, ADatabaseFailureIsNoAnswer)
 {
     ASSERT_TRUE(tdb.exec("DROP TABLE Holi04"));
-    QString error;
-    EXPECT_FALSE(LeaveClash::HasLeaveOnDays(tdb.db(), "E1", kMonday, kMonday, std::nullopt, &error).has_value());
-    EXPECT_EQ(error, "no such table: Holi04");
+    const auto found = LeaveClash::HasLeaveOnDays(tdb.db(), "E1", kMonday, kMonday, std::nullopt);
+    EXPECT_FALSE(found.ok);
+    EXPECT_EQ(found.message, "no such table: Holi04");
 }
 
 }  // namespace

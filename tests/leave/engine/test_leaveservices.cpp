@@ -299,6 +299,40 @@ TEST_F(LeaveServicesRefusal, TypedTextThatItsColumnCannotHoldRefuses)
     }
 }
 
+// An application over a day on slot 2 and a day off, under the number it was given.
+class LeaveServicesOverADayOff : public LeaveFixture {
+protected:
+    void SetUp() override
+    {
+        LeaveFixture::SetUp();
+        addEmployee("E1");
+        schedule("E1", kMonday, {"2", ""});
+    }
+};
+
+TEST_F(LeaveServicesOverADayOff, HoursAndDaysUnderTheApplicationsNumber)
+{
+    LeaveApplication a;
+    a.BusNo = "202612100007";
+    a.EmpNo = "E1";
+    a.HoliNo = "09";
+    a.HoliBegDate = kMonday;
+    a.HoliEndDate = kMonday.addDays(1);
+    a.HoliBegTime = at(9);
+    a.HoliEndTime = at(12);
+    a.Account = "clerk";
+    a.TransDate = QDateTime(kToday, QTime(0, 0));
+    // Monday on slot 2 (09:00 to 18:00, break 12:30 to 13:30) from 09:00, Tuesday off, to 12:00.
+    const LeaveOutcome plan = LeaveServices::PlanApplication(tdb.db(), a);
+    ASSERT_TRUE(plan.ok) << plan.message.toStdString();
+    EXPECT_EQ(plan.hours, 8 + 4);  // 540 - 60 minutes, then 08:00 to 12:00 of the first slot
+    const LeaveOutcome saved = LeaveServices::SaveApplication(tdb.db(), a, kToday);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(tdb.dump("SELECT BusNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo FROM Holi04"),
+              QStringList({"202612100007|2026-12-14|09:00:00|18:00:00|8|2",
+                           "202612100007|2026-12-15|08:00:00|12:00:00|4|"}));
+}
+
 // The batch: E1 to E3 scheduled on slot 1 on Monday; the settings row maps "01" to this year's
 // vacation and "03" to personal leave.
 class LeaveBatchTest : public LeaveFixture {

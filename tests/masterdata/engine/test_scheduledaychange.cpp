@@ -1,5 +1,6 @@
 // Listing a day's scheduled employees and changing their time slot for that day.
 #include "masterdata/engine/ScheduleDayChange.h"
+#include "support/OutcomeValue.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,10 @@ protected:
     }
     QStringList listed(const QString& from, const QString& to)
     {
-        QString error;
-        const auto employees = ScheduleDayChange::ScheduledOn(tdb.db(), kDay, from, to, &error);
-        EXPECT_TRUE(employees) << error.toStdString();
+        const auto employees = ScheduleDayChange::ScheduledOn(tdb.db(), kDay, from, to);
+        EXPECT_TRUE(employees) << employees.message.toStdString();
         QStringList lines;
-        for (const ScheduledEmployee& e : employees.value_or(std::vector<ScheduledEmployee>{}))
+        for (const ScheduledEmployee& e : okValue(employees).value_or(std::vector<ScheduledEmployee>{}))
             lines << e.empNo + "-" + e.empName + "-" + e.timeNo;
         return lines;
     }
@@ -83,10 +83,9 @@ TEST_F(ScheduleDayChangeTest, AFailingChangeLeavesEveryRowAsItWas)
 
 TEST_F(ScheduleDayChangeTest, KnowsTheTimeSlots)
 {
-    QString error;
-    EXPECT_EQ(ScheduleDayChange::TimeSlotExists(tdb.db(), "1", &error), true);  // delivered with the file
-    EXPECT_EQ(ScheduleDayChange::TimeSlotExists(tdb.db(), "9", &error), false);
-    EXPECT_EQ(ScheduleDayChange::TimeSlotExists(tdb.db(), "", &error), false);
+    EXPECT_EQ(okValue(ScheduleDayChange::TimeSlotExists(tdb.db(), "1")), true);  // delivered with the file
+    EXPECT_EQ(okValue(ScheduleDayChange::TimeSlotExists(tdb.db(), "9")), false);
+    EXPECT_EQ(okValue(ScheduleDayChange::TimeSlotExists(tdb.db(), "")), false);
 }
 
 }  // namespace

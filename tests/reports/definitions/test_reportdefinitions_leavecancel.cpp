@@ -53,16 +53,15 @@ protected:
                                                         {"0000", "ZZZZ"}, {"0000", "ZZZZ"}, {"01", "03", "05"}};
         SelectionFormulas::LeaveCriteria used = criteria;
         if (code == QLatin1String("D05")) used.days.start = QDate(2026, 3, 2);
-        QString error;
         if (code == QLatin1String("D05")) {
-            const std::optional<QString> count = LeaveReportValues::HeadCount(tdb.db(), used, &error);
-            EXPECT_TRUE(count) << error.toStdString();
-            extra.insert("Att", count.value_or(QString()));
+            const ValueOutcome<QString> count = LeaveReportValues::HeadCount(tdb.db(), used);
+            EXPECT_TRUE(count) << count.message.toStdString();
+            extra.insert("Att", count.value);
             extra.insert("Sdate", "1150302");
         }
         if (code == QLatin1String("D06")) {
-            const auto totals = LeaveReportValues::Totals(tdb.db(), criteria.employees.from, criteria.days, &error);
-            EXPECT_TRUE(totals) << error.toStdString();
+            const auto totals = LeaveReportValues::Totals(tdb.db(), criteria.employees.from, criteria.days);
+            EXPECT_TRUE(totals) << totals.message.toStdString();
             if (totals) extra.insert({{"Cushion", totals->cushion}, {"Delay", totals->delay}, {"Earlier", totals->earlier}, {"Absent", totals->absent}});
             extra.insert(LeaveReportValues::kCardEmployee, criteria.employees.from);
         }
@@ -182,9 +181,8 @@ TEST_F(ReportDefinitionFixture, SamplingSummaryComparesOneGroup)
             ASSERT_TRUE(tdb.exec(QStringLiteral("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) VALUES ")
                                  + QString::fromUtf8(c.extraLeave)));
         const SelectionFormulas::LeaveCriteria criteria{{QDate(2026, 3, 2), kMarch31}, c.employees, {"0000", "ZZZZ"}, {"0000", "ZZZZ"}, {}};
-        QString error;
-        const std::optional<QString> count = LeaveReportValues::HeadCount(tdb.db(), criteria, &error);
-        ASSERT_TRUE(count) << error.toStdString();
+        const ValueOutcome<QString> count = LeaveReportValues::HeadCount(tdb.db(), criteria);
+        ASSERT_TRUE(count) << count.message.toStdString();
         const FormulaOutcome formula = SelectionFormulas::Leave("D05", criteria);
         ASSERT_TRUE(formula.ok);
         const QStringList printed = allLines(layOut(request("D05", formula.formula, {{"Att", *count}, {"Sdate", "1150302"}})));

@@ -47,9 +47,8 @@ TEST_F(LeaveReportValuesTest, HeadCountTakesTheSameGroupAsTheSelection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SelectionFormulas::LeaveCriteria criteria{{QDate(2026, 12, 14), QDate(2026, 12, 31)}, c.employees, c.units, c.workTypes, {}};
-        QString error;
-        const std::optional<QString> count = LeaveReportValues::HeadCount(tdb.db(), criteria, &error);
-        ASSERT_TRUE(count) << error.toStdString();
+        const ValueOutcome<QString> count = LeaveReportValues::HeadCount(tdb.db(), criteria);
+        ASSERT_TRUE(count) << count.message.toStdString();
         EXPECT_EQ(*count, c.expected);
     }
 }
@@ -62,15 +61,14 @@ TEST_F(LeaveReportValuesTest, TotalsSumThePeriodAndLeaveEmptySumsEmpty)
                          "('E1', '2026-12-31', 1, 1, 0, 0, 0, 0, 2), "
                          "('E1', '2027-01-01', 100, 100, 100, 100, 100, 100, 100), "  // after the period
                          "('E2', '2026-12-01', 50, 50, 50, 50, 50, 50, 50)"));
-    QString error;
-    const auto totals = LeaveReportValues::Totals(tdb.db(), "E1", {QDate(2026, 12, 1), QDate(2026, 12, 31)}, &error);
-    ASSERT_TRUE(totals) << error.toStdString();
+    const auto totals = LeaveReportValues::Totals(tdb.db(), "E1", {QDate(2026, 12, 1), QDate(2026, 12, 31)});
+    ASSERT_TRUE(totals) << totals.message.toStdString();
     EXPECT_EQ(totals->cushion, "7");   // 3+2, 1+1
     EXPECT_EQ(totals->delay, "25");    // 10+0, 7+8, 0+0
     EXPECT_EQ(totals->earlier, "6");   // 5+1, 0+0
     EXPECT_EQ(totals->absent, "2");
 
-    const auto none = LeaveReportValues::Totals(tdb.db(), "E9", {QDate(2026, 12, 1), QDate(2026, 12, 31)}, &error);
+    const auto none = LeaveReportValues::Totals(tdb.db(), "E9", {QDate(2026, 12, 1), QDate(2026, 12, 31)});
     ASSERT_TRUE(none);
     EXPECT_EQ(QStringList({none->cushion, none->delay, none->earlier, none->absent}), QStringList({"", "", "", ""}));
 }
