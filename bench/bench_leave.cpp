@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <functional>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -199,6 +200,18 @@ double millisecondsOf(const std::function<void()>& work)
     return clock.nsecsElapsed() / 1e6;
 }
 
+// A widget of the leave window by its object name; the run stops when the window has none.
+template <class T>
+T* named(const QWidget* window, const char* name)
+{
+    T* widget = window->findChild<T*>(QString::fromLatin1(name));
+    if (!widget) {
+        std::fprintf(stderr, "the leave window has no %s\n", name);
+        std::exit(1);
+    }
+    return widget;
+}
+
 // The batch tab of the leave window: "新增" fills the remaining list, the move-all button chooses
 // everyone, the leave is typed and "存檔／取消" runs it, the question answered Yes.
 bool timeWindowBatch(Database& db, const QDate& day)
@@ -213,17 +226,17 @@ bool timeWindowBatch(Database& db, const QDate& day)
         std::fprintf(stderr, "the leave window did not open\n");
         return false;
     }
-    window->SSTab1->setTab(Form4::kBatchTab);
-    const double started = millisecondsOf([&] { window->CmdBat[0]->click(); });
-    const double chosen = millisecondsOf([&] { window->CMDCTRL[1]->click(); });
-    window->Text8[0]->setText(QStringLiteral("01"));
-    window->TDBMask1[2]->setValue(QStringLiteral("%1%2").arg(day.year() - 1911, 3, 10, QLatin1Char('0')).arg(day.toString(QStringLiteral("MMdd"))));
-    window->TDBTime1[2]->setValue(QTime(8, 0));
-    window->TDBTime1[3]->setValue(QTime(17, 0));
+    named<TabControl>(window, "SSTab1")->setTab(Form4::kBatchTab);
+    const double started = millisecondsOf([&] { named<QPushButton>(window, "CmdBat_0")->click(); });
+    const double chosen = millisecondsOf([&] { named<QPushButton>(window, "CMDCTRL_1")->click(); });
+    named<QLineEdit>(window, "Text8_0")->setText(QStringLiteral("01"));
+    named<MaskedField>(window, "TDBMask1_2")->setValue(QStringLiteral("%1%2").arg(day.year() - 1911, 3, 10, QLatin1Char('0')).arg(day.toString(QStringLiteral("MMdd"))));
+    named<TimeField>(window, "TDBTime1_2")->setValue(QTime(8, 0));
+    named<TimeField>(window, "TDBTime1_3")->setValue(QTime(17, 0));
     const qint64 before = db.scalar(QStringLiteral("SELECT count(*) FROM Holi03")).toLongLong();
-    const double ran = millisecondsOf([&] { window->CmdBat[1]->click(); });
+    const double ran = millisecondsOf([&] { named<QPushButton>(window, "CmdBat_1")->click(); });
     const qint64 written = db.scalar(QStringLiteral("SELECT count(*) FROM Holi03")).toLongLong() - before;
-    const int chosenCount = window->List2->count();
+    const int chosenCount = named<QListWidget>(window, "List2")->count();
     std::printf("window batch chosen:         %d\n", chosenCount);
     std::printf("window batch start ms:       %.1f (list of every employee still employed)\n", started);
     std::printf("window batch choose-all ms:  %.1f\n", chosen);

@@ -46,6 +46,10 @@ RecordCommandBar::RecordCommandBar(QWidget* parent, int extraCommands) : QWidget
         m_buttons.append(button);
     }
     layout->addStretch();
+    // The buttons are the bar's control array: named once the window names the bar.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        for (int i = 0; i < m_buttons.size(); ++i) m_buttons.at(i)->setObjectName(name + QLatin1Char('_') + QString::number(i));
+    });
 }
 
 QToolButton* RecordCommandBar::CtrlCmd(int index) const

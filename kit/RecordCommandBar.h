@@ -34,7 +34,8 @@ class RecordCommandBar : public QWidget {
     Q_OBJECT
 public:
     // extraCommands: buttons after index 12 that the window adds (their icons and tool tips set
-    // by the window through CtrlCmd).
+    // by the window through CtrlCmd). Once the window names the bar ("CtrlCmd0"), its buttons
+    // carry that name with their index ("CtrlCmd0_3").
     explicit RecordCommandBar(QWidget* parent = nullptr, int extraCommands = 0);
 
     QToolButton* CtrlCmd(int index) const;

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 Form4::Form4(QWidget* parent) : WorkingWindow(4, parent)
 {
@@ -44,6 +45,7 @@ Form4::Form4(QWidget* parent) : WorkingWindow(4, parent)
     // The applications and their days grow by the year: whole, they are read a page at a time.
     for (DataControl* data : {Data1[kApplicationTab], Data1[kBrowseTab], Data2}) data->setPagedWhole(true);
     DatePairs = new RocDatePairs(RocDatePairs::Variation::LeaveWindow, &CheckCode, this);
+    DatePairs->setObjectName(QStringLiteral("DatePairs"));
     connect(DatePairs, &RocDatePairs::DateTaken, this, [this](int k) {
         if (k == 4) RunHoursQuery();
     });
@@ -109,9 +111,27 @@ void Form4::addDatePair(int k, QWidget* parent)
     DatePairs->addPair(k, TDBMask1[k], TDBDate1[k]);
 }
 
-QLabel* Form4::addLabel4(int index, QWidget* parent, int width)
+std::size_t Form4::label4Slot(Label4Index index)
 {
-    return Label4[index] = FormBuilder::valueLabel(parent, QStringLiteral("Label4_%1").arg(index), width);
+    using enum Label4Index;
+    // Every Label4 the window shows, in the order of their numbers: one slot of the storage each.
+    static constexpr Label4Index shown[] = {
+        ApplicationNo, Account, EmployeeName, Title, ClassName, Unit, WorkType, DeputyName, LeaveTypeName, EntryDate,
+        EntryType, ThisYearRestGranted, ThisYearRestUsed, ThisYearRestRemaining, LastYearRestGranted, LastYearRestUsed,
+        LastYearRestRemaining, PersonalLeaveGranted, PersonalLeaveUsed, PersonalLeaveRemaining, SickLeaveGranted,
+        SickLeaveUsed, SickLeaveRemaining, BatchAccount, BrowseEmployeeName, QueryEmployeeName};
+    static_assert(std::size(shown) == kLabel4Count);
+    const auto* slot = std::find(std::begin(shown), std::end(shown), index);
+    Q_ASSERT(slot != std::end(shown));
+    return static_cast<std::size_t>(slot - std::begin(shown));
+}
+
+QLabel* Form4::Label4(Label4Index index) const { return m_label4[label4Slot(index)]; }
+
+QLabel* Form4::addLabel4(Label4Index index, QWidget* parent, int width)
+{
+    const QString name = QStringLiteral("Label4_%1").arg(static_cast<int>(index));
+    return m_label4[label4Slot(index)] = FormBuilder::valueLabel(parent, name, width);
 }
 
 void Form4::addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets)
@@ -135,7 +155,6 @@ void Form4::failLoad(const QString& description)
 
 void Form4::Form_Load()
 {
-    DateSyncGuard = false;
     CheckCode = 0;
     QString error;
     if (!Module1::OpenDb(&error)) {

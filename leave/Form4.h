@@ -13,7 +13,6 @@
 class DataControl;
 class DatePicker;
 class EmployeeBatchFrame;
-class EmployeePickerLists;
 class Grid;
 class MaskedField;
 class QCheckBox;
@@ -22,7 +21,6 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QToolButton;
 class RecordCommandBar;
@@ -50,69 +48,41 @@ public:
 
     explicit Form4(QWidget* parent);
 
-    TabControl* SSTab1 = nullptr;
-    // Data1(tab): the record source of each tab; Data2(0): the leave days of tab 2's day grid.
-    std::array<DataControl*, kTabs> Data1{};
-    DataControl* Data2 = nullptr;
-    // CtrlCmd0 to CtrlCmd2 by tab; tab 2's bar has command 13 "回異常處理" as well.
-    std::array<RecordCommandBar*, 3> CtrlCmd{};
-    std::array<QGroupBox*, kTabs> Frame1{};
-    QGroupBox* Frame2 = nullptr;  // Frame2(0), around tab 2's day grid
-    // 0 leave types, 1 granting rules, 2 tab 2's leave days, 3 tab 4's applications.
-    std::array<Grid*, 4> TDBGrid1{};
-    Grid* TDBGrid2 = nullptr;  // tab 5's hours per leave type
-    RecordStatusBar* StbTool = nullptr;
+    // Label4 as the window numbers it; each label's object name is "Label4_<number>". The numbers
+    // 11 to 22 are the granted, used and remaining days of each of the four balance codes, in the
+    // order of the balance table's rows.
+    enum class Label4Index {
+        ApplicationNo = 0,
+        Account = 1,
+        EmployeeName = 2,
+        Title = 3,
+        ClassName = 4,
+        Unit = 5,
+        WorkType = 6,
+        DeputyName = 7,
+        LeaveTypeName = 8,
+        EntryDate = 9,
+        EntryType = 10,
+        ThisYearRestGranted = 11,
+        ThisYearRestUsed = 12,
+        ThisYearRestRemaining = 13,
+        LastYearRestGranted = 14,
+        LastYearRestUsed = 15,
+        LastYearRestRemaining = 16,
+        PersonalLeaveGranted = 17,
+        PersonalLeaveUsed = 18,
+        PersonalLeaveRemaining = 19,
+        SickLeaveGranted = 20,
+        SickLeaveUsed = 21,
+        SickLeaveRemaining = 22,
+        BatchAccount = 23,
+        BrowseEmployeeName = 96,  // tab 4's employee
+        QueryEmployeeName = 97,   // tab 5's employee
+    };
 
-    // Tab 0: code, name, remark; Check1 the deduction flag.
-    std::array<QLineEdit*, 3> Text1{};
-    QCheckBox* Check1 = nullptr;
-    // Tab 1: rule set, leave type, band start and end, days; Label41 the two names.
-    std::array<QLineEdit*, 5> Text2{};
-    std::array<QLabel*, 2> Label41{};
-    // Tab 2: employee, deputy, leave code, hours (days.hours), remark; Check2 the claim flag.
-    std::array<QLineEdit*, 5> Text3{};
-    QCheckBox* Check2 = nullptr;
-    // Label4 as the window numbers it: 0 application number, 1 account, 2 to 8 names beside the
-    // codes of tab 2, 9 and 10 entry date and type, 11 to 22 the employee's balances (granted,
-    // used and remaining of each of the four balance codes), 23 the batch's account, 96 and 97 the
-    // employee names of tabs 4 and 5. Unused numbers stay null.
-    std::array<QLabel*, 98> Label4{};
-    // Date pairs: 0 and 1 the application's start and end, 2 the batch date, 3 and 4 the period
-    // of the hours query.
-    std::array<MaskedField*, 5> TDBMask1{};
-    std::array<DatePicker*, 5> TDBDate1{};
-    RocDatePairs* DatePairs = nullptr;
-    // Time fields: 0 and 1 the application's, 2 and 3 the batch's start and end.
-    std::array<TimeField*, 4> TDBTime1{};
-    // Tab 3: leave code and amount, the name beside the code, the batch stamp, the lists.
-    std::array<QLineEdit*, 2> Text8{};
-    QLabel* Label40 = nullptr;
-    QLabel* Label16 = nullptr;
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    std::array<QPushButton*, 4> CMDCTRL{};
-    std::array<QLabel*, 2> Label3{};
-    std::array<QPushButton*, 3> CmdBat{};
-    EmployeeBatchFrame* Batch = nullptr;  // tab 3's frame: the lists above belong to it
-    EmployeePickerLists* Pickers = nullptr;
-    // Tab 2's "假單明細查詢": every leave day of one employee in the day grid.
-    QPushButton* CmdHD = nullptr;
-    // Tab 4's and tab 5's employee codes.
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    // Lookup buttons: 0 rule set, 1 leave type (tab 1); 2 employee, 3 deputy, 4 leave type
-    // (tab 2); 5 leave type (tab 3); 6 and 7 the employees of tabs 4 and 5.
-    std::array<QToolButton*, 8> Search{};
-
-    bool DateSyncGuard = false;
     int CheckCode = 0;
-    QString ThisYearRestCode, LastYearRestCode, LeaveCode, SickCode;
-    int LenEmpNo = 0;
-    // The employee codes of tabs 4 and 5 that are not in the employee table.
-    bool BrowseEmpUnlisted = false;
-    bool QueryEmpUnlisted = false;
-    // The change of tab 2's employee code being handled came from the user's typing.
-    bool EmpNoTyped = false;
+    // The balance codes of personal and sick leave in the settings.
+    QString LeaveCode, SickCode;
 
     void Form_Load() override;
     void selectTab(int tab) override;
@@ -147,6 +117,75 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TabControl* SSTab1 = nullptr;
+    // Data1(tab): the record source of each tab; Data2(0): the leave days of tab 2's day grid.
+    std::array<DataControl*, kTabs> Data1{};
+    DataControl* Data2 = nullptr;
+    // CtrlCmd0 to CtrlCmd2 by tab; tab 2's bar has command 13 "回異常處理" as well.
+    std::array<RecordCommandBar*, 3> CtrlCmd{};
+    std::array<QGroupBox*, kTabs> Frame1{};
+    QGroupBox* Frame2 = nullptr;  // Frame2(0), around tab 2's day grid
+    // 0 leave types, 1 granting rules, 2 tab 2's leave days, 3 tab 4's applications.
+    std::array<Grid*, 4> TDBGrid1{};
+    Grid* TDBGrid2 = nullptr;  // tab 5's hours per leave type
+    RecordStatusBar* StbTool = nullptr;
+
+    // Tab 0: code, name, remark; Check1 the deduction flag.
+    std::array<QLineEdit*, 3> Text1{};
+    QCheckBox* Check1 = nullptr;
+    // Tab 1: rule set, leave type, band start and end, days; Label41 the two names.
+    std::array<QLineEdit*, 5> Text2{};
+    std::array<QLabel*, 2> Label41{};
+    // Tab 2: employee, deputy, leave code, hours (days.hours), remark; Check2 the claim flag.
+    std::array<QLineEdit*, 5> Text3{};
+    QCheckBox* Check2 = nullptr;
+    // The labels of Label4, one for each Label4Index in the order of their numbers.
+    static constexpr int kLabel4Count = 26;
+    std::array<QLabel*, kLabel4Count> m_label4{};
+    // Date pairs: 0 and 1 the application's start and end, 2 the batch date, 3 and 4 the period
+    // of the hours query.
+    std::array<MaskedField*, 5> TDBMask1{};
+    std::array<DatePicker*, 5> TDBDate1{};
+    RocDatePairs* DatePairs = nullptr;
+    // Time fields: 0 and 1 the application's, 2 and 3 the batch's start and end.
+    std::array<TimeField*, 4> TDBTime1{};
+    // Tab 3: its frame with the picker lists, the leave code and amount, the name beside the code.
+    EmployeeBatchFrame* Batch = nullptr;
+    std::array<QLineEdit*, 2> Text8{};
+    QLabel* Label40 = nullptr;
+    std::array<QPushButton*, 3> CmdBat{};
+    // Tab 2's "假單明細查詢": every leave day of one employee in the day grid.
+    QPushButton* CmdHD = nullptr;
+    // Tab 4's and tab 5's employee codes.
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    // Lookup buttons: 0 rule set, 1 leave type (tab 1); 2 employee, 3 deputy, 4 leave type
+    // (tab 2); 5 leave type (tab 3); 6 and 7 the employees of tabs 4 and 5.
+    std::array<QToolButton*, 8> Search{};
+
+    QString ThisYearRestCode, LastYearRestCode;
+    int LenEmpNo = 0;
+    // The employee codes of tabs 4 and 5 that are not in the employee table.
+    bool BrowseEmpUnlisted = false;
+    bool QueryEmpUnlisted = false;
+    // The change of tab 2's employee code being handled came from the user's typing.
+    bool EmpNoTyped = false;
+
+    // The names beside tab 2's codes: the employee's, those of his title, class, unit and
+    // employment type, the deputy's and the leave type's.
+    static constexpr std::array<Label4Index, 7> kEntryNameLabels{
+        Label4Index::EmployeeName, Label4Index::Title,      Label4Index::ClassName,    Label4Index::Unit,
+        Label4Index::WorkType,     Label4Index::DeputyName, Label4Index::LeaveTypeName};
+    // The balance labels in the order ApplicationEmployee gives the balances: granted, used and
+    // remaining of this year's rest, last year's rest, personal leave and sick leave.
+    static constexpr std::array<Label4Index, 12> kBalanceLabels{
+        Label4Index::ThisYearRestGranted,   Label4Index::ThisYearRestUsed,   Label4Index::ThisYearRestRemaining,
+        Label4Index::LastYearRestGranted,   Label4Index::LastYearRestUsed,   Label4Index::LastYearRestRemaining,
+        Label4Index::PersonalLeaveGranted,  Label4Index::PersonalLeaveUsed,  Label4Index::PersonalLeaveRemaining,
+        Label4Index::SickLeaveGranted,      Label4Index::SickLeaveUsed,      Label4Index::SickLeaveRemaining};
+    static std::size_t label4Slot(Label4Index index);
+    QLabel* Label4(Label4Index index) const;
+
     QWidget* buildLeaveTypeTab();
     QWidget* buildRulesTab();
     QWidget* buildApplicationTab();
@@ -156,7 +195,7 @@ private:
     RecordCommandBar* addCommandBar(int tab, QWidget* parent, int extraCommands = 0);
     QToolButton* addSearchButton(int index, const QString& toolTip, QWidget* parent);
     void addDatePair(int k, QWidget* parent);
-    QLabel* addLabel4(int index, QWidget* parent, int width = 0);
+    QLabel* addLabel4(Label4Index index, QWidget* parent, int width = 0);
     static TimeField* newTimeField(QWidget* parent, int index);
     // One row of a frame: its caption, then the widgets side by side.
     static void addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets);

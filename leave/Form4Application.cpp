@@ -48,9 +48,9 @@ void Form4::wireApplicationFields()
     // The code checks: a name found is shown beside the box; leaving an unknown employee or leave
     // code warns and offers the lookup, an unknown deputy only warns.
     const std::tuple<int, CodeTable, QLabel*, QString> checks[] = {
-        {0, CodeTable::Employee, Label4[2], kNoSuchEmployee},
-        {1, CodeTable::Employee, Label4[7], kNoSuchEmployee},
-        {2, CodeTable::LeaveType, Label4[8], kNoSuchLeaveType}};
+        {0, CodeTable::Employee, Label4(Label4Index::EmployeeName), kNoSuchEmployee},
+        {1, CodeTable::Employee, Label4(Label4Index::DeputyName), kNoSuchEmployee},
+        {2, CodeTable::LeaveType, Label4(Label4Index::LeaveTypeName), kNoSuchLeaveType}};
     for (const auto& [index, table, name, warning] : checks) {
         auto* check = new CodeCheckField(Text3[index], name, table, index + 1, warning, &CheckCode);
         if (index != 1) {
@@ -123,12 +123,12 @@ void Form4::addApplication()
     DataControl& data = *Data1[kApplicationTab];
     data.AddNew();
     const ValueOutcome<QString> number = Module1::NextBusNo();
-    Label4[0]->setText(number.value);
-    Label4[1]->setText(Module1::session.LoginAccount);
+    Label4(Label4Index::ApplicationNo)->setText(number.value);
+    Label4(Label4Index::Account)->setText(Module1::session.LoginAccount);
     // As the saved row will show them: today's date and the Yes of TransType.
-    Label4[9]->setText(entryDateText(SqlValue::fromDate(QDate::currentDate())));
-    Label4[10]->setText(entryTypeText(SqlValue::fromYesNo(true)));
-    for (int i = 2; i <= 8; ++i) Label4[i]->clear();
+    Label4(Label4Index::EntryDate)->setText(entryDateText(SqlValue::fromDate(QDate::currentDate())));
+    Label4(Label4Index::EntryType)->setText(entryTypeText(SqlValue::fromYesNo(true)));
+    for (Label4Index name : kEntryNameLabels) Label4(name)->clear();
     for (int k = 0; k < 2; ++k) {
         emptyField(TDBMask1[k]);
         TDBTime1[k]->setValue(QTime());
@@ -191,7 +191,7 @@ void Form4::storeApplication()
     if (data.EditMode() == EditMode::Browsing || !applicationMayBeStored()) return;
     LeaveApplication application;
     application.rowid = data.EditMode() == EditMode::Changing ? data.Bookmark() : 0;
-    application.BusNo = Label4[0]->text();
+    application.BusNo = Label4(Label4Index::ApplicationNo)->text();
     application.EmpNo = Text3[0]->text();
     application.HoliNo = Text3[2]->text();
     application.HoliBegDate = TDBDate1[0]->Value();
@@ -345,12 +345,12 @@ void Form4::Text3_Change()
     // While a code is being typed what was shown stays, as the name beside the box does; a row's
     // own code shows its employee's values or nothing, never those of the row shown before.
     if (!employee && typed && error.isEmpty()) return;
-    for (int i = 0; i < 12; ++i) Label4[11 + i]->setText(employee ? employee->balances[i] : QString());
-    const std::pair<std::optional<QString> ApplicationEmployee::*, int> names[] = {
-        {&ApplicationEmployee::Title, 3}, {&ApplicationEmployee::ClassName, 4},
-        {&ApplicationEmployee::Unit, 5}, {&ApplicationEmployee::WorkType, 6}};
+    for (int i = 0; i < 12; ++i) Label4(kBalanceLabels[i])->setText(employee ? employee->balances[i] : QString());
+    const std::pair<std::optional<QString> ApplicationEmployee::*, Label4Index> names[] = {
+        {&ApplicationEmployee::Title, Label4Index::Title}, {&ApplicationEmployee::ClassName, Label4Index::ClassName},
+        {&ApplicationEmployee::Unit, Label4Index::Unit}, {&ApplicationEmployee::WorkType, Label4Index::WorkType}};
     for (const auto& [name, label] : names)
-        Label4[label]->setText(employee ? ((*employee).*name).value_or(QString()) : QString());
+        Label4(label)->setText(employee ? ((*employee).*name).value_or(QString()) : QString());
 }
 
 bool Form4::Text3_KeyPress(int Index, QKeyEvent* event)

@@ -46,18 +46,12 @@ QWidget* Form4::buildBatchTab()
     Batch = batch;
     Frame1[kBatchTab] = batch;
     batch->setObjectName(QStringLiteral("Frame1_3"));
-    List1 = batch->List1;
-    List2 = batch->List2;
-    CMDCTRL = batch->CMDCTRL;
-    Label3 = batch->Label3;
-    Pickers = batch->Pickers;
-    Label4[23] = batch->Label4_23;
-    Label16 = batch->Label16;
+    m_label4[label4Slot(Label4Index::BatchAccount)] = batch->Label4_23;
     // The move-all buttons show the same arrow underlined.
     for (int i : {1, 3}) {
-        QFont font = CMDCTRL[i]->font();
+        QFont font = batch->CMDCTRL[i]->font();
         font.setUnderline(true);
-        CMDCTRL[i]->setFont(font);
+        batch->CMDCTRL[i]->setFont(font);
     }
 
     Text8[0] = FormBuilder::lineEdit(batch, QStringLiteral("Text8_0"), 2, 30);
@@ -133,7 +127,7 @@ void Form4::runBatch()
     // picker may still hold the date shown before.
     if (!TDBMask1[2]->Value().isEmpty() && !DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {2})) return;
     const bool codeGiven = !Text8[0]->text().isEmpty();
-    if (!codeGiven && !Pickers->chosenCodes().isEmpty())
+    if (!codeGiven && !Batch->Pickers->chosenCodes().isEmpty())
         Dialogs::showError(this, kEnterLeaveCode, Dialogs::Icon::None);
     const bool fieldsComplete = codeGiven && !TDBMask1[2]->Value().isEmpty() && DatePairs->firstRefusedPair({2}) < 0
         && !TDBTime1[2]->isNull() && !TDBTime1[3]->isNull();
@@ -154,11 +148,11 @@ void Form4::runBatch()
     const LeaveBatchOutcome outcome = LeaveServices::RunBatch(Module1::session.Db, batch);
     if (!outcome) {
         // The employee that stopped the run is the one selected; nothing of the run was written.
-        if (outcome.failedIndex >= 0) List2->setCurrentRow(outcome.failedIndex);
+        if (outcome.failedIndex >= 0) Batch->List2->setCurrentRow(outcome.failedIndex);
         Dialogs::MsgBox(outcome.message + QLatin1Char('\n') + kNothingWritten, Dialogs::Buttons::Ok,
                         Dialogs::Icon::Warning, outcome.title, this);
     } else if (!outcome.hours.empty()) {
-        List2->setCurrentRow(List2->count() - 1);
+        Batch->List2->setCurrentRow(Batch->List2->count() - 1);
         Text8[1]->setText(DaysHours::textOf(outcome.hours.back()));
     }
     endBatch();

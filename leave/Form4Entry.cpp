@@ -49,6 +49,7 @@ QString Form4::entryTypeText(const QVariant& stored)
 
 QWidget* Form4::buildApplicationTab()
 {
+    using enum Label4Index;
     constexpr int tab = kApplicationTab;
     DataControl* data = Data1[tab];
     auto* page = new QWidget;
@@ -74,30 +75,30 @@ QWidget* Form4::buildApplicationTab()
         TDBTime1[k] = newTimeField(frame, k);
         data->bind(TDBTime1[k], QString::fromLatin1(k == 0 ? "HoliBegTime" : "HoliEndTime"));
     }
-    const std::pair<int, const char*> shown[] = {{0, "BusNo"}, {1, "Account"}};
+    const std::pair<Label4Index, const char*> shown[] = {{ApplicationNo, "BusNo"}, {Account, "Account"}};
     for (const auto& [index, column] : shown) data->bindDisplay(addLabel4(index, frame, 0), QString::fromLatin1(column));
-    data->bindDisplay(addLabel4(9, frame, 0), QStringLiteral("TransDate"), &Form4::entryDateText);
-    data->bindDisplay(addLabel4(10, frame, 0), QStringLiteral("TransType"), &Form4::entryTypeText);
-    Label4[0]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("202612140001")) + 8);
-    Label4[1]->setMinimumWidth(80);
-    Label4[10]->setIndent(10);  // apart from the date and time before it
-    for (int index = 2; index <= 8; ++index) addLabel4(index, frame, 86);
-    Label4[3]->setMinimumWidth(70);
-    Label4[5]->setMinimumWidth(70);
+    data->bindDisplay(addLabel4(EntryDate, frame, 0), QStringLiteral("TransDate"), &Form4::entryDateText);
+    data->bindDisplay(addLabel4(EntryType, frame, 0), QStringLiteral("TransType"), &Form4::entryTypeText);
+    Label4(ApplicationNo)->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("202612140001")) + 8);
+    Label4(Account)->setMinimumWidth(80);
+    Label4(EntryType)->setIndent(10);  // apart from the date and time before it
+    for (Label4Index name : kEntryNameLabels) addLabel4(name, frame, 86);
+    Label4(Title)->setMinimumWidth(70);
+    Label4(Unit)->setMinimumWidth(70);
 
     auto* form = new QGridLayout(frame);
     form->setContentsMargins(6, 0, 6, 2);
     form->setVerticalSpacing(1);
     auto row = [form](int r, const QString& text, std::initializer_list<QWidget*> widgets) { addFieldRow(form, r, text, widgets); };
-    row(0, QStringLiteral("假單單號："), {Label4[0], caption(QStringLiteral("登錄人員："), frame), Label4[1]});
-    row(1, QStringLiteral("員工代碼："), {Text3[0], addSearchButton(2, QStringLiteral("員工代碼查詢"), frame), Label4[2],
+    row(0, QStringLiteral("假單單號："), {Label4(ApplicationNo), caption(QStringLiteral("登錄人員："), frame), Label4(Account)});
+    row(1, QStringLiteral("員工代碼："), {Text3[0], addSearchButton(2, QStringLiteral("員工代碼查詢"), frame), Label4(EmployeeName),
                                           caption(QStringLiteral("代  理  人 :"), frame), Text3[1],
-                                          addSearchButton(3, QStringLiteral("員工代碼查詢"), frame), Label4[7]});
-    row(2, QStringLiteral("職　　稱："), {Label4[3], caption(QStringLiteral("班　　別："), frame), Label4[4],
-                                          caption(QStringLiteral("部　　門："), frame), Label4[5],
-                                          caption(QStringLiteral("聘雇類別："), frame), Label4[6]});
-    row(3, QStringLiteral("假別代碼："), {Text3[2], addSearchButton(4, QStringLiteral("假別代碼查詢"), frame), Label4[8],
-                                          caption(QStringLiteral("請領："), frame), Check2, Label4[9], Label4[10]});
+                                          addSearchButton(3, QStringLiteral("員工代碼查詢"), frame), Label4(DeputyName)});
+    row(2, QStringLiteral("職　　稱："), {Label4(Title), caption(QStringLiteral("班　　別："), frame), Label4(ClassName),
+                                          caption(QStringLiteral("部　　門："), frame), Label4(Unit),
+                                          caption(QStringLiteral("聘雇類別："), frame), Label4(WorkType)});
+    row(3, QStringLiteral("假別代碼："), {Text3[2], addSearchButton(4, QStringLiteral("假別代碼查詢"), frame), Label4(LeaveTypeName),
+                                          caption(QStringLiteral("請領："), frame), Check2, Label4(EntryDate), Label4(EntryType)});
     row(4, QStringLiteral("請假日期：自"), {TDBMask1[0], TDBDate1[0], TDBTime1[0], caption(QStringLiteral("至"), frame),
                                             TDBMask1[1], TDBDate1[1], TDBTime1[1], Text3[3]});
     row(5, QStringLiteral("請假說明："), {Text3[4]});
@@ -168,7 +169,7 @@ QWidget* Form4::buildBalanceTable(QWidget* parent)
     for (int r = 0; r < 4; ++r) {
         table->addWidget(caption(kinds[r], box), r + 2, 0);
         for (int c = 0; c < 3; ++c) {
-            QLabel* amount = addLabel4(11 + r * 3 + c, box);
+            QLabel* amount = addLabel4(kBalanceLabels[r * 3 + c], box);
             amount->setFixedWidth(28);
             amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             amount->setFrameShape(QFrame::StyledPanel);

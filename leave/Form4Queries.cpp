@@ -49,7 +49,7 @@ QWidget* Form4::buildBrowseTab()
     Text5->installEventFilter(this);
     connect(Text5, &QLineEdit::textChanged, this, &Form4::Text5_Change);
     QToolButton* search = addSearchButton(6, QStringLiteral("員工代碼查詢"), page);
-    QLabel* name = addLabel4(96, page, 140);
+    QLabel* name = addLabel4(Label4Index::BrowseEmployeeName, page, 140);
 
     QGroupBox* frame = Frame1[kBrowseTab] = new QGroupBox(page);
     frame->setObjectName(QStringLiteral("Frame1_4"));
@@ -90,7 +90,7 @@ QWidget* Form4::buildHoursTab()
     Text4->installEventFilter(this);
     connect(Text4, &QLineEdit::textChanged, this, &Form4::Text4_Change);
     QToolButton* search = addSearchButton(7, QStringLiteral("員工代碼查詢"), page);
-    QLabel* name = addLabel4(97, page, 140);
+    QLabel* name = addLabel4(Label4Index::QueryEmployeeName, page, 140);
 
     addDatePair(3, page);
     addDatePair(4, page);
@@ -149,14 +149,14 @@ static std::optional<bool> lookUpEmployee(const QString& empNo, QLabel* name, bo
 
 void Form4::Text5_Change()
 {
-    const std::optional<bool> found = lookUpEmployee(Text5->text(), Label4[96], true);
+    const std::optional<bool> found = lookUpEmployee(Text5->text(), Label4(Label4Index::BrowseEmployeeName), true);
     // An unreadable table is no verdict on the code: the browse reports the failure itself.
     BrowseEmpUnlisted = found.has_value() && !*found;
 }
 
 void Form4::Text4_Change()
 {
-    const std::optional<bool> found = lookUpEmployee(Text4->text(), Label4[97], false);
+    const std::optional<bool> found = lookUpEmployee(Text4->text(), Label4(Label4Index::QueryEmployeeName), false);
     QueryEmpUnlisted = found.has_value() && !*found;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/controls/TabControl.h"
 #include "platform/controls/TimeField.h"
 #include "services/Module1.h"
+#include "support/Form4Widgets.h"
 #include "support/GridReadability.h"
 #include "support/Screenshot.h"
 #include "support/ShellHarness.h"
@@ -50,8 +51,8 @@ struct KeyboardCase {
 const KeyboardCase kCases[] = {
     {"Leave", 4, Form4::kBatchTab,
      [](QWidget* w) {
-         auto* f = windowAs<Form4>(w);
-         return BatchTab{f->Batch, {f->Text8[0], f->TDBMask1[2], f->TDBTime1[2], f->TDBTime1[3]}, {f->CmdBat[0], f->CmdBat[1]}, f->SSTab1};
+         const Form4Widgets f{windowAs<Form4>(w)};
+         return BatchTab{f.Batch(), {f.Text8(0), f.TDBMask1(2), f.TDBTime1(2), f.TDBTime1(3)}, {f.CmdBat(0), f.CmdBat(1)}, f.SSTab1()};
      },
      {"09", "1151214", ""}},
     {"Cancellation", 5, Form5::kBatchTab,

@@ -41,6 +41,7 @@
 namespace {
 
 using Command = RecordCommand::Index;
+using Label = Form4::Label4Index;
 
 class Form4EntryTest : public LeaveWindowTest {
 protected:
@@ -76,22 +77,22 @@ protected:
     void clickFirstDayOf(const char* empNo, const QString& busNo)
     {
         shell.dialogs.modal.push_back(DialogScripts::chooseCode(empNo));
-        form->CmdHD->click();
-        ASSERT_EQ(column(form->TDBGrid1[2], 7), QStringList{busNo});
-        form->TDBGrid1[2]->setCurrentIndex(form->TDBGrid1[2]->model()->index(0, 1));
-        emit form->TDBGrid1[2]->Click();
-        EXPECT_EQ(form->Label4[0]->text(), busNo);
+        CmdHD()->click();
+        ASSERT_EQ(column(TDBGrid1(2), 7), QStringList{busNo});
+        TDBGrid1(2)->setCurrentIndex(TDBGrid1(2)->model()->index(0, 1));
+        emit TDBGrid1(2)->Click();
+        EXPECT_EQ(Label4(Label::ApplicationNo)->text(), busNo);
     }
 
     // Fills the entry as typed, field by field, without the keyboard.
     void fill(const char* empNo, const char* holiNo, const char* from, const char* begin, const char* to, const char* end)
     {
-        form->Text3[0]->setText(empNo);
-        form->Text3[2]->setText(holiNo);
-        form->TDBMask1[0]->setValue(from);
-        form->TDBTime1[0]->setValue(QTime::fromString(begin, "HH:mm"));
-        form->TDBMask1[1]->setValue(to);
-        form->TDBTime1[1]->setValue(QTime::fromString(end, "HH:mm"));
+        Text3(0)->setText(empNo);
+        Text3(2)->setText(holiNo);
+        TDBMask1(0)->setValue(from);
+        TDBTime1(0)->setValue(QTime::fromString(begin, "HH:mm"));
+        TDBMask1(1)->setValue(to);
+        TDBTime1(1)->setValue(QTime::fromString(end, "HH:mm"));
     }
     // An application stored through the window.
     void addApplication(const char* empNo, const char* from, const char* begin, const char* to, const char* end)
@@ -99,7 +100,7 @@ protected:
         click(Command::AddNew);
         fill(empNo, "01", from, begin, to, end);
         click(Command::Store);
-        ASSERT_EQ(form->Data1[2]->EditMode(), EditMode::Browsing) << messages().join('\n').toStdString();
+        ASSERT_EQ(Data1(2)->EditMode(), EditMode::Browsing) << messages().join('\n').toStdString();
     }
 };
 
@@ -108,48 +109,48 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
     open();
     click(Command::AddNew);
     EXPECT_EQ(panel(2), "新增資料");
-    const QString number = form->Label4[0]->text();
+    const QString number = Label4(Label::ApplicationNo)->text();
     EXPECT_EQ(number.size(), 12);
     EXPECT_TRUE(number.endsWith("0001"));
-    EXPECT_EQ(form->Label4[1]->text(), "admin");
+    EXPECT_EQ(Label4(Label::Account)->text(), "admin");
     // The entry date and type read as they will after the save.
-    EXPECT_EQ(form->Label4[9]->text(), QDate::currentDate().toString("yyyy/MM/dd"));
-    EXPECT_EQ(form->Label4[10]->text(), "是");
-    EXPECT_EQ(form->focusWidget(), form->Text3[0]);
+    EXPECT_EQ(Label4(Label::EntryDate)->text(), QDate::currentDate().toString("yyyy/MM/dd"));
+    EXPECT_EQ(Label4(Label::EntryType)->text(), "是");
+    EXPECT_EQ(form->focusWidget(), Text3(0));
 
     // A full code moves on by itself; Enter moves on from the others.
-    QTest::keyClicks(form->Text3[0], "E0001");
-    EXPECT_TRUE(focusComesTo(form->Text3[1]));
-    EXPECT_EQ(form->Label4[2]->text(), "王小明");
-    EXPECT_EQ(form->Label4[3]->text(), "科員");
-    EXPECT_EQ(form->Label4[11]->text(), "3");
-    EXPECT_EQ(form->Label4[12]->text(), "0.6");
-    EXPECT_EQ(form->Label4[13]->text(), "2.2");
-    EXPECT_EQ(form->Label4[14]->text(), "0");  // an empty balance shows 0
-    QTest::keyClick(form->Text3[1], Qt::Key_Return);
-    EXPECT_TRUE(focusComesTo(form->Text3[2]));
+    QTest::keyClicks(Text3(0), "E0001");
+    EXPECT_TRUE(focusComesTo(Text3(1)));
+    EXPECT_EQ(Label4(Label::EmployeeName)->text(), "王小明");
+    EXPECT_EQ(Label4(Label::Title)->text(), "科員");
+    EXPECT_EQ(Label4(Label::ThisYearRestGranted)->text(), "3");
+    EXPECT_EQ(Label4(Label::ThisYearRestUsed)->text(), "0.6");
+    EXPECT_EQ(Label4(Label::ThisYearRestRemaining)->text(), "2.2");
+    EXPECT_EQ(Label4(Label::LastYearRestGranted)->text(), "0");  // an empty balance shows 0
+    QTest::keyClick(Text3(1), Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(Text3(2)));
     // The full leave code moves on to the start date; the claim box comes last.
-    QTest::keyClicks(form->Text3[2], "01");
-    EXPECT_TRUE(focusComesTo(form->TDBMask1[0]));
-    EXPECT_EQ(form->Label4[8]->text(), "特休");
+    QTest::keyClicks(Text3(2), "01");
+    EXPECT_TRUE(focusComesTo(TDBMask1(0)));
+    EXPECT_EQ(Label4(Label::LeaveTypeName)->text(), "特休");
     // The seventh digit moves on; the end date and the start of work are proposed.
-    QTest::keyClicks(form->TDBMask1[0], "1151214");
-    EXPECT_TRUE(focusComesTo(form->TDBTime1[0]));
-    EXPECT_EQ(form->TDBMask1[1]->Text(), "115/12/14");
-    EXPECT_EQ(form->TDBTime1[0]->Value(), QTime(8, 0));
-    QTest::keyClicks(form->TDBTime1[0], "130000");
-    QTest::keyClick(form->TDBTime1[0], Qt::Key_Return);
-    EXPECT_TRUE(focusComesTo(form->TDBMask1[1]));
-    QTest::keyClicks(form->TDBMask1[1], "1151216");
-    QTest::keyClick(form->TDBMask1[1], Qt::Key_Return);
-    EXPECT_TRUE(focusComesTo(form->TDBTime1[1]));
-    EXPECT_EQ(form->TDBTime1[1]->Value(), QTime(17, 0));  // the end of work of the end date
-    QTest::keyClicks(form->TDBTime1[1], "120000");
-    QTest::keyClick(form->TDBTime1[1], Qt::Key_Return);
-    EXPECT_TRUE(focusComesTo(form->Text3[4]));
-    form->Text3[4]->insert("家中有事");
-    QTest::keyClick(form->Text3[4], Qt::Key_Return);
-    EXPECT_TRUE(focusComesTo(form->Check2));
+    QTest::keyClicks(TDBMask1(0), "1151214");
+    EXPECT_TRUE(focusComesTo(TDBTime1(0)));
+    EXPECT_EQ(TDBMask1(1)->Text(), "115/12/14");
+    EXPECT_EQ(TDBTime1(0)->Value(), QTime(8, 0));
+    QTest::keyClicks(TDBTime1(0), "130000");
+    QTest::keyClick(TDBTime1(0), Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(TDBMask1(1)));
+    QTest::keyClicks(TDBMask1(1), "1151216");
+    QTest::keyClick(TDBMask1(1), Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(TDBTime1(1)));
+    EXPECT_EQ(TDBTime1(1)->Value(), QTime(17, 0));  // the end of work of the end date
+    QTest::keyClicks(TDBTime1(1), "120000");
+    QTest::keyClick(TDBTime1(1), Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(Text3(4)));
+    Text3(4)->insert("家中有事");
+    QTest::keyClick(Text3(4), Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(Check2()));
     const QStringList balances = shell.tdb.dump("Base06");
     click(Command::Store);
 
@@ -159,18 +160,18 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
                                    number + "|E0001|01|2026-12-15|08:00:00|17:00:00|8|1",
                                    number + "|E0001|01|2026-12-16|08:00:00|12:00:00|4|1"}));
     EXPECT_EQ(shell.tdb.dump("Base06"), balances);  // the entry never books a balance
-    EXPECT_EQ(form->Text3[3]->text(), "2");
+    EXPECT_EQ(Text3(3)->text(), "2");
     // The entry date and type read as a date and a mark, not as their stored forms.
     const QString entryDate = shell.tdb.scalar("SELECT TransDate FROM Holi03").toString();
-    EXPECT_EQ(form->Label4[9]->text(), QDate::fromString(entryDate.left(10), "yyyy-MM-dd").toString("yyyy/MM/dd"));
-    EXPECT_EQ(form->Label4[10]->text(), "是");
-    EXPECT_EQ(column(form->TDBGrid1[2], 2), (QStringList{"一", "二", "三"}));
-    EXPECT_EQ(column(form->TDBGrid1[2], 0), (QStringList{"特休", "特休", "特休"}));
-    EXPECT_EQ(form->Label4[13]->text(), "2.2");
+    EXPECT_EQ(Label4(Label::EntryDate)->text(), QDate::fromString(entryDate.left(10), "yyyy-MM-dd").toString("yyyy/MM/dd"));
+    EXPECT_EQ(Label4(Label::EntryType)->text(), "是");
+    EXPECT_EQ(column(TDBGrid1(2), 2), (QStringList{"一", "二", "三"}));
+    EXPECT_EQ(column(TDBGrid1(2), 0), (QStringList{"特休", "特休", "特休"}));
+    EXPECT_EQ(Label4(Label::ThisYearRestRemaining)->text(), "2.2");
     EXPECT_EQ(panel(1), "資料錄:1/1");
     EXPECT_EQ(panel(2), "");
     EXPECT_EQ(enabledCommands(2), (QList<int>{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
-    EXPECT_EQ(form->Label4[0]->text(), number);  // the stored application stays the current one
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), number);  // the stored application stays the current one
 
     // The evaluation sees the leave when the day is evaluated again: evaluated without it, the
     // absent Monday afternoon is an exception; with the days written again it is covered.
@@ -195,18 +196,18 @@ TEST_F(Form4EntryTest, TheClashQuestionAnsweredNoWritesNothingAndYesSaves)
     open();
     const QStringList before = leaveTables();
     click(Command::AddNew);
-    const QString number = form->Label4[0]->text();
+    const QString number = Label4(Label::ApplicationNo)->text();
     fill("E0001", "01", "1151215", "13:00", "1151215", "17:00");
     shell.dialogs.answers.push_back(Dialogs::Answer::No);
     click(Command::Store);
     EXPECT_EQ(messages(), QStringList{"警告訊息: 假單重複!!是否繼續存檔?"});
     EXPECT_EQ(leaveTables(), before);
-    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Browsing);
+    EXPECT_EQ(Data1(2)->EditMode(), EditMode::Browsing);
     EXPECT_EQ(panel(2), "");
-    EXPECT_EQ(form->Text3[0]->text(), "E0001");  // the stored application shows again
+    EXPECT_EQ(Text3(0)->text(), "E0001");  // the stored application shows again
 
     click(Command::AddNew);
-    EXPECT_EQ(form->Label4[0]->text(), number);  // the number is drawn again
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), number);  // the number is drawn again
     fill("E0001", "01", "1151215", "13:00", "1151215", "17:00");
     shell.dialogs.clear();
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
@@ -220,24 +221,24 @@ TEST_F(Form4EntryTest, AnEditMovingTheDatesRewritesTheDaysAndADeleteRemovesThem)
 {
     open();
     addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
-    const QString number = form->Label4[0]->text();
+    const QString number = Label4(Label::ApplicationNo)->text();
     addApplication("E0002", "1151214", "08:00", "1151214", "12:00");
 
     click(Command::First);
-    EXPECT_EQ(form->Label4[0]->text(), number);
-    EXPECT_EQ(column(form->TDBGrid1[2], 1), QStringList{"2026/12/14"});  // the days follow the move
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), number);
+    EXPECT_EQ(column(TDBGrid1(2), 1), QStringList{"2026/12/14"});  // the days follow the move
     click(Command::Edit);
     EXPECT_EQ(panel(2), "修改資料");
-    form->TDBMask1[0]->setValue("1151215");
-    form->TDBMask1[1]->setValue("1151216");
+    TDBMask1(0)->setValue("1151215");
+    TDBMask1(1)->setValue("1151216");
     shell.dialogs.clear();
     click(Command::Store);  // its own days do not clash
     EXPECT_EQ(messages(), QStringList());
     EXPECT_EQ(shell.tdb.dump("SELECT HoliDate, HoliHours FROM Holi04 WHERE BusNo = '" + number + "'"),
               (QStringList{"2026-12-15|8", "2026-12-16|8"}));
     EXPECT_EQ(shell.tdb.scalar("SELECT HoliHours FROM Holi03 WHERE BusNo = ?", {number}).toString(), "2");
-    EXPECT_EQ(column(form->TDBGrid1[2], 1), (QStringList{"2026/12/15", "2026/12/16"}));
-    EXPECT_EQ(form->Label4[0]->text(), number);
+    EXPECT_EQ(column(TDBGrid1(2), 1), (QStringList{"2026/12/15", "2026/12/16"}));
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), number);
 
     // No keeps everything; Yes removes the application and its days, and the last one shows.
     shell.dialogs.answers.push_back(Dialogs::Answer::No);
@@ -249,8 +250,8 @@ TEST_F(Form4EntryTest, AnEditMovingTheDatesRewritesTheDaysAndADeleteRemovesThem)
     EXPECT_EQ(messages(), QStringList{"確認刪除: 確定刪除這筆資料?"});
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03 WHERE BusNo = ?", {number}).toInt(), 0);
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi04 WHERE BusNo = ?", {number}).toInt(), 0);
-    EXPECT_EQ(column(form->TDBGrid1[2], 1), QStringList());
-    EXPECT_EQ(form->Text3[0]->text(), "E0002");
+    EXPECT_EQ(column(TDBGrid1(2), 1), QStringList());
+    EXPECT_EQ(Text3(0)->text(), "E0002");
     EXPECT_EQ(panel(1), "資料錄:1/1");
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
     click(Command::Delete);
@@ -264,7 +265,7 @@ TEST_F(Form4EntryTest, FindByNumberTellsAnUnknownOrNonNumericNumberAndKeepsTheDa
     exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, HoliHours) VALUES ('202612010001', 'E0001', '01', '2026-12-01', 8)");
     open();
     click(Command::First);
-    const QStringList listed = column(form->TDBGrid1[2], 7);
+    const QStringList listed = column(TDBGrid1(2), 7);
     for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>("")}) {
         shell.dialogs.inputs.push_back(answer);
         click(Command::Query);
@@ -276,15 +277,15 @@ TEST_F(Form4EntryTest, FindByNumberTellsAnUnknownOrNonNumericNumberAndKeepsTheDa
         shell.dialogs.inputs.push_back(QString(answer));
         click(Command::Query);
         EXPECT_EQ(messages(), QStringList{"錯誤訊息: 無此假單編號!請重新輸入"}) << answer;
-        EXPECT_EQ(form->Label4[0]->text(), "202612010001");
+        EXPECT_EQ(Label4(Label::ApplicationNo)->text(), "202612010001");
     }
     shell.dialogs.clear();
     shell.dialogs.inputs.push_back(QString(" 202612010002 "));
     click(Command::Query);
     EXPECT_EQ(messages(), QStringList());
-    EXPECT_EQ(form->Label4[0]->text(), "202612010002");
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), "202612010002");
     EXPECT_EQ(panel(1), "資料錄:2/2");
-    EXPECT_EQ(column(form->TDBGrid1[2], 7), listed);
+    EXPECT_EQ(column(TDBGrid1(2), 7), listed);
 
     // The employee's days, newest first; a click on a row makes its application current.
     clickFirstDayOf("E0001", "202612010001");
@@ -301,41 +302,41 @@ TEST_F(Form4EntryTest, AYearOfApplicationsIsFoundAddedToAndDeletedFromBeyondItsF
     shell.dialogs.inputs.push_back(QString("202600000650"));
     click(Command::Query);
     EXPECT_EQ(messages(), QStringList());
-    EXPECT_EQ(form->Label4[0]->text(), "202600000650");
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), "202600000650");
     EXPECT_EQ(panel(1), "資料錄:650/700");
     click(Command::Next);
-    EXPECT_EQ(form->Label4[0]->text(), "202600000651");
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), "202600000651");
 
     // A click on a day makes its application current, wherever it lies.
     click(Command::First);
     clickFirstDayOf("E0002", "202600000650");
 
     addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
-    const QString added = form->Label4[0]->text();
+    const QString added = Label4(Label::ApplicationNo)->text();
     EXPECT_EQ(panel(1), "資料錄:701/701");
-    EXPECT_EQ(form->Text3[0]->text(), "E0001");
+    EXPECT_EQ(Text3(0)->text(), "E0001");
     click(Command::Previous);
-    EXPECT_EQ(form->Label4[0]->text(), "202600000700");
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), "202600000700");
     click(Command::Next);
-    EXPECT_EQ(form->Label4[0]->text(), added);
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), added);
 
     // A delete at the end and one in the middle each leave the last application current.
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
     click(Command::Delete);
     EXPECT_EQ(panel(1), "資料錄:700/700");
-    EXPECT_EQ(form->Label4[0]->text(), "202600000700");
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), "202600000700");
     shell.dialogs.inputs.push_back(QString("202600000300"));
     click(Command::Query);
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
     click(Command::Delete);
     EXPECT_EQ(panel(1), "資料錄:699/699");
-    EXPECT_EQ(form->Label4[0]->text(), "202600000700");
+    EXPECT_EQ(Label4(Label::ApplicationNo)->text(), "202600000700");
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Holi03 WHERE BusNo IN ('202600000300', ?)", {added}).toInt(), 0);
     click(Command::Edit);
     fill("E0002", "01", "1151215", "08:00", "1151215", "17:00");
-    form->Text3[4]->setText("changed");
+    Text3(4)->setText("changed");
     click(Command::Store);
-    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Browsing) << messages().join('\n').toStdString();
+    EXPECT_EQ(Data1(2)->EditMode(), EditMode::Browsing) << messages().join('\n').toStdString();
     EXPECT_EQ(panel(1), "資料錄:699/699");
     EXPECT_EQ(shell.tdb.scalar("SELECT HoliDesc FROM Holi03 WHERE BusNo = '202600000700'").toString(), "changed");
 }
@@ -363,12 +364,12 @@ TEST_F(Form4EntryTest, ACancelledDayQueryLeavesTheDayGridAsItWas)
          "('202612010002', 'E0002', '01', '2026-12-02', 8)");
     open();
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
-    form->CmdHD->click();
-    ASSERT_EQ(column(form->TDBGrid1[2], 7), QStringList{"202612010001"});
+    CmdHD()->click();
+    ASSERT_EQ(column(TDBGrid1(2), 7), QStringList{"202612010001"});
     click(Command::Last);
-    ASSERT_EQ(column(form->TDBGrid1[2], 7), QStringList{"202612010002"});
-    form->CmdHD->click();  // cancelled
-    EXPECT_EQ(column(form->TDBGrid1[2], 7), QStringList{"202612010002"});
+    ASSERT_EQ(column(TDBGrid1(2), 7), QStringList{"202612010002"});
+    CmdHD()->click();  // cancelled
+    EXPECT_EQ(column(TDBGrid1(2), 7), QStringList{"202612010002"});
 }
 
 TEST_F(Form4EntryTest, EveryNameAndBalanceIsTheCurrentApplicationsEmployeesOrNothing)
@@ -379,22 +380,23 @@ TEST_F(Form4EntryTest, EveryNameAndBalanceIsTheCurrentApplicationsEmployeesOrNot
     open();
     const auto balances = [this] {
         QStringList shown;
-        for (int i = 11; i <= 13; ++i) shown << form->Label4[i]->text();
+        for (Label label : {Label::ThisYearRestGranted, Label::ThisYearRestUsed, Label::ThisYearRestRemaining})
+            shown << Label4(label)->text();
         return shown.join('|');
     };
     click(Command::First);
-    EXPECT_EQ(form->Label4[3]->text(), "科員");
+    EXPECT_EQ(Label4(Label::Title)->text(), "科員");
     EXPECT_EQ(balances(), "3|0.6|2.2");
     click(Command::Next);
-    EXPECT_EQ(form->Label4[2]->text(), "李大華");
-    EXPECT_EQ(form->Label4[3]->text(), "");
+    EXPECT_EQ(Label4(Label::EmployeeName)->text(), "李大華");
+    EXPECT_EQ(Label4(Label::Title)->text(), "");
     EXPECT_EQ(balances(), "1|0|1");
     click(Command::Next);
-    EXPECT_EQ(form->Label4[2]->text(), "");
+    EXPECT_EQ(Label4(Label::EmployeeName)->text(), "");
     EXPECT_EQ(balances(), "||");
     click(Command::First);
     click(Command::AddNew);  // a new application has no employee yet
-    EXPECT_EQ(form->Label4[3]->text(), "");
+    EXPECT_EQ(Label4(Label::Title)->text(), "");
     EXPECT_EQ(balances(), "||");
 }
 
@@ -402,21 +404,21 @@ TEST_F(Form4EntryTest, ACommittedSaveOrDeleteIsToldAsDoneWhenTheApplicationsCann
 {
     open();
     click(Command::AddNew);
-    const QString number = form->Label4[0]->text();
+    const QString number = Label4(Label::ApplicationNo)->text();
     fill("E0001", "01", "1151214", "08:00", "1151214", "17:00");
     // The application list's own connection now points at a file that is not there.
-    const QString file = form->Data1[2]->DatabaseName();
-    form->Data1[2]->setDatabaseName(QDir::current().filePath("gone/Quorin.mdb"));
+    const QString file = Data1(2)->DatabaseName();
+    Data1(2)->setDatabaseName(QDir::current().filePath("gone/Quorin.mdb"));
     click(Command::Store);
     EXPECT_EQ(messages(), (QStringList{"警告訊息: 假單 " + number + " 已存檔。", "異常警告: 資料庫開啟異常,請洽程式設計師"}));
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03 WHERE BusNo = ?", {number}).toInt(), 1);
-    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Browsing);
+    EXPECT_EQ(Data1(2)->EditMode(), EditMode::Browsing);
     EXPECT_EQ(enabledTabs(), (QList<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(enabledCommands(2).contains(Command::AddNew));
 
-    form->Data1[2]->setDatabaseName(file);
+    Data1(2)->setDatabaseName(file);
     click(Command::Refresh);
-    form->Data1[2]->setDatabaseName(QDir::current().filePath("gone/Quorin.mdb"));
+    Data1(2)->setDatabaseName(QDir::current().filePath("gone/Quorin.mdb"));
     shell.dialogs.clear();
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
     click(Command::Delete);
@@ -434,14 +436,14 @@ TEST_F(Form4EntryTest, AFailedSaveOrDeleteShowsTheDatabaseTextAndLeavesTheDataAs
     exec("CREATE TRIGGER refuse_days BEFORE DELETE ON Holi04 BEGIN SELECT RAISE(ABORT, 'leave days locked'); END");
     exec("CREATE TRIGGER refuse_new_days BEFORE INSERT ON Holi04 BEGIN SELECT RAISE(ABORT, 'leave days locked'); END");
     click(Command::Edit);
-    form->TDBMask1[1]->setValue("1151215");
+    TDBMask1(1)->setValue("1151215");
     shell.dialogs.clear();
     click(Command::Store);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].title, "錯誤訊息");
     EXPECT_TRUE(shell.dialogs.messages()[0].text.contains("leave days locked"));
-    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Changing);  // still editing, with what was typed
-    EXPECT_EQ(form->TDBMask1[1]->Text(), "115/12/15");
+    EXPECT_EQ(Data1(2)->EditMode(), EditMode::Changing);  // still editing, with what was typed
+    EXPECT_EQ(TDBMask1(1)->Text(), "115/12/15");
     EXPECT_EQ(applications(), before);
     EXPECT_EQ(days().size(), 1);
     click(Command::Cancel);
@@ -476,7 +478,7 @@ TEST_F(Form4EntryTest, ItsJumpsLandOnTheReportsAndTheExceptions)
 
 struct Refusal {
     const char* name;
-    std::function<void(Form4&)> change;  // made on an otherwise complete entry
+    std::function<void(const Form4Widgets&)> change;  // made on an otherwise complete entry
     const char* message;
     const char* focus;                   // the object name of the field that receives the focus
 };
@@ -491,12 +493,12 @@ TEST_P(Form4EntryRefusal, LeavesTheEntryPendingAndWritesNothing)
     const QStringList before = leaveTables();
     click(Command::Edit);
     fill("E0001", "01", "1151214", "08:00", "1151214", "17:00");
-    GetParam().change(*form);
+    GetParam().change(*this);
     shell.dialogs.clear();
     click(Command::Store);
     EXPECT_EQ(messages(), QStringList{GetParam().message});
     EXPECT_EQ(leaveTables(), before);
-    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Changing);
+    EXPECT_EQ(Data1(2)->EditMode(), EditMode::Changing);
     EXPECT_EQ(form->focusWidget()->objectName(), GetParam().focus);
 }
 
@@ -504,18 +506,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Form4EntryRefusal,
     ::testing::Values(
         // 30 February: the picker still holds the stored date, which must not be saved.
-        Refusal{"InvalidStartDate", [](Form4& f) { f.TDBMask1[0]->setValue("1150230"); },
+        Refusal{"InvalidStartDate", [](const Form4Widgets& f) { f.TDBMask1(0)->setValue("1150230"); },
                 "警告訊息: 日期格式輸入錯誤,請重新輸入", "TDBMask1_0"},
-        Refusal{"IncompleteEndDate", [](Form4& f) { f.TDBMask1[1]->setValue("11512"); },
+        Refusal{"IncompleteEndDate", [](const Form4Widgets& f) { f.TDBMask1(1)->setValue("11512"); },
                 "警告訊息: 日期格式輸入錯誤,請重新輸入", "TDBMask1_1"},
-        Refusal{"UnknownEmployee", [](Form4& f) { f.Text3[0]->setText("E0009"); },
+        Refusal{"UnknownEmployee", [](const Form4Widgets& f) { f.Text3(0)->setText("E0009"); },
                 "警告訊息: 無此【員工代碼】,請重新輸入", "Text3_0"},
-        Refusal{"EmptyEmployee", [](Form4& f) { f.Text3[0]->clear(); }, "警告訊息: 無此【員工代碼】,請重新輸入", "Text3_0"},
-        Refusal{"NoEndTime", [](Form4& f) { f.TDBTime1[1]->setValue(QTime()); f.Text3[4]->setFocus(); },
+        Refusal{"EmptyEmployee", [](const Form4Widgets& f) { f.Text3(0)->clear(); }, "警告訊息: 無此【員工代碼】,請重新輸入", "Text3_0"},
+        Refusal{"NoEndTime", [](const Form4Widgets& f) { f.TDBTime1(1)->setValue(QTime()); f.Text3(4)->setFocus(); },
                 "錯誤訊息: 部份欄位未輸入所以存檔不成功,請重新輸入...", "Text3_4"},
-        Refusal{"EndBeforeStart", [](Form4& f) { f.TDBMask1[1]->setValue("1151213"); },
+        Refusal{"EndBeforeStart", [](const Form4Widgets& f) { f.TDBMask1(1)->setValue("1151213"); },
                 "警告訊息: 終止日期不可小於開始日期,請重新輸入", "TDBMask1_1"},
-        Refusal{"UnknownLeaveCode", [](Form4& f) { f.Text3[2]->setText("77"); f.Text3[4]->setFocus(); },
+        Refusal{"UnknownLeaveCode", [](const Form4Widgets& f) { f.Text3(2)->setText("77"); f.Text3(4)->setFocus(); },
                 "錯誤訊息: 無此假別代碼,請重新輸入......", "Text3_4"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
@@ -523,45 +525,45 @@ TEST_F(Form4EntryTest, LeavingAnUnknownEmployeeWarnsAndLooksUpACancelledLookupKe
 {
     open();
     click(Command::AddNew);
-    QTest::keyClicks(form->Text3[0], "E0009");  // moves on: the warning comes on leaving
+    QTest::keyClicks(Text3(0), "E0009");  // moves on: the warning comes on leaving
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.dialogs.messages().empty(); }, 2000));
     EXPECT_EQ(messages(), QStringList{"警告訊息: 無此【員工代碼】,請重新輸入"});
-    EXPECT_EQ(form->Text3[0]->text(), "E0009");  // the lookup was cancelled
-    EXPECT_TRUE(focusComesTo(form->Text3[0]));
+    EXPECT_EQ(Text3(0)->text(), "E0009");  // the lookup was cancelled
+    EXPECT_TRUE(focusComesTo(Text3(0)));
 
     shell.dialogs.clear();
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0002"));
-    QTest::keyClick(form->Text3[0], Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Text3[0]->text() == "E0002"; }, 2000));
-    EXPECT_EQ(form->Label4[2]->text(), "李大華");
-    EXPECT_TRUE(focusComesTo(form->Text3[0]));
+    QTest::keyClick(Text3(0), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Text3(0)->text() == "E0002"; }, 2000));
+    EXPECT_EQ(Label4(Label::EmployeeName)->text(), "李大華");
+    EXPECT_TRUE(focusComesTo(Text3(0)));
 }
 
 TEST_F(Form4EntryTest, AnUnknownDeputyOnlyWarnsAndAnEmptyOneNamesNobody)
 {
     open();
     click(Command::AddNew);
-    form->Text3[0]->setText("E0001");
-    form->Text3[1]->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(form->Text3[1], "E0009");  // full: moves on, and leaving warns
-    EXPECT_TRUE(focusComesTo(form->Text3[2]));
+    Text3(0)->setText("E0001");
+    Text3(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Text3(1), "E0009");  // full: moves on, and leaving warns
+    EXPECT_TRUE(focusComesTo(Text3(2)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.dialogs.messages().empty(); }, 2000));
     QApplication::processEvents();
     EXPECT_EQ(messages(), QStringList{"警告訊息: 無此【員工代碼】,請重新輸入"});
     EXPECT_EQ(shell.dialogs.shown.size(), 1u);  // no lookup opens
-    EXPECT_EQ(form->focusWidget(), form->Text3[2]);  // and the focus stays where the clerk sent it
+    EXPECT_EQ(form->focusWidget(), Text3(2));  // and the focus stays where the clerk sent it
 
     // Back in the box, the clerk empties it and leaves by keyboard: no deputy, no warning.
     shell.dialogs.clear();
-    QTest::keyClick(form->Text3[2], Qt::Key_Backtab);
-    ASSERT_TRUE(focusComesTo(form->Text3[1]));
-    form->Text3[1]->selectAll();
-    QTest::keyClick(form->Text3[1], Qt::Key_Delete);
-    QTest::keyClick(form->Text3[1], Qt::Key_Return);
-    EXPECT_TRUE(focusComesTo(form->Text3[2]));
+    QTest::keyClick(Text3(2), Qt::Key_Backtab);
+    ASSERT_TRUE(focusComesTo(Text3(1)));
+    Text3(1)->selectAll();
+    QTest::keyClick(Text3(1), Qt::Key_Delete);
+    QTest::keyClick(Text3(1), Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(Text3(2)));
     QApplication::processEvents();
     EXPECT_EQ(messages(), QStringList());
-    EXPECT_EQ(form->Label4[7]->text(), "");
+    EXPECT_EQ(Label4(Label::DeputyName)->text(), "");
     EXPECT_EQ(form->CheckCode, 0);
 }
 
@@ -580,22 +582,22 @@ TEST_P(Form4PickedDate, ProposesTheTimesOfTheChosenDay)
     const PickedDate& c = GetParam();
     open();
     if (c.pair == 2) {
-        form->SSTab1->setTab(Form4::kBatchTab);
-        form->CmdBat[0]->click();
+        SSTab1()->setTab(Form4::kBatchTab);
+        CmdBat(0)->click();
     } else {
         click(Command::AddNew);
-        form->Text3[0]->setText("E0001");
+        Text3(0)->setText("E0001");
         // Times typed before the date was chosen.
-        form->TDBTime1[0]->setValue(QTime(13, 0));
-        form->TDBTime1[1]->setValue(QTime(12, 0));
+        TDBTime1(0)->setValue(QTime(13, 0));
+        TDBTime1(1)->setValue(QTime(12, 0));
     }
-    DatePicker* picker = form->TDBDate1[c.pair];
+    DatePicker* picker = TDBDate1(c.pair);
     picker->dropDownButton()->click();
     ASSERT_TRUE(picker->calendar()->isVisible());
     emit picker->calendar()->clicked(QDate(2026, 12, 15));
-    EXPECT_EQ(form->TDBMask1[c.pair]->Text(), "115/12/15");
+    EXPECT_EQ(TDBMask1(c.pair)->Text(), "115/12/15");
     QList<QTime> times;
-    for (TimeField* time : form->TDBTime1) times << time->Value();
+    for (int k = 0; k < 4; ++k) times << TDBTime1(k)->Value();
     EXPECT_EQ(times, c.times);
     EXPECT_EQ(messages(), QStringList());
 }
@@ -614,43 +616,43 @@ TEST_F(Form4EntryTest, F4InACodeFieldOpensItsLookupAndACancelledOneKeepsTheField
 {
     open();
     // Browsing: the frame is shut and F4 opens nothing.
-    QTest::keyClick(form->Text3[0], Qt::Key_F4);
+    QTest::keyClick(Text3(0), Qt::Key_F4);
     EXPECT_TRUE(shell.dialogs.shown.empty());
 
     click(Command::AddNew);
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0002"));
-    QTest::keyClick(form->Text3[0], Qt::Key_F4);
-    EXPECT_EQ(form->Text3[0]->text(), "E0002");
-    EXPECT_EQ(form->Label4[2]->text(), "李大華");
-    EXPECT_TRUE(focusComesTo(form->Text3[1]));  // the chosen code moves on as Enter does
+    QTest::keyClick(Text3(0), Qt::Key_F4);
+    EXPECT_EQ(Text3(0)->text(), "E0002");
+    EXPECT_EQ(Label4(Label::EmployeeName)->text(), "李大華");
+    EXPECT_TRUE(focusComesTo(Text3(1)));  // the chosen code moves on as Enter does
 
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("E0001"));
-    QTest::keyClick(form->Text3[1], Qt::Key_F4);
-    EXPECT_EQ(form->Text3[1]->text(), "E0001");
-    EXPECT_TRUE(focusComesTo(form->Text3[2]));
+    QTest::keyClick(Text3(1), Qt::Key_F4);
+    EXPECT_EQ(Text3(1)->text(), "E0001");
+    EXPECT_TRUE(focusComesTo(Text3(2)));
 
-    form->Text3[2]->setText("03");
-    form->Text3[2]->setFocus();
-    QTest::keyClick(form->Text3[2], Qt::Key_F4);  // cancelled: the code stays, so does the focus
-    EXPECT_EQ(form->Text3[2]->text(), "03");
-    EXPECT_EQ(form->focusWidget(), form->Text3[2]);
+    Text3(2)->setText("03");
+    Text3(2)->setFocus();
+    QTest::keyClick(Text3(2), Qt::Key_F4);  // cancelled: the code stays, so does the focus
+    EXPECT_EQ(Text3(2)->text(), "03");
+    EXPECT_EQ(form->focusWidget(), Text3(2));
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("01"));
-    QTest::keyClick(form->Text3[2], Qt::Key_F4);
-    EXPECT_EQ(form->Text3[2]->text(), "01");
-    EXPECT_EQ(form->Label4[8]->text(), "特休");
+    QTest::keyClick(Text3(2), Qt::Key_F4);
+    EXPECT_EQ(Text3(2)->text(), "01");
+    EXPECT_EQ(Label4(Label::LeaveTypeName)->text(), "特休");
     ASSERT_EQ(shell.dialogs.shown.size(), 4u);
     for (const auto& shown : shell.dialogs.shown) EXPECT_EQ(shown.kind, "modal");
     click(Command::Cancel);
 
-    form->SSTab1->setTab(Form4::kBatchTab);
-    form->CmdBat[0]->click();
-    form->Text8[0]->setFocus();
+    SSTab1()->setTab(Form4::kBatchTab);
+    CmdBat(0)->click();
+    Text8(0)->setFocus();
     shell.dialogs.clear();
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("09"));
-    QTest::keyClick(form->Text8[0], Qt::Key_F4);
-    EXPECT_EQ(form->Text8[0]->text(), "09");
-    EXPECT_EQ(form->Label40->text(), "公假");
-    EXPECT_TRUE(focusComesTo(form->TDBMask1[2]));
+    QTest::keyClick(Text8(0), Qt::Key_F4);
+    EXPECT_EQ(Text8(0)->text(), "09");
+    EXPECT_EQ(Label40()->text(), "公假");
+    EXPECT_TRUE(focusComesTo(TDBMask1(2)));
     EXPECT_EQ(messages(), QStringList());
 }
 
@@ -658,14 +660,14 @@ TEST_F(Form4EntryTest, ASaveShowsTheEmployeesBalancesAsStoredNow)
 {
     open();
     addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
-    EXPECT_EQ(form->Label4[13]->text(), "2.2");
+    EXPECT_EQ(Label4(Label::ThisYearRestRemaining)->text(), "2.2");
     // The batch (or anything else) has booked leave on him since his balances were shown.
     exec("UPDATE Base06 SET ThisYearUse = 1.6, ThisYearLeft = 1.2 WHERE EmpNo = 'E0001'");
     click(Command::Edit);
     click(Command::Store);
     EXPECT_EQ(messages(), QStringList());
-    EXPECT_EQ(form->Label4[12]->text(), "1.6");
-    EXPECT_EQ(form->Label4[13]->text(), "1.2");
+    EXPECT_EQ(Label4(Label::ThisYearRestUsed)->text(), "1.6");
+    EXPECT_EQ(Label4(Label::ThisYearRestRemaining)->text(), "1.2");
 }
 
 TEST_F(Form4EntryTest, AnEmptiedDateIsMissingInputNotTheDateItShowedBefore)
@@ -674,12 +676,12 @@ TEST_F(Form4EntryTest, AnEmptiedDateIsMissingInputNotTheDateItShowedBefore)
     addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
     const QStringList before = leaveTables();
     click(Command::Edit);
-    form->TDBMask1[1]->setValue(QString());  // its picker still holds 14 December
+    TDBMask1(1)->setValue(QString());  // its picker still holds 14 December
     shell.dialogs.clear();
     click(Command::Store);
     EXPECT_EQ(messages(), QStringList{"錯誤訊息: 部份欄位未輸入所以存檔不成功,請重新輸入..."});
     EXPECT_EQ(leaveTables(), before);
-    EXPECT_EQ(form->Data1[2]->EditMode(), EditMode::Changing);
+    EXPECT_EQ(Data1(2)->EditMode(), EditMode::Changing);
 }
 
 // --- The batch ------------------------------------------------------------------------------
@@ -699,24 +701,24 @@ class Form4Batch : public Form4EntryTest, public ::testing::WithParamInterface<B
 protected:
     void startAndChoose(const QStringList& chosen)
     {
-        form->SSTab1->setTab(Form4::kBatchTab);
-        form->CmdBat[0]->click();
+        SSTab1()->setTab(Form4::kBatchTab);
+        CmdBat(0)->click();
         for (const QString& empNo : chosen)
-            for (int i = 0; i < form->List1->count(); ++i)
-                if (form->List1->item(i)->data(EmployeePickerLists::kEmpNoRole).toString() == empNo) {
-                    form->List1->setCurrentRow(i);
-                    form->CMDCTRL[0]->click();
+            for (int i = 0; i < List1()->count(); ++i)
+                if (List1()->item(i)->data(EmployeePickerLists::kEmpNoRole).toString() == empNo) {
+                    List1()->setCurrentRow(i);
+                    CMDCTRL(0)->click();
                     break;
                 }
     }
     void typeLeave(const char* holiNo)
     {
-        form->Text8[0]->setText(holiNo);
-        form->TDBMask1[2]->setFocus();
-        QTest::keyClicks(form->TDBMask1[2], "1151214");
-        QTest::keyClick(form->TDBMask1[2], Qt::Key_Return);  // leaving proposes the first slot's times
-        ASSERT_TRUE(focusComesTo(form->TDBTime1[2]));
-        ASSERT_EQ(form->TDBTime1[3]->Value(), QTime(17, 0));
+        Text8(0)->setText(holiNo);
+        TDBMask1(2)->setFocus();
+        QTest::keyClicks(TDBMask1(2), "1151214");
+        QTest::keyClick(TDBMask1(2), Qt::Key_Return);  // leaving proposes the first slot's times
+        ASSERT_TRUE(focusComesTo(TDBTime1(2)));
+        ASSERT_EQ(TDBTime1(3)->Value(), QTime(17, 0));
     }
 };
 
@@ -724,23 +726,23 @@ TEST_F(Form4Batch, TheKeyboardGoesFromTheListsThroughTheFields)
 {
     open();
     startAndChoose({});
-    ASSERT_EQ(form->focusWidget(), form->List1);
-    QTest::keyClick(form->List1, Qt::Key_Return);  // E0001 chosen
-    EXPECT_EQ(form->List2->count(), 1);
-    for (QWidget* next : std::initializer_list<QWidget*>{form->List2, form->Text8[0]}) {
+    ASSERT_EQ(form->focusWidget(), List1());
+    QTest::keyClick(List1(), Qt::Key_Return);  // E0001 chosen
+    EXPECT_EQ(List2()->count(), 1);
+    for (QWidget* next : std::initializer_list<QWidget*>{List2(), Text8(0)}) {
         QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(focusComesTo(next));
     }
-    QTest::keyClicks(form->Text8[0], "09");
-    QTest::keyClick(form->Text8[0], Qt::Key_Return);
-    EXPECT_TRUE(focusComesTo(form->TDBMask1[2]));
-    QTest::keyClicks(form->TDBMask1[2], "1151214");
-    QTest::keyClick(form->TDBMask1[2], Qt::Key_Return);
-    EXPECT_TRUE(focusComesTo(form->TDBTime1[2]));
-    QTest::keyClick(form->TDBTime1[2], Qt::Key_Return);
-    EXPECT_TRUE(focusComesTo(form->TDBTime1[3]));
-    EXPECT_EQ(form->TDBTime1[2]->Value(), QTime(8, 0));
-    EXPECT_EQ(form->TDBTime1[3]->Value(), QTime(17, 0));
+    QTest::keyClicks(Text8(0), "09");
+    QTest::keyClick(Text8(0), Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(TDBMask1(2)));
+    QTest::keyClicks(TDBMask1(2), "1151214");
+    QTest::keyClick(TDBMask1(2), Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(TDBTime1(2)));
+    QTest::keyClick(TDBTime1(2), Qt::Key_Return);
+    EXPECT_TRUE(focusComesTo(TDBTime1(3)));
+    EXPECT_EQ(TDBTime1(2)->Value(), QTime(8, 0));
+    EXPECT_EQ(TDBTime1(3)->Value(), QTime(17, 0));
 }
 
 TEST_P(Form4Batch, BooksEveryChosenEmployeeOrNone)
@@ -749,22 +751,22 @@ TEST_P(Form4Batch, BooksEveryChosenEmployeeOrNone)
     if (*c.setup) exec(c.setup);
     open();
     startAndChoose(c.chosen);
-    EXPECT_EQ(form->Label3[1]->text(), QString::number(c.chosen.size()));
+    EXPECT_EQ(Label3(1)->text(), QString::number(c.chosen.size()));
     typeLeave(c.holiNo);
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
-    form->CmdBat[1]->click();
+    CmdBat(1)->click();
     QStringList expected{"警告訊息: 是否確定執行假單批次 ?"};
     if (*c.message) expected << QString("錯誤訊息: ") + c.message;
     EXPECT_EQ(messages(), expected);
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, ThisYearUse, ThisYearLeft, LeaveUse, LeaveLeft FROM Base06"), c.balances);
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03").toInt(), c.applications);
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi04").toInt(), c.applications);
-    EXPECT_EQ(form->List2->currentRow(), c.selected);
+    EXPECT_EQ(List2()->currentRow(), c.selected);
     // Back to idle.
-    EXPECT_TRUE(form->CmdBat[0]->isEnabled());
-    EXPECT_FALSE(form->CmdBat[1]->isEnabled());
+    EXPECT_TRUE(CmdBat(0)->isEnabled());
+    EXPECT_FALSE(CmdBat(1)->isEnabled());
     EXPECT_EQ(enabledTabs(), (QList<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_TRUE(form->StbTool->exitRaised());
+    EXPECT_TRUE(StbTool()->exitRaised());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -794,20 +796,20 @@ TEST_F(Form4Batch, EntriesCarryTheirCodesWhateverTheirLength)
     open();
     startAndChoose({"E01", "E000123"});
     QStringList offered;
-    for (int i = 0; i < form->List1->count(); ++i) offered << form->List1->item(i)->text();
+    for (int i = 0; i < List1()->count(); ++i) offered << List1()->item(i)->text();
     EXPECT_EQ(offered, (QStringList{"E0001  王小明", "E0002  李大華"}));  // those who left are not offered
-    EXPECT_EQ(form->List2->item(0)->text(), "E01  短碼");
+    EXPECT_EQ(List2()->item(0)->text(), "E01  短碼");
     typeLeave("09");
-    form->TDBTime1[2]->setValue(QTime(8, 0, 30));
+    TDBTime1(2)->setValue(QTime(8, 0, 30));
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
-    form->CmdBat[1]->click();
-    const QString stamp = form->Label16->text();
+    CmdBat(1)->click();
+    const QString stamp = Label16()->text();
     EXPECT_FALSE(stamp.isEmpty());
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndTime, HoliHours, Account, TransType FROM Holi03"),
               (QStringList{"E01|09|2026-12-14|08:00:00|17:00:00|1|admin|1", "E000123|09|2026-12-14|08:00:00|17:00:00|1|admin|1"}));
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo FROM Holi04 ORDER BY rowid"), (QStringList{"E01", "E000123"}));
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(DISTINCT TransDate) FROM Holi03").toInt(), 1);
-    EXPECT_EQ(form->Text8[1]->text(), "1");
+    EXPECT_EQ(Text8(1)->text(), "1");
 }
 
 TEST_F(Form4Batch, ARunIsRefusedForMissingInputAndAnInvalidDate)
@@ -815,29 +817,29 @@ TEST_F(Form4Batch, ARunIsRefusedForMissingInputAndAnInvalidDate)
     open();
     startAndChoose({});
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
-    form->CmdBat[1]->click();
+    CmdBat(1)->click();
     EXPECT_EQ(messages(), (QStringList{"警告訊息: 是否確定執行假單批次 ?", "錯誤訊息: 請選擇員工代碼....",
                                        "錯誤訊息: 部份欄位未輸入所以存檔不成功,請重新輸入..."}));
-    EXPECT_TRUE(form->CmdBat[0]->isEnabled());
+    EXPECT_TRUE(CmdBat(0)->isEnabled());
 
     // A date no longer shown as its picker's is refused with the batch kept open.
     startAndChoose({"E0001"});
     typeLeave("09");
-    form->TDBMask1[2]->setValue("1150230");
+    TDBMask1(2)->setValue("1150230");
     shell.dialogs.clear();
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
-    form->CmdBat[1]->click();
+    CmdBat(1)->click();
     EXPECT_EQ(messages(), (QStringList{"警告訊息: 是否確定執行假單批次 ?", "警告訊息: 日期格式輸入錯誤,請重新輸入"}));
-    EXPECT_EQ(form->focusWidget(), form->TDBMask1[2]);
-    EXPECT_TRUE(form->CmdBat[1]->isEnabled());
+    EXPECT_EQ(form->focusWidget(), TDBMask1(2));
+    EXPECT_TRUE(CmdBat(1)->isEnabled());
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03").toInt(), 0);
 
     // Answering No writes nothing and keeps the lists.
     shell.dialogs.clear();
     shell.dialogs.answers.push_back(Dialogs::Answer::No);
-    form->CmdBat[1]->click();
-    EXPECT_EQ(form->List2->count(), 1);
-    EXPECT_FALSE(form->CmdBat[1]->isEnabled());
+    CmdBat(1)->click();
+    EXPECT_EQ(List2()->count(), 1);
+    EXPECT_FALSE(CmdBat(1)->isEnabled());
     EXPECT_EQ(shell.tdb.scalar("SELECT COUNT(*) FROM Holi03").toInt(), 0);
 }
 
@@ -853,8 +855,8 @@ TEST_F(Form4EntryTest, TheDayGridOfALongLeaveShowsItsNumbersWhole)
     open();
     click(Command::First);
     QApplication::processEvents();
-    ASSERT_TRUE(form->TDBGrid1[2]->verticalScrollBar()->isVisible());
-    EXPECT_EQ(cutShortCells(form->TDBGrid1[2]), QStringList());
+    ASSERT_TRUE(TDBGrid1(2)->verticalScrollBar()->isVisible());
+    EXPECT_EQ(cutShortCells(TDBGrid1(2)), QStringList());
 }
 
 TEST_F(Form4EntryTest, TabsTwoAndThreeShowTheirTextsInFull)
@@ -872,12 +874,12 @@ TEST_F(Form4EntryTest, TabsTwoAndThreeShowTheirTextsInFull)
     EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
     EXPECT_TRUE(form->grab().save(Screenshot::path("quorin_form4_entry_tab2_editing.png")));
     click(Command::Cancel);
-    form->SSTab1->setTab(Form4::kBatchTab);
-    form->CmdBat[0]->click();
-    form->List1->setCurrentRow(0);
-    form->CMDCTRL[0]->click();
-    form->Text8[0]->setText("01");
-    EXPECT_EQ(form->Label40->text(), "特休");
+    SSTab1()->setTab(Form4::kBatchTab);
+    CmdBat(0)->click();
+    List1()->setCurrentRow(0);
+    CMDCTRL(0)->click();
+    Text8(0)->setText("01");
+    EXPECT_EQ(Label40()->text(), "特休");
     QApplication::processEvents();  // the layouts take the new texts' sizes
     EXPECT_EQ(cutShortCellsOfWindow(form), QStringList());
     EXPECT_TRUE(form->grab().save(Screenshot::path("quorin_form4_entry_tab3.png")));

@@ -1,12 +1,10 @@
 #pragma once
 // The leave window opened through the shell on a fresh database, with what its tests read off it:
-// commands and tabs enabled, status-bar panels, grid columns, and waits for the focus.
+// its widgets by name (Form4Widgets), commands and tabs enabled, status-bar panels, grid columns,
+// and waits for the focus.
 #include "app/MainWindowState.h"
-#include "kit/RecordCommandBar.h"
-#include "leave/Form4.h"
-#include "platform/controls/Grid.h"
-#include "platform/controls/TabControl.h"
 #include "services/Module1.h"
+#include "support/Form4Widgets.h"
 #include "support/RecordWindowProbes.h"
 #include "support/ShellHarness.h"
 
@@ -14,10 +12,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-class LeaveWindowTest : public ::testing::Test {
+class LeaveWindowTest : public ::testing::Test, public Form4Widgets {
 protected:
     ShellHarness shell;
-    Form4* form = nullptr;
 
     void SetUp() override { ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString(); }
 
@@ -30,10 +27,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
     }
     void exec(const QString& sql, const QVariantList& params = {}) { ASSERT_TRUE(shell.tdb.exec(sql, params)) << sql.toStdString(); }
-    void click(int tab, int command) { form->CtrlCmd[tab]->CtrlCmd(command)->click(); }
-    QList<int> enabledCommands(int tab) { return RecordWindowProbes::enabledCommands(*form->CtrlCmd[tab]); }
-    QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*form->SSTab1); }
-    QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
+    void click(int tab, int command) { CtrlCmd(tab)->CtrlCmd(command)->click(); }
+    QList<int> enabledCommands(int tab) { return RecordWindowProbes::enabledCommands(*CtrlCmd(tab)); }
+    QList<int> enabledTabs() { return RecordWindowProbes::enabledTabs(*SSTab1()); }
+    QString panel(int index) { return StbTool()->Panels(index)->Text(); }
     static QStringList column(Grid* grid, int c)
     {
         QStringList shown;
