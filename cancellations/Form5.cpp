@@ -53,12 +53,12 @@ Form5::Form5(QWidget* parent)
       Parts(this, &CheckCode, [this](int k) { TDBMask1_Change(k); }, [this](int k, int key) { TDBMask1_KeyDown(k, key); })
 {
     setObjectName(QStringLiteral("Form5"));
-    SSTab1->addTab(buildReasonsTab(), QStringLiteral("註銷原因"));
-    SSTab1->addTab(buildBatchTab(), QStringLiteral("註銷批次"));
-    SSTab1->addTab(buildRecordsTab(), QStringLiteral("註銷明細"));
-    SSTab1->addTab(buildCountsTab(), QStringLiteral("註銷查詢"));
-    connect(SSTab1, &TabControl::Click, this, &Form5::SSTab1_Click);
-    connect(StbTool, &RecordStatusBar::exitClicked, this, &Form5::StbTool_PanelClick);
+    Parts.SSTab1()->addTab(buildReasonsTab(), QStringLiteral("註銷原因"));
+    Parts.SSTab1()->addTab(buildBatchTab(), QStringLiteral("註銷批次"));
+    Parts.SSTab1()->addTab(buildRecordsTab(), QStringLiteral("註銷明細"));
+    Parts.SSTab1()->addTab(buildCountsTab(), QStringLiteral("註銷查詢"));
+    connect(Parts.SSTab1(), &TabControl::Click, this, &Form5::SSTab1_Click);
+    connect(Parts.StbTool(), &RecordStatusBar::exitClicked, this, &Form5::StbTool_PanelClick);
     setEnterOrder();
     Parts.layOut(this);
 }
@@ -67,8 +67,8 @@ Form5::~Form5() = default;
 
 QToolButton* Form5::addSearch(int index, QWidget* parent)
 {
-    // The employee lookups are buttons 0 and 1, the reason lookups the others.
-    const QString toolTip = index < 2 ? QStringLiteral("員工代碼查詢") : QStringLiteral("註銷代碼查詢");
+    const bool employee = index == kRecordEmployeeSearch || index == kCountsEmployeeSearch;
+    const QString toolTip = employee ? QStringLiteral("員工代碼查詢") : QStringLiteral("註銷代碼查詢");
     Search[index] = LookupDialog::makeButton(parent, index, toolTip);
     connect(Search[index], &QToolButton::clicked, this, [this, index] { Search_Click(index); });
     return Search[index];
@@ -85,11 +85,11 @@ QWidget* Form5::buildReasonsTab()
     TDBGrid1->setColumnWidth(0, 90);
     TDBGrid1->setColumnWidth(1, 220);
     TDBGrid1->horizontalHeader()->setStretchLastSection(true);
-    TDBGrid1->setDataSource(Data1[0]);
+    TDBGrid1->setDataSource(Parts.Data1(kReasonsTab));
 
     auto* frame = new QGroupBox(QStringLiteral("編輯區"), page);
-    frame->setObjectName(QStringLiteral("Frame1_0"));
-    Frame1[0] = frame;
+    frame->setObjectName(QStringLiteral("Frame1_%1").arg(kReasonsTab));
+    Frame1[kReasonsTab] = frame;
     auto* form = new QGridLayout(frame);
     const struct {
         const char16_t* caption;
@@ -101,7 +101,7 @@ QWidget* Form5::buildReasonsTab()
         Text1[i] = lineEdit(frame, QStringLiteral("Text1_%1").arg(i), fields[i].length, fields[i].width);
         form->addWidget(caption(QString::fromUtf16(fields[i].caption), frame), i, 0);
         form->addWidget(Text1[i], i, 1, Qt::AlignLeft);
-        Data1[0]->bind(Text1[i], QString::fromLatin1(fields[i].column));
+        Parts.Data1(kReasonsTab)->bind(Text1[i], QString::fromLatin1(fields[i].column));
         EnterToTab::install(Text1[i]);
     }
     form->setColumnStretch(1, 1);
@@ -121,8 +121,8 @@ QWidget* Form5::buildReasonsTab()
 QWidget* Form5::buildRecordsTab()
 {
     auto* page = new QWidget;
-    Grid* grid = TDBG1[0] = new Grid(page);
-    grid->setObjectName(QStringLiteral("TDBG1_0"));
+    Grid* grid = TDBG1[kRecordsGrid] = new Grid(page);
+    grid->setObjectName(QStringLiteral("TDBG1_%1").arg(kRecordsGrid));
     grid->addColumn(QStringLiteral("員工碼"), QStringLiteral("EmpNo"));
     grid->addColumn(QStringLiteral("姓名"), QStringLiteral("EmpNo"));
     grid->addColumn(QStringLiteral("註銷日期"), QStringLiteral("CnlDate")).setNumberFormat(QStringLiteral("Short Date"));
@@ -130,39 +130,39 @@ QWidget* Form5::buildRecordsTab()
         grid->addColumn(QString::fromUtf16(kSlotCaptions[slot - 1]).chopped(1), QStringLiteral("CnlNo%1").arg(slot));
     grid->addColumn(QStringLiteral("登錄人員"), QStringLiteral("Account"));
     grid->addColumn(QStringLiteral("輸入時間"), QStringLiteral("TransDate")).setFormat(&EntryTime::text);
-    grid->setDataSource(Data1[2]);
+    grid->setDataSource(Parts.Data1(kRecordsTab));
 
     auto* frame = new QGroupBox(QStringLiteral("編輯區"), page);
-    frame->setObjectName(QStringLiteral("Frame1_2"));
-    Frame1[2] = frame;
+    frame->setObjectName(QStringLiteral("Frame1_%1").arg(kRecordsTab));
+    Frame1[kRecordsTab] = frame;
     auto* form = new QGridLayout(frame);
     form->setVerticalSpacing(3);
     form->setContentsMargins(6, 4, 6, 4);
 
-    Text5[0] = lineEdit(frame, QStringLiteral("Text5_0"), 10, 80);
+    Text5[kRecordEmployee] = lineEdit(frame, QStringLiteral("Text5_%1").arg(kRecordEmployee), 10, 80);
     Label4_96 = valueLabel(frame, QStringLiteral("Label4_96"), 90);
     auto* employee = new QHBoxLayout;
-    employee->addWidget(Text5[0]);
-    employee->addWidget(addSearch(0, frame));
+    employee->addWidget(Text5[kRecordEmployee]);
+    employee->addWidget(addSearch(kRecordEmployeeSearch, frame));
     employee->addWidget(Label4_96, 1);
     form->addWidget(caption(QStringLiteral("員工代號："), frame), 0, 0);
     form->addLayout(employee, 0, 1);
-    Parts.addDatePair(1, frame);
+    Parts.addDatePair(RecordTabsParts::kRecordDate, frame);
     auto* day = new QHBoxLayout;
-    day->addWidget(TDBMask1[1]);
-    day->addWidget(TDBDate1[1]);
+    day->addWidget(Parts.TDBMask1(RecordTabsParts::kRecordDate));
+    day->addWidget(Parts.TDBDate1(RecordTabsParts::kRecordDate));
     day->addStretch();
     form->addWidget(caption(QStringLiteral("註銷日期："), frame), 0, 2);
     form->addLayout(day, 0, 3);
 
-    // Slot i (1 to 4) shows its reason text in Label40(8 - i).
     for (int i = 1; i <= 4; ++i) {
         Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), kReasonCodeLength, 40);
-        Label40[8 - i] = valueLabel(frame, QStringLiteral("Label40_%1").arg(8 - i), 90);
+        const int label = recordReasonLabel(i);
+        Label40[label] = valueLabel(frame, QStringLiteral("Label40_%1").arg(label), 90);
         auto* slot = new QHBoxLayout;
         slot->addWidget(Text5[i]);
-        slot->addWidget(addSearch(5 + i, frame));
-        slot->addWidget(Label40[8 - i], 1);
+        slot->addWidget(addSearch(recordReasonSearch(i), frame));
+        slot->addWidget(Label40[label], 1);
         const int row = 1 + (i - 1) / 2, column = 2 * ((i - 1) % 2);
         form->addWidget(caption(QString::fromUtf16(kSlotCaptions[i - 1]), frame), row, column);
         form->addLayout(slot, row, column + 1);
@@ -176,9 +176,9 @@ QWidget* Form5::buildRecordsTab()
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
 
-    DataControl* data = Data1[2];
-    data->bind(Text5[0], QStringLiteral("EmpNo"));
-    data->bind(TDBDate1[1], QStringLiteral("CnlDate"));
+    DataControl* data = Parts.Data1(kRecordsTab);
+    data->bind(Text5[kRecordEmployee], QStringLiteral("EmpNo"));
+    data->bind(Parts.TDBDate1(RecordTabsParts::kRecordDate), QStringLiteral("CnlDate"));
     for (int i = 1; i <= 4; ++i) data->bind(Text5[i], QStringLiteral("CnlNo%1").arg(i));
     data->bindField(
         QStringLiteral("Account"), [this](const QVariant& v) { Label4_0->setText(SqlValue::toText(v)); },
@@ -193,10 +193,10 @@ QWidget* Form5::buildRecordsTab()
 
     // Leaving a code that names nothing warns and opens the lookup; an empty slot excuses nothing
     // and needs no reason.
-    auto* employeeCheck = new CodeCheckField(Text5[0], Label4_96, CodeTable::Employee, 1, kNoEmployeeText, &CheckCode);
+    auto* employeeCheck = new CodeCheckField(Text5[kRecordEmployee], Label4_96, CodeTable::Employee, 1, kNoEmployeeText, &CheckCode);
     employeeCheck->lookUpOnLeaving(Lookup::EmpNo);
     for (int i = 1; i <= 4; ++i) {
-        auto* check = new CodeCheckField(Text5[i], Label40[8 - i], CodeTable::CancelReason, i + 1, kNoReasonText, &CheckCode);
+        auto* check = new CodeCheckField(Text5[i], Label40[recordReasonLabel(i)], CodeTable::CancelReason, i + 1, kNoReasonText, &CheckCode);
         check->lookUpOnLeaving(Lookup::CnlNo);
         check->setEmptyAllowed(true);
     }
@@ -223,9 +223,9 @@ void Form5::setEnterOrder()
     // Enter moves as Tab does: from field to field in the order of each tab's fields (the batch
     // tab's frame orders its own).
     const std::vector<std::vector<QWidget*>> chains{
-        std::vector<QWidget*>{Text1[0], Text1[1], Text1[2]},
-        std::vector<QWidget*>{Text5[0], TDBMask1[1], Text5[1], Text5[2], Text5[3], Text5[4]},
-        std::vector<QWidget*>{Text4, TDBMask1[2], TDBMask1[3]},
+        std::vector<QWidget*>{Text1[kReasonCode], Text1[kReasonName], Text1[kReasonRemark]},
+        std::vector<QWidget*>{Text5[kRecordEmployee], Parts.TDBMask1(RecordTabsParts::kRecordDate), Text5[1], Text5[2], Text5[3], Text5[4]},
+        std::vector<QWidget*>{Text4, Parts.TDBMask1(RecordTabsParts::kPeriodStart), Parts.TDBMask1(RecordTabsParts::kPeriodEnd)},
     };
     for (const auto& chain : chains)
         for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
@@ -237,10 +237,10 @@ void Form5::Form_Load()
     if (!openSharedConnection()) return;
     const QString reasons = QStringLiteral("Canc01");
     // The cancellations of a year are read in pages.
-    Parts.Data1[kRecordsTab]->setPagedWhole(true);
+    Parts.Data1(kRecordsTab)->setPagedWhole(true);
     if (!Parts.load({reasons, reasons, QStringLiteral("Canc02"), QStringLiteral("View01")})) return;
     const int codeLength = BatchEmployees::CodeLength(Module1::session.Db);
-    Text5[0]->setMaxLength(codeLength);
+    Text5[kRecordEmployee]->setMaxLength(codeLength);
     Text4->setMaxLength(codeLength);
     setBatchRunning(false);
     showCountNames();
@@ -253,19 +253,19 @@ void Form5::Form_Unload()
     WorkingWindow::Form_Unload();
 }
 
-void Form5::selectTab(int tab) { SSTab1->setTab(tab); }
+void Form5::selectTab(int tab) { Parts.SSTab1()->setTab(tab); }
 
 void Form5::UpdateCommandState()
 {
-    const int k = SSTab1->Tab();
+    const int k = Parts.SSTab1()->Tab();
     RecordTab tab{.editFrame = Frame1[k]};
     if (k == kReasonsTab)
-        tab = {.commands = CtrlCmd0, .editFrame = Frame1[k], .firstField = Text1[0], .table = &RecordCommandTables::Records()};
+        tab = {.commands = CtrlCmd0, .editFrame = Frame1[k], .firstField = Text1[kReasonCode], .table = &RecordCommandTables::Records()};
     if (k == kRecordsTab)
-        tab = {.commands = CtrlCmd2, .editFrame = Frame1[k], .firstField = Text5[0],
+        tab = {.commands = CtrlCmd2, .editFrame = Frame1[k], .firstField = Text5[kRecordEmployee],
                .table = &RecordCommandTables::Cancellations()};
     Parts.showState(tab);
-    const DataControl& data = *Data1[k];
+    const DataControl& data = *Parts.Data1(k);
     if (k == kRecordsTab && data.EditMode() == EditMode::Browsing && data.RecordCount() > 0) showRecordNames();
 }
 
@@ -275,8 +275,8 @@ void Form5::showRecordNames()
     const QList<CodeName> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees, &error);
     const QList<CodeName> reasons = CodeNames::Read(Module1::session.Db, CodeNames::List::CancelReasons, &error);
     if (!error.isEmpty()) return;  // the codes stay shown as stored
-    CodeNames::Translate(TDBG1[0]->Columns(1), employees);
-    for (int slot = 1; slot <= 4; ++slot) CodeNames::Translate(TDBG1[0]->Columns(2 + slot), reasons);
+    CodeNames::Translate(TDBG1[kRecordsGrid]->Columns(1), employees);
+    for (int slot = 1; slot <= 4; ++slot) CodeNames::Translate(TDBG1[kRecordsGrid]->Columns(2 + slot), reasons);
 }
 
 void Form5::SSTab1_Click(int) { UpdateCommandState(); }
@@ -289,12 +289,12 @@ void Form5::CtrlCmd2_Click(int Index) { runRecordCommand(Index); }
 
 void Form5::runReasonCommand(int index)
 {
-    DataControl& data = *Data1[kReasonsTab];
+    DataControl& data = *Parts.Data1(kReasonsTab);
     if (index == RecordCommand::Store) {
         const qint64 own = data.EditMode() == EditMode::Changing ? data.Bookmark() : 0;
-        if (const std::optional<QString> refusal = CancelReasonCheck::refusal(Module1::session.Db, Text1[0]->text(), own)) {
+        if (const std::optional<QString> refusal = CancelReasonCheck::refusal(Module1::session.Db, Text1[kReasonCode]->text(), own)) {
             Dialogs::showError(this, *refusal);
-            Text1[0]->setFocus(Qt::OtherFocusReason);
+            Text1[kReasonCode]->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
@@ -303,7 +303,7 @@ void Form5::runReasonCommand(int index)
 
 void Form5::runRecordCommand(int index)
 {
-    DataControl& data = *Data1[kRecordsTab];
+    DataControl& data = *Parts.Data1(kRecordsTab);
     switch (index) {
     case RecordCommand::AddNew:
         data.AddNew();
@@ -312,8 +312,8 @@ void Form5::runRecordCommand(int index)
         m_transDate = SqlValue::fromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
         Label5->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
         Label4_96->clear();
-        for (int i = 4; i < 8; ++i) Label40[i]->clear();
-        TDBMask1[1]->setValue(QString());
+        for (int slot = 1; slot <= 4; ++slot) Label40[recordReasonLabel(slot)]->clear();
+        Parts.TDBMask1(RecordTabsParts::kRecordDate)->setValue(QString());
         UpdateCommandState();
         return;
     case RecordCommand::Store:
@@ -330,9 +330,10 @@ bool Form5::recordMayBeStored()
 {
     // A cancellation excuses punches of one day: it is not stored without one, nor with an entry
     // that is not its picker's date. The refusal is titled as the database's refusals are.
-    if (DatePairs->firstRefusedPair({1}) < 0 && !TDBDate1[1]->isNull()) return true;
+    constexpr int day = RecordTabsParts::kRecordDate;
+    if (Parts.DatePairs()->firstRefusedPair({day}) < 0 && !Parts.TDBDate1(day)->isNull()) return true;
     Dialogs::MsgBox(RocDatePairs::kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, Dialogs::kAppTitle, this);
-    TDBMask1[1]->setFocus(Qt::OtherFocusReason);
+    Parts.TDBMask1(day)->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
@@ -341,7 +342,7 @@ void Form5::queryRecords()
     const std::optional<QueryChoice> choice = IFrmQuery::Show(this);
     if (!choice) return;
     QString error;
-    if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Data1[kRecordsTab], QueryTargets::Cancellations, *choice, &error))
+    if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Parts.Data1(kRecordsTab), QueryTargets::Cancellations, *choice, &error))
         Dialogs::showError(this, error);
     UpdateCommandState();
 }
@@ -351,16 +352,16 @@ void Form5::Search_Click(int Index)
     QLineEdit* field = nullptr;
     Lookup lookup = Lookup::CnlNo;
     bool moveOn = true;
-    if (Index == 0) {
-        field = Text5[0];
+    if (Index == kRecordEmployeeSearch) {
+        field = Text5[kRecordEmployee];
         lookup = Lookup::EmpNo;
-    } else if (Index == 1) {
+    } else if (Index == kCountsEmployeeSearch) {
         field = Text4;
         lookup = Lookup::EmpNo;
-    } else if (Index >= 2 && Index <= 5) {
-        field = Text8[Index - 2];
-    } else if (Index >= 6 && Index <= 9) {
-        field = Text5[Index - 5];
+    } else if (Index >= batchReasonSearch(1) && Index <= batchReasonSearch(4)) {
+        field = Text8[Index - batchReasonSearch(1)];
+    } else if (Index >= recordReasonSearch(1) && Index <= recordReasonSearch(4)) {
+        field = Text5[Index - recordReasonSearch(0)];
         moveOn = false;
     }
     if (!field) return;

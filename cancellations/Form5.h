@@ -27,36 +27,6 @@ public:
     explicit Form5(QWidget* parent);
     ~Form5() override;
 
-    int CheckCode = 0;
-    // The parts both record windows build alike; the names below are its parts.
-    RecordTabsParts Parts;
-    TabControl*& SSTab1 = Parts.SSTab1;
-    std::array<DataControl*, 4>& Data1 = Parts.Data1;
-    Grid* TDBGrid1 = nullptr;          // the reasons
-    std::array<Grid*, 2> TDBG1{};      // 0 the cancellations, 1 the counts
-    RecordCommandBar* CtrlCmd0 = nullptr;
-    RecordCommandBar* CtrlCmd2 = nullptr;
-    std::array<QWidget*, 4> Frame1{};  // edit frames of tabs 0 and 2, the batch frame of tab 1
-    EmployeeBatchFrame* Batch = nullptr;
-    RecordStatusBar*& StbTool = Parts.StbTool;
-
-    std::array<QLineEdit*, 3> Text1{};  // reason: code, name, remark
-    std::array<QLineEdit*, 5> Text5{};  // cancellation: employee, reasons of slots 1 to 4
-    std::array<QLineEdit*, 4> Text8{};  // batch reasons of slots 1 to 4
-    QLineEdit* Text4 = nullptr;         // the counted employee
-    QLabel* Label4_96 = nullptr;        // employee name (tab 2)
-    QLabel* Label4_97 = nullptr;        // employee name (tab 3)
-    QLabel* Label4_0 = nullptr;         // operator (tab 2)
-    QLabel* Label5 = nullptr;           // entry time (tab 2)
-    std::array<QLabel*, 8> Label40{};   // 0-3 batch reason texts, 7-4 tab 2 reason texts of slots 1-4
-    std::array<MaskedField*, 4>& TDBMask1 = Parts.TDBMask1;  // 0 batch date, 1 cancellation date, 2 and 3 the period
-    std::array<DatePicker*, 4>& TDBDate1 = Parts.TDBDate1;
-    std::array<QToolButton*, 10> Search{};
-    std::array<QPushButton*, 4> CmdBat{};
-    RocDatePairs*& DatePairs = Parts.DatePairs;
-
-    bool BatchRunning = false;
-
     void Form_Load() override;
     void selectTab(int tab) override;
 
@@ -78,6 +48,47 @@ protected:
     void Form_Unload() override;
 
 private:
+    // Text1: the reason's fields.
+    enum ReasonField { kReasonCode = 0, kReasonName = 1, kReasonRemark = 2 };
+    // Text5: the cancellation's employee, then its slots 1 to 4 at their own numbers.
+    static constexpr int kRecordEmployee = 0;
+    // TDBG1: the grids of the records and the counts tabs.
+    static constexpr int kRecordsGrid = 0;
+    static constexpr int kCountsGrid = 1;
+    // Label40 shows the reason of a slot (1 to 4): the batch's in 0 to 3, the records tab's in 7
+    // down to 4.
+    static constexpr int batchReasonLabel(int slot) { return slot - 1; }
+    static constexpr int recordReasonLabel(int slot) { return 8 - slot; }
+    // Search: the employee lookups of the records and the counts tabs, then the reason lookups of
+    // the batch's slots 1 to 4 and of the records tab's slots 1 to 4.
+    static constexpr int kRecordEmployeeSearch = 0;
+    static constexpr int kCountsEmployeeSearch = 1;
+    static constexpr int batchReasonSearch(int slot) { return 1 + slot; }
+    static constexpr int recordReasonSearch(int slot) { return 5 + slot; }
+
+    int CheckCode = 0;
+    bool BatchRunning = false;
+    // The parts both record windows build alike: the tabs, the status bar, the record sources and
+    // the date pairs (0 batch date, 1 cancellation date, 2 and 3 the period).
+    RecordTabsParts Parts;
+    Grid* TDBGrid1 = nullptr;          // the reasons
+    std::array<Grid*, 2> TDBG1{};      // the cancellations, the counts
+    RecordCommandBar* CtrlCmd0 = nullptr;
+    RecordCommandBar* CtrlCmd2 = nullptr;
+    std::array<QWidget*, 4> Frame1{};  // edit frames of tabs 0 and 2, the batch frame of tab 1
+    EmployeeBatchFrame* Batch = nullptr;
+    std::array<QLineEdit*, 3> Text1{};  // reason: code, name, remark
+    std::array<QLineEdit*, 5> Text5{};  // cancellation: employee, reasons of slots 1 to 4
+    std::array<QLineEdit*, 4> Text8{};  // batch reasons of slots 1 to 4
+    QLineEdit* Text4 = nullptr;         // the counted employee
+    QLabel* Label4_96 = nullptr;        // employee name (tab 2)
+    QLabel* Label4_97 = nullptr;        // employee name (tab 3)
+    QLabel* Label4_0 = nullptr;         // operator (tab 2)
+    QLabel* Label5 = nullptr;           // entry time (tab 2)
+    std::array<QLabel*, 8> Label40{};
+    std::array<QToolButton*, 10> Search{};
+    std::array<QPushButton*, 4> CmdBat{};
+
     QWidget* buildReasonsTab();
     QWidget* buildBatchTab();
     QWidget* buildRecordsTab();

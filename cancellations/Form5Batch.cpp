@@ -30,21 +30,23 @@ QWidget* Form5::buildBatchTab()
 {
     Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")});
     Frame1[kBatchTab] = Batch;
-    Parts.addDatePair(0, Batch);
-    Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
+    constexpr int day = RecordTabsParts::kBatchDate;
+    Parts.addDatePair(day, Batch);
+    Batch->addRow(QStringLiteral("日  　  期："), {Parts.TDBMask1(day), Parts.TDBDate1(day)});
     Batch->startLine();
     for (int i = 0; i < 4; ++i) {
         Text8[i] = new QLineEdit(Batch);
         Text8[i]->setObjectName(QStringLiteral("Text8_%1").arg(i));
         Text8[i]->setMaxLength(3);
         Text8[i]->setFixedWidth(40);
-        Label40[i] = new QLabel(Batch);
-        Label40[i]->setObjectName(QStringLiteral("Label40_%1").arg(i));
-        Label40[i]->setMinimumWidth(84);
-        Batch->addRow(QString::fromUtf16(kSlotCaptions[i]), {Text8[i], addSearch(2 + i, Batch), Label40[i]});
+        const int slot = i + 1;
+        QLabel* reason = Label40[batchReasonLabel(slot)] = new QLabel(Batch);
+        reason->setObjectName(QStringLiteral("Label40_%1").arg(batchReasonLabel(slot)));
+        reason->setMinimumWidth(84);
+        Batch->addRow(QString::fromUtf16(kSlotCaptions[i]), {Text8[i], addSearch(batchReasonSearch(slot), Batch), reason});
         // A slot left empty is written empty and excuses nothing: only a code that names no
         // reason is warned of, when Enter leaves the field.
-        auto* check = new CodeCheckField(Text8[i], Label40[i], CodeTable::CancelReason, 1, kNoReasonText, &CheckCode);
+        auto* check = new CodeCheckField(Text8[i], reason, CodeTable::CancelReason, 1, kNoReasonText, &CheckCode);
         check->warnOnEnter();
         check->setEmptyAllowed(true);
     }
@@ -59,10 +61,10 @@ QWidget* Form5::buildBatchTab()
 void Form5::CmdBat_Click(int Index)
 {
     switch (Index) {
-    case 0: startBatch(); break;
-    case 1: confirmBatch(); break;
-    case 2: close(); break;
-    case 3: jump(QStringLiteral("回異常處理")); break;
+    case RecordTabsParts::kStartBatch: startBatch(); break;
+    case RecordTabsParts::kConfirmBatch: confirmBatch(); break;
+    case RecordTabsParts::kLeaveWindow: close(); break;
+    case RecordTabsParts::kBackToExceptions: jump(QStringLiteral("回異常處理")); break;
     default: break;
     }
 }
@@ -70,8 +72,8 @@ void Form5::CmdBat_Click(int Index)
 void Form5::setBatchRunning(bool running)
 {
     BatchRunning = running;
-    Batch->showRunning(running, SSTab1, StbTool);
-    for (int i = 0; i < 4; ++i) CmdBat[i]->setEnabled(running == (i == 1));
+    Batch->showRunning(running, Parts.SSTab1(), Parts.StbTool());
+    for (int i = 0; i < 4; ++i) CmdBat[i]->setEnabled(running == (i == RecordTabsParts::kConfirmBatch));
 }
 
 void Form5::startBatch()
@@ -86,8 +88,8 @@ void Form5::confirmBatch()
     if (const std::optional<QDateTime> run = Batch->confirm(kBatchQuestion)) {
         // The picker keeps its last valid date while the field shows another entry: only a date
         // the user sees is written.
-        const QDate day = TDBDate1[0]->Value();
-        const bool dayShown = day.isValid() && RocDate::toDate(TDBMask1[0]->Value()) == day;
+        const QDate day = Parts.TDBDate1(RecordTabsParts::kBatchDate)->Value();
+        const bool dayShown = day.isValid() && RocDate::toDate(Parts.TDBMask1(RecordTabsParts::kBatchDate)->Value()) == day;
         const QStringList empNos = Batch->chosenForWriting(dayShown);
         if (!empNos.isEmpty()) {
             CancellationEntry entry{day, {}, Module1::session.LoginAccount, *run};
@@ -101,5 +103,5 @@ void Form5::confirmBatch()
     // The records tab shows the new rows without a refresh of its own. A failed re-read is the
     // re-read's failure: the window stays open and the toolbar locked.
     QString error;
-    if (!Data1[kRecordsTab]->Refresh(&error)) Dialogs::showError(this, error);
+    if (!Parts.Data1(kRecordsTab)->Refresh(&error)) Dialogs::showError(this, error);
 }

@@ -24,34 +24,37 @@ QWidget* Form5::buildCountsTab()
 {
     auto* page = new QWidget;
     EmployeeQueryFields fields = EmployeeQueryFields::make(page, QStringLiteral("Text4"), QStringLiteral("Label4_97"),
-                                                           addSearch(1, page), &CheckCode);
+                                                           addSearch(kCountsEmployeeSearch, page), &CheckCode);
     Text4 = fields.code;
     Label4_97 = fields.name;
     fields.addPeriod(Parts);
-    TDBG1[1] = fields.addGrid(QStringLiteral("TDBG1_1"), Data1[kCountsTab],
+    TDBG1[kCountsGrid] = fields.addGrid(QStringLiteral("TDBG1_%1").arg(kCountsGrid), Parts.Data1(kCountsTab),
                               {{QStringLiteral("員工碼"), QStringLiteral("EmpNo")},
                                {QStringLiteral("姓名"), QStringLiteral("EmpNo")},
                                {QStringLiteral("註銷原因"), QStringLiteral("CnlNo")},
                                {QStringLiteral("註銷次數"), QStringLiteral("CnlTimes")}});
-    TDBG1[1]->setColumnWidth(2, 200);
+    TDBG1[kCountsGrid]->setColumnWidth(2, 200);
     return page;
 }
 
 void Form5::TDBMask1_Change(int Index)
 {
     // The pair has already passed a complete date to its picker.
-    if (Index == 3 && RocDate::toDate(TDBMask1[3]->Value()).isValid()) countReasons();
+    constexpr int end = RecordTabsParts::kPeriodEnd;
+    if (Index == end && RocDate::toDate(Parts.TDBMask1(end)->Value()).isValid()) countReasons();
 }
 
 void Form5::TDBMask1_KeyDown(int Index, int)
 {
     // Every key in the period's end counts again while it holds a date, Enter included.
-    if (Index == 3 && RocDate::toDate(TDBMask1[3]->Value()).isValid()) countReasons();
+    constexpr int end = RecordTabsParts::kPeriodEnd;
+    if (Index == end && RocDate::toDate(Parts.TDBMask1(end)->Value()).isValid()) countReasons();
 }
 
 void Form5::countReasons()
 {
-    const QDate first = TDBDate1[2]->Value(), last = TDBDate1[3]->Value();
+    const QDate first = Parts.TDBDate1(RecordTabsParts::kPeriodStart)->Value();
+    const QDate last = Parts.TDBDate1(RecordTabsParts::kPeriodEnd)->Value();
     if (!first.isValid() || !last.isValid()) return;
     QString error;
     CancellationCountOutcome outcome{false, Module1::kDbFailureText, 0};
@@ -60,7 +63,7 @@ void Form5::countReasons()
         Dialogs::showError(this, outcome.message);
         return;
     }
-    if (!Data1[kCountsTab]->Refresh(&error)) {
+    if (!Parts.Data1(kCountsTab)->Refresh(&error)) {
         Dialogs::showError(this, error);
         return;
     }
@@ -73,6 +76,6 @@ void Form5::showCountNames()
     const QList<CodeName> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees, &error);
     const QList<CodeName> reasons = CodeNames::Read(Module1::session.Db, CodeNames::List::CancelReasons, &error);
     if (!error.isEmpty()) return;
-    CodeNames::Translate(TDBG1[1]->Columns(1), employees);
-    CodeNames::Translate(TDBG1[1]->Columns(2), reasons);
+    CodeNames::Translate(TDBG1[kCountsGrid]->Columns(1), employees);
+    CodeNames::Translate(TDBG1[kCountsGrid]->Columns(2), reasons);
 }

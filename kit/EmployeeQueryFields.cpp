@@ -41,15 +41,15 @@ EmployeeQueryFields EmployeeQueryFields::make(QWidget* page, const QString& code
 
 void EmployeeQueryFields::addPeriod(RecordTabsParts& parts)
 {
-    parts.addDatePair(2, page);
-    parts.addDatePair(3, page);
+    parts.addDatePair(RecordTabsParts::kPeriodStart, page);
+    parts.addDatePair(RecordTabsParts::kPeriodEnd, page);
     layout->addWidget(new QLabel(QStringLiteral("期間："), page), 1, 0);
     auto* period = new QHBoxLayout;
-    period->addWidget(parts.TDBMask1[2]);
-    period->addWidget(parts.TDBDate1[2]);
+    period->addWidget(parts.TDBMask1(RecordTabsParts::kPeriodStart));
+    period->addWidget(parts.TDBDate1(RecordTabsParts::kPeriodStart));
     period->addWidget(new QLabel(QStringLiteral("～"), page));
-    period->addWidget(parts.TDBMask1[3]);
-    period->addWidget(parts.TDBDate1[3]);
+    period->addWidget(parts.TDBMask1(RecordTabsParts::kPeriodEnd));
+    period->addWidget(parts.TDBDate1(RecordTabsParts::kPeriodEnd));
     period->addStretch();
     layout->addLayout(period, 1, 1);
 }

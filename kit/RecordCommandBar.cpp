@@ -46,7 +46,8 @@ RecordCommandBar::RecordCommandBar(QWidget* parent, int extraCommands) : QWidget
         m_buttons.append(button);
     }
     layout->addStretch();
-    // The buttons are the bar's control array: named once the window names the bar.
+    // Once the window names the bar, its buttons are that name's array: "CtrlCmd2_4" is button 4
+    // of the bar CtrlCmd2, so that two bars of one window never share a button name.
     connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
         for (int i = 0; i < m_buttons.size(); ++i) m_buttons.at(i)->setObjectName(name + QLatin1Char('_') + QString::number(i));
     });

@@ -1,8 +1,9 @@
 #pragma once
 // The record command bar shared by the working windows whose tabs keep the rows of one table:
-// thirteen picture buttons (0 "新增資料" to 12 "離開", tool tips as their only text), the state
-// refresh that brings the buttons, the edit frame, the tabs and the status bar in line with the
-// tab's record source, and the commands that act on the record source alone.
+// thirteen picture buttons (0 "新增資料" to 12 "離開", tool tips as their only text, named after
+// the bar as a control array's members are: "CtrlCmd2_4"), the state refresh that brings the
+// buttons, the edit frame, the tabs and the status bar in line with the tab's record source, and
+// the commands that act on the record source alone.
 //
 // What a window provides for each record tab (a RecordTab):
 // - the tab's DataControl, bound to its table before the state refresh runs;

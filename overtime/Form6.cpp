@@ -57,12 +57,12 @@ Form6::Form6(QWidget* parent)
       Parts(this, &CheckCode, [this](int k) { TDBMask1_Change(k); }, [this](int k, int key) { TDBMask1_KeyDown(k, key); })
 {
     setObjectName(QStringLiteral("Form6"));
-    SSTab1->addTab(buildEntryTab(), QStringLiteral("加班輸入"));
-    SSTab1->addTab(buildBatchTab(), QStringLiteral("加班批次"));
-    SSTab1->addTab(buildRecordsTab(), QStringLiteral("加班明細"));
-    SSTab1->addTab(buildTotalsTab(), QStringLiteral("加班查詢"));
-    connect(SSTab1, &TabControl::Click, this, &Form6::SSTab1_Click);
-    connect(StbTool, &RecordStatusBar::exitClicked, this, &Form6::StbTool_PanelClick);
+    Parts.SSTab1()->addTab(buildEntryTab(), QStringLiteral("加班輸入"));
+    Parts.SSTab1()->addTab(buildBatchTab(), QStringLiteral("加班批次"));
+    Parts.SSTab1()->addTab(buildRecordsTab(), QStringLiteral("加班明細"));
+    Parts.SSTab1()->addTab(buildTotalsTab(), QStringLiteral("加班查詢"));
+    connect(Parts.SSTab1(), &TabControl::Click, this, &Form6::SSTab1_Click);
+    connect(Parts.StbTool(), &RecordStatusBar::exitClicked, this, &Form6::StbTool_PanelClick);
     setEnterOrder();
     Parts.layOut(this);
 }
@@ -94,19 +94,19 @@ QWidget* Form6::buildEntryTab()
     form->setVerticalSpacing(4);
     form->setContentsMargins(8, 4, 8, 4);
 
-    for (int i : {0, 4, 5}) {
+    for (int i : {kEmployee, kHours, kRemark}) {
         Text1[i] = new QLineEdit(frame);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
         EnterToTab::install(Text1[i]);
     }
-    Text1[0]->setFixedWidth(80);
-    Text1[4]->setFixedWidth(50);
-    Text1[5]->setMinimumWidth(260);
+    Text1[kEmployee]->setFixedWidth(80);
+    Text1[kHours]->setFixedWidth(50);
+    Text1[kRemark]->setMinimumWidth(260);
     Label2_0 = valueLabel(frame, QStringLiteral("Label2_0"), 100);
     auto* employee = new QHBoxLayout;
-    employee->addWidget(Text1[0]);
-    employee->addWidget(addSearch(0, frame));
+    employee->addWidget(Text1[kEmployee]);
+    employee->addWidget(addSearch(kEntrySearch, frame));
     employee->addWidget(Label2_0, 1);
     form->addWidget(caption(QStringLiteral("員工代碼："), frame), 0, 0);
     form->addLayout(employee, 0, 1, 1, 3);
@@ -121,36 +121,35 @@ QWidget* Form6::buildEntryTab()
     form->addWidget(caption(QString::fromUtf16(nameCaptions[0]), frame), 1, 0);
     form->addLayout(names, 1, 1, 1, 3);
 
-    Parts.addDatePair(1, frame);
+    Parts.addDatePair(RecordTabsParts::kRecordDate, frame);
     auto* day = new QHBoxLayout;
-    day->addWidget(TDBMask1[1]);
-    day->addWidget(TDBDate1[1]);
+    day->addWidget(Parts.TDBMask1(RecordTabsParts::kRecordDate));
+    day->addWidget(Parts.TDBDate1(RecordTabsParts::kRecordDate));
     day->addStretch();
     form->addWidget(caption(QStringLiteral("加班日期："), frame), 2, 0);
     form->addLayout(day, 2, 1);
 
-    overTime[0] = addTime(frame, QStringLiteral("overTime_0"));
-    overTime[1] = addTime(frame, QStringLiteral("overTime_1"));
+    for (int i : {kEntryStart, kEntryEnd}) overTime[i] = addTime(frame, QStringLiteral("overTime_%1").arg(i));
     auto* times = new QHBoxLayout;
-    times->addWidget(overTime[0]);
+    times->addWidget(overTime[kEntryStart]);
     times->addWidget(new QLabel(QStringLiteral("～"), frame));
-    times->addWidget(overTime[1]);
+    times->addWidget(overTime[kEntryEnd]);
     times->addStretch();
     form->addWidget(caption(QStringLiteral("加班時間："), frame), 3, 0);
     form->addLayout(times, 3, 1);
-    for (int i = 0; i < 2; ++i) {
+    for (int i : {kEntryStart, kEntryEnd}) {
         EnterToTab::install(overTime[i]);
         connect(overTime[i], &MaskedField::LostFocus, this, [this, i] { overTime_LostFocus(i); });
     }
 
     auto* hours = new QHBoxLayout;
-    hours->addWidget(Text1[4]);
+    hours->addWidget(Text1[kHours]);
     hours->addWidget(new QLabel(QStringLiteral("小時"), frame));
     hours->addStretch();
     form->addWidget(caption(QStringLiteral("加班時數："), frame), 4, 0);
     form->addLayout(hours, 4, 1);
     form->addWidget(caption(QStringLiteral("備　　註："), frame), 5, 0);
-    form->addWidget(Text1[5], 5, 1, 1, 3, Qt::AlignLeft);
+    form->addWidget(Text1[kRemark], 5, 1, 1, 3, Qt::AlignLeft);
 
     const char16_t* const checkCaptions[2] = {u"轉補休否：", u"是否請領："};
     for (int i = 0; i < 2; ++i) {
@@ -161,7 +160,7 @@ QWidget* Form6::buildEntryTab()
         form->addWidget(Check1[i], 2 + i, 3);
     }
     form->addWidget(caption(QStringLiteral("登錄人員："), frame), 4, 2);
-    form->addWidget(Label4[3], 4, 3);
+    form->addWidget(Label4[kOperator], 4, 3);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
 
@@ -181,20 +180,21 @@ QWidget* Form6::buildEntryTab()
         referenceGrid->addWidget(Time1[i], i / 6, 2 * (i % 6) + 1);
     }
 
-    DataControl* data = Data1[kEntryTab];
-    data->bind(Text1[0], QStringLiteral("EmpNo"));
-    data->bind(TDBDate1[1], QStringLiteral("OverDate"));
-    data->bind(overTime[0], QStringLiteral("BegTime"));
-    data->bind(overTime[1], QStringLiteral("EndTime"));
+    DataControl* data = Parts.Data1(kEntryTab);
+    data->bind(Text1[kEmployee], QStringLiteral("EmpNo"));
+    data->bind(Parts.TDBDate1(RecordTabsParts::kRecordDate), QStringLiteral("OverDate"));
+    data->bind(overTime[kEntryStart], QStringLiteral("BegTime"));
+    data->bind(overTime[kEntryEnd], QStringLiteral("EndTime"));
     data->bindField(
-        QStringLiteral("OverHours"), [this](const QVariant& v) { Text1[4]->setText(SqlValue::toText(v)); },
-        [this]() -> QVariant { return hoursValue(Text1[4]->text()); });
-    data->bind(Text1[5], QStringLiteral("memo"));
-    data->bind(Check1[0], QStringLiteral("Rest"));
-    data->bind(Check1[1], QStringLiteral("Draw"));
+        QStringLiteral("OverHours"), [this](const QVariant& v) { Text1[kHours]->setText(SqlValue::toText(v)); },
+        [this]() -> QVariant { return hoursValue(Text1[kHours]->text()); });
+    data->bind(Text1[kRemark], QStringLiteral("memo"));
+    data->bind(Check1[kRestCheck], QStringLiteral("Rest"));
+    data->bind(Check1[kDrawCheck], QStringLiteral("Draw"));
+    QLabel* account = Label4[kOperator];
     data->bindField(
-        QStringLiteral("Account"), [this](const QVariant& v) { Label4[3]->setText(SqlValue::toText(v)); },
-        [this]() -> QVariant { return Label4[3]->text().isEmpty() ? SqlValue::null() : SqlValue::fromText(Label4[3]->text()); });
+        QStringLiteral("Account"), [account](const QVariant& v) { account->setText(SqlValue::toText(v)); },
+        [account]() -> QVariant { return account->text().isEmpty() ? SqlValue::null() : SqlValue::fromText(account->text()); });
 
     CtrlCmd0 = new RecordCommandBar(page, 1);
     CtrlCmd0->setObjectName(QStringLiteral("CtrlCmd0"));
@@ -216,8 +216,9 @@ QWidget* Form6::buildEntryTab()
 void Form6::setEnterOrder()
 {
     const std::vector<std::vector<QWidget*>> chains{
-        std::vector<QWidget*>{Text1[0], TDBMask1[1], overTime[0], overTime[1], Text1[4], Text1[5], Check1[0], Check1[1]},
-        std::vector<QWidget*>{Text4, TDBMask1[2], TDBMask1[3]},
+        std::vector<QWidget*>{Text1[kEmployee], Parts.TDBMask1(RecordTabsParts::kRecordDate), overTime[kEntryStart],
+                              overTime[kEntryEnd], Text1[kHours], Text1[kRemark], Check1[kRestCheck], Check1[kDrawCheck]},
+        std::vector<QWidget*>{Text4, Parts.TDBMask1(RecordTabsParts::kPeriodStart), Parts.TDBMask1(RecordTabsParts::kPeriodEnd)},
     };
     for (const auto& chain : chains)
         for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
@@ -229,14 +230,14 @@ void Form6::Form_Load()
     if (!openSharedConnection()) return;
     const QString overtime = QStringLiteral("Over01");
     // A year of overtime runs to hundreds of thousands of rows: the whole table is read in pages.
-    for (DataControl* data : Parts.Data1) data->setPagedWhole(true);
+    for (DataControl* data : Parts.sources()) data->setPagedWhole(true);
     if (!Parts.load({overtime, overtime, overtime, overtime})) return;
     const int codeLength = BatchEmployees::CodeLength(Module1::session.Db);
-    for (QLineEdit* field : {Text1[0], Text5, Text4}) field->setMaxLength(codeLength);
+    for (QLineEdit* field : {Text1[kEmployee], Text5, Text4}) field->setMaxLength(codeLength);
     Text8_1->setText(QStringLiteral("0"));
     // The lists show names from the opening on, not only after their first query.
-    translateNames(*TDBG1[0]);
-    translateNames(*TDBG1[1]);
+    translateNames(*TDBG1[kRecordsGrid]);
+    translateNames(*TDBG1[kTotalsGrid]);
     setBatchRunning(false);
     CheckCode = 0;
     UpdateCommandState();
@@ -248,13 +249,13 @@ void Form6::Form_Unload()
     WorkingWindow::Form_Unload();
 }
 
-void Form6::selectTab(int tab) { SSTab1->setTab(tab); }
+void Form6::selectTab(int tab) { Parts.SSTab1()->setTab(tab); }
 
 void Form6::UpdateCommandState()
 {
-    RecordTab tab{.editFrame = Frame1[SSTab1->Tab()]};
-    if (SSTab1->Tab() == kEntryTab)
-        tab = {.commands = CtrlCmd0, .editFrame = Frame1[kEntryTab], .firstField = Text1[0],
+    RecordTab tab{.editFrame = Frame1[Parts.SSTab1()->Tab()]};
+    if (Parts.SSTab1()->Tab() == kEntryTab)
+        tab = {.commands = CtrlCmd0, .editFrame = Frame1[kEntryTab], .firstField = Text1[kEmployee],
                .table = &RecordCommandTables::OvertimeEntry()};
     Parts.showState(tab);
 }
@@ -267,17 +268,17 @@ void Form6::CtrlCmd0_Click(int Index) { runEntryCommand(Index); }
 
 void Form6::runEntryCommand(int index)
 {
-    DataControl& data = *Data1[kEntryTab];
+    DataControl& data = *Parts.Data1(kEntryTab);
     switch (index) {
     case RecordCommand::AddNew:
         data.AddNew();
-        TDBMask1[1]->setValue(QString());
-        overTime[0]->setValue(QTime());
-        overTime[1]->setValue(QTime());
+        Parts.TDBMask1(RecordTabsParts::kRecordDate)->setValue(QString());
+        overTime[kEntryStart]->setValue(QTime());
+        overTime[kEntryEnd]->setValue(QTime());
         Label2_0->clear();
-        for (int i = 0; i < 3; ++i) Label4[i]->clear();
+        for (int i : {kTitleName, kUnitName, kClassName}) Label4[i]->clear();
         // The new row stores the operator.
-        Label4[3]->setText(Module1::session.LoginAccount);
+        Label4[kOperator]->setText(Module1::session.LoginAccount);
         UpdateCommandState();
         return;
     case RecordCommand::Store:
@@ -297,14 +298,15 @@ bool Form6::entryMayBeStored()
         field->setFocus(Qt::OtherFocusReason);
         return false;
     };
-    if (const std::optional<QString> refusal = OvertimeEntryCheck::employeeRefusal(Module1::session.Db, Text1[0]->text()))
-        return refuse(*refusal, Text1[0]);
+    if (const std::optional<QString> refusal = OvertimeEntryCheck::employeeRefusal(Module1::session.Db, Text1[kEmployee]->text()))
+        return refuse(*refusal, Text1[kEmployee]);
     // An overtime record belongs to a day: it is not stored without one, nor with an entry that
     // is not the date its picker holds.
-    if (DatePairs->firstRefusedPair({1}) >= 0 || TDBDate1[1]->isNull())
-        return refuse(OvertimeEntryCheck::kDateText, TDBMask1[1]);
-    if (const std::optional<QString> refusal = OvertimeEntryCheck::hoursRefusal(Text1[4]->text()))
-        return refuse(*refusal, Text1[4]);
+    constexpr int day = RecordTabsParts::kRecordDate;
+    if (Parts.DatePairs()->firstRefusedPair({day}) >= 0 || Parts.TDBDate1(day)->isNull())
+        return refuse(OvertimeEntryCheck::kDateText, Parts.TDBMask1(day));
+    if (const std::optional<QString> refusal = OvertimeEntryCheck::hoursRefusal(Text1[kHours]->text()))
+        return refuse(*refusal, Text1[kHours]);
     return true;
 }
 
@@ -313,7 +315,7 @@ void Form6::queryEntries()
     const std::optional<QueryChoice> choice = IFrmQuery::Show(this);
     if (!choice) return;
     QString error;
-    if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Data1[kEntryTab], QueryTargets::Overtime, *choice, &error))
+    if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Parts.Data1(kEntryTab), QueryTargets::Overtime, *choice, &error))
         Dialogs::showError(this, error);
     UpdateCommandState();
 }
@@ -321,44 +323,47 @@ void Form6::queryEntries()
 void Form6::Text1_Change(int Index)
 {
     CheckCode = 0;
-    if (Index != 0) return;
-    const std::optional<OvertimeRecords::EmployeeNames> names = OvertimeRecords::Employee(Module1::session.Db, Text1[0]->text());
+    if (Index != kEmployee) return;
+    const std::optional<OvertimeRecords::EmployeeNames> names = OvertimeRecords::Employee(Module1::session.Db, Text1[kEmployee]->text());
     if (!names) {
         CheckCode = 1;
         return;
     }
     Label2_0->setText(names->name);
-    Label4[0]->setText(names->title);
-    Label4[1]->setText(names->unit);
-    Label4[2]->setText(names->className);
+    Label4[kTitleName]->setText(names->title);
+    Label4[kUnitName]->setText(names->unit);
+    Label4[kClassName]->setText(names->className);
 }
 
 void Form6::overTime_LostFocus(int Index)
 {
     // The hours follow the times when the end is left (the batch's end sets the batch's hours);
     // they stay open to correction.
-    if (Index == 1 && !overTime[0]->isNull() && !overTime[1]->isNull())
-        Text1[4]->setText(QString::number(OvertimeFromPunches::WholeHours(overTime[0]->Value(), overTime[1]->Value())));
-    if (Index == 3 && !overTime[2]->isNull() && !overTime[3]->isNull())
-        Text8_1->setText(QString::number(OvertimeFromPunches::WholeHours(overTime[2]->Value(), overTime[3]->Value())));
+    const auto hoursOf = [this](int start, int end) {
+        return QString::number(OvertimeFromPunches::WholeHours(overTime[start]->Value(), overTime[end]->Value()));
+    };
+    if (Index == kEntryEnd && !overTime[kEntryStart]->isNull() && !overTime[kEntryEnd]->isNull())
+        Text1[kHours]->setText(hoursOf(kEntryStart, kEntryEnd));
+    if (Index == kBatchEnd && !overTime[kBatchStart]->isNull() && !overTime[kBatchEnd]->isNull())
+        Text8_1->setText(hoursOf(kBatchStart, kBatchEnd));
 }
 
 void Form6::TDBMask1_KeyDown(int Index, int)
 {
-    if (Index == 1) showReferenceTimes();
-    if (Index == 3) queryTotal();
+    if (Index == RecordTabsParts::kRecordDate) showReferenceTimes();
+    if (Index == RecordTabsParts::kPeriodEnd) queryTotal();
 }
 
 void Form6::TDBMask1_Change(int Index)
 {
-    if (Index == 3) queryTotal();
+    if (Index == RecordTabsParts::kPeriodEnd) queryTotal();
 }
 
 void Form6::showReferenceTimes()
 {
     // Read at the key press, so a date typed to its last digit shows its times at the next key.
-    const QString empNo = Text1[0]->text();
-    const QDate day = TDBDate1[1]->Value();
+    const QString empNo = Text1[kEmployee]->text();
+    const QDate day = Parts.TDBDate1(RecordTabsParts::kRecordDate)->Value();
     if (empNo.isEmpty() || !day.isValid()) return;
     QString error;
     const std::optional<std::array<QTime, 12>> times = OvertimeRecords::ReferenceTimes(Module1::session.Db, empNo, day, &error);
@@ -379,14 +384,14 @@ void Form6::translateNames(Grid& grid)
 
 void Form6::Search_Click(int Index)
 {
-    QLineEdit* field = Index == 0 ? Text1[0] : Index == 1 ? Text5 : Text4;
+    QLineEdit* field = Index == kEntrySearch ? Text1[kEmployee] : Index == kRecordsSearch ? Text5 : Text4;
     const std::optional<QString> chosen = LookupDialog::Show(Lookup::EmpNo, this);
     field->setFocus(Qt::OtherFocusReason);
     // A cancelled lookup leaves the field as it was, and the focus in it.
     if (!chosen) return;
     field->setText(*chosen);
-    if (Index == 1)
+    if (Index == kRecordsSearch)
         queryRecords();
-    else if (Index == 2)
+    else if (Index == kTotalsSearch)
         EnterToTab::sendTab(field);
 }

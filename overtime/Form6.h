@@ -28,34 +28,6 @@ public:
     explicit Form6(QWidget* parent);
     ~Form6() override;
 
-    int CheckCode = 0;
-    // The parts both record windows build alike; the names below are its parts.
-    RecordTabsParts Parts;
-    TabControl*& SSTab1 = Parts.SSTab1;
-    std::array<DataControl*, 4>& Data1 = Parts.Data1;
-    RecordCommandBar* CtrlCmd0 = nullptr;
-    std::array<QWidget*, 4> Frame1{};  // the entry frame, the batch frame; tabs 2 and 3 have none
-    EmployeeBatchFrame* Batch = nullptr;
-    std::array<Grid*, 2> TDBG1{};      // 0 the records, 1 the total
-    RecordStatusBar*& StbTool = Parts.StbTool;
-
-    std::array<QLineEdit*, 6> Text1{};  // 0 employee, 4 hours, 5 remark (1 to 3 unused)
-    QLabel* Label2_0 = nullptr;         // employee name
-    std::array<QLabel*, 4> Label4{};    // title, unit, shift class, operator
-    std::array<TimeField*, 4> overTime{};  // 0, 1 the entry's start and end; 2, 3 the batch's
-    std::array<QCheckBox*, 2> Check1{};    // 轉補休否, 是否請領
-    std::array<TimeField*, 12> Time1{};    // the day's punch times
-    std::array<MaskedField*, 4>& TDBMask1 = Parts.TDBMask1;  // 0 batch date, 1 overtime date, 2 and 3 the period
-    std::array<DatePicker*, 4>& TDBDate1 = Parts.TDBDate1;
-    QLineEdit* Text8_1 = nullptr;  // the batch's hours
-    QLineEdit* Text5 = nullptr;    // the employee whose records are listed
-    QLineEdit* Text4 = nullptr;    // the employee whose total is shown
-    QLabel* Label4_96 = nullptr;
-    QLabel* Label4_97 = nullptr;
-    std::array<QToolButton*, 3> Search{};
-    std::array<QPushButton*, 3> CmdBat{};
-    RocDatePairs*& DatePairs = Parts.DatePairs;
-
     void Form_Load() override;
     void selectTab(int tab) override;
 
@@ -76,6 +48,48 @@ protected:
     void Form_Unload() override;
 
 private:
+    // Text1: the entry's employee, hours and remark (1 to 3 unused).
+    enum EntryField { kEmployee = 0, kHours = 4, kRemark = 5 };
+    // Label4: the entry employee's title, unit and shift class, and the operator.
+    enum EntryName { kTitleName = 0, kUnitName = 1, kClassName = 2, kOperator = 3 };
+    // overTime: the entry's start and end, then the batch's.
+    static constexpr int kEntryStart = 0;
+    static constexpr int kEntryEnd = 1;
+    static constexpr int kBatchStart = 2;
+    static constexpr int kBatchEnd = 3;
+    // Check1.
+    static constexpr int kRestCheck = 0;  // 轉補休否
+    static constexpr int kDrawCheck = 1;  // 是否請領
+    // Search: the employee lookups of the entry, records and totals tabs.
+    static constexpr int kEntrySearch = 0;
+    static constexpr int kRecordsSearch = 1;
+    static constexpr int kTotalsSearch = 2;
+    // TDBG1: the grids of the records and the totals tabs.
+    static constexpr int kRecordsGrid = 0;
+    static constexpr int kTotalsGrid = 1;
+
+    int CheckCode = 0;
+    // The parts both record windows build alike: the tabs, the status bar, the record sources and
+    // the date pairs (0 batch date, 1 overtime date, 2 and 3 the period).
+    RecordTabsParts Parts;
+    RecordCommandBar* CtrlCmd0 = nullptr;
+    std::array<QWidget*, 4> Frame1{};  // the entry frame, the batch frame; tabs 2 and 3 have none
+    EmployeeBatchFrame* Batch = nullptr;
+    std::array<Grid*, 2> TDBG1{};
+    std::array<QLineEdit*, 6> Text1{};
+    QLabel* Label2_0 = nullptr;         // employee name
+    std::array<QLabel*, 4> Label4{};
+    std::array<TimeField*, 4> overTime{};
+    std::array<QCheckBox*, 2> Check1{};
+    std::array<TimeField*, 12> Time1{};  // the day's punch times
+    QLineEdit* Text8_1 = nullptr;  // the batch's hours
+    QLineEdit* Text5 = nullptr;    // the employee whose records are listed
+    QLineEdit* Text4 = nullptr;    // the employee whose total is shown
+    QLabel* Label4_96 = nullptr;
+    QLabel* Label4_97 = nullptr;
+    std::array<QToolButton*, 3> Search{};
+    std::array<QPushButton*, 3> CmdBat{};
+
     QWidget* buildEntryTab();
     QWidget* buildBatchTab();
     QWidget* buildRecordsTab();

@@ -24,14 +24,14 @@ QWidget* Form6::buildBatchTab()
 {
     Batch = new EmployeeBatchFrame({QStringLiteral(">"), QStringLiteral(">>"), QStringLiteral("<"), QStringLiteral("<<")});
     Frame1[kBatchTab] = Batch;
-    Parts.addDatePair(0, Batch);
-    Batch->addRow(QStringLiteral("日  　  期："), {TDBMask1[0], TDBDate1[0]});
+    constexpr int day = RecordTabsParts::kBatchDate;
+    Parts.addDatePair(day, Batch);
+    Batch->addRow(QStringLiteral("日  　  期："), {Parts.TDBMask1(day), Parts.TDBDate1(day)});
     Batch->startLine();
-    overTime[2] = addTime(Batch, QStringLiteral("overTime_2"));
-    overTime[3] = addTime(Batch, QStringLiteral("overTime_3"));
-    Batch->addRow(QStringLiteral("開始時間："), {overTime[2]});
-    Batch->addRow(QStringLiteral("結束時間："), {overTime[3]});
-    for (int i = 2; i < 4; ++i) {
+    for (int i : {kBatchStart, kBatchEnd}) overTime[i] = addTime(Batch, QStringLiteral("overTime_%1").arg(i));
+    Batch->addRow(QStringLiteral("開始時間："), {overTime[kBatchStart]});
+    Batch->addRow(QStringLiteral("結束時間："), {overTime[kBatchEnd]});
+    for (int i : {kBatchStart, kBatchEnd}) {
         EnterToTab::install(overTime[i]);
         connect(overTime[i], &MaskedField::LostFocus, this, [this, i] { overTime_LostFocus(i); });
     }
@@ -51,17 +51,17 @@ QWidget* Form6::buildBatchTab()
 void Form6::CmdBat_Click(int Index)
 {
     switch (Index) {
-    case 0: startBatch(); break;
-    case 1: confirmBatch(); break;
-    case 2: close(); break;
+    case RecordTabsParts::kStartBatch: startBatch(); break;
+    case RecordTabsParts::kConfirmBatch: confirmBatch(); break;
+    case RecordTabsParts::kLeaveWindow: close(); break;
     default: break;
     }
 }
 
 void Form6::setBatchRunning(bool running)
 {
-    Batch->showRunning(running, SSTab1, StbTool);
-    for (int i = 0; i < 3; ++i) CmdBat[i]->setEnabled(running == (i == 1));
+    Batch->showRunning(running, Parts.SSTab1(), Parts.StbTool());
+    for (int i = 0; i < 3; ++i) CmdBat[i]->setEnabled(running == (i == RecordTabsParts::kConfirmBatch));
 }
 
 void Form6::startBatch()
@@ -73,14 +73,16 @@ void Form6::startBatch()
 void Form6::confirmBatch()
 {
     if (const std::optional<QDateTime> run = Batch->confirm(kBatchQuestion)) {
-        const QDate day = TDBDate1[0]->Value();
+        const QDate day = Parts.TDBDate1(RecordTabsParts::kBatchDate)->Value();
         // Only a date the user sees is written, not the picker's last valid one.
-        const bool dayShown = day.isValid() && RocDate::toDate(TDBMask1[0]->Value()) == day;
+        const bool dayShown = day.isValid() && RocDate::toDate(Parts.TDBMask1(RecordTabsParts::kBatchDate)->Value()) == day;
         const std::optional<double> hours = OvertimeEntryCheck::hoursOf(Text8_1->text());
-        const bool complete = dayShown && !overTime[2]->isNull() && !overTime[3]->isNull() && hours;
+        TimeField* start = overTime[kBatchStart];
+        TimeField* end = overTime[kBatchEnd];
+        const bool complete = dayShown && !start->isNull() && !end->isNull() && hours;
         const QStringList empNos = Batch->chosenForWriting(complete);
         if (!empNos.isEmpty()) {
-            const OvertimeBatchEntry entry{day, overTime[2]->Value(), overTime[3]->Value(), *hours, Module1::session.LoginAccount, *run};
+            const OvertimeBatchEntry entry{day, start->Value(), end->Value(), *hours, Module1::session.LoginAccount, *run};
             OvertimeBatchOutcome outcome{false, Module1::kDbFailureText, 0};
             if (Module1::OpenDb()) outcome = OvertimeBatch::Run(Module1::session.Db, empNos, entry);
             if (!outcome) Dialogs::showError(this, outcome.message);

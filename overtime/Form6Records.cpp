@@ -25,10 +25,10 @@ QWidget* Form6::buildRecordsTab()
     auto* page = new QWidget;
     // Enter lists the records of a known code; an unknown one is warned of.
     EmployeeQueryFields fields = EmployeeQueryFields::make(page, QStringLiteral("Text5"), QStringLiteral("Label4_96"),
-                                                           addSearch(1, page), &CheckCode, [this] { queryRecords(); });
+                                                           addSearch(kRecordsSearch, page), &CheckCode, [this] { queryRecords(); });
     Text5 = fields.code;
     Label4_96 = fields.name;
-    Grid* grid = TDBG1[0] = fields.addGrid(QStringLiteral("TDBG1_0"), Data1[kRecordsTab],
+    Grid* grid = TDBG1[kRecordsGrid] = fields.addGrid(QStringLiteral("TDBG1_%1").arg(kRecordsGrid), Parts.Data1(kRecordsTab),
                                            {{QStringLiteral("補休"), QStringLiteral("Rest")},
                                             {QStringLiteral("請領"), QStringLiteral("Draw")},
                                             {QStringLiteral("員工碼"), QStringLiteral("EmpNo")},
@@ -52,40 +52,41 @@ QWidget* Form6::buildTotalsTab()
 {
     auto* page = new QWidget;
     EmployeeQueryFields fields = EmployeeQueryFields::make(page, QStringLiteral("Text4"), QStringLiteral("Label4_97"),
-                                                           addSearch(2, page), &CheckCode);
+                                                           addSearch(kTotalsSearch, page), &CheckCode);
     Text4 = fields.code;
     Label4_97 = fields.name;
     fields.addPeriod(Parts);
-    TDBG1[1] = fields.addGrid(QStringLiteral("TDBG1_1"), Data1[kTotalsTab],
+    TDBG1[kTotalsGrid] = fields.addGrid(QStringLiteral("TDBG1_%1").arg(kTotalsGrid), Parts.Data1(kTotalsTab),
                               {{QStringLiteral("員工碼"), QStringLiteral("EmpNo")},
                                {QStringLiteral("姓名"), QStringLiteral("EmpNo")},
                                {QStringLiteral("加班總時數"), QStringLiteral("SubTot")}});
-    TDBG1[1]->setColumnWidth(1, 160);
+    TDBG1[kTotalsGrid]->setColumnWidth(1, 160);
     return page;
 }
 
 void Form6::queryRecords()
 {
-    DataControl& records = *Data1[kRecordsTab];
+    DataControl& records = *Parts.Data1(kRecordsTab);
     records.setRecordSourceWhere(QStringLiteral("Over01"), OvertimeRecords::kNewestFirst, {SqlValue::fromText(Text5->text())});
     QString error;
     if (!records.Refresh(&error)) {
         Dialogs::showError(this, error);
         return;
     }
-    translateNames(*TDBG1[0]);
+    translateNames(*TDBG1[kRecordsGrid]);
 }
 
 void Form6::queryTotal()
 {
-    const QDate first = TDBDate1[2]->Value(), last = TDBDate1[3]->Value();
+    const QDate first = Parts.TDBDate1(RecordTabsParts::kPeriodStart)->Value();
+    const QDate last = Parts.TDBDate1(RecordTabsParts::kPeriodEnd)->Value();
     if (!first.isValid() || !last.isValid()) return;
-    DataControl& total = *Data1[kTotalsTab];
+    DataControl& total = *Parts.Data1(kTotalsTab);
     total.setRecordSource(OvertimeRecords::totalSelect(), OvertimeRecords::totalParams(Text4->text(), first, last));
     QString error;
     if (!total.Refresh(&error)) {
         Dialogs::showError(this, error);
         return;
     }
-    translateNames(*TDBG1[1]);
+    translateNames(*TDBG1[kTotalsGrid]);
 }

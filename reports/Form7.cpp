@@ -44,10 +44,14 @@ const QString kWorkTypeLabel = QStringLiteral("聘僱類別：");
 QList<RangeRow> rangeRowsOf(int tab)
 {
     switch (tab) {
-    case 0: return {{QStringLiteral("班    別："), 0, false}, {kUnitLabel, 2, false}, {kEmployeeLabel, 4, true}};
-    case 1: return {{kEmployeeLabel, 0, true}, {kUnitLabel, 2, false}};
-    case 4: return {{kEmployeeLabel, 0, true}, {kUnitLabel, 2, false}};
-    default: return {{kEmployeeLabel, 0, true}, {kUnitLabel, 2, false}, {kWorkTypeLabel, 4, false}};
+    case Form7::kMasterDataTab:
+        return {{QStringLiteral("班    別："), Form7::kClassRange, false}, {kUnitLabel, Form7::kUnitRange, false},
+                {kEmployeeLabel, Form7::kMasterEmployeeRange, true}};
+    case Form7::kScheduleTab:
+    case Form7::kCancellationTab: return {{kEmployeeLabel, Form7::kEmployeeRange, true}, {kUnitLabel, Form7::kUnitRange, false}};
+    default:
+        return {{kEmployeeLabel, Form7::kEmployeeRange, true}, {kUnitLabel, Form7::kUnitRange, false},
+                {kWorkTypeLabel, Form7::kWorkTypeRange, false}};
     }
 }
 
@@ -65,6 +69,7 @@ Form7::Form7(QWidget* parent) : WorkingWindow(7, parent)
 {
     setObjectName(QStringLiteral("Form7"));
     DatePairs = new RocDatePairs(RocDatePairs::Variation::ReportWindow, &CheckCode, this);
+    DatePairs->setObjectName(QStringLiteral("DatePairs"));
     SSTab1 = new TabControl(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     for (int tab = 0; tab < ReportCatalogue::kTabs; ++tab) SSTab1->addTab(buildTab(tab), ReportCatalogue::TabCaption(tab));
@@ -107,10 +112,10 @@ QGroupBox* Form7::buildOptions(int tab, QWidget* page)
         connect(Option[tab][index], &QRadioButton::toggled, this, [this, tab, index](bool on) {
             if (!on) return;
             switch (tab) {
-            case 0: Option1_Click(index); break;
-            case 2: Option3_Click(index); break;
-            case 3: Option4_Click(index); break;
-            case 4: Option5_Click(index); break;
+            case kMasterDataTab: Option1_Click(index); break;
+            case kAttendanceTab: Option3_Click(index); break;
+            case kLeaveTab: Option4_Click(index); break;
+            case kCancellationTab: Option5_Click(index); break;
             default: break;  // the schedule and overtime reports use all their criteria
             }
         });
@@ -171,11 +176,11 @@ QGroupBox* Form7::buildCriteria(int tab, QWidget* page)
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(4, 1);
     int row = 0;
-    if (tab == 0) {
-        addDateRow(tab, QStringLiteral("到職日期："), 0, frame, grid, row++);
-        addDateRow(tab, QStringLiteral("離職日期："), 2, frame, grid, row++);
+    if (tab == kMasterDataTab) {
+        addDateRow(tab, QStringLiteral("到職日期："), kHireDates, frame, grid, row++);
+        addDateRow(tab, QStringLiteral("離職日期："), kLeaveDates, frame, grid, row++);
     } else {
-        addDateRow(tab, QStringLiteral("日    期："), 0, frame, grid, row++);
+        addDateRow(tab, QStringLiteral("日    期："), kPeriod, frame, grid, row++);
     }
     for (const RangeRow& range : rangeRowsOf(tab)) addRangeRow(tab, range.label, range.first, frame, grid, row++);
 
@@ -190,11 +195,12 @@ QGroupBox* Form7::buildCriteria(int tab, QWidget* page)
         Combo[tab][index] = box;
         return box;
     };
-    if (tab == 0) {
+    if (tab == kMasterDataTab) {
         grid->addWidget(new QLabel(QStringLiteral("月    份："), frame), row, 0);
-        grid->addWidget(plainBox(6), row++, 1);
-    } else if (tab == 2) {
+        grid->addWidget(plainBox(kMonthBox), row++, 1);
+    } else if (tab == kAttendanceTab) {
         Label1_1 = new QLabel(QStringLiteral("卡    別："), frame);
+        Label1_1->setObjectName(QStringLiteral("Label1_1"));
         FrameTS = new QGroupBox(frame);
         FrameTS->setObjectName(QStringLiteral("FrameTS"));
         auto* cardSlots = new QGridLayout(FrameTS);
@@ -211,23 +217,24 @@ QGroupBox* Form7::buildCriteria(int tab, QWidget* page)
         grid->addWidget(FrameTS, row++, 1, 1, 3);
         Label1_1->hide();
         FrameTS->hide();
-    } else if (tab == 3) {
+    } else if (tab == kLeaveTab) {
         Label1_10 = new QLabel(QStringLiteral("假    別："), frame);
+        Label1_10->setObjectName(QStringLiteral("Label1_10"));
         List1 = checkList(QStringLiteral("List1"), frame);
         grid->addWidget(Label1_10, row, 0, Qt::AlignTop);
         grid->addWidget(List1, row, 1, 1, 3);
         grid->setRowStretch(row++, 1);
-    } else if (tab == 4) {
+    } else if (tab == kCancellationTab) {
         List2 = checkList(QStringLiteral("List2"), frame);
         EnterToTab::install(List2);
         grid->addWidget(new QLabel(QStringLiteral("註 銷 別："), frame), row, 0, Qt::AlignTop);
         grid->addWidget(List2, row, 1, 1, 3);
         grid->setRowStretch(row++, 1);
         grid->addWidget(new QLabel(QStringLiteral("註銷次數："), frame), row, 0);
-        grid->addWidget(plainBox(4), row++, 1);
-        Combo[4][4]->setEnabled(false);
+        grid->addWidget(plainBox(kThresholdBox), row++, 1);
+        Combo[kCancellationTab][kThresholdBox]->setEnabled(false);
     }
-    if (tab != 3 && tab != 4) grid->setRowStretch(row++, 1);
+    if (tab != kLeaveTab && tab != kCancellationTab) grid->setRowStretch(row++, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -240,11 +247,11 @@ QGroupBox* Form7::buildCriteria(int tab, QWidget* page)
         buttons->addWidget(Cmd[tab][i]);
         connect(Cmd[tab][i], &QPushButton::clicked, this, [this, tab, i] {
             switch (tab) {
-            case 0: Cmd1_Click(i); break;
-            case 1: Cmd2_Click(i); break;
-            case 2: Cmd3_Click(i); break;
-            case 3: Cmd4_Click(i); break;
-            case 4: Cmd5_Click(i); break;
+            case kMasterDataTab: Cmd1_Click(i); break;
+            case kScheduleTab: Cmd2_Click(i); break;
+            case kAttendanceTab: Cmd3_Click(i); break;
+            case kLeaveTab: Cmd4_Click(i); break;
+            case kCancellationTab: Cmd5_Click(i); break;
             default: Cmd6_Click(i); break;
             }
         });
@@ -270,10 +277,10 @@ void Form7::Form_Load()
         return;
     }
     // a01, chosen at the start, reads no criteria; the leave-date masks stay as they are.
-    Mk[0][0]->setEnabled(false);
-    Mk[0][1]->setEnabled(false);
-    for (QComboBox* box : Combo[0]) box->setEnabled(false);
-    SSTab1->setTab(0);
+    Mk[kMasterDataTab][kHireDates]->setEnabled(false);
+    Mk[kMasterDataTab][kHireDates + 1]->setEnabled(false);
+    for (QComboBox* box : Combo[kMasterDataTab]) box->setEnabled(false);
+    SSTab1->setTab(kMasterDataTab);
     if (!loadLists()) {
         Module1::ShowReportLoadFailure();
         return;
@@ -316,14 +323,14 @@ bool Form7::FillCriteriaLists()
     };
     QList<std::pair<int, int>> units, employees, workTypes;
     for (int tab = 0; tab < ReportCatalogue::kTabs; ++tab) {
-        const int unitIndex = 2;
-        const int employeeIndex = tab == 0 ? 4 : 0;
-        units += {{tab, unitIndex}, {tab, unitIndex + 1}};
+        const int employeeIndex = tab == kMasterDataTab ? kMasterEmployeeRange : kEmployeeRange;
+        units += {{tab, kUnitRange}, {tab, kUnitRange + 1}};
         employees += {{tab, employeeIndex}, {tab, employeeIndex + 1}};
-        if (tab >= 2 && tab != 4) workTypes += {{tab, 4}, {tab, 5}};
+        if (tab != kMasterDataTab && tab != kScheduleTab && tab != kCancellationTab)
+            workTypes += {{tab, kWorkTypeRange}, {tab, kWorkTypeRange + 1}};
     }
     const Source sources[] = {
-        {QStringLiteral("SELECT ClsNo, ClassName FROM Base05 ORDER BY rowid"), {{0, 0}, {0, 1}}},
+        {QStringLiteral("SELECT ClsNo, ClassName FROM Base05 ORDER BY rowid"), {{kMasterDataTab, kClassRange}, {kMasterDataTab, kClassRange + 1}}},
         {QStringLiteral("SELECT UnitNo, Unit FROM Base02 ORDER BY rowid"), units},
         {QStringLiteral("SELECT EmpNo, EmpName FROM Base06 WHERE LeaveDate IS NULL ORDER BY EmpNo"), employees},
         {QStringLiteral("SELECT WorkNo, WorkType FROM Base03 ORDER BY rowid"), workTypes},
@@ -344,7 +351,7 @@ bool Form7::FillCriteriaLists()
         CodeNameChooser::fill(boxes, items);
     }
     if (ok) {
-        for (QComboBox* box : {Combo[0][6], Combo[4][4]}) {
+        for (QComboBox* box : {Combo[kMasterDataTab][kMonthBox], Combo[kCancellationTab][kThresholdBox]}) {
             const QString text = box->currentText();
             for (int month = 1; month <= 12; ++month) box->addItem(QString::number(month));
             box->setCurrentIndex(-1);

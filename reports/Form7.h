@@ -31,6 +31,30 @@ class TabControl;
 class Form7 : public WorkingWindow {
     Q_OBJECT
 public:
+    static constexpr int kMasterDataTab = 0;
+    static constexpr int kScheduleTab = 1;
+    static constexpr int kAttendanceTab = 2;
+    static constexpr int kLeaveTab = 3;
+    static constexpr int kCancellationTab = 4;
+    static constexpr int kOvertimeTab = 5;
+
+    // The criteria boxes of a tab, Combo(tab): a range is two boxes, its lower and upper bound.
+    static constexpr int kUnitRange = 2;            // every tab
+    static constexpr int kClassRange = 0;           // the master-data tab
+    static constexpr int kMasterEmployeeRange = 4;  // the master-data tab
+    static constexpr int kMonthBox = 6;             // the master-data tab
+    static constexpr int kEmployeeRange = 0;        // the other tabs
+    static constexpr int kWorkTypeRange = 4;        // the attendance, leave and overtime tabs
+    static constexpr int kThresholdBox = 4;         // the cancellation tab: the count reached
+    // The date fields of a tab, Mk(tab) / TDBD(tab): the period's first and last day; the
+    // master-data tab has the hire dates there and the leave dates after them.
+    static constexpr int kPeriod = 0;
+    static constexpr int kHireDates = 0;
+    static constexpr int kLeaveDates = 2;
+    // The buttons of a tab, Cmd(tab).
+    static constexpr int kPrintButton = 0;
+    static constexpr int kExitButton = 1;
+
     explicit Form7(QWidget* parent);
 
     // The door to the report engine; tests replace it to capture the request. Ok when the report
@@ -58,7 +82,12 @@ public:
     void Cmd5_Click(int index);
     void Cmd6_Click(int index);
 
-    // Controls by tab (0 to 5): Option[t] is Option1.. Option6, Mk[t] is Mk1..Mk6 and so on.
+    FormulaSlots Slots;
+    int m_AbnIndex = 0;
+
+private:
+    // Controls by tab (0 to 5): Option[t] is Option1.. Option6, Mk[t] is Mk1..Mk6 and so on; each
+    // carries its name with the tab's number and its index ("Mk2_0").
     TabControl* SSTab1 = nullptr;
     std::array<QList<QRadioButton*>, 6> Option;
     std::array<QList<MaskedField*>, 6> Mk;
@@ -75,12 +104,9 @@ public:
 
     QString m_ReportCode;
     QString m_Formula;
-    FormulaSlots Slots;
     QString m_CardEmployee;  // the record card's employee: D06 alone receives it, as one more value
-    int m_AbnIndex = 0;
     int CheckCode = 0;
 
-private:
     QWidget* buildTab(int tab);
     QGroupBox* buildOptions(int tab, QWidget* page);
     QGroupBox* buildCriteria(int tab, QWidget* page);
@@ -92,7 +118,7 @@ private:
     static int pairNumber(int tab, int i) { return 10 * tab + i; }  // the date pair of Mk[tab][i]
     void setDateSlots(int tab);
     // The dates of a tab's pickers first and first + 1; the texts of its boxes first and first + 1.
-    DateRange period(int tab, int first = 0) const;
+    DateRange period(int tab, int first = kPeriod) const;
     CodeRange range(int tab, int first) const;
     // False, after telling the user, when a date field that the report reads holds no valid date.
     bool datesAccepted(int tab, const QString& code);

@@ -34,13 +34,14 @@ void apply(CriteriaEnabling::State state, std::initializer_list<QWidget*> fields
 void Form7::Option1_Click(int index)
 {
     const CriteriaEnabling::MasterData fields = CriteriaEnabling::MasterDataFor(index);
-    const QList<QComboBox*>& box = Combo[0];
-    apply(fields.hireDates, {Mk[0][0], Mk[0][1]});
-    apply(fields.leaveDates, {Mk[0][2], Mk[0][3]});
-    apply(fields.classes, {box[0], box[1]});
-    apply(fields.units, {box[2], box[3]});
-    apply(fields.employees, {box[4], box[5]});
-    apply(fields.month, {box[6]});
+    const QList<MaskedField*>& date = Mk[kMasterDataTab];
+    const QList<QComboBox*>& box = Combo[kMasterDataTab];
+    apply(fields.hireDates, {date[kHireDates], date[kHireDates + 1]});
+    apply(fields.leaveDates, {date[kLeaveDates], date[kLeaveDates + 1]});
+    apply(fields.classes, {box[kClassRange], box[kClassRange + 1]});
+    apply(fields.units, {box[kUnitRange], box[kUnitRange + 1]});
+    apply(fields.employees, {box[kMasterEmployeeRange], box[kMasterEmployeeRange + 1]});
+    apply(fields.month, {box[kMonthBox]});
 }
 
 void Form7::Option3_Click(int index)
@@ -56,15 +57,16 @@ void Form7::Option4_Click(int index)
     const CriteriaEnabling::Leave fields = CriteriaEnabling::LeaveFor(index);
     List1->setEnabled(fields.leaveTypes);
     Label1_10->setVisible(fields.leaveTypes);
-    Mk[3][0]->setEnabled(fields.startDate);
-    Mk[3][1]->setEnabled(fields.endDate);
-    for (int i = 1; i <= 5; ++i) Combo[3][i]->setEnabled(fields.upperRanges);
+    Mk[kLeaveTab][kPeriod]->setEnabled(fields.startDate);
+    Mk[kLeaveTab][kPeriod + 1]->setEnabled(fields.endDate);
+    // Every range box but the lowest employee.
+    for (int i = kEmployeeRange + 1; i <= kWorkTypeRange + 1; ++i) Combo[kLeaveTab][i]->setEnabled(fields.upperRanges);
 }
 
 void Form7::Option5_Click(int index)
 {
     if (index < 0 || index > 3) return;
-    Combo[4][4]->setEnabled(CriteriaEnabling::ThresholdEnabledFor(index));
+    Combo[kCancellationTab][kThresholdBox]->setEnabled(CriteriaEnabling::ThresholdEnabledFor(index));
 }
 
 // --- Shared steps of a print ---------------------------------------------------------------
@@ -78,8 +80,8 @@ int Form7::chosenOption(int tab) const
 
 void Form7::setDateSlots(int tab)
 {
-    Slots.set(FormulaSlots::Sdate, Mk[tab][0]->Value());
-    Slots.set(FormulaSlots::Edate, Mk[tab][1]->Value());
+    Slots.set(FormulaSlots::Sdate, Mk[tab][kPeriod]->Value());
+    Slots.set(FormulaSlots::Edate, Mk[tab][kPeriod + 1]->Value());
 }
 
 DateRange Form7::period(int tab, int first) const { return {TDBD[tab][first]->Value(), TDBD[tab][first + 1]->Value()}; }
@@ -148,62 +150,68 @@ void Form7::printWithFormula(const QString& code, const FormulaOutcome& formula)
 
 void Form7::Cmd1_Click(int index)
 {
-    if (index == 1) {
+    constexpr int tab = kMasterDataTab;
+    if (index == kExitButton) {
         close();
         return;
     }
-    const QString code = ReportCatalogue::ReportAt(0, chosenOption(0)).code;
-    if (!datesAccepted(0, code)) return;
-    const SelectionFormulas::MasterDataCriteria criteria{period(0, 0), period(0, 2), range(0, 0), range(0, 2), range(0, 4),
-                                                         Combo[0][6]->currentText()};
+    const QString code = ReportCatalogue::ReportAt(tab, chosenOption(tab)).code;
+    if (!datesAccepted(tab, code)) return;
+    const SelectionFormulas::MasterDataCriteria criteria{period(tab, kHireDates), period(tab, kLeaveDates),
+                                                         range(tab, kClassRange), range(tab, kUnitRange),
+                                                         range(tab, kMasterEmployeeRange), Combo[tab][kMonthBox]->currentText()};
     printWithFormula(code, SelectionFormulas::MasterData(code, criteria));
 }
 
 void Form7::Cmd2_Click(int index)
 {
-    setDateSlots(1);
-    if (index == 1) {
+    constexpr int tab = kScheduleTab;
+    setDateSlots(tab);
+    if (index == kExitButton) {
         close();
         return;
     }
-    const QString code = ReportCatalogue::ReportAt(1, chosenOption(1)).code;
-    if (!datesAccepted(1, code)) return;
-    printWithFormula(code, SelectionFormulas::Schedule(code, {period(1), range(1, 0), range(1, 2)}));
+    const QString code = ReportCatalogue::ReportAt(tab, chosenOption(tab)).code;
+    if (!datesAccepted(tab, code)) return;
+    printWithFormula(code, SelectionFormulas::Schedule(code, {period(tab), range(tab, kEmployeeRange), range(tab, kUnitRange)}));
 }
 
 void Form7::Cmd3_Click(int index)
 {
-    setDateSlots(2);
-    if (index == 1) {
+    constexpr int tab = kAttendanceTab;
+    setDateSlots(tab);
+    if (index == kExitButton) {
         close();
         return;
     }
-    const int option = chosenOption(2);
+    const int option = chosenOption(tab);
     // The exception reports print the one chosen last.
     const QString code = CriteriaEnabling::CardSlotShownFor(option) ? QStringLiteral("C0%1").arg(m_AbnIndex + 1)
-                                                                    : ReportCatalogue::ReportAt(2, option).code;
-    if (!datesAccepted(2, code)) return;
+                                                                    : ReportCatalogue::ReportAt(tab, option).code;
+    if (!datesAccepted(tab, code)) return;
     int slot = 0;
     while (slot < 4 && !OptionTS[slot]->isChecked()) ++slot;
-    printWithFormula(code, SelectionFormulas::Attendance(
-                               code, {period(2), range(2, 0), range(2, 2), range(2, 4), static_cast<CardSlot>(slot)}));
+    printWithFormula(code, SelectionFormulas::Attendance(code, {period(tab), range(tab, kEmployeeRange), range(tab, kUnitRange),
+                                                                range(tab, kWorkTypeRange), static_cast<CardSlot>(slot)}));
 }
 
 void Form7::Cmd4_Click(int index)
 {
-    setDateSlots(3);
-    if (index == 1) {
+    constexpr int tab = kLeaveTab;
+    setDateSlots(tab);
+    if (index == kExitButton) {
         close();
         return;
     }
-    const QString code = ReportCatalogue::ReportAt(3, chosenOption(3)).code;
-    if (!datesAccepted(3, code)) return;
+    const QString code = ReportCatalogue::ReportAt(tab, chosenOption(tab)).code;
+    if (!datesAccepted(tab, code)) return;
     QString error;
     if (!Module1::OpenDb(&error)) {
         showFailure(error);
         return;
     }
-    const SelectionFormulas::LeaveCriteria criteria{period(3), range(3, 0), range(3, 2), range(3, 4), checkedCodes(List1)};
+    const SelectionFormulas::LeaveCriteria criteria{period(tab), range(tab, kEmployeeRange), range(tab, kUnitRange),
+                                                    range(tab, kWorkTypeRange), checkedCodes(List1)};
     if (code == QLatin1String("D05")) {
         const ValueOutcome<QString> count = LeaveReportValues::HeadCount(Module1::session.Db, criteria);
         if (!count) {
@@ -235,35 +243,36 @@ void Form7::Cmd4_Click(int index)
 
 void Form7::Cmd5_Click(int index)
 {
-    setDateSlots(4);
-    if (index == 1) {
+    constexpr int tab = kCancellationTab;
+    setDateSlots(tab);
+    if (index == kExitButton) {
         close();
         return;
     }
-    const int option = chosenOption(4);
-    const QString code = ReportCatalogue::ReportAt(4, option).code;
-    if (!datesAccepted(4, code)) return;
+    const int option = chosenOption(tab);
+    const QString code = ReportCatalogue::ReportAt(tab, option).code;
+    if (!datesAccepted(tab, code)) return;
     QString error;
     if (!Module1::OpenDb(&error)) {
         showFailure(error);
         return;
     }
-    const CancellationCriteria criteria{range(4, 0), range(4, 2), period(4), checkedCodes(List2)};
+    const CancellationCriteria criteria{range(tab, kEmployeeRange), range(tab, kUnitRange), period(tab), checkedCodes(List2)};
     m_Formula.clear();
     using CancellationWorkTables::CountReport;
     CancellationWorkTables::Outcome rebuilt;
     switch (option) {
     case 0: rebuilt = CancellationWorkTables::RebuildCounts(Module1::session.Db, CountReport::E01, criteria); break;
     case 1: rebuilt = CancellationWorkTables::RebuildDetails(Module1::session.Db, criteria); break;
-    case 2: rebuilt = CancellationWorkTables::RebuildCounts(Module1::session.Db, CountReport::E03, criteria, Combo[4][4]->currentText()); break;
+    case 2: rebuilt = CancellationWorkTables::RebuildCounts(Module1::session.Db, CountReport::E03, criteria, Combo[tab][kThresholdBox]->currentText()); break;
     default: rebuilt = CancellationWorkTables::RebuildCounts(Module1::session.Db, CountReport::E04, criteria); break;
     }
     m_ReportCode = code;
     if (!rebuilt.ok) {
         showFailure(rebuilt.message);
         if (rebuilt.message == CancellationWorkTables::kThresholdNotNumberText) {
-            Combo[4][4]->setFocus(Qt::OtherFocusReason);
-            Combo[4][4]->lineEdit()->selectAll();
+            Combo[tab][kThresholdBox]->setFocus(Qt::OtherFocusReason);
+            Combo[tab][kThresholdBox]->lineEdit()->selectAll();
         }
         return;
     }
@@ -272,12 +281,14 @@ void Form7::Cmd5_Click(int index)
 
 void Form7::Cmd6_Click(int index)
 {
-    setDateSlots(5);
-    if (index == 1) {
+    constexpr int tab = kOvertimeTab;
+    setDateSlots(tab);
+    if (index == kExitButton) {
         close();
         return;
     }
-    const QString code = ReportCatalogue::ReportAt(5, chosenOption(5)).code;
-    if (!datesAccepted(5, code)) return;
-    printWithFormula(code, SelectionFormulas::Overtime({period(5), range(5, 0), range(5, 2), range(5, 4)}));
+    const QString code = ReportCatalogue::ReportAt(tab, chosenOption(tab)).code;
+    if (!datesAccepted(tab, code)) return;
+    printWithFormula(code, SelectionFormulas::Overtime({period(tab), range(tab, kEmployeeRange), range(tab, kUnitRange),
+                                                        range(tab, kWorkTypeRange)}));
 }

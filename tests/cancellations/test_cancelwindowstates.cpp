@@ -9,6 +9,7 @@
 #include "platform/controls/TabControl.h"
 #include "services/Module1.h"
 #include "support/ShellHarness.h"
+#include "support/Widgets.h"
 #include "support/WindowDriving.h"
 
 #include <QTest>
@@ -79,14 +80,15 @@ TEST_P(CancelWindowStates, EnableTheCommandsAndPanelsOfTheirTable)
     TabControl* tabs = nullptr;
     RecordStatusBar* status = nullptr;
     RecordCommandBar* bar = nullptr;
+    const auto barNamed = [window](const char* name) { return Widgets::child<RecordCommandBar>(window, name); };
     if (auto* form5 = qobject_cast<Form5*>(window)) {
-        tabs = form5->SSTab1;
-        status = form5->StbTool;
-        bar = c.tab == 0 ? form5->CtrlCmd0 : c.tab == 2 ? form5->CtrlCmd2 : nullptr;
+        tabs = Widgets::child<TabControl>(form5, "SSTab1");
+        status = Widgets::child<RecordStatusBar>(form5, "StbTool");
+        bar = c.tab == 0 ? barNamed("CtrlCmd0") : c.tab == 2 ? barNamed("CtrlCmd2") : nullptr;
     } else if (auto* form6 = qobject_cast<Form6*>(window)) {
-        tabs = form6->SSTab1;
-        status = form6->StbTool;
-        bar = c.tab == 0 ? form6->CtrlCmd0 : nullptr;
+        tabs = Widgets::child<TabControl>(form6, "SSTab1");
+        status = Widgets::child<RecordStatusBar>(form6, "StbTool");
+        bar = c.tab == 0 ? barNamed("CtrlCmd0") : nullptr;
     }
     ASSERT_NE(tabs, nullptr);
     tabs->setTab(c.tab);

@@ -17,6 +17,7 @@
 #include "support/GridReadability.h"
 #include "support/QtPrinters.h"
 #include "support/ShellHarness.h"
+#include "support/Widgets.h"
 #include "support/WindowDriving.h"
 
 #include <QApplication>
@@ -67,24 +68,43 @@ protected:
         // Focus moves and the select-all of a field entered by Tab need an active window.
         shell.mdi().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
-        form->SSTab1->setTab(tab);
+        SSTab1()->setTab(tab);
     }
     QList<int> enabledTabs()
     {
         QList<int> on;
-        for (int i = 0; i < form->SSTab1->Tabs(); ++i)
-            if (form->SSTab1->TabEnabled(i)) on.append(i);
+        for (int i = 0; i < SSTab1()->Tabs(); ++i)
+            if (SSTab1()->TabEnabled(i)) on.append(i);
         return on;
     }
-    QString panel(int index) { return form->StbTool->Panels(index)->Text(); }
+    QString panel(int index) { return StbTool()->Panels(index)->Text(); }
+
+    // The window's widgets by their designer names.
+    TabControl* SSTab1() const { return Widgets::child<TabControl>(form, "SSTab1"); }
+    RecordStatusBar* StbTool() const { return Widgets::child<RecordStatusBar>(form, "StbTool"); }
+    RecordCommandBar* CtrlCmd0() const { return Widgets::child<RecordCommandBar>(form, "CtrlCmd0"); }
+    RecordCommandBar* CtrlCmd2() const { return Widgets::child<RecordCommandBar>(form, "CtrlCmd2"); }
+    QWidget* Frame1(int i) const { return Widgets::child<QWidget>(form, "Frame1", i); }
+    EmployeeBatchFrame* Batch() const { return Widgets::child<EmployeeBatchFrame>(form, "Frame1", Form5::kBatchTab); }
+    QPushButton* CmdBat(int i) const { return Widgets::child<QPushButton>(form, "CmdBat", i); }
+    QLineEdit* Text1(int i) const { return Widgets::child<QLineEdit>(form, "Text1", i); }
+    QLineEdit* Text4() const { return Widgets::child<QLineEdit>(form, "Text4"); }
+    QLineEdit* Text5(int i) const { return Widgets::child<QLineEdit>(form, "Text5", i); }
+    QLineEdit* Text8(int i) const { return Widgets::child<QLineEdit>(form, "Text8", i); }
+    QLabel* Label(const QString& name) const { return Widgets::child<QLabel>(form, name); }
+    QLabel* Label40(int i) const { return Widgets::child<QLabel>(form, "Label40", i); }
+    MaskedField* TDBMask1(int i) const { return Widgets::child<MaskedField>(form, "TDBMask1", i); }
+    QToolButton* Search(int i) const { return Widgets::child<QToolButton>(form, "Search", i); }
+    Grid* TDBG1(int i) const { return Widgets::child<Grid>(form, "TDBG1", i); }
+    DataControl* Data1(int i) const { return Widgets::child<DataControl>(form, "Data1", i); }
     // A new cancellation on tab 2: employee 10002 on 2026-12-14 with reason 01 in one slot.
     void addCancellation(int slot)
     {
         open(2);
-        form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
-        form->Text5[0]->setText("10002");
-        typeFromStart(form->TDBMask1[1], "1151214");
-        form->Text5[slot]->setText("01");
+        CtrlCmd2()->CtrlCmd(Command::AddNew)->click();
+        Text5(0)->setText("10002");
+        typeFromStart(TDBMask1(1), "1151214");
+        Text5(slot)->setText("01");
     }
 };
 
@@ -94,64 +114,64 @@ const QList<int> kRecordsBrowsing{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 TEST_F(Form5Test, EachTabEnablesItsCommandsByItsState)
 {
     open(0);
-    EXPECT_EQ(form->SSTab1->tabText(0) + form->SSTab1->tabText(1) + form->SSTab1->tabText(2) + form->SSTab1->tabText(3),
+    EXPECT_EQ(SSTab1()->tabText(0) + SSTab1()->tabText(1) + SSTab1()->tabText(2) + SSTab1()->tabText(3),
               "註銷原因註銷批次註銷明細註銷查詢");
-    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{0, 10, 11, 12}));  // no reason yet
+    EXPECT_EQ(enabledCommands(CtrlCmd0()), (QList<int>{0, 10, 11, 12}));  // no reason yet
     EXPECT_EQ(panel(1), "資料錄:0/0");
-    form->SSTab1->setTab(2);
-    EXPECT_EQ(enabledCommands(form->CtrlCmd2), (QList<int>{0, 5, 10, 11, 12, 13}));  // no cancellation yet
-    EXPECT_FALSE(form->Frame1[2]->isEnabled());
+    SSTab1()->setTab(2);
+    EXPECT_EQ(enabledCommands(CtrlCmd2()), (QList<int>{0, 5, 10, 11, 12, 13}));  // no cancellation yet
+    EXPECT_FALSE(Frame1(2)->isEnabled());
 
-    form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
-    EXPECT_EQ(enabledCommands(form->CtrlCmd2), (QList<int>{3, 4, 13}));  // "回異常處理" stays
+    CtrlCmd2()->CtrlCmd(Command::AddNew)->click();
+    EXPECT_EQ(enabledCommands(CtrlCmd2()), (QList<int>{3, 4, 13}));  // "回異常處理" stays
     EXPECT_EQ(panel(2), "新增資料");
     EXPECT_EQ(enabledTabs(), QList<int>{2});
-    EXPECT_FALSE(form->StbTool->exitRaised());
-    EXPECT_TRUE(form->Frame1[2]->isEnabled());
-    EXPECT_EQ(form->focusWidget(), form->Text5[0]);
-    form->CtrlCmd2->CtrlCmd(Command::Cancel)->click();
+    EXPECT_FALSE(StbTool()->exitRaised());
+    EXPECT_TRUE(Frame1(2)->isEnabled());
+    EXPECT_EQ(form->focusWidget(), Text5(0));
+    CtrlCmd2()->CtrlCmd(Command::Cancel)->click();
 
-    form->SSTab1->setTab(1);  // the batch: idle, its fields locked
-    EXPECT_FALSE(form->Batch->isEnabled());
-    EXPECT_TRUE(form->CmdBat[0]->isEnabled());
-    EXPECT_FALSE(form->CmdBat[1]->isEnabled());
+    SSTab1()->setTab(1);  // the batch: idle, its fields locked
+    EXPECT_FALSE(Batch()->isEnabled());
+    EXPECT_TRUE(CmdBat(0)->isEnabled());
+    EXPECT_FALSE(CmdBat(1)->isEnabled());
 
-    form->SSTab1->setTab(0);
-    form->CtrlCmd0->CtrlCmd(Command::AddNew)->click();
-    QTest::keyClicks(form->Text1[0], "0123");  // three characters, the column's length
-    form->Text1[1]->setText("公出");
-    EXPECT_EQ(form->Text1[0]->text(), "012");
-    form->CtrlCmd0->CtrlCmd(Command::Store)->click();
-    EXPECT_EQ(enabledCommands(form->CtrlCmd0), kReasonsBrowsing);
+    SSTab1()->setTab(0);
+    CtrlCmd0()->CtrlCmd(Command::AddNew)->click();
+    QTest::keyClicks(Text1(0), "0123");  // three characters, the column's length
+    Text1(1)->setText("公出");
+    EXPECT_EQ(Text1(0)->text(), "012");
+    CtrlCmd0()->CtrlCmd(Command::Store)->click();
+    EXPECT_EQ(enabledCommands(CtrlCmd0()), kReasonsBrowsing);
     EXPECT_EQ(panel(1), "資料錄:1/1");
     exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) VALUES ('10001', '2026-12-14', '012')");
-    form->SSTab1->setTab(2);
-    form->CtrlCmd2->CtrlCmd(Command::Refresh)->click();
-    EXPECT_EQ(enabledCommands(form->CtrlCmd2), kRecordsBrowsing);
-    EXPECT_EQ(form->TDBG1[0]->Columns(1).Text(), "王小明");  // names through the translations
-    EXPECT_EQ(form->TDBG1[0]->Columns(3).Text(), "公出");
+    SSTab1()->setTab(2);
+    CtrlCmd2()->CtrlCmd(Command::Refresh)->click();
+    EXPECT_EQ(enabledCommands(CtrlCmd2()), kRecordsBrowsing);
+    EXPECT_EQ(TDBG1(0)->Columns(1).Text(), "王小明");  // names through the translations
+    EXPECT_EQ(TDBG1(0)->Columns(3).Text(), "公出");
 }
 
 TEST_F(Form5Test, AReasonCodeIsRefusedEmptyOrHeldByAnotherReason)
 {
     reasons();
     open(0);
-    form->CtrlCmd0->CtrlCmd(Command::AddNew)->click();
-    form->Text1[1]->setText("新原因");
-    form->CtrlCmd0->CtrlCmd(Command::Store)->click();
-    form->Text1[0]->setText("02");
-    form->CtrlCmd0->CtrlCmd(Command::Store)->click();
+    CtrlCmd0()->CtrlCmd(Command::AddNew)->click();
+    Text1(1)->setText("新原因");
+    CtrlCmd0()->CtrlCmd(Command::Store)->click();
+    Text1(0)->setText("02");
+    CtrlCmd0()->CtrlCmd(Command::Store)->click();
     EXPECT_EQ(messageTexts(shell.dialogs), (QStringList{"錯誤訊息:【註銷代碼】不可空白,請重新輸入", "錯誤訊息:註銷代碼【02】已經存在,請重新輸入"}));
     EXPECT_EQ(panel(2), "新增資料");  // the row stays pending
-    form->Text1[0]->setText("03");
-    form->CtrlCmd0->CtrlCmd(Command::Store)->click();
+    Text1(0)->setText("03");
+    CtrlCmd0()->CtrlCmd(Command::Store)->click();
     EXPECT_EQ(panel(2), "");
 
     // A reason changed keeps its own code.
-    form->CtrlCmd0->CtrlCmd(Command::First)->click();
-    form->CtrlCmd0->CtrlCmd(Command::Edit)->click();
-    form->Text1[1]->setText("公差");
-    form->CtrlCmd0->CtrlCmd(Command::Store)->click();
+    CtrlCmd0()->CtrlCmd(Command::First)->click();
+    CtrlCmd0()->CtrlCmd(Command::Edit)->click();
+    Text1(1)->setText("公差");
+    CtrlCmd0()->CtrlCmd(Command::Store)->click();
     EXPECT_EQ(shell.tdb.dump("SELECT CnlNo, CnlName FROM Canc01"), (QStringList{"01|公差", "02|忘記打卡", "03|新原因"}));
     EXPECT_EQ(shell.dialogs.messages().size(), 2u);
 }
@@ -160,38 +180,38 @@ TEST_F(Form5Test, ACancellationIsTypedFieldByFieldAndItsEmptySlotsNeedNoReason)
 {
     reasons();
     open(2);
-    form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
-    EXPECT_EQ(form->Label4_0->text(), "admin");
-    EXPECT_EQ(form->Label5->text(), QDate::currentDate().toString("yyyy/MM/dd"));
-    QTest::keyClicks(form->Text5[0], "10002");
-    EXPECT_EQ(form->Label4_96->text(), "李小華");
-    pressEnter(form->Text5[0]);
-    EXPECT_EQ(form->focusWidget(), form->TDBMask1[1]);
-    typeFromStart(form->TDBMask1[1], "1151214");
-    pressEnter(form->TDBMask1[1]);
-    EXPECT_EQ(form->focusWidget(), form->Text5[1]);
+    CtrlCmd2()->CtrlCmd(Command::AddNew)->click();
+    EXPECT_EQ(Label("Label4_0")->text(), "admin");
+    EXPECT_EQ(Label("Label5")->text(), QDate::currentDate().toString("yyyy/MM/dd"));
+    QTest::keyClicks(Text5(0), "10002");
+    EXPECT_EQ(Label("Label4_96")->text(), "李小華");
+    pressEnter(Text5(0));
+    EXPECT_EQ(form->focusWidget(), TDBMask1(1));
+    typeFromStart(TDBMask1(1), "1151214");
+    pressEnter(TDBMask1(1));
+    EXPECT_EQ(form->focusWidget(), Text5(1));
 
     // An unknown reason warns on leaving and opens the lookup; cancelled, the field keeps its text.
-    QTest::keyClicks(form->Text5[1], "77");
+    QTest::keyClicks(Text5(1), "77");
     shell.dialogs.modal.push_back(cancelDialog());
-    pressEnter(form->Text5[1]);
+    pressEnter(Text5(1));
     QApplication::processEvents();
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【註銷代碼】,請重新輸入"});
-    EXPECT_EQ(form->Text5[1]->text(), "77");
-    EXPECT_EQ(form->focusWidget(), form->Text5[1]);
+    EXPECT_EQ(Text5(1)->text(), "77");
+    EXPECT_EQ(form->focusWidget(), Text5(1));
     // The lookup button puts the chosen reason in, and the focus stays.
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("02"));
-    form->Search[6]->click();
-    EXPECT_EQ(form->Text5[1]->text(), "02");
-    EXPECT_EQ(form->Label40[7]->text(), "忘記打卡");
-    EXPECT_EQ(form->focusWidget(), form->Text5[1]);
+    Search(6)->click();
+    EXPECT_EQ(Text5(1)->text(), "02");
+    EXPECT_EQ(Label40(7)->text(), "忘記打卡");
+    EXPECT_EQ(form->focusWidget(), Text5(1));
 
     shell.dialogs.clear();
-    pressEnter(form->Text5[1]);
-    pressEnter(form->Text5[2]);  // empty: no warning
-    EXPECT_EQ(form->focusWidget(), form->Text5[3]);
+    pressEnter(Text5(1));
+    pressEnter(Text5(2));  // empty: no warning
+    EXPECT_EQ(form->focusWidget(), Text5(3));
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
-    form->CtrlCmd2->CtrlCmd(Command::Store)->click();
+    CtrlCmd2()->CtrlCmd(Command::Store)->click();
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4, Account, TransDate FROM Canc02"),
@@ -200,25 +220,25 @@ TEST_F(Form5Test, ACancellationIsTypedFieldByFieldAndItsEmptySlotsNeedNoReason)
 
     // Another account changing the row keeps the stored operator.
     Module1::session.LoginAccount = "other";
-    form->CtrlCmd2->CtrlCmd(Command::Edit)->click();
-    form->Text5[4]->setText("01");
-    form->CtrlCmd2->CtrlCmd(Command::Store)->click();
+    CtrlCmd2()->CtrlCmd(Command::Edit)->click();
+    Text5(4)->setText("01");
+    CtrlCmd2()->CtrlCmd(Command::Store)->click();
     EXPECT_EQ(shell.tdb.dump("SELECT CnlNo4, Account FROM Canc02"), QStringList{"01|admin"});
 }
 
 TEST_F(Form5Test, ADateThatIsNoDateIsRefusedAndTheRowStaysPending)
 {
     open(2);
-    form->CtrlCmd2->CtrlCmd(Command::AddNew)->click();
-    form->Text5[0]->setText("10001");
+    CtrlCmd2()->CtrlCmd(Command::AddNew)->click();
+    Text5(0)->setText("10001");
     // A refused save carries the program's name, as the database's own refusals do.
     for (const char* typed : {"1151332", ""}) {
         SCOPED_TRACE(typed);
-        typeFromStart(form->TDBMask1[1], typed);
+        typeFromStart(TDBMask1(1), typed);
         shell.dialogs.clear();
-        form->CtrlCmd2->CtrlCmd(Command::Store)->click();
+        CtrlCmd2()->CtrlCmd(Command::Store)->click();
         EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"Quorin:日期格式輸入錯誤,請重新輸入"});
-        EXPECT_EQ(form->focusWidget(), form->TDBMask1[1]);
+        EXPECT_EQ(form->focusWidget(), TDBMask1(1));
         EXPECT_EQ(panel(2), "新增資料");
     }
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Canc02").toInt(), 0);
@@ -230,58 +250,58 @@ TEST_F(Form5Test, TheBatchReplacesTheChosenEmployeesDayAndListsItOnTheRecordsTab
     exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1) VALUES ('10001', '2026-12-14', '02'), ('10001', '2026-12-13', '02')");
     open(0);
     form->selectTab(1);
-    form->CmdBat[0]->click();
-    EXPECT_TRUE(form->Batch->isEnabled());
+    CmdBat(0)->click();
+    EXPECT_TRUE(Batch()->isEnabled());
     EXPECT_EQ(enabledTabs(), QList<int>{1});
     QStringList offered;
-    for (int i = 0; i < form->Batch->List1->count(); ++i) offered.append(form->Batch->List1->item(i)->text());
+    for (int i = 0; i < Batch()->List1->count(); ++i) offered.append(Batch()->List1->item(i)->text());
     EXPECT_EQ(offered, (QStringList{"10001  王小明", "10002  李小華", "10003  陳大文"}));  // sorted, no one who left
-    EXPECT_EQ(form->Batch->Label4_23->text(), "admin");
+    EXPECT_EQ(Batch()->Label4_23->text(), "admin");
 
     // Confirming with no one chosen writes nothing and ends the batch.
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
-    form->CmdBat[1]->click();
+    CmdBat(1)->click();
     EXPECT_EQ(messageTexts(shell.dialogs), (QStringList{"警告訊息:是否確定執行註銷批次 ?", "錯誤訊息:請選擇員工代碼....",
                                            "錯誤訊息:部份欄位未輸入所以存檔不成功,請重新輸入..."}));
-    EXPECT_FALSE(form->Batch->isEnabled());
+    EXPECT_FALSE(Batch()->isEnabled());
     EXPECT_EQ(enabledTabs(), (QList<int>{0, 1, 2, 3}));
 
-    form->CmdBat[0]->click();
-    form->Batch->List1->setCurrentRow(0);
-    pressEnter(form->Batch->List1);  // Enter moves the current employee
-    form->Batch->CMDCTRL[0]->click();
-    EXPECT_EQ(form->Batch->Label3[0]->text(), "1");
-    EXPECT_EQ(form->Batch->Label3[1]->text(), "2");
-    typeFromStart(form->TDBMask1[0], "1151214");
-    pressEnter(form->TDBMask1[0]);
-    EXPECT_EQ(form->focusWidget(), form->Text8[0]);
-    QTest::keyClicks(form->Text8[0], "01");
-    EXPECT_EQ(form->Label40[0]->text(), "公出");
-    pressEnter(form->Text8[0]);
-    pressEnter(form->Text8[1]);  // empty: written empty, no warning
-    QTest::keyClicks(form->Text8[2], "99");
+    CmdBat(0)->click();
+    Batch()->List1->setCurrentRow(0);
+    pressEnter(Batch()->List1);  // Enter moves the current employee
+    Batch()->CMDCTRL[0]->click();
+    EXPECT_EQ(Batch()->Label3[0]->text(), "1");
+    EXPECT_EQ(Batch()->Label3[1]->text(), "2");
+    typeFromStart(TDBMask1(0), "1151214");
+    pressEnter(TDBMask1(0));
+    EXPECT_EQ(form->focusWidget(), Text8(0));
+    QTest::keyClicks(Text8(0), "01");
+    EXPECT_EQ(Label40(0)->text(), "公出");
+    pressEnter(Text8(0));
+    pressEnter(Text8(1));  // empty: written empty, no warning
+    QTest::keyClicks(Text8(2), "99");
     shell.dialogs.clear();
-    pressEnter(form->Text8[2]);
+    pressEnter(Text8(2));
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【註銷代碼】,請重新輸入"});
-    EXPECT_EQ(form->focusWidget(), form->Text8[2]);
-    form->Text8[2]->setText("02");
+    EXPECT_EQ(form->focusWidget(), Text8(2));
+    Text8(2)->setText("02");
 
     shell.dialogs.clear();
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
-    form->CmdBat[1]->click();
+    CmdBat(1)->click();
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:是否確定執行註銷批次 ?"});
-    EXPECT_FALSE(form->Batch->Label16->text().isEmpty());
+    EXPECT_FALSE(Batch()->Label16->text().isEmpty());
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4, Account FROM Canc02 ORDER BY EmpNo, CnlDate"),
               (QStringList{"10001|2026-12-13|02|<null>|<null>|<null>|<null>", "10001|2026-12-14|01||02||admin",
                            "10002|2026-12-14|01||02||admin"}));
-    EXPECT_EQ(form->Data1[Form5::kRecordsTab]->RecordCount(), 3);
+    EXPECT_EQ(Data1(Form5::kRecordsTab)->RecordCount(), 3);
 
     // The records tab shows a batch row's entry time to the second, as the batch showed it.
-    form->SSTab1->setTab(Form5::kRecordsTab);
-    form->CtrlCmd2->CtrlCmd(Command::Last)->click();
-    EXPECT_EQ(form->Text5[0]->text(), "10002");
-    EXPECT_EQ(form->Label5->text(), form->Batch->Label16->text());
-    EXPECT_EQ(form->TDBG1[0]->Columns(QStringLiteral("TransDate")).Text(), form->Batch->Label16->text());
+    SSTab1()->setTab(Form5::kRecordsTab);
+    CtrlCmd2()->CtrlCmd(Command::Last)->click();
+    EXPECT_EQ(Text5(0)->text(), "10002");
+    EXPECT_EQ(Label("Label5")->text(), Batch()->Label16->text());
+    EXPECT_EQ(TDBG1(0)->Columns(QStringLiteral("TransDate")).Text(), Batch()->Label16->text());
 }
 
 TEST_F(Form5Test, TheCountRunsWhenThePeriodEndHoldsADate)
@@ -291,32 +311,32 @@ TEST_F(Form5Test, TheCountRunsWhenThePeriodEndHoldsADate)
          "('10001', '2026-12-01', '01', '01', '', ''), ('10001', '2026-12-02', '', '', '01', '02'), "
          "('10002', '2026-12-02', '02', '02', '02', '02')");
     open(3);
-    form->Text4->setFocus();
-    QTest::keyClicks(form->Text4, "10001");
-    EXPECT_EQ(form->Label4_97->text(), "王小明");
-    pressEnter(form->Text4);
-    EXPECT_EQ(form->focusWidget(), form->TDBMask1[2]);
-    typeFromStart(form->TDBMask1[2], "1151201");
-    pressEnter(form->TDBMask1[2]);
-    typeFromStart(form->TDBMask1[3], "1151231");
-    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), (QStringList{"公出", "忘記打卡"}));
-    EXPECT_EQ(columnTexts(form->TDBG1[1], 3), (QStringList{"3", "1"}));
-    EXPECT_EQ(columnTexts(form->TDBG1[1], 1), (QStringList{"王小明", "王小明"}));
+    Text4()->setFocus();
+    QTest::keyClicks(Text4(), "10001");
+    EXPECT_EQ(Label("Label4_97")->text(), "王小明");
+    pressEnter(Text4());
+    EXPECT_EQ(form->focusWidget(), TDBMask1(2));
+    typeFromStart(TDBMask1(2), "1151201");
+    pressEnter(TDBMask1(2));
+    typeFromStart(TDBMask1(3), "1151231");
+    EXPECT_EQ(columnTexts(TDBG1(1), 2), (QStringList{"公出", "忘記打卡"}));
+    EXPECT_EQ(columnTexts(TDBG1(1), 3), (QStringList{"3", "1"}));
+    EXPECT_EQ(columnTexts(TDBG1(1), 1), (QStringList{"王小明", "王小明"}));
 
     // An unknown employee warns on Enter and keeps the focus.
-    form->Text4->setFocus();
-    form->Text4->setText("99999");
+    Text4()->setFocus();
+    Text4()->setText("99999");
     shell.dialogs.clear();
-    pressEnter(form->Text4);
+    pressEnter(Text4());
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【員工代碼】,請重新輸入"});
-    EXPECT_EQ(form->focusWidget(), form->Text4);
+    EXPECT_EQ(form->focusWidget(), Text4());
 }
 
 TEST_F(Form5Test, BackToTheExceptionsWhileAddingDropsThePendingRow)
 {
     reasons();
     addCancellation(1);
-    form->CtrlCmd2->CtrlCmd(RecordCommand::kBackToExceptions)->click();
+    CtrlCmd2()->CtrlCmd(RecordCommand::kBackToExceptions)->click();
     WorkingWindow* attendance = Module1::CurrentWindow();
     ASSERT_NE(attendance, nullptr);
     EXPECT_EQ(attendance->index(), 3);
@@ -336,7 +356,7 @@ TEST_F(Form5Test, AReevaluatedDayHonoursACancellationStoredHere)
     ASSERT_EQ(shell.tdb.scalar("SELECT count(*) FROM Atte03 WHERE EmpNo = '10002'").toInt(), 1);
 
     addCancellation(4);
-    form->CtrlCmd2->CtrlCmd(Command::Store)->click();
+    CtrlCmd2()->CtrlCmd(Command::Store)->click();
     form->close();
 
     ASSERT_TRUE(DayEvaluator(shell.tdb.db()).ReevaluateDay({2026, 12, 14}).ok);
@@ -351,7 +371,7 @@ TEST_F(Form5Test, EveryTabShowsItsTextsAndValuesWhole)
     exec("INSERT INTO View01 (EmpNo, BegDate, EndDate, CnlNo, CnlTimes) VALUES ('10001', '2026-12-01', '2026-12-31', '02', 3)");
     shell.mdi().show();
     open(0);
-    expectEveryTabWhole(form, form->SSTab1, "quorin_form5", true);
+    expectEveryTabWhole(form, SSTab1(), "quorin_form5", true);
 }
 
 }  // namespace

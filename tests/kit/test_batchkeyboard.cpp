@@ -15,6 +15,7 @@
 #include "support/GridReadability.h"
 #include "support/Screenshot.h"
 #include "support/ShellHarness.h"
+#include "support/Widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,13 +59,22 @@ const KeyboardCase kCases[] = {
     {"Cancellation", 5, Form5::kBatchTab,
      [](QWidget* w) {
          auto* f = windowAs<Form5>(w);
-         return BatchTab{f->Batch, {f->TDBMask1[0], f->Text8[0], f->Text8[1], f->Text8[2], f->Text8[3]}, {f->CmdBat[0], f->CmdBat[1]}, f->SSTab1};
+         return BatchTab{Widgets::child<EmployeeBatchFrame>(f, "Frame1", Form5::kBatchTab),
+                         {Widgets::child<MaskedField>(f, "TDBMask1", 0), Widgets::child<QLineEdit>(f, "Text8", 0),
+                          Widgets::child<QLineEdit>(f, "Text8", 1), Widgets::child<QLineEdit>(f, "Text8", 2),
+                          Widgets::child<QLineEdit>(f, "Text8", 3)},
+                         {Widgets::child<QPushButton>(f, "CmdBat", 0), Widgets::child<QPushButton>(f, "CmdBat", 1)},
+                         Widgets::child<TabControl>(f, "SSTab1")};
      },
      {"1151214", "01", "", "02"}},
     {"Overtime", 6, Form6::kBatchTab,
      [](QWidget* w) {
          auto* f = windowAs<Form6>(w);
-         return BatchTab{f->Batch, {f->TDBMask1[0], f->overTime[2], f->overTime[3], f->Text8_1}, {f->CmdBat[0], f->CmdBat[1]}, f->SSTab1};
+         return BatchTab{Widgets::child<EmployeeBatchFrame>(f, "Frame1", Form6::kBatchTab),
+                         {Widgets::child<MaskedField>(f, "TDBMask1", 0), Widgets::child<TimeField>(f, "overTime", 2),
+                          Widgets::child<TimeField>(f, "overTime", 3), Widgets::child<QLineEdit>(f, "Text8_1")},
+                         {Widgets::child<QPushButton>(f, "CmdBat", 0), Widgets::child<QPushButton>(f, "CmdBat", 1)},
+                         Widgets::child<TabControl>(f, "SSTab1")};
      },
      {"1151214", "1800", "2000"}},
 };

@@ -326,7 +326,7 @@ TEST_F(Form1Test, PrintOpensTheBasicReportsTab)
     auto* reports = qobject_cast<Form7*>(Module1::CurrentWindow());
     ASSERT_NE(reports, nullptr);
     EXPECT_EQ(shell.openStateDifference(7), "");
-    EXPECT_EQ(reports->SSTab1->Tab(), 0);
+    EXPECT_EQ(Widgets::child<TabControl>(reports, "SSTab1")->Tab(), Form7::kMasterDataTab);
 }
 
 TEST(Form1Load, MissingDatabaseGivesTheFailureMessageAndTheHomeState)

@@ -16,6 +16,7 @@
 #include "support/GridReadability.h"
 #include "support/QtPrinters.h"
 #include "support/ShellHarness.h"
+#include "support/Widgets.h"
 #include "support/WindowDriving.h"
 
 #include <QApplication>
@@ -60,32 +61,51 @@ protected:
         ASSERT_NE(form, nullptr);
         shell.mdi().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.mdi()));
-        form->SSTab1->setTab(tab);
+        SSTab1()->setTab(tab);
     }
-    void click(int command) { form->CtrlCmd0->CtrlCmd(command)->click(); }
+    void click(int command) { CtrlCmd0()->CtrlCmd(command)->click(); }
+
+    // The window's widgets by their designer names.
+    TabControl* SSTab1() const { return Widgets::child<TabControl>(form, "SSTab1"); }
+    RecordStatusBar* StbTool() const { return Widgets::child<RecordStatusBar>(form, "StbTool"); }
+    RecordCommandBar* CtrlCmd0() const { return Widgets::child<RecordCommandBar>(form, "CtrlCmd0"); }
+    EmployeeBatchFrame* Batch() const { return Widgets::child<EmployeeBatchFrame>(form, "Frame1", Form6::kBatchTab); }
+    QPushButton* CmdBat(int i) const { return Widgets::child<QPushButton>(form, "CmdBat", i); }
+    QLineEdit* Text1(int i) const { return Widgets::child<QLineEdit>(form, "Text1", i); }
+    QLineEdit* Text4() const { return Widgets::child<QLineEdit>(form, "Text4"); }
+    QLineEdit* Text5() const { return Widgets::child<QLineEdit>(form, "Text5"); }
+    QLineEdit* Text8_1() const { return Widgets::child<QLineEdit>(form, "Text8_1"); }
+    QLabel* Label2_0() const { return Widgets::child<QLabel>(form, "Label2_0"); }
+    QLabel* Label4(int i) const { return Widgets::child<QLabel>(form, "Label4", i); }
+    TimeField* overTime(int i) const { return Widgets::child<TimeField>(form, "overTime", i); }
+    TimeField* Time1(int i) const { return Widgets::child<TimeField>(form, "Time1", i); }
+    MaskedField* TDBMask1(int i) const { return Widgets::child<MaskedField>(form, "TDBMask1", i); }
+    QToolButton* Search(int i) const { return Widgets::child<QToolButton>(form, "Search", i); }
+    Grid* TDBG1(int i) const { return Widgets::child<Grid>(form, "TDBG1", i); }
+    DataControl* Data1(int i) const { return Widgets::child<DataControl>(form, "Data1", i); }
 };
 
 TEST_F(Form6Test, TheEntryTabEnablesItsCommandsByItsState)
 {
     open(0);
     QStringList tabs;
-    for (int t = 0; t < 4; ++t) tabs.append(form->SSTab1->tabText(t));
+    for (int t = 0; t < 4; ++t) tabs.append(SSTab1()->tabText(t));
     EXPECT_EQ(tabs, (QStringList{"加班輸入", "加班批次", "加班明細", "加班查詢"}));
-    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{0, 5, 10, 11, 12, 13}));
-    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:0/0");
+    EXPECT_EQ(enabledCommands(CtrlCmd0()), (QList<int>{0, 5, 10, 11, 12, 13}));
+    EXPECT_EQ(StbTool()->Panels(1)->Text(), "資料錄:0/0");
     click(Command::AddNew);
-    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{3, 4}));
-    EXPECT_EQ(form->focusWidget(), form->Text1[0]);
-    EXPECT_FALSE(form->StbTool->exitRaised());
+    EXPECT_EQ(enabledCommands(CtrlCmd0()), (QList<int>{3, 4}));
+    EXPECT_EQ(form->focusWidget(), Text1(0));
+    EXPECT_FALSE(StbTool()->exitRaised());
     click(Command::Cancel);
     exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours, Account) VALUES ('10002', '2005-03-15', 2, 'other')");
     click(Command::Refresh);
-    EXPECT_EQ(enabledCommands(form->CtrlCmd0), (QList<int>{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
-    EXPECT_EQ(form->Label2_0->text(), "李小華");
+    EXPECT_EQ(enabledCommands(CtrlCmd0()), (QList<int>{0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(Label2_0()->text(), "李小華");
 
     // A row stored by another account keeps it when changed here; the tab never writes TransDate.
     click(Command::Edit);
-    form->Text1[4]->setText("1.5");
+    Text1(4)->setText("1.5");
     click(Command::Store);
     EXPECT_EQ(shell.tdb.dump("SELECT OverHours, Account, TransDate FROM Over01"), QStringList{"1.5|other|<null>"});
 }
@@ -96,30 +116,30 @@ TEST_F(Form6Test, AYearOfRecordsIsAddedToAndDeletedFromAtItsEnd)
     exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
          "INSERT INTO Over01 (EmpNo, OverDate, OverHours) SELECT '10002', date('2005-01-01', '+' || (i % 365) || ' days'), i FROM n");
     open(0);
-    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:1/600");
+    EXPECT_EQ(StbTool()->Panels(1)->Text(), "資料錄:1/600");
     click(Command::Last);
-    EXPECT_EQ(form->Text1[4]->text(), "600");
+    EXPECT_EQ(Text1(4)->text(), "600");
     click(Command::AddNew);
-    form->Text1[0]->setText("10001");
-    form->TDBMask1[1]->setValue("0940315");
-    form->overTime[0]->setValue(QTime(18, 0));
-    form->overTime[1]->setValue(QTime(20, 0));
-    form->Text1[4]->setText("2");
+    Text1(0)->setText("10001");
+    TDBMask1(1)->setValue("0940315");
+    overTime(0)->setValue(QTime(18, 0));
+    overTime(1)->setValue(QTime(20, 0));
+    Text1(4)->setText("2");
     click(Command::Store);
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
-    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:601/601");
-    EXPECT_EQ(form->Label2_0->text(), "王小明");
+    EXPECT_EQ(StbTool()->Panels(1)->Text(), "資料錄:601/601");
+    EXPECT_EQ(Label2_0()->text(), "王小明");
     click(Command::Previous);
-    EXPECT_EQ(form->Text1[4]->text(), "600");
+    EXPECT_EQ(Text1(4)->text(), "600");
     click(Command::Edit);
-    form->Text1[4]->setText("3");
+    Text1(4)->setText("3");
     click(Command::Store);
-    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:600/601");
+    EXPECT_EQ(StbTool()->Panels(1)->Text(), "資料錄:600/601");
     EXPECT_EQ(shell.tdb.scalar("SELECT OverHours FROM Over01 WHERE rowid = 600").toString(), "3");
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
     click(Command::Delete);
-    EXPECT_EQ(form->StbTool->Panels(1)->Text(), "資料錄:600/600");
-    EXPECT_EQ(form->Text1[0]->text(), "10001");  // the last row, not the one after the deleted one
+    EXPECT_EQ(StbTool()->Panels(1)->Text(), "資料錄:600/600");
+    EXPECT_EQ(Text1(0)->text(), "10001");  // the last row, not the one after the deleted one
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, OverHours FROM Over01 WHERE rowid >= 599"),
               (QStringList{"10002|2005-08-23|599", "10001|2005-03-15|2"}));
 }
@@ -129,26 +149,26 @@ TEST_F(Form6Test, ARecordIsTypedFieldByFieldWithItsHoursAndTheDaysPunchTimes)
     exec("INSERT INTO View02 (EmpNo, UseDate, T1, T2, T3) VALUES ('10001', '2005-03-15', '07:55:00', '17:31:00', '22:01:00')");
     open(0);
     click(Command::AddNew);
-    EXPECT_EQ(form->Label4[3]->text(), "admin");
-    QTest::keyClicks(form->Text1[0], "10001");
-    EXPECT_EQ(form->Label2_0->text(), "王小明");
-    EXPECT_EQ(form->Label4[0]->text(), "科員");
-    EXPECT_EQ(form->Label4[1]->text(), "人事室");
-    pressEnter(form->Text1[0]);
-    EXPECT_EQ(form->focusWidget(), form->TDBMask1[1]);
-    typeFromStart(form->TDBMask1[1], "0940315");
-    EXPECT_FALSE(form->Time1[0]->Value().isValid());  // read at the next key
-    pressEnter(form->TDBMask1[1]);
-    EXPECT_EQ(form->Time1[0]->Value(), QTime(7, 55));
-    EXPECT_EQ(form->Time1[2]->Value(), QTime(22, 1));
-    EXPECT_EQ(form->focusWidget(), form->overTime[0]);
-    typeFromStart(form->overTime[0], "2200");
-    pressEnter(form->overTime[0]);
-    EXPECT_EQ(form->Text1[4]->text(), "");  // leaving the start computes nothing
-    typeFromStart(form->overTime[1], "0200");
-    pressEnter(form->overTime[1]);
-    EXPECT_EQ(form->Text1[4]->text(), "4");  // past midnight
-    EXPECT_EQ(form->focusWidget(), form->Text1[4]);
+    EXPECT_EQ(Label4(3)->text(), "admin");
+    QTest::keyClicks(Text1(0), "10001");
+    EXPECT_EQ(Label2_0()->text(), "王小明");
+    EXPECT_EQ(Label4(0)->text(), "科員");
+    EXPECT_EQ(Label4(1)->text(), "人事室");
+    pressEnter(Text1(0));
+    EXPECT_EQ(form->focusWidget(), TDBMask1(1));
+    typeFromStart(TDBMask1(1), "0940315");
+    EXPECT_FALSE(Time1(0)->Value().isValid());  // read at the next key
+    pressEnter(TDBMask1(1));
+    EXPECT_EQ(Time1(0)->Value(), QTime(7, 55));
+    EXPECT_EQ(Time1(2)->Value(), QTime(22, 1));
+    EXPECT_EQ(form->focusWidget(), overTime(0));
+    typeFromStart(overTime(0), "2200");
+    pressEnter(overTime(0));
+    EXPECT_EQ(Text1(4)->text(), "");  // leaving the start computes nothing
+    typeFromStart(overTime(1), "0200");
+    pressEnter(overTime(1));
+    EXPECT_EQ(Text1(4)->text(), "4");  // past midnight
+    EXPECT_EQ(form->focusWidget(), Text1(4));
     click(Command::Store);
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours, Account, TransDate FROM Over01"),
@@ -160,17 +180,17 @@ TEST_F(Form6Test, ReferenceTimesThatCannotBeReadAreReportedNotShownAsNone)
     exec("INSERT INTO View02 (EmpNo, UseDate, T1) VALUES ('10001', '2005-03-15', '07:55:00')");
     open(0);
     click(Command::AddNew);
-    form->Text1[0]->setText("10001");
-    typeFromStart(form->TDBMask1[1], "0940315");
-    pressEnter(form->TDBMask1[1]);
-    ASSERT_EQ(form->Time1[0]->Value(), QTime(7, 55));
+    Text1(0)->setText("10001");
+    typeFromStart(TDBMask1(1), "0940315");
+    pressEnter(TDBMask1(1));
+    ASSERT_EQ(Time1(0)->Value(), QTime(7, 55));
     exec("ALTER TABLE View02 RENAME TO View02Gone");
     shell.dialogs.clear();
-    QTest::keyClick(form->TDBMask1[1], Qt::Key_End);
+    QTest::keyClick(TDBMask1(1), Qt::Key_End);
     const QStringList shown = messageTexts(shell.dialogs);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first().startsWith("錯誤訊息:")) << shown.first().toStdString();
-    EXPECT_EQ(form->Time1[0]->Value(), QTime(7, 55));  // what was read stays
+    EXPECT_EQ(Time1(0)->Value(), QTime(7, 55));  // what was read stays
 }
 
 TEST_F(Form6Test, ASaveIsRefusedForAnUnknownEmployeeAnInvalidDateOrHoursThatAreNoNumber)
@@ -194,12 +214,12 @@ TEST_F(Form6Test, ASaveIsRefusedForAnUnknownEmployeeAnInvalidDateOrHoursThatAreN
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         shell.dialogs.clear();
-        form->Text1[0]->setText(c.empNo);
-        form->TDBMask1[1]->setValue(c.date);
-        form->Text1[4]->setText(c.hours);
+        Text1(0)->setText(c.empNo);
+        TDBMask1(1)->setValue(c.date);
+        Text1(4)->setText(c.hours);
         click(Command::Store);
         EXPECT_EQ(messageTexts(shell.dialogs), QStringList{c.message});
-        EXPECT_EQ(form->Data1[0]->EditMode(), EditMode::Adding);  // still adding
+        EXPECT_EQ(Data1(0)->EditMode(), EditMode::Adding);  // still adding
     }
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
 }
@@ -207,39 +227,39 @@ TEST_F(Form6Test, ASaveIsRefusedForAnUnknownEmployeeAnInvalidDateOrHoursThatAreN
 TEST_F(Form6Test, TheBatchWritesOneRowPerChosenEmployee)
 {
     open(1);
-    EXPECT_EQ(form->Text8_1->text(), "0");
-    form->CmdBat[0]->click();
-    EXPECT_EQ(form->Batch->List1->count(), 3);  // no one who left
-    EXPECT_EQ(form->Batch->CMDCTRL[1]->text(), ">>");
-    form->Batch->List1->setCurrentRow(2);
-    form->Batch->CMDCTRL[1]->click();  // every entry, the current one first
+    EXPECT_EQ(Text8_1()->text(), "0");
+    CmdBat(0)->click();
+    EXPECT_EQ(Batch()->List1->count(), 3);  // no one who left
+    EXPECT_EQ(Batch()->CMDCTRL[1]->text(), ">>");
+    Batch()->List1->setCurrentRow(2);
+    Batch()->CMDCTRL[1]->click();  // every entry, the current one first
     QStringList chosen;
-    for (int i = 0; i < form->Batch->List2->count(); ++i) chosen.append(form->Batch->List2->item(i)->text());
+    for (int i = 0; i < Batch()->List2->count(); ++i) chosen.append(Batch()->List2->item(i)->text());
     EXPECT_EQ(chosen, (QStringList{"10003  陳大文", "10001  王小明", "10002  李小華"}));
-    typeFromStart(form->TDBMask1[0], "0940315");
-    pressEnter(form->TDBMask1[0]);
-    EXPECT_EQ(form->focusWidget(), form->overTime[2]);
-    typeFromStart(form->overTime[2], "2300");
-    pressEnter(form->overTime[2]);
-    typeFromStart(form->overTime[3], "0100");
-    pressEnter(form->overTime[3]);
-    EXPECT_EQ(form->Text8_1->text(), "2");
+    typeFromStart(TDBMask1(0), "0940315");
+    pressEnter(TDBMask1(0));
+    EXPECT_EQ(form->focusWidget(), overTime(2));
+    typeFromStart(overTime(2), "2300");
+    pressEnter(overTime(2));
+    typeFromStart(overTime(3), "0100");
+    pressEnter(overTime(3));
+    EXPECT_EQ(Text8_1()->text(), "2");
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
-    form->CmdBat[1]->click();
+    CmdBat(1)->click();
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:是否確定執行加班批次 ?"});
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours, Account FROM Over01 ORDER BY rowid"),
               (QStringList{"10003|2005-03-15|23:00:00|01:00:00|2|admin", "10001|2005-03-15|23:00:00|01:00:00|2|admin",
                            "10002|2005-03-15|23:00:00|01:00:00|2|admin"}));
-    EXPECT_FALSE(form->Batch->isEnabled());
-    EXPECT_EQ(form->Batch->List2->count(), 3);  // the lists keep their entries
+    EXPECT_FALSE(Batch()->isEnabled());
+    EXPECT_EQ(Batch()->List2->count(), 3);  // the lists keep their entries
 
     // Empty hours: the missing-input message and nothing written.
-    form->CmdBat[0]->click();
-    form->Batch->CMDCTRL[1]->click();
-    form->Text8_1->clear();
+    CmdBat(0)->click();
+    Batch()->CMDCTRL[1]->click();
+    Text8_1()->clear();
     shell.dialogs.clear();
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
-    form->CmdBat[1]->click();
+    CmdBat(1)->click();
     EXPECT_EQ(messageTexts(shell.dialogs), (QStringList{"警告訊息:是否確定執行加班批次 ?", "錯誤訊息:部份欄位未輸入所以存檔不成功,請重新輸入..."}));
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 3);
 }
@@ -253,11 +273,11 @@ TEST_F(Form6Test, TypedEntryHoursAreStoredOnlyAsDigitsWithinADay)
 {
     open(0);
     click(Command::AddNew);
-    form->Text1[0]->setText("10001");
-    form->TDBMask1[1]->setValue("0940315");
+    Text1(0)->setText("10001");
+    TDBMask1(1)->setValue("0940315");
     const auto refusalOf = [this](const char* hours) {
         shell.dialogs.clear();
-        form->Text1[4]->setText(QString::fromUtf8(hours));
+        Text1(4)->setText(QString::fromUtf8(hours));
         click(Command::Store);
         return messageTexts(shell.dialogs);
     };
@@ -266,7 +286,7 @@ TEST_F(Form6Test, TypedEntryHoursAreStoredOnlyAsDigitsWithinADay)
     for (const char* hours : kHoursOutsideADay)
         EXPECT_EQ(refusalOf(hours), QStringList{"錯誤訊息:【加班時數】必須在 0 到 24 之間,請重新輸入"}) << hours;
     EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
-    EXPECT_EQ(form->Data1[0]->EditMode(), EditMode::Adding);  // still adding
+    EXPECT_EQ(Data1(0)->EditMode(), EditMode::Adding);  // still adding
 
     EXPECT_EQ(refusalOf(" 2.5 "), QStringList{});
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, OverHours FROM Over01"), QStringList{"10001|2005-03-15|2.5"});
@@ -279,15 +299,15 @@ TEST_F(Form6Test, TheBatchRefusesHoursThatAreNotTypedDigitsWithinADay)
     refused += QStringList(std::begin(kHoursOutsideADay), std::end(kHoursOutsideADay));
     for (const QString& hours : refused) {
         SCOPED_TRACE(hours.toStdString());
-        form->CmdBat[0]->click();
-        form->Batch->CMDCTRL[1]->click();
-        typeFromStart(form->TDBMask1[0], "0940315");
-        typeFromStart(form->overTime[2], "1800");
-        typeFromStart(form->overTime[3], "2100");
-        form->Text8_1->setText(hours);
+        CmdBat(0)->click();
+        Batch()->CMDCTRL[1]->click();
+        typeFromStart(TDBMask1(0), "0940315");
+        typeFromStart(overTime(2), "1800");
+        typeFromStart(overTime(3), "2100");
+        Text8_1()->setText(hours);
         shell.dialogs.clear();
         shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
-        form->CmdBat[1]->click();
+        CmdBat(1)->click();
         EXPECT_EQ(messageTexts(shell.dialogs),
                   (QStringList{"警告訊息:是否確定執行加班批次 ?", "錯誤訊息:部份欄位未輸入所以存檔不成功,請重新輸入..."}));
         EXPECT_EQ(shell.tdb.scalar("SELECT count(*) FROM Over01").toInt(), 0);
@@ -298,25 +318,25 @@ TEST_F(Form6Test, ADateTypedAfterAClickIntoTheKeptDateIsTheDateStored)
 {
     open(1);
     auto runFor = [this](const std::function<void()>& typeDate) {
-        form->CmdBat[0]->click();
-        form->Batch->List1->setCurrentRow(0);
-        form->Batch->CMDCTRL[0]->click();
+        CmdBat(0)->click();
+        Batch()->List1->setCurrentRow(0);
+        Batch()->CMDCTRL[0]->click();
         typeDate();
         shell.dialogs.answers.push_back(Dialogs::Answer::Yes);
-        form->CmdBat[1]->click();
+        CmdBat(1)->click();
     };
     runFor([this] {
-        typeFromStart(form->TDBMask1[0], "1151201");
-        pressEnter(form->TDBMask1[0]);
-        typeFromStart(form->overTime[2], "1800");
-        pressEnter(form->overTime[2]);
-        typeFromStart(form->overTime[3], "2000");
-        pressEnter(form->overTime[3]);
+        typeFromStart(TDBMask1(0), "1151201");
+        pressEnter(TDBMask1(0));
+        typeFromStart(overTime(2), "1800");
+        pressEnter(overTime(2));
+        typeFromStart(overTime(3), "2000");
+        pressEnter(overTime(3));
     });
     // The next batch starts with the date of the last; the clerk clicks into its middle.
     runFor([this] {
-        ASSERT_EQ(form->TDBMask1[0]->Text(), "115/12/01");
-        MaskedField* date = form->TDBMask1[0];
+        ASSERT_EQ(TDBMask1(0)->Text(), "115/12/01");
+        MaskedField* date = TDBMask1(0);
         QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() / 2, date->height() / 2));
         QTest::keyClicks(date, "1151203");
         pressEnter(date);
@@ -331,37 +351,37 @@ TEST_F(Form6Test, TheRecordsTabListsOneEmployeeNewestFirstAndTheTotalTabSumsAPer
          "('10009', '2005-03-15', 3), ('10001', '2005-03-15', 8)");
     exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours, TransDate) VALUES ('10009', '2005-04-01', 8, '2005-04-02 08:01:02')");
     open(2);
-    EXPECT_EQ(columnTexts(form->TDBG1[0], 3).first(), "離職者");  // names from the opening on
-    EXPECT_EQ(columnTexts(form->TDBG1[0], 0).first(), "否");
-    pressEnter(form->Text5);  // nothing typed: no rows and no warning
-    EXPECT_EQ(form->Data1[2]->RecordCount(), 0);
-    QTest::keyClicks(form->Text5, "10009");
-    pressEnter(form->Text5);
-    EXPECT_EQ(columnTexts(form->TDBG1[0], 4), (QStringList{"2005/04/01", "2005/03/31", "2005/03/15", "2005/03/02"}));
-    EXPECT_EQ(columnTexts(form->TDBG1[0], 9).first(), "2005/04/02 08:01:02");
-    EXPECT_EQ(columnTexts(form->TDBG1[0], 3).first(), "離職者");  // a former employee's name too
-    form->Text5->setText("99999");
-    pressEnter(form->Text5);
+    EXPECT_EQ(columnTexts(TDBG1(0), 3).first(), "離職者");  // names from the opening on
+    EXPECT_EQ(columnTexts(TDBG1(0), 0).first(), "否");
+    pressEnter(Text5());  // nothing typed: no rows and no warning
+    EXPECT_EQ(Data1(2)->RecordCount(), 0);
+    QTest::keyClicks(Text5(), "10009");
+    pressEnter(Text5());
+    EXPECT_EQ(columnTexts(TDBG1(0), 4), (QStringList{"2005/04/01", "2005/03/31", "2005/03/15", "2005/03/02"}));
+    EXPECT_EQ(columnTexts(TDBG1(0), 9).first(), "2005/04/02 08:01:02");
+    EXPECT_EQ(columnTexts(TDBG1(0), 3).first(), "離職者");  // a former employee's name too
+    Text5()->setText("99999");
+    pressEnter(Text5());
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【員工代碼】,請重新輸入"});
-    EXPECT_EQ(form->Data1[2]->RecordCount(), 4);  // the previous list stays
+    EXPECT_EQ(Data1(2)->RecordCount(), 4);  // the previous list stays
     shell.dialogs.modal.push_back(DialogScripts::chooseCode("10001"));
-    form->Search[1]->click();
-    EXPECT_EQ(form->Data1[2]->RecordCount(), 1);
+    Search(1)->click();
+    EXPECT_EQ(Data1(2)->RecordCount(), 1);
 
-    form->SSTab1->setTab(3);
-    typeFromStart(form->Text4, "10009");
-    pressEnter(form->Text4);
-    EXPECT_EQ(form->focusWidget(), form->TDBMask1[2]);
-    typeFromStart(form->TDBMask1[2], "0940301");
-    pressEnter(form->TDBMask1[2]);
-    typeFromStart(form->TDBMask1[3], "0940331");
-    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"5.5"});
-    EXPECT_EQ(columnTexts(form->TDBG1[1], 1), QStringList{"離職者"});
+    SSTab1()->setTab(3);
+    typeFromStart(Text4(), "10009");
+    pressEnter(Text4());
+    EXPECT_EQ(form->focusWidget(), TDBMask1(2));
+    typeFromStart(TDBMask1(2), "0940301");
+    pressEnter(TDBMask1(2));
+    typeFromStart(TDBMask1(3), "0940331");
+    EXPECT_EQ(columnTexts(TDBG1(1), 2), QStringList{"5.5"});
+    EXPECT_EQ(columnTexts(TDBG1(1), 1), QStringList{"離職者"});
     // Changing the start alone leaves the total until the end is touched.
-    typeFromStart(form->TDBMask1[2], "0940315");
-    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"5.5"});
-    pressEnter(form->TDBMask1[3]);
-    EXPECT_EQ(columnTexts(form->TDBG1[1], 2), QStringList{"4.5"});
+    typeFromStart(TDBMask1(2), "0940315");
+    EXPECT_EQ(columnTexts(TDBG1(1), 2), QStringList{"5.5"});
+    pressEnter(TDBMask1(3));
+    EXPECT_EQ(columnTexts(TDBG1(1), 2), QStringList{"4.5"});
 }
 
 TEST_F(Form6Test, EveryTabShowsItsTextsAndValuesWhole)
@@ -370,7 +390,7 @@ TEST_F(Form6Test, EveryTabShowsItsTextsAndValuesWhole)
          "('10001', '2005-03-15', '18:00:00', '21:00:00', 3, 'admin', '2005-03-16 08:01:02', 1)");
     shell.mdi().show();
     open(0);
-    expectEveryTabWhole(form, form->SSTab1, "quorin_form6", true);
+    expectEveryTabWhole(form, SSTab1(), "quorin_form6", true);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "services/Module1.h"
 #include "support/DeferredWork.h"
 #include "support/Screenshot.h"
+#include "support/ReportWindowWidgets.h"
 #include "support/ShellHarness.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace ReportWindowWidgets;
 
 QStringList itemsOf(QComboBox* box)
 {
@@ -92,16 +95,16 @@ protected:
     }
     void typeDate(Form7* w, int tab, int i, const QString& digits)
     {
-        w->Mk[tab][i]->setFocus();
-        w->Mk[tab][i]->selectAll();
-        QTest::keyClicks(w->Mk[tab][i], digits);
+        Mk(w, tab, i)->setFocus();
+        Mk(w, tab, i)->selectAll();
+        QTest::keyClicks(Mk(w, tab, i), digits);
     }
     void typePeriod(Form7* w, int tab, const QString& from = "1151201", const QString& to = "1151231")
     {
         typeDate(w, tab, 0, from);
         typeDate(w, tab, 1, to);
     }
-    void print(Form7* w, int tab) { QTest::mouseClick(w->Cmd[tab][0], Qt::LeftButton); }
+    void print(Form7* w, int tab) { QTest::mouseClick(Cmd(w, tab, 0), Qt::LeftButton); }
 
     ShellHarness shell;
     QList<ReportRequest> requests;
@@ -113,33 +116,34 @@ TEST_F(Form7Test, OpensOnTheBasicReportsWithA01AndTheDefaultCriteria)
 {
     Form7* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->SSTab1->Tab(), 0);
+    EXPECT_EQ(SSTab1(w)->Tab(), 0);
     QStringList tabs;
-    for (int t = 0; t < w->SSTab1->Tabs(); ++t) tabs << w->SSTab1->tabText(t);
+    for (int t = 0; t < SSTab1(w)->Tabs(); ++t) tabs << SSTab1(w)->tabText(t);
     EXPECT_EQ(tabs, (QStringList{"基本報表", "排班報表", "勤惰報表", "請假報表", "註銷報表", "加班報表"}));
-    for (int t = 0; t < 6; ++t) EXPECT_TRUE(w->Option[t][0]->isChecked()) << t;
-    EXPECT_EQ(w->Option[0][10]->text(), "單位別員工基本資料表(A11)");
-    EXPECT_TRUE(w->Option[1][2]->isHidden());  // B03 cannot be chosen
-    EXPECT_FALSE(w->Mk[0][0]->isEnabled());
-    EXPECT_FALSE(w->Mk[0][1]->isEnabled());
-    EXPECT_TRUE(w->Mk[0][2]->isEnabled());
-    EXPECT_TRUE(w->Mk[0][3]->isEnabled());
-    for (QComboBox* box : w->Combo[0]) EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
-    EXPECT_EQ(w->Combo[0][0]->currentText(), "0000");
-    EXPECT_EQ(w->Combo[0][5]->currentText(), "ZZZZZZ");
-    EXPECT_EQ(w->Combo[0][6]->currentText(), "1");
-    EXPECT_EQ(w->Combo[4][4]->currentText(), "1");
-    EXPECT_FALSE(w->Combo[4][4]->isEnabled());
-    EXPECT_EQ(w->Combo[3][0]->currentText(), "000000");
-    EXPECT_EQ(w->Combo[3][5]->currentText(), "ZZZZ");
+    for (int t = 0; t < 6; ++t) EXPECT_TRUE(Option(w, t, 0)->isChecked()) << t;
+    EXPECT_EQ(Option(w, 0, 10)->text(), "單位別員工基本資料表(A11)");
+    EXPECT_TRUE(Option(w, 1, 2)->isHidden());  // B03 cannot be chosen
+    EXPECT_FALSE(Mk(w, 0, 0)->isEnabled());
+    EXPECT_FALSE(Mk(w, 0, 1)->isEnabled());
+    EXPECT_TRUE(Mk(w, 0, 2)->isEnabled());
+    EXPECT_TRUE(Mk(w, 0, 3)->isEnabled());
+    for (int i = 0; i <= Form7::kMonthBox; ++i)
+        EXPECT_FALSE(Combo(w, 0, i)->isEnabled()) << Combo(w, 0, i)->objectName().toStdString();
+    EXPECT_EQ(Combo(w, 0, 0)->currentText(), "0000");
+    EXPECT_EQ(Combo(w, 0, 5)->currentText(), "ZZZZZZ");
+    EXPECT_EQ(Combo(w, 0, 6)->currentText(), "1");
+    EXPECT_EQ(Combo(w, 4, 4)->currentText(), "1");
+    EXPECT_FALSE(Combo(w, 4, 4)->isEnabled());
+    EXPECT_EQ(Combo(w, 3, 0)->currentText(), "000000");
+    EXPECT_EQ(Combo(w, 3, 5)->currentText(), "ZZZZ");
     // Employees still employed by number; units in the table's order.
-    EXPECT_EQ(itemsOf(w->Combo[5][1]), (QStringList{"E1-王小明", "E2-李四"}));
-    EXPECT_EQ(itemsOf(w->Combo[2][2]), (QStringList{"U2-業務", "U1-總務"}));
-    EXPECT_EQ(itemsOf(w->Combo[3][4]), (QStringList{"W1-正式"}));
-    EXPECT_EQ(itemsOf(w->Combo[4][4]).size(), 12);
-    EXPECT_EQ(entriesOf(w->List1), (QList<ListEntry>{{"05 病假", "05", true}, {"1 事假", "1", true}}));
-    EXPECT_EQ(entriesOf(w->List2), (QList<ListEntry>{{"A1 公出", "A1", true}, {"ABC 忘刷", "ABC", true}}));
-    EXPECT_FALSE(w->FrameTS->isVisibleTo(w));
+    EXPECT_EQ(itemsOf(Combo(w, 5, 1)), (QStringList{"E1-王小明", "E2-李四"}));
+    EXPECT_EQ(itemsOf(Combo(w, 2, 2)), (QStringList{"U2-業務", "U1-總務"}));
+    EXPECT_EQ(itemsOf(Combo(w, 3, 4)), (QStringList{"W1-正式"}));
+    EXPECT_EQ(itemsOf(Combo(w, 4, 4)).size(), 12);
+    EXPECT_EQ(entriesOf(List1(w)), (QList<ListEntry>{{"05 病假", "05", true}, {"1 事假", "1", true}}));
+    EXPECT_EQ(entriesOf(List2(w)), (QList<ListEntry>{{"A1 公出", "A1", true}, {"ABC 忘刷", "ABC", true}}));
+    EXPECT_FALSE(FrameTS(w)->isVisibleTo(w));
     EXPECT_FALSE(Module1::session.DbOpen);
 }
 
@@ -147,43 +151,43 @@ TEST_F(Form7Test, ChoosingAReportEnablesTheCriteriaItUses)
 {
     Form7* w = open();
     ASSERT_NE(w, nullptr);
-    w->Option[0][6]->click();  // a07: leave dates
-    EXPECT_TRUE(w->Mk[0][2]->isEnabled());
-    w->Option[0][9]->click();  // a10: units and employees
-    EXPECT_FALSE(w->Mk[0][2]->isEnabled());
-    EXPECT_TRUE(w->Combo[0][2]->isEnabled() && w->Combo[0][5]->isEnabled());
-    EXPECT_FALSE(w->Combo[0][0]->isEnabled() || w->Combo[0][6]->isEnabled());
-    w->Option[0][6]->click();
-    w->Option[0][0]->click();  // a01 keeps the leave dates as a07 left them
-    EXPECT_TRUE(w->Mk[0][2]->isEnabled());
-    EXPECT_FALSE(w->Combo[0][2]->isEnabled());
+    Option(w, 0, 6)->click();  // a07: leave dates
+    EXPECT_TRUE(Mk(w, 0, 2)->isEnabled());
+    Option(w, 0, 9)->click();  // a10: units and employees
+    EXPECT_FALSE(Mk(w, 0, 2)->isEnabled());
+    EXPECT_TRUE(Combo(w, 0, 2)->isEnabled() && Combo(w, 0, 5)->isEnabled());
+    EXPECT_FALSE(Combo(w, 0, 0)->isEnabled() || Combo(w, 0, 6)->isEnabled());
+    Option(w, 0, 6)->click();
+    Option(w, 0, 0)->click();  // a01 keeps the leave dates as a07 left them
+    EXPECT_TRUE(Mk(w, 0, 2)->isEnabled());
+    EXPECT_FALSE(Combo(w, 0, 2)->isEnabled());
 
     w->selectTab(2);
-    w->Option[2][4]->click();  // C05 shows the card slot
-    EXPECT_TRUE(w->FrameTS->isVisibleTo(w));
-    EXPECT_TRUE(w->Label1_1->isVisibleTo(w));
+    Option(w, 2, 4)->click();  // C05 shows the card slot
+    EXPECT_TRUE(FrameTS(w)->isVisibleTo(w));
+    EXPECT_TRUE(Label1_1(w)->isVisibleTo(w));
     EXPECT_EQ(w->m_AbnIndex, 4);
-    w->Option[2][6]->click();
-    EXPECT_FALSE(w->FrameTS->isVisibleTo(w));
+    Option(w, 2, 6)->click();
+    EXPECT_FALSE(FrameTS(w)->isVisibleTo(w));
 
     w->selectTab(3);
-    w->Option[3][4]->click();  // D05: start date and ranges
-    EXPECT_FALSE(w->List1->isEnabled());
-    EXPECT_FALSE(w->Label1_10->isVisibleTo(w));
-    EXPECT_FALSE(w->Mk[3][1]->isEnabled());
-    EXPECT_TRUE(w->Combo[3][5]->isEnabled());
-    w->Option[3][5]->click();  // D06: the period and one employee
-    EXPECT_TRUE(w->Mk[3][1]->isEnabled());
-    EXPECT_FALSE(w->Combo[3][1]->isEnabled());
-    EXPECT_TRUE(w->Combo[3][0]->isEnabled());
-    w->Option[3][0]->click();
-    EXPECT_TRUE(w->List1->isEnabled() && w->Combo[3][1]->isEnabled());
+    Option(w, 3, 4)->click();  // D05: start date and ranges
+    EXPECT_FALSE(List1(w)->isEnabled());
+    EXPECT_FALSE(Label1_10(w)->isVisibleTo(w));
+    EXPECT_FALSE(Mk(w, 3, 1)->isEnabled());
+    EXPECT_TRUE(Combo(w, 3, 5)->isEnabled());
+    Option(w, 3, 5)->click();  // D06: the period and one employee
+    EXPECT_TRUE(Mk(w, 3, 1)->isEnabled());
+    EXPECT_FALSE(Combo(w, 3, 1)->isEnabled());
+    EXPECT_TRUE(Combo(w, 3, 0)->isEnabled());
+    Option(w, 3, 0)->click();
+    EXPECT_TRUE(List1(w)->isEnabled() && Combo(w, 3, 1)->isEnabled());
 
     w->selectTab(4);
-    w->Option[4][2]->click();
-    EXPECT_TRUE(w->Combo[4][4]->isEnabled());
-    w->Option[4][3]->click();
-    EXPECT_FALSE(w->Combo[4][4]->isEnabled());
+    Option(w, 4, 2)->click();
+    EXPECT_TRUE(Combo(w, 4, 4)->isEnabled());
+    Option(w, 4, 3)->click();
+    EXPECT_FALSE(Combo(w, 4, 4)->isEnabled());
 }
 
 TEST_F(Form7Test, APrintHandsTheReportToTheEngineAndTheDatesCarryToLaterTabs)
@@ -191,7 +195,7 @@ TEST_F(Form7Test, APrintHandsTheReportToTheEngineAndTheDatesCarryToLaterTabs)
     Form7* w = open(1);
     ASSERT_NE(w, nullptr);
     typePeriod(w, 1);
-    w->Combo[1][0]->setEditText("E\"1");
+    Combo(w, 1, 0)->setEditText("E\"1");
     print(w, 1);
     ASSERT_EQ(requests.size(), 1);
     const QString program = shell.tdb.programFolder();
@@ -220,14 +224,14 @@ TEST_F(Form7Test, LeaveReportsCarryTheirFiguresToEveryLaterReport)
     Form7* w = open(3);
     ASSERT_NE(w, nullptr);
     typePeriod(w, 3);
-    w->Option[3][4]->click();
+    Option(w, 3, 4)->click();
     print(w, 3);  // D05: the still-employed head count of the ranges
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].formulaValues["Att"], "2");
     EXPECT_FALSE(Module1::session.DbOpen);
 
-    w->Option[3][5]->click();
-    w->Combo[3][0]->setEditText("E1");
+    Option(w, 3, 5)->click();
+    Combo(w, 3, 0)->setEditText("E1");
     print(w, 3);  // D06: one employee's sums
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests[1].selectionFormula,
@@ -239,13 +243,13 @@ TEST_F(Form7Test, LeaveReportsCarryTheirFiguresToEveryLaterReport)
     EXPECT_EQ(values.size(), 9);
 
     // D01 with only the one-character leave code checked matches that code exactly.
-    w->Option[3][0]->click();
-    w->List1->item(0)->setCheckState(Qt::Unchecked);
+    Option(w, 3, 0)->click();
+    List1(w)->item(0)->setCheckState(Qt::Unchecked);
     print(w, 3);
     ASSERT_EQ(requests.size(), 3);
     EXPECT_TRUE(requests[2].selectionFormula.endsWith(R"( and ({Holi04.HoliNo} = "1"))"));
     EXPECT_FALSE(requests[2].formulaValues.contains("EmpNo"));  // only the card receives it
-    EXPECT_EQ(w->List1->currentRow(), 1);  // the last checked item is the current one
+    EXPECT_EQ(List1(w)->currentRow(), 1);  // the last checked item is the current one
 
     w->selectTab(5);
     typePeriod(w, 5, "1160101", "1160131");
@@ -267,7 +271,7 @@ TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNu
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, "日期格式輸入錯誤,請重新輸入");
     EXPECT_EQ(shell.dialogs.messages()[0].title, "警告訊息");
-    EXPECT_TRUE(QTest::qWaitFor([w] { return w->Mk[5][0]->hasFocus(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([w] { return Mk(w, 5, 0)->hasFocus(); }, 2000));
     EXPECT_TRUE(requests.empty());
 
     // A date the picker took, then an incomplete entry: still refused.
@@ -289,8 +293,8 @@ TEST_F(Form7Test, APrintIsRefusedForADateThatIsNotOneAndForAMonthThatIsNoWholeNu
 
     shell.dialogs.clear();
     w->selectTab(0);
-    w->Option[0][8]->click();
-    w->Combo[0][6]->setEditText("五");
+    Option(w, 0, 8)->click();
+    Combo(w, 0, 6)->setEditText("五");
     print(w, 0);
     ASSERT_EQ(shell.dialogs.messages().size(), 1u);
     EXPECT_EQ(shell.dialogs.messages()[0].text, SelectionFormulas::kMonthNotWholeText);
@@ -312,16 +316,16 @@ TEST_F(Form7Test, CancellationReportsRebuildTheirWorkTableFirst)
     EXPECT_FALSE(Module1::session.DbOpen);
 
     // A threshold that is not a number: the failure is shown and the table stays as it was.
-    w->Option[4][2]->click();
-    w->Combo[4][4]->setEditText("two");
+    Option(w, 4, 2)->click();
+    Combo(w, 4, 4)->setEditText("two");
     print(w, 4);
     EXPECT_EQ(shell.dialogs.lastMessageText(), CancellationWorkTables::kThresholdNotNumberText);
     EXPECT_EQ(requests.size(), 1);
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlNo, CnlTimes FROM View01 ORDER BY CnlNo"), counts);
     EXPECT_TRUE(Module1::session.DbOpen);  // a failed print leaves the connection it opened; the next print closes it
 
-    w->Option[4][1]->click();  // E02 with one reason unchecked
-    w->List2->item(1)->setCheckState(Qt::Unchecked);
+    Option(w, 4, 1)->click();  // E02 with one reason unchecked
+    List2(w)->item(1)->setCheckState(Qt::Unchecked);
     print(w, 4);
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo3 FROM View03"), (QStringList{"E1|2026-12-02|公出|忘刷"}));
@@ -340,22 +344,22 @@ TEST_F(Form7Test, EnterMovesOnFromTheReportAndCardSlotOptions)
     ASSERT_TRUE(showActive());
     Form7* w = open(2);
     ASSERT_NE(w, nullptr);
-    w->Option[2][3]->click();  // C04 shows the card slots
+    Option(w, 2, 3)->click();  // C04 shows the card slots
     // From the chosen report on to the first criterion, then through the criteria.
-    w->Option[2][3]->setFocus();
-    QTest::keyClick(w->Option[2][3], Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->Mk[2][0]; }))
+    Option(w, 2, 3)->setFocus();
+    QTest::keyClick(Option(w, 2, 3), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == Mk(w, 2, 0); }))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
-    w->Combo[2][5]->setFocus();
+    Combo(w, 2, 5)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->OptionTS[0]; }))
+    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == OptionTS(w, 0); }))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
     // The arrow keys choose the slot; Enter then moves on to the print button.
-    QTest::keyClick(w->OptionTS[0], Qt::Key_Down);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->OptionTS[1]->hasFocus(); }));
-    EXPECT_TRUE(w->OptionTS[1]->isChecked());
-    QTest::keyClick(w->OptionTS[1], Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->Cmd[2][0]; }))
+    QTest::keyClick(OptionTS(w, 0), Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return OptionTS(w, 1)->hasFocus(); }));
+    EXPECT_TRUE(OptionTS(w, 1)->isChecked());
+    QTest::keyClick(OptionTS(w, 1), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == Cmd(w, 2, 0); }))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
     EXPECT_TRUE(requests.empty());
 }
@@ -366,13 +370,13 @@ TEST_F(Form7Test, AThresholdThatIsNoNumberTakesTheFocusWithItsTextSelected)
     Form7* w = open(4);
     ASSERT_NE(w, nullptr);
     typePeriod(w, 4);
-    w->Option[4][2]->click();
-    w->Combo[4][4]->setEditText("two");
-    w->Cmd[4][0]->setFocus();
-    QTest::keyClick(w->Cmd[4][0], Qt::Key_Space);
+    Option(w, 4, 2)->click();
+    Combo(w, 4, 4)->setEditText("two");
+    Cmd(w, 4, 0)->setFocus();
+    QTest::keyClick(Cmd(w, 4, 0), Qt::Key_Space);
     EXPECT_EQ(shell.dialogs.lastMessageText(), CancellationWorkTables::kThresholdNotNumberText);
-    EXPECT_TRUE(QTest::qWaitFor([w] { return w->Combo[4][4]->hasFocus(); }));
-    EXPECT_EQ(w->Combo[4][4]->lineEdit()->selectedText(), "two");
+    EXPECT_TRUE(QTest::qWaitFor([w] { return Combo(w, 4, 4)->hasFocus(); }));
+    EXPECT_EQ(Combo(w, 4, 4)->lineEdit()->selectedText(), "two");
     EXPECT_TRUE(requests.empty());
 }
 
@@ -381,7 +385,7 @@ TEST_F(Form7Test, ExitSetsTheDatesOfItsTabAndClosesTheWindow)
     Form7* w = open(5);
     ASSERT_NE(w, nullptr);
     typePeriod(w, 5, "1150101", "11501");
-    QTest::mouseClick(w->Cmd[5][1], Qt::LeftButton);
+    QTest::mouseClick(Cmd(w, 5, 1), Qt::LeftButton);
     EXPECT_EQ(w->Slots.value(FormulaSlots::Sdate), "1150101");
     EXPECT_EQ(w->Slots.value(FormulaSlots::Edate), "11501");
     ShellHarness::runDeferredDeletes();
@@ -410,9 +414,9 @@ TEST_F(Form7Test, EveryTabShowsItsTextsUnclipped)
     ASSERT_NE(w, nullptr);
     for (int tab = 0; tab < 6; ++tab) {
         w->selectTab(tab);
-        if (tab == 2) w->Option[2][3]->click();  // the card-slot frame shown
+        if (tab == 2) Option(w, 2, 3)->click();  // the card-slot frame shown
         QCoreApplication::processEvents();
-        for (QWidget* text : w->SSTab1->widget(tab)->findChildren<QWidget*>()) {
+        for (QWidget* text : SSTab1(w)->widget(tab)->findChildren<QWidget*>()) {
             if (!text->isVisible() || !(qobject_cast<QLabel*>(text) || qobject_cast<QAbstractButton*>(text))) continue;
             EXPECT_GE(text->width(), text->sizeHint().width()) << tab << " " << text->objectName().toStdString();
             EXPECT_GE(text->height(), text->minimumSizeHint().height()) << tab << " " << text->objectName().toStdString();
@@ -436,9 +440,9 @@ TEST_F(Form7Test, APrintJumpOpensTheTabOfItsArea)
     ASSERT_TRUE(attendance->isAncestorOf(QApplication::focusWidget()));
     auto* w = qobject_cast<Form7*>(attendance->jump("列印"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->SSTab1->Tab(), 2);
+    EXPECT_EQ(SSTab1(w)->Tab(), 2);
     // Keyboard first: the focus waits on the tab's chosen report, as after opening from the toolbar.
-    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == w->Option[2][0]; }))
+    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::focusWidget() == Option(w, 2, 0); }))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
 }
 

@@ -7,6 +7,7 @@
 #include "reports/Form7.h"
 #include "services/Module1.h"
 #include "support/ReportDefinitionFixture.h"
+#include "support/ReportWindowWidgets.h"
 #include "support/ShellHarness.h"
 
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 namespace {
+
+using namespace ReportWindowWidgets;
 
 using ReportPages::allLines;
 
@@ -53,9 +56,9 @@ protected:
     void typeMarch(Form7* w, int tab)
     {
         for (int i = 0; i < 2; ++i) {
-            w->Mk[tab][i]->setFocus();
-            w->Mk[tab][i]->selectAll();
-            QTest::keyClicks(w->Mk[tab][i], i == 0 ? "1150301" : "1150331");
+            Mk(w, tab, i)->setFocus();
+            Mk(w, tab, i)->selectAll();
+            QTest::keyClicks(Mk(w, tab, i), i == 0 ? "1150301" : "1150331");
         }
     }
 
@@ -69,9 +72,9 @@ TEST_F(Form7Printing, TheExceptionReportOfTheLastAfternoonSlotListsTheDaysFlagge
     Form7* w = open(2);
     ASSERT_NE(w, nullptr);
     typeMarch(w, 2);
-    w->Option[2][4]->click();  // C05
-    w->OptionTS[4]->click();   // 下午下班
-    QTest::mouseClick(w->Cmd[2][0], Qt::LeftButton);
+    Option(w, 2, 4)->click();  // C05
+    OptionTS(w, 4)->click();   // 下午下班
+    QTest::mouseClick(Cmd(w, 2, 0), Qt::LeftButton);
     EXPECT_TRUE(shell.dialogs.messages().empty());
     ASSERT_EQ(printed.size(), 1);
     const QStringList& lines = printed[0];
@@ -85,9 +88,9 @@ TEST_F(Form7Printing, TheRecordCardCarriesTheEmployeesLeaveAndTheTotalsTheWindow
     Form7* w = open(3);
     ASSERT_NE(w, nullptr);
     typeMarch(w, 3);
-    w->Option[3][5]->click();  // D06
-    w->Combo[3][0]->setEditText("A003");
-    QTest::mouseClick(w->Cmd[3][0], Qt::LeftButton);
+    Option(w, 3, 5)->click();  // D06
+    Combo(w, 3, 0)->setEditText("A003");
+    QTest::mouseClick(Cmd(w, 3, 0), Qt::LeftButton);
     EXPECT_TRUE(shell.dialogs.messages().empty());
     ASSERT_EQ(printed.size(), 1);
     const QStringList& lines = printed[0];
@@ -102,9 +105,9 @@ TEST_F(Form7Printing, TheCancellationCountsArePrintedFromTheTableTheyWereJustCou
     Form7* w = open(4);
     ASSERT_NE(w, nullptr);
     typeMarch(w, 4);
-    w->Combo[4][2]->setEditText("U1");  // 人事室 alone
-    w->Combo[4][3]->setEditText("U1");
-    QTest::mouseClick(w->Cmd[4][0], Qt::LeftButton);  // E01
+    Combo(w, 4, 2)->setEditText("U1");  // 人事室 alone
+    Combo(w, 4, 3)->setEditText("U1");
+    QTest::mouseClick(Cmd(w, 4, 0), Qt::LeftButton);  // E01
     EXPECT_TRUE(shell.dialogs.messages().empty());
     ASSERT_EQ(printed.size(), 1);
     const QStringList& lines = printed[0];
