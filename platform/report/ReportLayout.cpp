@@ -35,9 +35,75 @@ struct PreparedBand {
     std::vector<PageItem> items;
 };
 
-// For every group level, where the run of equal group keys containing each position starts and ends.
+// Whether a band reads a summary, whose run of rows must then be read whole.
+bool readsSummaries(const CompiledBand& band)
+{
+    for (const CompiledItem& item : band.items)
+        for (const TemplatePart& part : item.parts)
+            if (part.kind == TemplatePart::Kind::Summary
+                || (part.kind == TemplatePart::Kind::Expression && part.expression.readsSummaries()))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+bool layoutNeedsEveryRow(const CompiledReport& report)
+{
+    // These read summaries over the whole report; the detail does too when there are no groups.
+    return (report.reportHeader.printed() && readsSummaries(report.reportHeader))
+           || (report.pageHeader.printed() && readsSummaries(report.pageHeader))
+           || (report.pageFooter.printed() && readsSummaries(report.pageFooter))
+           || (report.groupKeys.empty() && report.detail.printed() && readsSummaries(report.detail));
+}
+
+namespace {
+
+// For every group level, where the run of equal group keys containing each position starts and
+// ends, extended as rows are read: a run's end is known once a row of other keys follows it or
+// every row is read.
 struct GroupRuns {
     std::vector<std::vector<int>> start, end;
+    std::vector<Value> lastKeys;  // per level, of the last position
+    std::vector<int> open;        // per level, where the run going on starts
+    int closed = 0;               // the positions whose runs have all ended
+    bool allRead = false;
+
+    void extend(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, bool everyRow)
+    {
+        const int n = int(order.size());
+        const int levels = int(report.groupKeys.size());
+        if (levels && start.empty()) {
+            start.resize(levels);
+            end.resize(levels);
+            lastKeys.resize(levels);
+            open.assign(levels, 0);
+        }
+        const int from = levels ? int(start[0].size()) : 0;
+        std::vector<Value> keys(levels);
+        for (int level = 0; level < levels; ++level) {
+            start[level].resize(n);
+            end[level].resize(n, n);
+        }
+        for (int i = from; i < n; ++i) {
+            for (int level = 0; level < levels; ++level) keys[level] = report.groupKeys[level].evaluate(rows.row(order[i]));
+            for (int level = 0; level < levels; ++level) {
+                bool changed = i == 0;
+                for (int outer = 0; outer <= level && !changed; ++outer) changed = !sameValue(keys[outer], lastKeys[outer]);
+                if (changed) {
+                    for (int j = open[level]; j < i; ++j) end[level][j] = i;
+                    open[level] = i;
+                }
+                start[level][i] = open[level];
+            }
+            lastKeys = keys;
+        }
+        allRead = everyRow;
+        if (allRead)
+            for (int level = 0; level < levels; ++level)
+                for (int j = open[level]; j < n; ++j) end[level][j] = n;
+        closed = allRead || !levels ? n : open[0];
+    }
 };
 
 // What a step of the layout starts from: enough to lay the steps out again from there.
@@ -60,10 +126,13 @@ struct DonePage {
 
 class Layouter {
 public:
-    Layouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options)
+    Layouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options,
+             std::shared_ptr<const GroupRuns> runs, bool needsEveryRow)
         : m_report(report), m_def(report.definition), m_rows(rows), m_order(order), m_options(options),
           m_noRow(rows.reportRow.empty() ? std::vector<Value>(size_t(std::max(1, rows.width))) : rows.reportRow), m_lastSummary(report.summaries.size())
     {
+        m_runs = std::move(runs);
+        m_needsEveryRow = needsEveryRow;
         m_active.assign(report.groupKeys.size(), {});
         m_model.width = m_def.pageWidth();
         m_model.height = m_def.pageHeight();
@@ -85,7 +154,7 @@ public:
     // page header and page footer come with finishPage, once the page count is known.
     bool nextPage(Page* page)
     {
-        while (m_done.empty() && m_step < stepCount()) step();
+        while (m_done.empty() && m_step < stepsReady()) step();
         if (m_done.empty()) return false;
         *page = std::move(m_done.front().page);
         m_done.pop_front();
@@ -107,13 +176,8 @@ public:
     // Where the step on which a page begins starts; the page must have been begun.
     const StepState& startOf(int pageNumber) const { return m_pageStarts[size_t(pageNumber - 1)]; }
 
-    // The group runs, shared with a layouter that lays pages out again.
-    std::shared_ptr<const GroupRuns> groupRuns()
-    {
-        ensureGroupRuns();
-        return m_runs;
-    }
-    void shareGroupRuns(std::shared_ptr<const GroupRuns> runs) { m_runs = std::move(runs); }
+    // Whether every step has been laid out: every row read and every page handed out.
+    bool finished() const { return m_runs->allRead && m_step >= stepCount() && m_done.empty(); }
 
     // Lays page `number` out again alone, from the start of the step on which it begins: the
     // steps are deterministic, so the page is the one laid out in order.
@@ -182,6 +246,13 @@ public:
 private:
     // The report header, each row, then the report footer; every step places its bands.
     int stepCount() const { return int(m_order.size()) + 1; }
+    // The steps whose rows are read, with every row any of their bands reads: the rows of groups
+    // that have ended; the report footer once every row is read.
+    int stepsReady() const
+    {
+        if (m_runs->allRead) return stepCount();
+        return m_needsEveryRow ? 0 : m_runs->closed;
+    }
 
     void step()
     {
@@ -197,7 +268,6 @@ private:
             m_stepStart.active = m_active;
         }
         if (m_step == 0) {
-            ensureGroupRuns();
             newPage();
             const RowRef firstRow = n ? m_rows.row(m_order[0]) : RowRef(m_noRow.data());
             placeBand(m_report.reportHeader, {firstRow, 0, n});
@@ -255,35 +325,6 @@ private:
             if (start.printed) place(std::move(start.header));
             m_active[start.level] = start.group;
         }
-    }
-
-    void ensureGroupRuns()
-    {
-        if (m_runs) return;
-        auto runs = std::make_shared<GroupRuns>();
-        const int n = int(m_order.size());
-        const int levels = int(m_report.groupKeys.size());
-        runs->start.assign(levels, std::vector<int>(n));
-        runs->end.assign(levels, std::vector<int>(n));
-        std::vector<std::vector<Value>> keys(levels, std::vector<Value>(n));
-        for (int level = 0; level < levels; ++level)
-            for (int i = 0; i < n; ++i) keys[level][i] = m_report.groupKeys[level].evaluate(m_rows.row(m_order[i]));
-        for (int level = 0; level < levels; ++level) {
-            int start = 0;
-            for (int i = 0; i < n; ++i) {
-                bool changed = i == 0;
-                for (int outer = 0; outer <= level && !changed; ++outer)
-                    changed = !sameValue(keys[outer][i], keys[outer][i - 1]);
-                if (changed) start = i;
-                runs->start[level][i] = start;
-            }
-            int end = n;
-            for (int i = n - 1; i >= 0; --i) {
-                runs->end[level][i] = end;
-                if (runs->start[level][i] == i) end = i;
-            }
-        }
-        m_runs = std::move(runs);
     }
 
     double bandHeight(const CompiledBand& band) const
@@ -508,6 +549,7 @@ private:
     bool m_periodResolved = false;
     QString m_period;
     std::shared_ptr<const GroupRuns> m_runs;
+    bool m_needsEveryRow = false;
     std::vector<BandContext> m_active;
     struct SummaryAnswer {
         int first = -1;
@@ -526,18 +568,32 @@ PageModel layOutReport(const CompiledReport& report, const RowSet& rows, const s
 }
 
 struct PageLayouter::Private {
+    std::shared_ptr<GroupRuns> runs;
     Layouter layouter;
     std::unique_ptr<Layouter> again;  // lays found pages out again
     const CompiledReport& report;
     const RowSet& rows;
     const std::vector<int>& order;
     const LayoutOptions& options;
+    bool needsEveryRow;
 };
 
-PageLayouter::PageLayouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order,
-                           const LayoutOptions& options)
-    : d(new Private{Layouter(report, rows, order, options), nullptr, report, rows, order, options})
+namespace {
+std::shared_ptr<GroupRuns> runsOver(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, bool everyRow)
 {
+    auto runs = std::make_shared<GroupRuns>();
+    runs->extend(report, rows, order, everyRow);
+    return runs;
+}
+}  // namespace
+
+PageLayouter::PageLayouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order,
+                           const LayoutOptions& options, bool everyRowRead)
+{
+    const bool needsEveryRow = layoutNeedsEveryRow(report);
+    std::shared_ptr<GroupRuns> runs = runsOver(report, rows, order, everyRowRead);
+    d.reset(new Private{runs, Layouter(report, rows, order, options, runs, needsEveryRow), nullptr, report, rows, order,
+                        options, needsEveryRow});
 }
 
 PageLayouter::~PageLayouter() = default;
@@ -549,13 +605,14 @@ double PageLayouter::progress() const { return d->layouter.progress(); }
 int PageLayouter::countPages(const std::function<bool(double)>& progress) { return d->layouter.countPages(progress); }
 bool PageLayouter::findNextPage() { return d->layouter.findNextPage(); }
 int PageLayouter::pagesFound() const { return d->layouter.pagesFound(); }
+bool PageLayouter::finished() const { return d->layouter.finished(); }
+void PageLayouter::rowsAdded(bool everyRowRead) { d->runs->extend(d->report, d->rows, d->order, everyRowRead); }
 
 Page PageLayouter::layOutPage(int number, int pageCount)
 {
     if (number < 1 || number > pagesFound()) return {};
     if (!d->again) {
-        d->again = std::make_unique<Layouter>(d->report, d->rows, d->order, d->options);
-        d->again->shareGroupRuns(d->layouter.groupRuns());
+        d->again = std::make_unique<Layouter>(d->report, d->rows, d->order, d->options, d->runs, d->needsEveryRow);
     }
     DonePage done = d->again->layOutAgain(d->layouter.startOf(number), number);
     d->again->finishPage(done.page, number, pageCount, done.firstRow);

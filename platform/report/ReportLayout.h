@@ -24,17 +24,24 @@ struct LayoutOptions {
 PageModel layOutReport(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order,
                        const LayoutOptions& options);
 
+// Whether a page may be laid out only once every row is read: a report header, page header or
+// page footer that reads a summary over the whole report, or a detail doing so in a report
+// without groups.
+bool layoutNeedsEveryRow(const CompiledReport& report);
+
 // Lays the report out one page after the other, so that a long report is never held whole: a
 // page is handed out as soon as it is full, and given its heading, page header and page footer
 // ("第 n 頁／共 m 頁") by finishPage once the count is known. The report, rows, order and options
-// must outlive it.
+// must outlive it. Over rows still being read (in report order, `order` growing with them), a page
+// is laid out only once every row it depends on is read: a group's rows once the group has ended.
 class PageLayouter {
 public:
-    PageLayouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options);
+    PageLayouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options,
+                 bool everyRowRead = true);
     ~PageLayouter();
 
     const PageModel& pageFormat() const;  // size and title, no pages
-    // The next page's body; false after the last page.
+    // The next page's body; false after the last page, or while the rows it needs are not read.
     bool nextPage(Page* page);
     // A pageCount of 0 prints the count as "…": not known yet.
     void finishPage(Page& page, int pageNumber, int pageCount);
@@ -51,6 +58,10 @@ public:
     bool findNextPage();
     // The pages found or handed out so far.
     int pagesFound() const;
+    // Every row read and every page found or handed out.
+    bool finished() const;
+    // More rows were read and `order` extended with them; everyRowRead once the last is.
+    void rowsAdded(bool everyRowRead);
     // Page `number` (from 1, among those found) laid out again alone from where it starts, and
     // finished with the count (0 while not known). Only where each page starts is kept, so a
     // report of thousands of pages can be shown and printed a page at a time.

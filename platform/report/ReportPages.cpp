@@ -1,5 +1,6 @@
 #include "platform/report/ReportPages.h"
 
+#include "platform/report/model/ReportConnection.h"
 #include "platform/report/model/ReportGrouping.h"
 #include "platform/report/PdfFile.h"
 
@@ -12,25 +13,112 @@ ReportPages::ReportPages(CompiledReport report, RowSet rows, const LayoutOptions
     m_layouter = std::make_unique<PageLayouter>(m_report, m_rows, m_order, m_options);
 }
 
+ReportPages::ReportPages(CompiledReport report, std::unique_ptr<ReportConnection> connection, const LayoutOptions& options)
+    : m_report(std::move(report)), m_connection(std::move(connection)), m_options(options)
+{
+}
+
+QString ReportPages::startReading(const ReadOptions& options)
+{
+    m_readOptions = options;
+    ReadOptions inOrder = options;
+    inOrder.reportOrder = !layoutNeedsEveryRow(m_report);
+    m_reader = std::make_unique<RowReader>(m_connection->database(), m_report, inOrder, &m_rows);
+    QString error = m_reader->start();
+    if (error.isEmpty() && !m_reader->inReportOrder()) error = readSorted();
+    if (!error.isEmpty()) {
+        stopReading(error);
+        return error;
+    }
+    m_layouter = std::make_unique<PageLayouter>(m_report, m_rows, m_order, m_options, !m_reader);
+    return {};
+}
+
+QString ReportPages::readSorted()
+{
+    m_reader = std::make_unique<RowReader>(m_connection->database(), m_report, m_readOptions, &m_rows);
+    QString error = m_reader->start();
+    while (error.isEmpty() && !m_reader->done()) error = m_reader->readMore(RowSet::kBlockRows);
+    if (!error.isEmpty()) return error;
+    stopReading({});
+    m_order = orderRows(m_report, m_rows);
+    return {};
+}
+
+void ReportPages::stopReading(const QString& failure)
+{
+    m_reader.reset();
+    m_connection.reset();
+    if (m_failure.isEmpty()) m_failure = failure;
+}
+
+bool ReportPages::readMoreRows()
+{
+    if (!m_reader) return false;
+    const QString error = m_reader->readMore(rowsPerRead);
+    if (!error.isEmpty()) {
+        stopReading(error);
+        return false;
+    }
+    if (!m_reader->inReportOrder()) {
+        // A row SQL placed otherwise than the engine would: the pages found so far may not be the
+        // report's, so the layout starts again over the rows sorted.
+        const QString again = readSorted();
+        if (!again.isEmpty()) {
+            stopReading(again);
+            return false;
+        }
+        m_layouter = std::make_unique<PageLayouter>(m_report, m_rows, m_order, m_options);
+        m_kept.clear();
+        ++m_restarts;
+        return true;
+    }
+    for (int i = int(m_order.size()); i < m_rows.count(); ++i) m_order.push_back(i);
+    const bool everyRow = m_reader->done();
+    if (everyRow) stopReading({});
+    m_layouter->rowsAdded(everyRow);
+    return true;
+}
+
+void ReportPages::readEveryRow()
+{
+    while (readMoreRows()) {}
+}
+
 ReportPages::~ReportPages() = default;
 
 const PageModel& ReportPages::pageFormat() const { return m_layouter->pageFormat(); }
 
-bool ReportPages::nextPage(Page* page) { return m_layouter->nextPage(page); }
+bool ReportPages::nextPage(Page* page)
+{
+    while (!m_layouter->nextPage(page))
+        if (!readMoreRows()) return false;
+    return true;
+}
 
-double ReportPages::progress() const { return m_layouter->progress(); }
+double ReportPages::progress() const { return m_reader ? -1 : m_layouter->progress(); }
 
 void ReportPages::finishPage(Page& page, int pageNumber, int pageCount) { m_layouter->finishPage(page, pageNumber, pageCount); }
 
-int ReportPages::countPages(const WorkProgress& progress) const
+int ReportPages::countPages(const WorkProgress& progress)
 {
+    readEveryRow();
     PageLayouter counter(m_report, m_rows, m_order, m_options);
     return counter.countPages(progress);
 }
 
-PageModel ReportPages::allPages() { return m_layouter->allPages(); }
+PageModel ReportPages::allPages()
+{
+    readEveryRow();
+    return m_layouter->allPages();
+}
 
-bool ReportPages::findNextPage() { return m_layouter->findNextPage(); }
+bool ReportPages::findNextPage()
+{
+    while (!m_layouter->findNextPage())
+        if (!readMoreRows()) return false;
+    return true;
+}
 
 int ReportPages::pagesFound() const { return m_layouter->pagesFound(); }
 

@@ -2,7 +2,9 @@
 // A report read and put in order, laid out one page after the other as its pages are asked for,
 // or, for the preview, its pages found one after the other and each laid out when it is shown.
 // It owns everything the layout reads, so that a window can go on laying out the pages after the
-// runner has returned; it never holds more than a few pages.
+// runner has returned; it never holds more than a few pages. Over a connection it reads the rows
+// a block at a time as the pages ask for them, in report order where SQL gives that order (the
+// rows end as reading them whole and sorting them would), otherwise every row first.
 #include "platform/report/model/WorkProgress.h"
 #include "platform/report/ReportLayout.h"
 
@@ -11,9 +13,23 @@
 
 namespace Report {
 
+class ReportConnection;
+
 class ReportPages {
 public:
     ReportPages(CompiledReport report, RowSet rows, const LayoutOptions& options);
+    // Over rows still to be read from the connection, which it keeps until the last is read;
+    // startReading must succeed before anything else is asked.
+    ReportPages(CompiledReport report, std::unique_ptr<ReportConnection> connection, const LayoutOptions& options);
+    QString startReading(const ReadOptions& options);
+    // The failure that ended the reading of the rows ("" while none): the pages then end early
+    // and are not the report.
+    QString failure() const { return m_failure; }
+    // How many times the layout started again from the first page: a row came out of report order
+    // and every row was read again and sorted.
+    int restarts() const { return m_restarts; }
+    // How many rows each read takes at most; tests make it small so that groups span reads.
+    static inline int rowsPerRead = RowSet::kBlockRows;
     ~ReportPages();
     ReportPages(const ReportPages&) = delete;
     ReportPages& operator=(const ReportPages&) = delete;
@@ -21,12 +37,13 @@ public:
     const PageModel& pageFormat() const;  // size and title, no pages
     // The next page without its heading, page header and page footer; false after the last.
     bool nextPage(Page* page);
-    // How far the layout has come through the rows, 0 to 1.
+    // How far the layout has come through the rows, 0 to 1; -1 while the rows are read and how
+    // many there are is not known.
     double progress() const;
     // Gives a page its heading, page header and page footer ("第 n 頁／共 m 頁").
     void finishPage(Page& page, int pageNumber, int pageCount);
     // The number of pages, counted in a pass of its own; -1 when cancelled.
-    int countPages(const WorkProgress& progress = {}) const;
+    int countPages(const WorkProgress& progress = {});
     // Every page, finished.
     PageModel allPages();
 
@@ -42,8 +59,21 @@ public:
     int pagesKept() const { return int(m_kept.size()); }
 
 private:
+    // Reads the next block of rows and hands it to the layout; false when no row is left to read
+    // or the read failed.
+    bool readMoreRows();
+    void readEveryRow();
+    // Reads every row again in rowid order and sorts them, as a report read whole is.
+    QString readSorted();
+    void stopReading(const QString& failure);
+
     CompiledReport m_report;
     RowSet m_rows;
+    ReadOptions m_readOptions;
+    std::unique_ptr<ReportConnection> m_connection;  // while rows are read
+    std::unique_ptr<RowReader> m_reader;             // while rows are read
+    QString m_failure;
+    int m_restarts = 0;
     std::vector<int> m_order;
     LayoutOptions m_options;
     std::unique_ptr<PageLayouter> m_layouter;

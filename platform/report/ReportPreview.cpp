@@ -45,6 +45,7 @@ ReportPreview::ReportPreview(std::unique_ptr<ReportPages> report, QWidget* paren
     // The first turn shows the first page; a short report is counted whole in it.
     layOutFor(layoutSliceMs, firstTurnPages);
     goToPage(1);
+    if (!m_report->failure().isEmpty()) return;  // the caller tells the failure; nothing is shown
     if (!m_laidOut) {
         beginWork(QStringLiteral("排版中…"));
         connect(&m_layoutTimer, &QTimer::timeout, this, [this] { layOutInTurns(); });
@@ -126,9 +127,14 @@ ReportPreview* ReportPreview::showPages(PageModel pages, QWidget* parent)
     return preview;
 }
 
-ReportPreview* ReportPreview::showReport(std::unique_ptr<ReportPages> report, QWidget* parent)
+ReportPreview* ReportPreview::showReport(std::unique_ptr<ReportPages> report, QWidget* parent, QString* failure)
 {
     auto* preview = new ReportPreview(std::move(report), parent);
+    if (!preview->m_report->failure().isEmpty()) {
+        if (failure) *failure = preview->m_report->failure();
+        delete preview;
+        return nullptr;
+    }
     preview->showMaximized();
     return preview;
 }
@@ -138,13 +144,43 @@ bool ReportPreview::layOutFor(int ms, int pages)
     if (m_laidOut) return true;
     QElapsedTimer clock;
     clock.start();
+    const int restarts = m_report->restarts();
     for (int done = 0; done < pages || clock.elapsed() < ms; ++done) {
         if (!m_report->findNextPage()) {
-            m_laidOut = true;
+            // A failed read ends the pages early: they are not the report, and no count is shown.
+            m_laidOut = m_report->failure().isEmpty();
             break;
         }
     }
+    if (m_report->restarts() != restarts && pageCount() > 0) {
+        // The pages were found again from the first: the page shown is laid out anew.
+        m_current = std::min(m_current, pageCount() - 1);
+        showCurrentPage();
+        updatePageLabel();
+    }
     return m_laidOut;
+}
+
+bool ReportPreview::readFailed()
+{
+    if (!m_report || m_report->failure().isEmpty()) return false;
+    m_layoutTimer.stop();
+    endWork();
+    Dialogs::MsgBox(m_report->failure());
+    if (m_busy) m_closeAsked = true;
+    else close();
+    return true;
+}
+
+void ReportPreview::showProgress(double done)
+{
+    // While the rows are read, how much is left is not known: the bar shows only that work goes on.
+    if (done < 0) {
+        m_progress->setRange(0, 0);
+    } else {
+        m_progress->setRange(0, kProgressMax);
+        m_progress->setValue(int(done * kProgressMax));
+    }
 }
 
 void ReportPreview::layOutInTurns()
@@ -154,8 +190,10 @@ void ReportPreview::layOutInTurns()
         m_layoutTimer.stop();
         endWork();
         showCurrentPage();  // its heading now shows the count
+    } else if (readFailed()) {
+        return;
     } else {
-        m_progress->setValue(int(m_report->progress() * kProgressMax));
+        showProgress(m_report->progress());
     }
     if (pageCount() != before) updatePageLabel();
 }
@@ -166,6 +204,7 @@ bool ReportPreview::completeLayout()
     m_layoutTimer.stop();
     beginWork(QStringLiteral("排版中…"));
     while (!layOutFor(layoutSliceMs)) {
+        if (readFailed()) return false;
         if (!reportWork(m_report->progress())) break;
     }
     if (m_laidOut) {
@@ -263,13 +302,13 @@ void ReportPreview::beginWork(const QString& what)
 {
     m_stopAsked = false;
     m_workLabel->setText(what);
-    m_progress->setValue(0);
+    showProgress(0);
     m_workBar->show();
 }
 
 bool ReportPreview::reportWork(double done)
 {
-    m_progress->setValue(int(done * kProgressMax));
+    showProgress(done);
     // The work holds the event loop; the bar is painted and the stop button heard as it goes.
     QCoreApplication::processEvents();
     return !m_stopAsked;

@@ -2,7 +2,8 @@
 // The report's preview window: shown maximised, one page at a time with page navigation, zoom,
 // printing through the system's print dialog and export to a PDF file. It owns its pages and
 // deletes itself on close. Over a report still to be laid out it shows the first page at once and
-// finds where the other pages start while the clerk reads; the page count follows when known.
+// finds where the other pages start while the clerk reads (reading the rest of the rows as they
+// are needed); the page count follows when known.
 // Only where each page starts is kept: a page is laid out when it is shown, printed or exported,
 // and the few around the one shown are kept laid out. Long work (finding the pages, printing,
 // exporting) shows its progress at the bottom and can be stopped.
@@ -35,7 +36,8 @@ public:
     ~ReportPreview() override;
     // Creates the window and shows it maximised.
     static ReportPreview* showPages(PageModel pages, QWidget* parent);
-    static ReportPreview* showReport(std::unique_ptr<ReportPages> report, QWidget* parent);
+    // Null, with the failure, when reading the rows failed before the first page.
+    static ReportPreview* showReport(std::unique_ptr<ReportPages> report, QWidget* parent, QString* failure = nullptr);
 
     // How long each turn of finding the pages holds the window, in milliseconds, and how many
     // pages the first turn finds however long they take (a short report is counted at once).
@@ -67,6 +69,11 @@ private:
     // is found.
     bool layOutFor(int ms, int pages = 1);
     void layOutInTurns();
+    // When reading the rows failed: the failure is shown and the window closes; the pages found
+    // are not the report.
+    bool readFailed();
+    // The work's progress, 0 to 1, or below 0 while how much is left is not known.
+    void showProgress(double done);
     // Finds every page left, showing the progress; false when stopped.
     bool completeLayout();
     // The page as printed, with its heading, page header and footer (the count once known); holds

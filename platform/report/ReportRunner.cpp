@@ -15,26 +15,46 @@ namespace {
 Outcome outcomeOf(const QString& error) { return error.isEmpty() ? Outcome() : Outcome::failure(error); }
 }  // namespace
 
-Outcome OpenReport(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* out)
+namespace {
+// Reads the definition and compiles it on a connection opened on the database.
+QString compileOn(const ReportRequest& request, Report::ReportConnection& connection, Report::CompiledReport* report)
 {
     Report::ReportDefinition definition;
     QString error = Report::readDefinitionFile(request.definitionPath, &definition);
-    if (!error.isEmpty()) return Outcome::failure(error);
+    if (error.isEmpty()) error = connection.open(request.databaseFile);
+    if (error.isEmpty())
+        error = Report::compileReport(definition, connection.database(), request.selectionFormula, request.formulaValues, report);
+    return error;
+}
+}  // namespace
 
+Outcome OpenReport(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* out)
+{
     Report::RowSet rows;
     Report::CompiledReport report;
     {
         // Rows are read eagerly and the connection closed before the layout starts.
         Report::ReportConnection connection;
-        error = connection.open(request.databaseFile);
-        if (error.isEmpty())
-            error = Report::compileReport(definition, connection.database(), request.selectionFormula,
-                                          request.formulaValues, &report);
+        QString error = compileOn(request, connection, &report);
         if (error.isEmpty()) error = Report::readRows(connection.database(), report, {options.pushDown}, &rows);
         if (!error.isEmpty()) return Outcome::failure(error);
     }
     *out = std::make_unique<Report::ReportPages>(std::move(report), std::move(rows),
                                                  Report::LayoutOptions{options.printDate, request.formulaValues});
+    return {};
+}
+
+Outcome OpenReportAsRead(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* out)
+{
+    auto connection = std::make_unique<Report::ReportConnection>();
+    Report::CompiledReport report;
+    const QString error = compileOn(request, *connection, &report);
+    if (!error.isEmpty()) return Outcome::failure(error);
+    auto pages = std::make_unique<Report::ReportPages>(std::move(report), std::move(connection),
+                                                       Report::LayoutOptions{options.printDate, request.formulaValues});
+    const QString failure = pages->startReading({options.pushDown});
+    if (!failure.isEmpty()) return Outcome::failure(failure);
+    *out = std::move(pages);
     return {};
 }
 
@@ -50,9 +70,10 @@ Outcome LayOutReport(const ReportRequest& request, const ReportRunOptions& optio
 Outcome ShowReport(const ReportRequest& request, QWidget* parent)
 {
     std::unique_ptr<Report::ReportPages> report;
-    const Outcome opened = OpenReport(request, ReportRunOptions(), &report);
+    const Outcome opened = OpenReportAsRead(request, ReportRunOptions(), &report);
     if (!opened) return opened;
-    Report::ReportPreview::showReport(std::move(report), parent);
+    QString failure;
+    if (!Report::ReportPreview::showReport(std::move(report), parent, &failure)) return Outcome::failure(failure);
     return {};
 }
 

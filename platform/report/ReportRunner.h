@@ -35,6 +35,9 @@ Outcome RenderReportToPdf(const ReportRequest& request, const QString& pdfPath, 
                           const Report::WorkProgress& progress);
 // Reads the report's rows and puts them in order, ready to be laid out page by page.
 Outcome OpenReport(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* report);
+// The same, but its rows read as its pages ask for them, so that the first page is laid out before
+// the last row is read.
+Outcome OpenReportAsRead(const ReportRequest& request, const ReportRunOptions& options, std::unique_ptr<Report::ReportPages>* report);
 // Lays the report out without showing or writing it.
 Outcome LayOutReport(const ReportRequest& request, const ReportRunOptions& options, Report::PageModel* pages);
 }

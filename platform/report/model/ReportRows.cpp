@@ -252,52 +252,195 @@ PushedSelection pushDownConditions(const CompiledReport& report, const ReadOptio
     return pushed;
 }
 
-QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptions& options, RowSet* out)
+struct RowReader::Private {
+    Private(QSqlDatabase& db, const CompiledReport& report, const ReadOptions& options, RowSet* out)
+        : db(db), report(report), options(options), out(out)
+    {
+    }
+    QSqlDatabase& db;
+    const CompiledReport& report;
+    ReadOptions options;
+    RowSet* out;
+    std::vector<Lookup> lookups;
+    std::vector<int> baseSlots;
+    PushedSelection pushed;
+    std::unique_ptr<BulkStatement> statement;
+    std::vector<Value> row;
+    TextPool texts;
+    bool done = false;
+    bool inReportOrder = false;
+    // While the rows come in report order: the last row's sort keys and rowid.
+    std::vector<Value> lastKeys;
+    qint64 lastRowid = 0;
+
+    // In report order: the rowids in that order, each row then read alone by `statement`.
+    std::unique_ptr<BulkStatement> order;
+
+    QString failed(const QString& what, const QString& error) const
+    {
+        return what.arg(report.shape.sources[0].table.table, error);
+    }
+    // Steps to the next row of `statement`: false at the end or on a failure (error set).
+    bool nextRow(QString* error);
+    // Whether the row just read comes after the last one in report order (the sort keys, then
+    // rowid), as sorting the rows read in rowid order would place it.
+    bool followsInOrder(qint64 rowid);
+};
+
+bool RowReader::Private::nextRow(QString* error)
+{
+    const QString failure = QStringLiteral("讀取資料表 %1 失敗：%2");
+    if (!order) {
+        if (statement->next()) return true;
+        if (!statement->error().isEmpty()) *error = failed(failure, statement->error());
+        return false;
+    }
+    if (!order->next()) {
+        if (!order->error().isEmpty()) *error = failed(failure, order->error());
+        return false;
+    }
+    statement->bindWhole(0, order->whole(0));
+    if (statement->next()) return true;
+    // The rowids and the rows are read in one snapshot: a row missing is a failure too.
+    *error = failed(failure, statement->error().isEmpty() ? QStringLiteral("找不到資料列") : statement->error());
+    return false;
+}
+
+bool RowReader::Private::followsInOrder(qint64 rowid)
+{
+    const size_t keyCount = report.sortKeys.size();
+    std::vector<Value> keys(keyCount);
+    for (size_t k = 0; k < keyCount; ++k) keys[k] = report.sortKeys[k].evaluate(row.data());
+    int c = 0;
+    if (out->count() > 0) {
+        for (size_t k = 0; k < keyCount && c == 0; ++k) {
+            c = compareValues(lastKeys[k], keys[k]);
+            if (report.descending[k]) c = -c;
+        }
+        if (c == 0) c = lastRowid < rowid ? -1 : 1;
+    } else {
+        c = -1;
+    }
+    lastKeys = std::move(keys);
+    lastRowid = rowid;
+    return c < 0;
+}
+
+RowReader::RowReader(QSqlDatabase& db, const CompiledReport& report, const ReadOptions& options, RowSet* out)
+    : d(std::make_unique<Private>(db, report, options, out))
+{
+}
+
+RowReader::~RowReader() = default;
+
+namespace {
+// The ORDER BY that gives the rows in report order: every sort key a base-table field that SQL
+// compares as the engine does, ties in rowid order; "" when SQL cannot give that order.
+QString reportOrderBy(const CompiledReport& report)
 {
     const RowShape& shape = report.shape;
+    QStringList keys;
+    for (size_t k = 0; k < report.sortKeys.size(); ++k) {
+        const FormulaNode* root = report.sortKeys[k].root();
+        const FormulaNode* field = root ? baseField(*root, shape) : nullptr;
+        if (!field) return {};
+        keys.append(columnOf(*field, shape) + (report.descending[k] ? QStringLiteral(" DESC") : QString()));
+    }
+    keys.append(QStringLiteral("rowid"));
+    return keys.join(QStringLiteral(", "));
+}
+}  // namespace
+
+QString RowReader::start()
+{
+    const CompiledReport& report = d->report;
+    const RowShape& shape = report.shape;
+    RowSet* out = d->out;
     *out = RowSet();
     out->width = shape.width();
     out->stored = CompactRows(out->width);
 
-    std::vector<Lookup> lookups(shape.sources.size());
+    d->lookups.resize(shape.sources.size());
     for (int s = 1; s < int(shape.sources.size()); ++s) {
-        const QString error = readLookup(db, shape, s, &lookups[s]);
+        const QString error = readLookup(d->db, shape, s, &d->lookups[s]);
         if (!error.isEmpty()) return error;
     }
     out->reportRow.assign(size_t(std::max(1, out->width)), Value::null());
     for (int s = 1; s < int(shape.sources.size()); ++s)
-        if (shape.sources[s].perReport) attach(lookups[s], shape.sources[s], out->reportRow.data());
+        if (shape.sources[s].perReport) attach(d->lookups[s], shape.sources[s], out->reportRow.data());
 
-    std::vector<int> baseSlots;
     QStringList columns{QStringLiteral("rowid")};
     for (int i = 0; i < shape.width(); ++i)
         if (shape.fields[i].source == 0) {
-            baseSlots.push_back(i);
+            d->baseSlots.push_back(i);
             columns.append(quotedName(shape.sources[0].table.names[shape.fields[i].column]));
         }
-    const PushedSelection pushed = pushDownConditions(report, options);
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u", "), quotedName(shape.sources[0].table.table));
-    if (!pushed.conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + pushed.conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY rowid");
-
-    BulkStatement q(db, sql);
-    const auto failed = [&](const QString& what) { return what.arg(shape.sources[0].table.table, q.error()); };
-    if (!q.ok()) return failed(QStringLiteral("無法讀取資料表 %1：%2"));
-    for (int i = 0; i < int(pushed.parameters.size()); ++i) q.bindValue(i, pushed.parameters.at(i));
-
-    // Every row starts from the report row: the per-report lookups' slots are never rewritten.
-    std::vector<Value> row = out->reportRow;
-    TextPool texts;
-    while (q.next()) {
-        for (size_t i = 0; i < baseSlots.size(); ++i)
-            row[baseSlots[i]] = storedValue(q, int(i) + 1, shape.fields[baseSlots[i]].kind, texts);
-        for (int s = 1; s < int(shape.sources.size()); ++s)
-            if (!shape.sources[s].perReport) attach(lookups[s], shape.sources[s], row.data());
-        if (!allTrue(pushed.perRow, row.data())) continue;
-        out->append(row.data());
+    d->pushed = pushDownConditions(report, d->options);
+    const QString table = quotedName(shape.sources[0].table.table);
+    QString where;
+    if (!d->pushed.conditions.isEmpty()) where = QStringLiteral(" WHERE ") + d->pushed.conditions.join(QStringLiteral(" AND "));
+    const QString orderBy = d->options.reportOrder ? reportOrderBy(report) : QString();
+    d->inReportOrder = !orderBy.isEmpty();
+    const QString cannotRead = QStringLiteral("無法讀取資料表 %1：%2");
+    BulkStatement* selecting = nullptr;
+    if (d->inReportOrder && !report.sortKeys.empty()) {
+        // SQL sorts the rowids alone (from an index where one holds the keys), so that the first
+        // rows come without every row being read and sorted first; each row is then read by its rowid.
+        d->order = std::make_unique<BulkStatement>(d->db, QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3").arg(table, where, orderBy));
+        if (!d->order->ok()) return d->failed(cannotRead, d->order->error());
+        d->statement = std::make_unique<BulkStatement>(
+            d->db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(u", "), table));
+        selecting = d->order.get();
+    } else {
+        d->statement = std::make_unique<BulkStatement>(
+            d->db, QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid").arg(columns.join(u", "), table, where));  // rowid order is report order without keys
+        selecting = d->statement.get();
     }
-    if (!q.error().isEmpty()) return failed(QStringLiteral("讀取資料表 %1 失敗：%2"));
+    if (!d->statement->ok()) return d->failed(cannotRead, d->statement->error());
+    for (int i = 0; i < int(d->pushed.parameters.size()); ++i) selecting->bindValue(i, d->pushed.parameters.at(i));
+    // Every row starts from the report row: the per-report lookups' slots are never rewritten.
+    d->row = out->reportRow;
     return {};
+}
+
+QString RowReader::readMore(int rows)
+{
+    if (d->done) return {};
+    const RowShape& shape = d->report.shape;
+    BulkStatement& q = *d->statement;
+    std::vector<Value>& row = d->row;
+    for (int read = 0; read < rows; ++read) {
+        QString error;
+        if (!d->nextRow(&error)) {
+            // The statements go with the read, so that nothing holds the database after it.
+            d->done = true;
+            d->statement.reset();
+            d->order.reset();
+            return error;
+        }
+        for (size_t i = 0; i < d->baseSlots.size(); ++i)
+            row[d->baseSlots[i]] = storedValue(q, int(i) + 1, shape.fields[d->baseSlots[i]].kind, d->texts);
+        for (int s = 1; s < int(shape.sources.size()); ++s)
+            if (!shape.sources[s].perReport) attach(d->lookups[s], shape.sources[s], row.data());
+        const qint64 rowid = q.whole(0);
+        if (d->order) q.next();  // the one row read: the statement is readied for the next rowid
+        if (!allTrue(d->pushed.perRow, row.data())) continue;
+        if (d->inReportOrder && !d->followsInOrder(rowid)) d->inReportOrder = false;
+        d->out->append(row.data());
+    }
+    return {};
+}
+
+bool RowReader::done() const { return d->done; }
+
+bool RowReader::inReportOrder() const { return d->inReportOrder; }
+
+QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptions& options, RowSet* out)
+{
+    RowReader reader(db, report, options, out);
+    QString error = reader.start();
+    while (error.isEmpty() && !reader.done()) error = reader.readMore(RowSet::kBlockRows);
+    return error;
 }
 
 }  // namespace Report

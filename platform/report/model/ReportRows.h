@@ -9,6 +9,8 @@
 
 #include <QSqlDatabase>
 
+#include <memory>
+
 namespace Report {
 
 struct RowSet {
@@ -26,6 +28,9 @@ struct RowSet {
 
 struct ReadOptions {
     bool pushDown = true;  // false evaluates every condition per row (tests compare both)
+    // Asks SQL for the rows in report order (the group keys and sort, ties in rowid order) when
+    // every key is a base-table field SQL compares as the engine does; else they come in rowid order.
+    bool reportOrder = false;
 };
 
 // The WHERE clause and parameters pushed into the base table's query, and the conditions left
@@ -37,7 +42,31 @@ struct PushedSelection {
 };
 PushedSelection pushDownConditions(const CompiledReport& report, const ReadOptions& options);
 
-// Returns "" on success, otherwise the failure's description.
+// Reads the rows a block at a time, so that a report can be laid out while the rest are read.
+// The database must outlive it; the statement is finished once the last row is read.
+class RowReader {
+public:
+    RowReader(QSqlDatabase& db, const CompiledReport& report, const ReadOptions& options, RowSet* out);
+    ~RowReader();
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    // Reads the lookups and starts the base table's read; "" or the failure's description.
+    QString start();
+    // Appends up to `rows` more rows read (fewer when some are not selected); "" or the failure's
+    // description, after which the read is over.
+    QString readMore(int rows);
+    bool done() const;
+    // Whether the rows read so far are in report order exactly as sorting them would put them:
+    // asked for, given by SQL, and checked row by row with the engine's own comparison.
+    bool inReportOrder() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Every row at once. Returns "" on success, otherwise the failure's description.
 QString readRows(QSqlDatabase& db, const CompiledReport& report, const ReadOptions& options, RowSet* out);
 
 }  // namespace Report

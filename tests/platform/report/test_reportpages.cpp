@@ -5,6 +5,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRunner.h"
 #include "support/ReportDefinitionFixture.h"
+#include "support/ReportPreviewDriving.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -29,26 +30,13 @@ protected:
     }
 
     // A preview over the report whose first turn lays out one page and every later turn one more.
-    Report::ReportPreview* preview(const QString& code)
-    {
-        Report::ReportPreview::layoutSliceMs = 0;
-        Report::ReportPreview::firstTurnPages = 1;
-        auto* window = new Report::ReportPreview(open(code), nullptr);
-        Report::ReportPreview::layoutSliceMs = 40;
-        Report::ReportPreview::firstTurnPages = 20;
-        return window;
-    }
+    Report::ReportPreview* preview(const QString& code) { return PreviewInSmallTurns(open(code)); }
 
-    static QString pageLabel(Report::ReportPreview* preview)
-    {
-        for (QLabel* label : preview->findChildren<QLabel*>())
-            if (label->text().startsWith("第 ")) return label->text();
-        return {};
-    }
+    static QString pageLabel(Report::ReportPreview* preview) { return PreviewPageLabel(preview); }
 
     static QStringList shownTexts(Report::ReportPreview* preview)
     {
-        const Report::Page* page = preview->findChild<Report::PageView*>()->page();
+        const Report::Page* page = PreviewShownPage(preview);
         return page ? page->texts() : QStringList();
     }
 
