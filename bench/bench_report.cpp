@@ -183,6 +183,7 @@ void timePreview(const ReportRequest& request, const QString& shot)
     std::printf("pages:                %d\n", preview->pageCount());
     // The clerk goes to the last page and back to the first, each shown.
     preview->goToPage(preview->pageCount());
+    QCoreApplication::processEvents();  // the toolbar takes the longer page label's width
     const QPixmap last = preview->grab();
     if (!shot.isEmpty()) last.save(shot);
     preview->goToPage(1);
