@@ -32,8 +32,9 @@ void CodeCheckField::Change()
         return;
     }
     std::optional<QString> name;
-    m_lookupFailure.clear();
-    if (Module1::OpenDb(&m_lookupFailure))
+    const Outcome opened = Module1::OpenDb();
+    m_lookupFailure = opened.message;
+    if (opened)
         name = CodeCheck::nameOf(Module1::session.Db, m_table, m_field->text(), &m_lookupFailure);
     if (!name) {
         *m_checkCode = m_number;

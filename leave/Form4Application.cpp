@@ -158,8 +158,9 @@ bool Form4::applicationMayBeStored()
         TDBMask1[1]->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    QString error;
-    const std::optional<CodeName> employee = Module1::OpenDb(&error)
+    const Outcome opened = Module1::OpenDb();
+    QString error = opened.message;
+    const std::optional<CodeName> employee = opened
         ? CodeNames::Employee(Module1::session.Db, Text3[0]->text(), &error) : std::nullopt;
     if (!error.isEmpty()) {
         Dialogs::showError(this, error);

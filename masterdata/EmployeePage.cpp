@@ -458,8 +458,9 @@ void EmployeePage::deleteEmployee()
     }
     QApplication::beep();
     std::optional<bool> referenced;
-    QString failure;
-    if (Module1::OpenDb(&failure))
+    const Outcome opened = Module1::OpenDb();
+    QString failure = opened.message;
+    if (opened)
         referenced = EmployeeReferences::hasOvertimeOrLeave(Module1::session.Db, Data1->Text("EmpNo"), &failure);
     if (referenced && *referenced) {
         QApplication::beep();

@@ -314,8 +314,9 @@ void Form6::queryEntries()
 {
     const std::optional<QueryChoice> choice = IFrmQuery::Show(this);
     if (!choice) return;
-    QString error;
-    if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Parts.Data1(kEntryTab), QueryTargets::Overtime, *choice, &error))
+    const Outcome opened = Module1::OpenDb();
+    QString error = opened.message;
+    if (!opened || !QueryProtocol::Apply(*Parts.Data1(kEntryTab), QueryTargets::Overtime, *choice, &error))
         Dialogs::showError(this, error);
     UpdateCommandState();
 }
