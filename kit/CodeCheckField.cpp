@@ -34,8 +34,11 @@ void CodeCheckField::Change()
     std::optional<QString> name;
     const Outcome opened = Module1::OpenDb();
     m_lookupFailure = opened.message;
-    if (opened)
-        name = CodeCheck::nameOf(Module1::session.Db, m_table, m_field->text(), &m_lookupFailure);
+    if (opened) {
+        const ValueOutcome<std::optional<QString>> found = CodeCheck::nameOf(Module1::session.Db, m_table, m_field->text());
+        m_lookupFailure = found.message;
+        name = found.value;
+    }
     if (!name) {
         *m_checkCode = m_number;
         // A row's own code that names nothing must not show the name of the row shown before.

@@ -18,11 +18,11 @@ TEST_F(OvertimeRecordsTest, TheTotalTakesTheEmployeesRowsOfThePeriodWithBothEnds
     exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours) VALUES "
          "('E01', '2005-03-01', 2), ('E01', '2005-03-31', 1.5), ('E01', '2005-03-15', 3), "  // 6.5 within
          "('E01', '2005-02-28', 8), ('E01', '2005-04-01', 8), ('E02', '2005-03-15', 8)");
-    QString error;
-    EXPECT_EQ(OvertimeRecords::Total(t.db(), "E01", {2005, 3, 1}, {2005, 3, 31}, &error), 6.5);
-    EXPECT_EQ(error, "");
-    EXPECT_EQ(OvertimeRecords::Total(t.db(), "E03", {2005, 3, 1}, {2005, 3, 31}), std::nullopt);
-    EXPECT_EQ(OvertimeRecords::Total(t.db(), "E01", {2005, 3, 2}, {2005, 3, 30}), 3.0);
+    const auto total = OvertimeRecords::Total(t.db(), "E01", {2005, 3, 1}, {2005, 3, 31});
+    EXPECT_EQ(total.value, 6.5);
+    EXPECT_EQ(total.message, "");
+    EXPECT_EQ(OvertimeRecords::Total(t.db(), "E03", {2005, 3, 1}, {2005, 3, 31}).value, std::nullopt);
+    EXPECT_EQ(OvertimeRecords::Total(t.db(), "E01", {2005, 3, 2}, {2005, 3, 30}).value, 3.0);
 }
 
 TEST_F(OvertimeRecordsTest, TheReferenceTimesAreThoseOfTheFirstRowOfTheEmployeesDay)
@@ -30,11 +30,11 @@ TEST_F(OvertimeRecordsTest, TheReferenceTimesAreThoseOfTheFirstRowOfTheEmployees
     exec("INSERT INTO View02 (EmpNo, UseDate, T1, T2, T3) VALUES ('E01', '2005-03-15', '07:55:00', '12:01:00', '18:30:00'), "
          "('E01', '2005-03-15', '09:00:00', NULL, NULL), ('E01', '2005-03-16', '08:00:00', NULL, NULL)");
     const auto times = OvertimeRecords::ReferenceTimes(t.db(), "E01", {2005, 3, 15});
-    ASSERT_TRUE(times);
-    EXPECT_EQ((*times)[0], QTime(7, 55));
-    EXPECT_EQ((*times)[2], QTime(18, 30));
-    EXPECT_FALSE((*times)[3].isValid());
-    EXPECT_FALSE(OvertimeRecords::ReferenceTimes(t.db(), "E02", {2005, 3, 15}));
+    ASSERT_TRUE(times.value);
+    EXPECT_EQ((*times.value)[0], QTime(7, 55));
+    EXPECT_EQ((*times.value)[2], QTime(18, 30));
+    EXPECT_FALSE((*times.value)[3].isValid());
+    EXPECT_FALSE(OvertimeRecords::ReferenceTimes(t.db(), "E02", {2005, 3, 15}).value);
 }
 
 TEST_F(OvertimeRecordsTest, AnEmployeesNamesLeaveEmptyWhatItsCodesDoNotName)
