@@ -49,6 +49,15 @@ TEST_F(CodeCheckTest, FindsTheFirstRowOfACodeAndNothingElse)
     EXPECT_EQ(CodeCheck::nameOf(tdb.db(), CodeTable::RuleSet, "2").value, QString("約聘僱人員休假規定"));
 }
 
+TEST_F(CodeCheckTest, ATableThatCannotBeReadIsAFailureNotAnUnknownCode)
+{
+    ASSERT_TRUE(tdb.exec("DROP TABLE Base02"));
+    const ValueOutcome<std::optional<QString>> name = CodeCheck::nameOf(tdb.db(), CodeTable::Unit, "U1");
+    EXPECT_FALSE(name);
+    EXPECT_EQ(name.message, "no such table: Base02");
+    EXPECT_EQ(name.value, std::nullopt);
+}
+
 class CodeCheckFieldTest : public CodeCheckTest {
 protected:
     QWidget window;

@@ -1,4 +1,5 @@
 // What the overtime window reads: an employee's names, the day's punch times and the totals.
+#include "overtime/engine/OvertimeEntryCheck.h"
 #include "overtime/engine/OvertimeRecords.h"
 #include "support/TestDatabase.h"
 
@@ -49,6 +50,33 @@ TEST_F(OvertimeRecordsTest, AnEmployeesNamesLeaveEmptyWhatItsCodesDoNotName)
     EXPECT_EQ(names->unit, "");
     EXPECT_EQ(names->className, "日班");
     EXPECT_FALSE(OvertimeRecords::Employee(t.db(), "E02"));
+}
+
+TEST_F(OvertimeRecordsTest, AReadThatFailsIsAFailureNotADayOrPeriodWithoutRows)
+{
+    exec("DROP TABLE View02");
+    exec("DROP TABLE Over01");
+    struct Case {
+        const char* name;
+        Outcome read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"reference times", OvertimeRecords::ReferenceTimes(t.db(), "E01", {2005, 3, 15}), "no such table: View02"},
+        {"total", OvertimeRecords::Total(t.db(), "E01", {2005, 3, 1}, {2005, 3, 31}), "no such table: Over01"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.read) << c.name;
+        EXPECT_EQ(c.read.message, c.message) << c.name;
+    }
+}
+
+TEST_F(OvertimeRecordsTest, AnEmployeeThatCannotBeLookedUpIsRefusedWithTheFailureNotAsUnknown)
+{
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('E01', '王小明')");
+    EXPECT_EQ(OvertimeEntryCheck::employeeRefusal(t.db(), "E01"), std::nullopt);
+    exec("DROP TABLE Base06");
+    EXPECT_EQ(OvertimeEntryCheck::employeeRefusal(t.db(), "E01"), QString("no such table: Base06"));
 }
 
 }  // namespace
