@@ -131,8 +131,7 @@ QStringList firstEmployees(int count)
 LeaveBatch oneDayBatch(Database& db, const QString& holiNo, const QDate& day, int employees)
 {
     LeaveBatch batch;
-    QString error;
-    batch.BalanceCodes = LeaveBalances::ReadCodes(db, &error).value_or(LeaveBalances::Codes{});
+    batch.BalanceCodes = *LeaveBalances::ReadCodes(db);
     batch.EmpNos = firstEmployees(employees);
     batch.HoliNo = holiNo;
     batch.Day = day;
@@ -306,7 +305,7 @@ int main(int argc, char** argv)
             return 1;
         }
         const LeaveBalances::Triple* triple =
-            LeaveBalances::ReadCodes(db, nullptr).value_or(LeaveBalances::Codes{}).tripleOf(QStringLiteral("01"));
+            LeaveBalances::ReadCodes(db)->tripleOf(QStringLiteral("01"));
         if (!triple) {
             std::fprintf(stderr, "vacation has no balance columns\n");
             return 1;

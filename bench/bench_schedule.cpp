@@ -158,10 +158,11 @@ int main(int argc, char** argv)
     for (long long i = 0; i < queries; ++i) {
         QElapsedTimer clock;
         clock.start();
-        rows = static_cast<int>(ScheduleQuery::Run(db, ranges, &error).size());
+        const ValueOutcome<SqlRows> found = ScheduleQuery::Run(db, ranges);
+        rows = static_cast<int>(found->size());
         millis.push_back(clock.nsecsElapsed() / 1e6);
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "query failed: %s\n", qPrintable(error));
+        if (!found) {
+            std::fprintf(stderr, "query failed: %s\n", qPrintable(found.message));
             return 1;
         }
     }

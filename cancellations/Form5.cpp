@@ -341,8 +341,9 @@ void Form5::queryRecords()
 {
     const std::optional<QueryChoice> choice = IFrmQuery::Show(this);
     if (!choice) return;
-    QString error;
-    if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Parts.Data1(kRecordsTab), QueryTargets::Cancellations, *choice, &error))
+    const Outcome opened = Module1::OpenDb();
+    QString error = opened.message;
+    if (!opened || !QueryProtocol::Apply(*Parts.Data1(kRecordsTab), QueryTargets::Cancellations, *choice, &error))
         Dialogs::showError(this, error);
     UpdateCommandState();
 }

@@ -58,7 +58,7 @@ void Form5::countReasons()
     if (!first.isValid() || !last.isValid()) return;
     QString error;
     CancellationCountOutcome outcome{false, Module1::kDbFailureText, 0};
-    if (Module1::OpenDb(&error)) outcome = CancellationCounts::Count(Module1::session.Db, Text4->text(), first, last);
+    if (Module1::OpenDb()) outcome = CancellationCounts::Count(Module1::session.Db, Text4->text(), first, last);
     if (!outcome) {
         Dialogs::showError(this, outcome.message);
         return;

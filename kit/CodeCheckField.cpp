@@ -32,9 +32,13 @@ void CodeCheckField::Change()
         return;
     }
     std::optional<QString> name;
-    m_lookupFailure.clear();
-    if (Module1::OpenDb(&m_lookupFailure))
-        name = CodeCheck::nameOf(Module1::session.Db, m_table, m_field->text(), &m_lookupFailure);
+    const Outcome opened = Module1::OpenDb();
+    m_lookupFailure = opened.message;
+    if (opened) {
+        const ValueOutcome<std::optional<QString>> found = CodeCheck::nameOf(Module1::session.Db, m_table, m_field->text());
+        m_lookupFailure = found.message;
+        name = found.value;
+    }
     if (!name) {
         *m_checkCode = m_number;
         // A row's own code that names nothing must not show the name of the row shown before.

@@ -157,8 +157,8 @@ void Form4::Form_Load()
 {
     CheckCode = 0;
     QString error;
-    if (!Module1::OpenDb(&error)) {
-        failLoad(error);
+    if (const Outcome opened = Module1::OpenDb(); !opened) {
+        failLoad(opened.message);
         return;
     }
     const std::pair<DataControl*, const char*> records[] = {{Data1[0], "Holi01"}, {Data1[1], "Holi02"}, {Data1[2], "Holi03"}};

@@ -158,8 +158,9 @@ bool Form4::applicationMayBeStored()
         TDBMask1[1]->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    QString error;
-    const std::optional<CodeName> employee = Module1::OpenDb(&error)
+    const Outcome opened = Module1::OpenDb();
+    QString error = opened.message;
+    const std::optional<CodeName> employee = opened
         ? CodeNames::Employee(Module1::session.Db, Text3[0]->text(), &error) : std::nullopt;
     if (!error.isEmpty()) {
         Dialogs::showError(this, error);
@@ -339,9 +340,11 @@ void Form4::Text3_Change()
 {
     // The code check shows the name; the balances and the names of the employee's codes come here.
     const bool typed = std::exchange(EmpNoTyped, false);
-    QString error;
-    const std::optional<ApplicationEmployee> employee =
-        Module1::OpenDb() ? ApplicationEmployee::Read(Module1::session.Db, Text3[0]->text(), &error) : std::nullopt;
+    const ValueOutcome<std::optional<ApplicationEmployee>> read =
+        Module1::OpenDb() ? ApplicationEmployee::Read(Module1::session.Db, Text3[0]->text())
+                          : ValueOutcome<std::optional<ApplicationEmployee>>::of(std::nullopt);
+    const QString& error = read.message;
+    const std::optional<ApplicationEmployee>& employee = *read;
     // While a code is being typed what was shown stays, as the name beside the box does; a row's
     // own code shows its employee's values or nothing, never those of the row shown before.
     if (!employee && typed && error.isEmpty()) return;

@@ -138,9 +138,10 @@ void Form4::showQueryFailure()
 // code, never shows a name beside a code that is not that employee's.
 static std::optional<bool> lookUpEmployee(const QString& empNo, QLabel* name, bool keepNameOfUnknown)
 {
-    QString error;
+    const Outcome opened = Module1::OpenDb();
+    QString error = opened.message;
     std::optional<CodeName> employee;
-    if (Module1::OpenDb(&error)) employee = CodeNames::Employee(Module1::session.Db, empNo, &error);
+    if (opened) employee = CodeNames::Employee(Module1::session.Db, empNo, &error);
     if (employee) name->setText(employee->name);
     else if (!keepNameOfUnknown) name->clear();
     if (!error.isEmpty()) return std::nullopt;
@@ -175,7 +176,7 @@ void Form4::RunBrowse()
 {
     DataControl& applications = *Data1[kBrowseTab];
     QString error;
-    bool ok = Module1::OpenDb(&error);
+    bool ok = Module1::OpenDb().ok;
     if (ok) {
         applications.setDatabaseName(Module1::DbFile());
         applications.setRecordSourceWhere(LeaveBrowsing::kApplicationsTable, LeaveBrowsing::applicationsWhere(),
@@ -208,7 +209,7 @@ void Form4::RunHoursQuery()
     if (!from.isValid() || !to.isValid()) return;
     DataControl& hours = *Data1[kHoursTab];
     QString error;
-    bool ok = Module1::OpenDb(&error);
+    bool ok = Module1::OpenDb().ok;
     if (ok) {
         const LeaveBrowsing::Statement statement = LeaveBrowsing::hoursStatement(Text4->text(), from, to);
         hours.setDatabaseName(Module1::DbFile());

@@ -457,10 +457,10 @@ void EmployeePage::deleteEmployee()
         return;
     }
     QApplication::beep();
-    std::optional<bool> referenced;
-    QString failure;
-    if (Module1::OpenDb(&failure))
-        referenced = EmployeeReferences::hasOvertimeOrLeave(Module1::session.Db, Data1->Text("EmpNo"), &failure);
+    const Outcome opened = Module1::OpenDb();
+    const ValueOutcome<bool> referenced = opened ? EmployeeReferences::hasOvertimeOrLeave(Module1::session.Db, Data1->Text("EmpNo"))
+                                                 : ValueOutcome<bool>::failedAs(opened);
+    QString failure = referenced.message;
     if (referenced && *referenced) {
         QApplication::beep();
         Dialogs::showError(this, QStringLiteral("此員工已有加班/請假資料,無法刪除!"));

@@ -314,8 +314,9 @@ void Form6::queryEntries()
 {
     const std::optional<QueryChoice> choice = IFrmQuery::Show(this);
     if (!choice) return;
-    QString error;
-    if (!Module1::OpenDb(&error) || !QueryProtocol::Apply(*Parts.Data1(kEntryTab), QueryTargets::Overtime, *choice, &error))
+    const Outcome opened = Module1::OpenDb();
+    QString error = opened.message;
+    if (!opened || !QueryProtocol::Apply(*Parts.Data1(kEntryTab), QueryTargets::Overtime, *choice, &error))
         Dialogs::showError(this, error);
     UpdateCommandState();
 }
@@ -365,14 +366,13 @@ void Form6::showReferenceTimes()
     const QString empNo = Text1[kEmployee]->text();
     const QDate day = Parts.TDBDate1(RecordTabsParts::kRecordDate)->Value();
     if (empNo.isEmpty() || !day.isValid()) return;
-    QString error;
-    const std::optional<std::array<QTime, 12>> times = OvertimeRecords::ReferenceTimes(Module1::session.Db, empNo, day, &error);
-    if (!error.isEmpty()) {
+    const auto times = OvertimeRecords::ReferenceTimes(Module1::session.Db, empNo, day);
+    if (!times) {
         // A failed read is no day without punches: the times shown stay.
-        Dialogs::showError(this, error);
+        Dialogs::showError(this, times.message);
         return;
     }
-    for (int i = 0; i < 12; ++i) Time1[i]->setValue(times ? (*times)[i] : QTime());
+    for (int i = 0; i < 12; ++i) Time1[i]->setValue(*times ? (**times)[i] : QTime());
 }
 
 void Form6::translateNames(Grid& grid)

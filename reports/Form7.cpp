@@ -335,7 +335,7 @@ bool Form7::FillCriteriaLists()
         {QStringLiteral("SELECT EmpNo, EmpName FROM Base06 WHERE LeaveDate IS NULL ORDER BY EmpNo"), employees},
         {QStringLiteral("SELECT WorkNo, WorkType FROM Base03 ORDER BY rowid"), workTypes},
     };
-    bool ok = Module1::OpenDb();
+    bool ok = Module1::OpenDb().ok;
     for (const Source& source : sources) {
         if (!ok) break;
         QString error;

@@ -205,9 +205,8 @@ void Form7::Cmd4_Click(int index)
     }
     const QString code = ReportCatalogue::ReportAt(tab, chosenOption(tab)).code;
     if (!datesAccepted(tab, code)) return;
-    QString error;
-    if (!Module1::OpenDb(&error)) {
-        showFailure(error);
+    if (const Outcome opened = Module1::OpenDb(); !opened) {
+        showFailure(opened.message);
         return;
     }
     const SelectionFormulas::LeaveCriteria criteria{period(tab), range(tab, kEmployeeRange), range(tab, kUnitRange),
@@ -252,9 +251,8 @@ void Form7::Cmd5_Click(int index)
     const int option = chosenOption(tab);
     const QString code = ReportCatalogue::ReportAt(tab, option).code;
     if (!datesAccepted(tab, code)) return;
-    QString error;
-    if (!Module1::OpenDb(&error)) {
-        showFailure(error);
+    if (const Outcome opened = Module1::OpenDb(); !opened) {
+        showFailure(opened.message);
         return;
     }
     const CancellationCriteria criteria{range(tab, kEmployeeRange), range(tab, kUnitRange), period(tab), checkedCodes(List2)};

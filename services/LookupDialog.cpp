@@ -146,8 +146,7 @@ std::optional<QString> LookupDialog::Show(Lookup lookup, QWidget* parent)
 
 void LookupDialog::Form_Load()
 {
-    QString error;
-    if (!Module1::OpenDb(&error)) {
+    if (!Module1::OpenDb()) {
         Module1::ShowDbLoadFailure();
         return;
     }

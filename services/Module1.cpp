@@ -16,12 +16,13 @@ QString DbPathFor(const QString& programFolder)
 
 QString DbFile() { return DbPath + kDbFileName; }
 
-bool OpenDb(QString* error)
+Outcome OpenDb()
 {
-    if (session.DbOpen) return true;
-    if (!session.Db.open(DbFile(), error)) return false;
+    if (session.DbOpen) return {};
+    QString error;
+    if (!session.Db.open(DbFile(), &error)) return Outcome::failure(error);
     session.DbOpen = true;
-    return true;
+    return {};
 }
 
 void CloseDb()

@@ -3,6 +3,7 @@
 // connection, the load-failure flag with its message, the placeholder date and the time arithmetic.
 // Everything lives on the user-interface thread.
 #include "platform/data/Database.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 #include <QString>
@@ -47,8 +48,8 @@ QString DbPathFor(const QString& programFolder);
 QString DbFile();  // DbPath + "Quorin.mdb"
 
 // Opens the session's connection when it is not open; a failure leaves DbOpen false so the next
-// call tries again, and is described in *error.
-bool OpenDb(QString* error = nullptr);
+// call tries again, and carries the database's description.
+Outcome OpenDb();
 void CloseDb();
 
 // --- Leave days (the procedures are in leave/Module1Leave.h) --------------------------------

@@ -30,15 +30,16 @@ const CodeTableColumns& columnsOf(CodeTable table)
     return unit;
 }
 
-std::optional<QString> nameOf(Database& db, CodeTable table, const QString& code, QString* error)
+ValueOutcome<std::optional<QString>> nameOf(Database& db, CodeTable table, const QString& code)
 {
+    using Name = ValueOutcome<std::optional<QString>>;
     const CodeTableColumns& c = columnsOf(table);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1").arg(c.name, c.table, c.code);
     QString failure;
     const SqlRows rows = db.query(sql, {SqlValue::fromText(code)}, &failure);
-    if (error) *error = failure;
-    if (!failure.isEmpty() || rows.isEmpty()) return std::nullopt;
-    return SqlValue::toText(rows.first().value(0));
+    if (!failure.isEmpty()) return Outcome::failure<Name>(failure);
+    if (rows.isEmpty()) return Name::of(std::nullopt);
+    return Name::of(SqlValue::toText(rows.first().value(0)));
 }
 
 }  // namespace CodeCheck

@@ -2,6 +2,8 @@
 // The code check's lookup: whether a typed code is in its code table, and the name of the first
 // row that holds it. The tables and columns come from a fixed list; the code goes in as a bound
 // value, so a quote or a pattern character is only a character that no code holds.
+#include "platform/values/Outcome.h"
+
 #include <QString>
 #include <optional>
 
@@ -19,7 +21,7 @@ namespace CodeCheck {
 
 const CodeTableColumns& columnsOf(CodeTable table);
 // The name of the first row (in table order) whose code equals `code` exactly; nullopt when no
-// row holds it or the table cannot be read (*error then tells why). A Null name reads as "".
-std::optional<QString> nameOf(Database& db, CodeTable table, const QString& code, QString* error = nullptr);
+// row holds it, a failure when the table cannot be read. A Null name reads as "".
+ValueOutcome<std::optional<QString>> nameOf(Database& db, CodeTable table, const QString& code);
 
 }  // namespace CodeCheck

@@ -16,17 +16,16 @@ QString balanceColumns()
 
 }  // namespace
 
-std::optional<ApplicationEmployee> ApplicationEmployee::Read(Database& db, const QString& empNo, QString* error)
+ValueOutcome<std::optional<ApplicationEmployee>> ApplicationEmployee::Read(Database& db, const QString& empNo)
 {
+    using Found = ValueOutcome<std::optional<ApplicationEmployee>>;
     QString failure;
     const SqlRows rows = db.query(QStringLiteral("SELECT EmpName, TitleNo, ClsNo, UnitNo, WorkNo, %1 FROM Base06 "
                                                  "WHERE EmpNo = ? ORDER BY rowid LIMIT 1")
                                       .arg(balanceColumns()),
                                   {SqlValue::fromText(empNo)}, &failure);
-    if (!failure.isEmpty() || rows.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
+    if (!failure.isEmpty()) return Outcome::failure<Found>(failure);
+    if (rows.isEmpty()) return Found::of(std::nullopt);
     const QVariantList& row = rows.first();
     ApplicationEmployee employee;
     employee.EmpName = SqlValue::toText(row.value(0));
@@ -39,11 +38,9 @@ std::optional<ApplicationEmployee> ApplicationEmployee::Read(Database& db, const
                                                                   {&employee.Unit, CodeTable::Unit},
                                                                   {&employee.WorkType, CodeTable::EmploymentType}};
     for (int i = 0; i < 4; ++i) {
-        *names[i].first = CodeCheck::nameOf(db, names[i].second, SqlValue::toText(row.value(1 + i)), &failure);
-        if (!failure.isEmpty()) {
-            if (error) *error = failure;
-            return std::nullopt;
-        }
+        const ValueOutcome<std::optional<QString>> name = CodeCheck::nameOf(db, names[i].second, SqlValue::toText(row.value(1 + i)));
+        if (!name) return Found::failedAs(name);
+        *names[i].first = *name;
     }
-    return employee;
+    return Found::of(employee);
 }

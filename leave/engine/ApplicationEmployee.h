@@ -17,7 +17,7 @@ struct ApplicationEmployee {
     std::array<QString, 12> balances;
     std::optional<QString> Title, ClassName, Unit, WorkType;
 
-    // The first employee with exactly this code; nullopt when there is none or the tables cannot
-    // be read (*error then tells why).
-    static std::optional<ApplicationEmployee> Read(Database& db, const QString& empNo, QString* error = nullptr);
+    // The first employee with exactly this code; nullopt when there is none, a failure when the
+    // tables cannot be read.
+    static ValueOutcome<std::optional<ApplicationEmployee>> Read(Database& db, const QString& empNo);
 };

@@ -12,19 +12,16 @@ const Triple* Codes::tripleOf(const QString& holiNo) const
     return nullptr;
 }
 
-std::optional<Codes> ReadCodes(Database& db, QString* error)
+ValueOutcome<Codes> ReadCodes(Database& db)
 {
     QString failure;
     const SqlRows rows = db.query(
         QStringLiteral("SELECT ThisYearRest, LastYearRest, Leave, Sick FROM Syst01 ORDER BY rowid LIMIT 1"), {}, &failure);
-    if (!failure.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
+    if (!failure.isEmpty()) return Outcome::failure<ValueOutcome<Codes>>(failure);
     Codes codes;
     if (!rows.isEmpty())
         for (std::size_t i = 0; i < codes.codes.size(); ++i) codes.codes[i] = SqlValue::toText(rows.first().value(int(i)));
-    return codes;
+    return ValueOutcome<Codes>::of(codes);
 }
 
 }  // namespace LeaveBalances

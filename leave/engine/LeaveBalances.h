@@ -3,6 +3,7 @@
 // amounts in days.hours, each tied to a leave code of the settings row (Syst01). Only the batch
 // leave books leave against them.
 #include "platform/data/Database.h"
+#include "platform/values/Outcome.h"
 
 #include <QString>
 #include <array>
@@ -31,8 +32,8 @@ struct Codes {
     // The triple of a leave code (exact comparison), or nullptr when the code books no balance.
     const Triple* tripleOf(const QString& holiNo) const;
 };
-// Reads the first settings row; nullopt on a failure, described in *error.
-std::optional<Codes> ReadCodes(Database& db, QString* error);
+// Reads the first settings row.
+ValueOutcome<Codes> ReadCodes(Database& db);
 
 // One employee's amounts of a triple, in hours; an empty (Null) amount counts as 0.
 struct Amounts {

@@ -26,18 +26,16 @@ Statement hoursStatement(const QString& empNo, const QDate& from, const QDate& t
     return {sql, {SqlValue::fromText(empNo), SqlValue::fromDate(from), SqlValue::fromDate(to)}};
 }
 
-std::optional<QList<HoursRow>> hoursPerType(Database& db, const QString& empNo, const QDate& from, const QDate& to,
-                                            QString* error)
+ValueOutcome<QList<HoursRow>> hoursPerType(Database& db, const QString& empNo, const QDate& from, const QDate& to)
 {
     const Statement statement = hoursStatement(empNo, from, to);
     QString failure;
     const SqlRows rows = db.query(statement.sql, statement.params, &failure);
-    if (error) *error = failure;
-    if (!failure.isEmpty()) return std::nullopt;
+    if (!failure.isEmpty()) return Outcome::failure<ValueOutcome<QList<HoursRow>>>(failure);
     QList<HoursRow> result;
     for (const QVariantList& row : rows)
         result.append({SqlValue::toText(row.at(0)), SqlValue::toText(row.at(1)), SqlValue::toWhole(row.at(2))});
-    return result;
+    return ValueOutcome<QList<HoursRow>>::of(result);
 }
 
 }  // namespace LeaveBrowsing

@@ -4,6 +4,8 @@
 // Hours are summed per leave code first, then named by the first leave type of that code in table
 // order, so a code held by two leave-type rows is counted once; leave days whose code has no
 // leave type are left out. Amounts are shown in days.hours.
+#include "platform/values/Outcome.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -33,8 +35,7 @@ struct HoursRow {
     QString holiType;
     long long hours = 0;
 };
-// The rows of hoursStatement; nullopt with *error when the database fails.
-std::optional<QList<HoursRow>> hoursPerType(Database& db, const QString& empNo, const QDate& from, const QDate& to,
-                                            QString* error = nullptr);
+// The rows of hoursStatement.
+ValueOutcome<QList<HoursRow>> hoursPerType(Database& db, const QString& empNo, const QDate& from, const QDate& to);
 
 }  // namespace LeaveBrowsing

@@ -4,16 +4,15 @@
 
 namespace EmployeeReferences {
 
-std::optional<bool> hasOvertimeOrLeave(Database& db, const QString& empNo, QString* failure)
+ValueOutcome<bool> hasOvertimeOrLeave(Database& db, const QString& empNo)
 {
     QString error;
     const QVariant found = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Over01 WHERE EmpNo = ?) "
                                                     "OR EXISTS (SELECT 1 FROM Holi03 WHERE EmpNo = ?) "
                                                     "OR EXISTS (SELECT 1 FROM Holi04 WHERE EmpNo = ?)"),
                                      {empNo, empNo, empNo}, &error);
-    if (failure) *failure = error;
-    if (!error.isEmpty()) return std::nullopt;
-    return found.toInt() != 0;
+    if (!error.isEmpty()) return Outcome::failure<ValueOutcome<bool>>(error);
+    return ValueOutcome<bool>::of(found.toInt() != 0);
 }
 
 }  // namespace EmployeeReferences

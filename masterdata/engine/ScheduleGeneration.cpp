@@ -68,8 +68,11 @@ public:
     // Lays out the class's days; nothing is written yet.
     bool planClass(const QString& clsNo)
     {
-        const std::optional<ShiftRotation> rotation = ReadShiftRotation(m_db, clsNo, &m_error);
-        if (!rotation) return false;
+        const ValueOutcome<ShiftRotation> rotation = ReadShiftRotation(m_db, clsNo);
+        if (!rotation) {
+            m_error = rotation.message;
+            return false;
+        }
         if (lastRotationDay(*rotation, m_request.start, m_request.end) > kLastScheduleDay) {
             m_error = QStringLiteral("班別【%1】的排班會排到西元 9999 年 12 月 31 日以後,無法產生班別表。").arg(clsNo);
             return false;

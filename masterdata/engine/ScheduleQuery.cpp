@@ -12,11 +12,14 @@ Condition conditionOf(const ScheduleQueryRanges& ranges)
              SqlValue::fromDate(ranges.to), SqlValue::fromText(ranges.timeFrom), SqlValue::fromText(ranges.timeTo)}};
 }
 
-SqlRows Run(Database& db, const ScheduleQueryRanges& ranges, QString* error)
+ValueOutcome<SqlRows> Run(Database& db, const ScheduleQueryRanges& ranges)
 {
     const Condition condition = conditionOf(ranges);
-    return db.query(QStringLiteral("SELECT YMD, EmpNo, TimeNo FROM Rule03 ") + condition.whereAndOrder,
-                    condition.params, error);
+    QString failure;
+    SqlRows rows = db.query(QStringLiteral("SELECT YMD, EmpNo, TimeNo FROM Rule03 ") + condition.whereAndOrder,
+                            condition.params, &failure);
+    if (!failure.isEmpty()) return Outcome::failure<ValueOutcome<SqlRows>>(failure);
+    return ValueOutcome<SqlRows>::of(std::move(rows));
 }
 
 }  // namespace ScheduleQuery

@@ -3,6 +3,7 @@
 // (all bounds included, codes compared as text), ordered by day, employee and time slot. A
 // missing date selects nothing; a Null time slot lies in no range.
 #include "platform/data/Database.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 #include <QString>
@@ -22,7 +23,7 @@ struct Condition {
 };
 Condition conditionOf(const ScheduleQueryRanges& ranges);
 
-// The rows as YMD, EmpNo, TimeNo; *error is set on a failure.
-SqlRows Run(Database& db, const ScheduleQueryRanges& ranges, QString* error);
+// The rows as YMD, EmpNo, TimeNo.
+ValueOutcome<SqlRows> Run(Database& db, const ScheduleQueryRanges& ranges);
 
 }  // namespace ScheduleQuery

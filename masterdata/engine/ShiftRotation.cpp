@@ -55,19 +55,17 @@ std::optional<QString> stageDaysRefusal(const QString& column, const QString& ty
     return QStringLiteral("欄位 '%1' 須為 0 到 %2 的整數。").arg(column).arg(kLongestStageDays);
 }
 
-std::optional<ShiftRotation> ReadShiftRotation(Database& db, const QString& clsNo, QString* error)
+ValueOutcome<ShiftRotation> ReadShiftRotation(Database& db, const QString& clsNo)
 {
+    using Rotation = ValueOutcome<ShiftRotation>;
     QString failure;
     const SqlRows rows = db.query(QStringLiteral(
         "SELECT TimeNo1, TimeDay1, TimeRest1, TimeNo2, TimeDay2, TimeRest2, TimeNo3, TimeDay3, TimeRest3, "
         "TimeNo4, TimeDay4, TimeRest4, TimeNo5, TimeDay5, TimeRest5, TimeNo6, TimeDay6, TimeRest6, ChkHoli "
         "FROM Base05 WHERE ClsNo = ? ORDER BY rowid LIMIT 1"), {SqlValue::fromText(clsNo)}, &failure);
-    if (!failure.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
+    if (!failure.isEmpty()) return Outcome::failure<Rotation>(failure);
     ShiftRotation rotation;
-    if (rows.isEmpty()) return rotation;
+    if (rows.isEmpty()) return Rotation::of(rotation);
     const QVariantList& row = rows.first();
     for (int k = 0; k < kStageCount; ++k) {
         // An empty time slot marks a stage that is not used, whatever its counts say.
@@ -78,19 +76,17 @@ std::optional<ShiftRotation> ReadShiftRotation(Database& db, const QString& clsN
             // A count below 0 gives no day; one beyond a year was never a rotation and is refused
             // rather than cut to a number the class never had.
             const qint64 days = std::max<qint64>(SqlValue::toWhole(row.at(3 * k + part)), 0);
-            if (days > kLongestStageDays) {
-                if (error)
-                    *error = QStringLiteral("班別【%1】的欄位 '%2%3' 為 %4 天,超過 %5 天,無法產生班別表。")
-                                 .arg(clsNo, part == 1 ? QStringLiteral("TimeDay") : QStringLiteral("TimeRest"))
-                                 .arg(k + 1)
-                                 .arg(days)
-                                 .arg(kLongestStageDays);
-                return std::nullopt;
-            }
+            if (days > kLongestStageDays)
+                return Outcome::failure<Rotation>(
+                    QStringLiteral("班別【%1】的欄位 '%2%3' 為 %4 天,超過 %5 天,無法產生班別表。")
+                        .arg(clsNo, part == 1 ? QStringLiteral("TimeDay") : QStringLiteral("TimeRest"))
+                        .arg(k + 1)
+                        .arg(days)
+                        .arg(kLongestStageDays));
             (part == 1 ? stage.workDays : stage.restDays) = static_cast<int>(days);
         }
         rotation.stages.push_back(stage);
     }
     rotation.holidaysOff = !rotation.stages.empty() && SqlValue::toYesNo(row.at(3 * kStageCount));
-    return rotation;
+    return Rotation::of(std::move(rotation));
 }

@@ -3,6 +3,7 @@
 // days it lays out from a start date: every class begins its rotation on the start date, and a
 // cycle once begun is completed even past the end date.
 #include "platform/data/Database.h"
+#include "platform/values/Outcome.h"
 
 #include <QDate>
 #include <QString>
@@ -44,6 +45,5 @@ QDate lastRotationDay(const ShiftRotation& rotation, const QDate& start, const Q
 std::optional<QString> stageDaysRefusal(const QString& column, const QString& typed);
 
 // The rotation of class clsNo from its first Base05 row; a class without a row has no stage.
-// nullopt on a database failure, or a stored day count above kLongestStageDays, described in
-// *error.
-std::optional<ShiftRotation> ReadShiftRotation(Database& db, const QString& clsNo, QString* error);
+// A failure on a database failure, or a stored day count above kLongestStageDays.
+ValueOutcome<ShiftRotation> ReadShiftRotation(Database& db, const QString& clsNo);

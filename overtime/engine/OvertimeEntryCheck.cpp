@@ -14,8 +14,9 @@ std::optional<double> hoursOf(const QString& text)
 std::optional<QString> employeeRefusal(Database& db, const QString& empNo)
 {
     if (empNo.trimmed().isEmpty()) return kNoEmployeeText;
-    QString error;
-    if (!CodeCheck::nameOf(db, CodeTable::Employee, empNo, &error)) return error.isEmpty() ? kUnknownEmployeeText : error;
+    const ValueOutcome<std::optional<QString>> name = CodeCheck::nameOf(db, CodeTable::Employee, empNo);
+    if (!name) return name.message;
+    if (!*name) return kUnknownEmployeeText;
     return std::nullopt;
 }
 

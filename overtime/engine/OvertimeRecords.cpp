@@ -22,18 +22,19 @@ std::optional<EmployeeNames> Employee(Database& db, const QString& empNo)
                          SqlValue::toText(row.at(3))};
 }
 
-std::optional<std::array<QTime, 12>> ReferenceTimes(Database& db, const QString& empNo, const QDate& day, QString* error)
+ValueOutcome<std::optional<std::array<QTime, 12>>> ReferenceTimes(Database& db, const QString& empNo, const QDate& day)
 {
+    using Times = ValueOutcome<std::optional<std::array<QTime, 12>>>;
     QString failure;
     const SqlRows rows = db.query(
         QStringLiteral("SELECT T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12 FROM View02 "
                        "WHERE UseDate = ? AND EmpNo = ? ORDER BY rowid LIMIT 1"),
         {SqlValue::fromDate(day), SqlValue::fromText(empNo)}, &failure);
-    if (error) *error = failure;
-    if (!failure.isEmpty() || rows.isEmpty()) return std::nullopt;
+    if (!failure.isEmpty()) return Outcome::failure<Times>(failure);
+    if (rows.isEmpty()) return Times::of(std::nullopt);
     std::array<QTime, 12> times{};
     for (int i = 0; i < 12; ++i) times[i] = SqlValue::toTime(rows.first().at(i));
-    return times;
+    return Times::of(times);
 }
 
 QString totalSelect()
@@ -47,11 +48,14 @@ QVariantList totalParams(const QString& empNo, const QDate& first, const QDate& 
     return {SqlValue::fromDate(first), SqlValue::fromDate(last), SqlValue::fromText(empNo)};
 }
 
-std::optional<double> Total(Database& db, const QString& empNo, const QDate& first, const QDate& last, QString* error)
+ValueOutcome<std::optional<double>> Total(Database& db, const QString& empNo, const QDate& first, const QDate& last)
 {
-    const SqlRows rows = db.query(totalSelect(), totalParams(empNo, first, last), error);
-    if (rows.isEmpty()) return std::nullopt;
-    return SqlValue::toNumber(rows.first().at(1));
+    using Sum = ValueOutcome<std::optional<double>>;
+    QString failure;
+    const SqlRows rows = db.query(totalSelect(), totalParams(empNo, first, last), &failure);
+    if (!failure.isEmpty()) return Outcome::failure<Sum>(failure);
+    if (rows.isEmpty()) return Sum::of(std::nullopt);
+    return Sum::of(SqlValue::toNumber(rows.first().at(1)));
 }
 
 }  // namespace OvertimeRecords

@@ -34,10 +34,10 @@ TEST(OpenDb, IsIdempotentAndRetriesAfterAFailure)
     // A failed open leaves the flag down, and the next call tries again.
     const QString realPath = Module1::DbPath;
     Module1::DbPath = realPath + "missing/";
-    QString error;
-    EXPECT_FALSE(Module1::OpenDb(&error));
+    const Outcome failed = Module1::OpenDb();
+    EXPECT_FALSE(failed);
     EXPECT_FALSE(Module1::session.DbOpen);
-    EXPECT_EQ(error, "找不到資料庫檔案 '" + Module1::DbPath + "Quorin.mdb'。");
+    EXPECT_EQ(failed.message, "找不到資料庫檔案 '" + Module1::DbPath + "Quorin.mdb'。");
     Module1::DbPath = realPath;
     EXPECT_TRUE(Module1::OpenDb());
     EXPECT_TRUE(Module1::session.Db.isOpen());

@@ -42,11 +42,20 @@ TEST_F(CodeCheckTest, FindsTheFirstRowOfACodeAndNothingElse)
         {"U%", std::nullopt},
     };
     for (const Case& c : cases) {
-        QString error;
-        EXPECT_EQ(CodeCheck::nameOf(tdb.db(), CodeTable::Unit, QString::fromUtf8(c.typed), &error), c.name) << c.typed;
-        EXPECT_EQ(error, "") << c.typed;
+        const ValueOutcome<std::optional<QString>> name = CodeCheck::nameOf(tdb.db(), CodeTable::Unit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(name.value, c.name) << c.typed;
+        EXPECT_EQ(name.message, "") << c.typed;
     }
-    EXPECT_EQ(CodeCheck::nameOf(tdb.db(), CodeTable::RuleSet, "2"), QString("約聘僱人員休假規定"));
+    EXPECT_EQ(CodeCheck::nameOf(tdb.db(), CodeTable::RuleSet, "2").value, QString("約聘僱人員休假規定"));
+}
+
+TEST_F(CodeCheckTest, ATableThatCannotBeReadIsAFailureNotAnUnknownCode)
+{
+    ASSERT_TRUE(tdb.exec("DROP TABLE Base02"));
+    const ValueOutcome<std::optional<QString>> name = CodeCheck::nameOf(tdb.db(), CodeTable::Unit, "U1");
+    EXPECT_FALSE(name);
+    EXPECT_EQ(name.message, "no such table: Base02");
+    EXPECT_EQ(name.value, std::nullopt);
 }
 
 class CodeCheckFieldTest : public CodeCheckTest {

@@ -23,11 +23,10 @@ protected:
     }
     QStringList hours(const QString& empNo, QDate from, QDate to)
     {
-        QString error;
-        const auto rows = LeaveBrowsing::hoursPerType(tdb.db(), empNo, from, to, &error);
-        EXPECT_TRUE(rows.has_value()) << error.toStdString();
+        const auto rows = LeaveBrowsing::hoursPerType(tdb.db(), empNo, from, to);
+        EXPECT_TRUE(rows) << rows.message.toStdString();
         QStringList shown;
-        for (const LeaveBrowsing::HoursRow& row : rows.value_or(QList<LeaveBrowsing::HoursRow>{}))
+        for (const LeaveBrowsing::HoursRow& row : *rows)
             shown.append(row.holiNo + '|' + row.holiType + '|' + DaysHours::textOf(row.hours));
         return shown;
     }

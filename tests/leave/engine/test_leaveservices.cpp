@@ -344,9 +344,8 @@ protected:
             addEmployee(e);
             schedule(e, kMonday, {"1"});
         }
-        QString error;
-        const auto codes = LeaveBalances::ReadCodes(tdb.db(), &error);
-        ASSERT_TRUE(codes) << error.toStdString();
+        const auto codes = LeaveBalances::ReadCodes(tdb.db());
+        ASSERT_TRUE(codes) << codes.message.toStdString();
         batch.BalanceCodes = *codes;
         batch.EmpNos = QStringList{"E1", "E2", "E3"};
         batch.HoliNo = "09";
@@ -447,8 +446,7 @@ TEST_F(LeaveBatchTest, OneEmployeeOverHisBalanceWritesNothingForAnyone)
 TEST_F(LeaveBatchTest, TheFirstMatchingSettingsCodeChoosesTheBalance)
 {
     ASSERT_TRUE(tdb.exec("UPDATE Syst01 SET Leave = '01'"));
-    QString error;
-    batch.BalanceCodes = *LeaveBalances::ReadCodes(tdb.db(), &error);
+    batch.BalanceCodes = *LeaveBalances::ReadCodes(tdb.db());
     batch.HoliNo = "01";
     batch.EmpNos = {"E1"};
     setBalance("E1", 3, 0, 3);

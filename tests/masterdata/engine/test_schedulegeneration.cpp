@@ -121,9 +121,8 @@ TEST_F(ScheduleGenerationTest, ReadsTheRotationOfTheClassAlone)
         {"a class without a row", "X", "workdays"},
     };
     for (const Case& c : cases) {
-        QString error;
-        const std::optional<ShiftRotation> rotation = ReadShiftRotation(tdb.db(), c.clsNo, &error);
-        ASSERT_TRUE(rotation) << error.toStdString();
+        const ValueOutcome<ShiftRotation> rotation = ReadShiftRotation(tdb.db(), c.clsNo);
+        ASSERT_TRUE(rotation) << rotation.message.toStdString();
         QStringList parts;
         for (const RotationStage& s : rotation->stages) parts << QStringLiteral("%1/%2/%3").arg(s.timeNo).arg(s.workDays).arg(s.restDays);
         parts << (rotation->holidaysOff ? "holidays" : "workdays");

@@ -39,9 +39,9 @@ TEST(ScheduleQuery, SelectsByTheThreeRangesInDayOrder)
         {"a missing date selects nothing", {"0", "Z", QDate(), second, "", "Z"}, {}},
     };
     for (const Case& c : cases) {
-        QString error;
-        EXPECT_EQ(texts(ScheduleQuery::Run(tdb.db(), c.ranges, &error)), c.expected) << c.name;
-        EXPECT_EQ(error, "") << c.name;
+        const ValueOutcome<SqlRows> rows = ScheduleQuery::Run(tdb.db(), c.ranges);
+        EXPECT_EQ(texts(*rows), c.expected) << c.name;
+        EXPECT_EQ(rows.message, "") << c.name;
     }
 }
 
@@ -50,9 +50,10 @@ TEST(ScheduleQuery, AFailureIsReported)
     TestDatabase tdb;
     ASSERT_TRUE(tdb.ok());
     ASSERT_TRUE(tdb.exec("DROP TABLE Rule03"));
-    QString error;
-    EXPECT_TRUE(ScheduleQuery::Run(tdb.db(), {"0", "Z", QDate(2026, 1, 1), QDate(2026, 1, 2), "", "Z"}, &error).isEmpty());
-    EXPECT_EQ(error, "no such table: Rule03");
+    const ValueOutcome<SqlRows> rows = ScheduleQuery::Run(tdb.db(), {"0", "Z", QDate(2026, 1, 1), QDate(2026, 1, 2), "", "Z"});
+    EXPECT_FALSE(rows);
+    EXPECT_TRUE(rows->isEmpty());
+    EXPECT_EQ(rows.message, "no such table: Rule03");
 }
 
 }  // namespace
