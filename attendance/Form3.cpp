@@ -248,16 +248,12 @@ void Form3::showFailure(const QString& description)
 void Form3::translateNames(Grid& grid, int column, bool& built)
 {
     if (built) return;
-    QString error;
-    const QList<CodeName> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees, &error);
-    if (!error.isEmpty()) {
+    const ValueOutcome<QList<CodeName>> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees);
+    if (!employees) {
         showDbFailure();
         return;
     }
-    ValueItems& items = grid.Columns(column).valueItems();
-    items.Clear();
-    for (const CodeName& employee : employees) items.Add(employee.code, employee.name);
-    items.setTranslate(true);
+    CodeNames::Translate(grid.Columns(column), *employees);
     built = true;
 }
 
@@ -313,14 +309,13 @@ void Form3::Text1_Change()
         showDbFailure();
         return;
     }
-    QString error;
-    const std::optional<CodeName> employee = CodeNames::Employee(Module1::session.Db, Text1->text(), &error);
-    if (!error.isEmpty()) {
+    const ValueOutcome<std::optional<CodeName>> employee = CodeNames::Employee(Module1::session.Db, Text1->text());
+    if (!employee) {
         showDbFailure();
         return;
     }
-    if (employee)
-        Label3->setText(employee->name);
+    if (employee.value)
+        Label3->setText(employee.value->name);
     else
         EmpNotFound = true;
 }
@@ -346,16 +341,14 @@ void Form3::Text1_KeyDown(int key)
         showDbFailure();
         return;
     }
-    QString error;
-    const std::optional<CodeName> employee = CodeNames::Employee(Module1::session.Db, empNo, &error);
-    if (!error.isEmpty()) {
+    const ValueOutcome<std::optional<CodeName>> employee = CodeNames::Employee(Module1::session.Db, empNo);
+    if (!employee) {
         showDbFailure();
         return;
     }
-    ValueItems& names = TDBG2->Columns(1).valueItems();
-    names.Clear();
-    if (employee) names.Add(employee->code, employee->name);
-    names.setTranslate(true);
+    QList<CodeName> shown;
+    if (employee.value) shown.append(*employee.value);
+    CodeNames::Translate(TDBG2->Columns(1), shown);
 }
 
 void Form3::Search_Click()

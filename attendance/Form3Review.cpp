@@ -130,18 +130,17 @@ void Form3::TDBG3_RowColChange(int index)
 void Form3::TDBG4_RowColChange(int index)
 {
     const bool leaveDays = index % 2 == 0;
-    QString error;
-    const QList<CodeName> codes = CodeNames::Read(
-        Module1::session.Db, leaveDays ? CodeNames::List::LeaveTypes : CodeNames::List::CancelReasons, &error);
-    if (!error.isEmpty()) {
+    const ValueOutcome<QList<CodeName>> codes = CodeNames::Read(
+        Module1::session.Db, leaveDays ? CodeNames::List::LeaveTypes : CodeNames::List::CancelReasons);
+    if (!codes) {
         showDbFailure();
         return;
     }
     Grid& grid = *TDBG4[index];
     if (leaveDays) {
-        CodeNames::Translate(grid.Columns(1), codes);
+        CodeNames::Translate(grid.Columns(1), *codes);
     } else {
-        for (int slot = 1; slot <= 4; ++slot) CodeNames::Translate(grid.Columns(slot), codes);
+        for (int slot = 1; slot <= 4; ++slot) CodeNames::Translate(grid.Columns(slot), *codes);
     }
 }
 

@@ -271,12 +271,11 @@ void Form5::UpdateCommandState()
 
 void Form5::showRecordNames()
 {
-    QString error;
-    const QList<CodeName> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees, &error);
-    const QList<CodeName> reasons = CodeNames::Read(Module1::session.Db, CodeNames::List::CancelReasons, &error);
-    if (!error.isEmpty()) return;  // the codes stay shown as stored
-    CodeNames::Translate(TDBG1[kRecordsGrid]->Columns(1), employees);
-    for (int slot = 1; slot <= 4; ++slot) CodeNames::Translate(TDBG1[kRecordsGrid]->Columns(2 + slot), reasons);
+    const ValueOutcome<QList<CodeName>> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees);
+    const ValueOutcome<QList<CodeName>> reasons = CodeNames::Read(Module1::session.Db, CodeNames::List::CancelReasons);
+    if (!employees || !reasons) return;  // the codes stay shown as stored
+    CodeNames::Translate(TDBG1[kRecordsGrid]->Columns(1), *employees);
+    for (int slot = 1; slot <= 4; ++slot) CodeNames::Translate(TDBG1[kRecordsGrid]->Columns(2 + slot), *reasons);
 }
 
 void Form5::SSTab1_Click(int) { UpdateCommandState(); }

@@ -72,10 +72,9 @@ void Form5::countReasons()
 
 void Form5::showCountNames()
 {
-    QString error;
-    const QList<CodeName> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees, &error);
-    const QList<CodeName> reasons = CodeNames::Read(Module1::session.Db, CodeNames::List::CancelReasons, &error);
-    if (!error.isEmpty()) return;
-    CodeNames::Translate(TDBG1[kCountsGrid]->Columns(1), employees);
-    CodeNames::Translate(TDBG1[kCountsGrid]->Columns(2), reasons);
+    const ValueOutcome<QList<CodeName>> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees);
+    const ValueOutcome<QList<CodeName>> reasons = CodeNames::Read(Module1::session.Db, CodeNames::List::CancelReasons);
+    if (!employees || !reasons) return;
+    CodeNames::Translate(TDBG1[kCountsGrid]->Columns(1), *employees);
+    CodeNames::Translate(TDBG1[kCountsGrid]->Columns(2), *reasons);
 }

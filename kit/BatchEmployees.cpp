@@ -11,22 +11,19 @@ constexpr int kEmpNoColumnLength = 10;
 
 QString entryText(const QString& empNo, const QString& empName) { return empNo + QStringLiteral("  ") + empName; }
 
-std::optional<std::vector<EmployeePickerLists::Entry>> Current(Database& db, QString* error)
+ValueOutcome<std::vector<EmployeePickerLists::Entry>> Current(Database& db)
 {
     QString failure;
     const SqlRows rows = db.query(
         QStringLiteral("SELECT EmpNo, EmpName FROM Base06 WHERE LeaveDate IS NULL ORDER BY EmpNo, rowid"), {}, &failure);
-    if (!failure.isEmpty()) {
-        if (error) *error = failure;
-        return std::nullopt;
-    }
+    if (!failure.isEmpty()) return Outcome::failure<ValueOutcome<std::vector<EmployeePickerLists::Entry>>>(failure);
     std::vector<EmployeePickerLists::Entry> entries;
     entries.reserve(rows.size());
     for (const QVariantList& row : rows) {
         const QString empNo = SqlValue::toText(row.at(0));
         entries.push_back({empNo, entryText(empNo, SqlValue::toText(row.at(1)))});
     }
-    return entries;
+    return ValueOutcome<std::vector<EmployeePickerLists::Entry>>::of(std::move(entries));
 }
 
 int CodeLength(Database& db)

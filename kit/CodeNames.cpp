@@ -29,18 +29,23 @@ QList<CodeName> codeNamesOf(const SqlRows& rows)
 
 }  // namespace
 
-QList<CodeName> Read(Database& db, List list, QString* error)
+ValueOutcome<QList<CodeName>> Read(Database& db, List list)
 {
-    return codeNamesOf(db.query(selectionOf(list), {}, error));
+    QString error;
+    const SqlRows rows = db.query(selectionOf(list), {}, &error);
+    if (!error.isEmpty()) return Outcome::failure<ValueOutcome<QList<CodeName>>>(error);
+    return ValueOutcome<QList<CodeName>>::of(codeNamesOf(rows));
 }
 
-std::optional<CodeName> Employee(Database& db, const QString& empNo, QString* error)
+ValueOutcome<std::optional<CodeName>> Employee(Database& db, const QString& empNo)
 {
+    QString error;
     const QList<CodeName> found = codeNamesOf(db.query(
         QStringLiteral("SELECT EmpNo, EmpName FROM Base06 WHERE EmpNo = ? ORDER BY rowid LIMIT 1"),
-        {SqlValue::fromText(empNo)}, error));
-    if (found.isEmpty()) return std::nullopt;
-    return found.first();
+        {SqlValue::fromText(empNo)}, &error));
+    if (!error.isEmpty()) return Outcome::failure<ValueOutcome<std::optional<CodeName>>>(error);
+    if (found.isEmpty()) return ValueOutcome<std::optional<CodeName>>::of(std::nullopt);
+    return ValueOutcome<std::optional<CodeName>>::of(found.first());
 }
 
 void Translate(GridColumn& column, const QList<CodeName>& codes)

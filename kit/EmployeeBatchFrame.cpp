@@ -175,10 +175,9 @@ bool EmployeeBatchFrame::start(Database& db, const QString& account)
     Pickers->clear();
     Label16->clear();
     Label4_23->setText(account);
-    QString error;
-    const auto employees = BatchEmployees::Current(db, &error);
+    const auto employees = BatchEmployees::Current(db);
     if (!employees) {
-        Dialogs::showError(this, error);
+        Dialogs::showError(this, employees.message);
         return false;
     }
     Pickers->fill(*employees);

@@ -267,25 +267,15 @@ void Form4::Search_Click(int Index)
 
 void Form4::translateLeaveCodes(Grid& grid)
 {
-    QString error;
-    const QList<CodeName> types = CodeNames::Read(Module1::session.Db, CodeNames::List::LeaveTypes, &error);
+    const ValueOutcome<QList<CodeName>> types = CodeNames::Read(Module1::session.Db, CodeNames::List::LeaveTypes);
     // Without the names the codes themselves stay readable.
-    if (!error.isEmpty()) return;
-    ValueItems& items = grid.Columns(QStringLiteral("假別")).valueItems();
-    items.Clear();
-    for (const CodeName& type : types) items.Add(type.code, type.name);
-    items.setTranslate(true);
+    if (types) CodeNames::Translate(grid.Columns(QStringLiteral("假別")), *types);
 }
 
 void Form4::translateRuleSets()
 {
-    QString error;
-    const QList<CodeName> sets = CodeNames::Read(Module1::session.Db, CodeNames::List::RuleSets, &error);
-    if (!error.isEmpty()) return;
-    ValueItems& items = TDBGrid1[1]->Columns(0).valueItems();
-    items.Clear();
-    for (const CodeName& set : sets) items.Add(set.code, set.name);
-    items.setTranslate(true);
+    const ValueOutcome<QList<CodeName>> sets = CodeNames::Read(Module1::session.Db, CodeNames::List::RuleSets);
+    if (sets) CodeNames::Translate(TDBGrid1[1]->Columns(0), *sets);
 }
 
 void Form4::TDBGrid1_RowColChange(int Index)

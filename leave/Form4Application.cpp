@@ -159,14 +159,14 @@ bool Form4::applicationMayBeStored()
         return false;
     }
     const Outcome opened = Module1::OpenDb();
-    QString error = opened.message;
-    const std::optional<CodeName> employee = opened
-        ? CodeNames::Employee(Module1::session.Db, Text3[0]->text(), &error) : std::nullopt;
-    if (!error.isEmpty()) {
-        Dialogs::showError(this, error);
+    const ValueOutcome<std::optional<CodeName>> employee = opened
+        ? CodeNames::Employee(Module1::session.Db, Text3[0]->text())
+        : ValueOutcome<std::optional<CodeName>>::failedAs(opened);
+    if (!employee) {
+        Dialogs::showError(this, employee.message);
         return false;
     }
-    if (Text3[0]->text().isEmpty() || !employee) {
+    if (Text3[0]->text().isEmpty() || !employee.value) {
         showEmployeeUnknown();
         return false;
     }

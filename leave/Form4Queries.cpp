@@ -139,13 +139,13 @@ void Form4::showQueryFailure()
 static std::optional<bool> lookUpEmployee(const QString& empNo, QLabel* name, bool keepNameOfUnknown)
 {
     const Outcome opened = Module1::OpenDb();
-    QString error = opened.message;
-    std::optional<CodeName> employee;
-    if (opened) employee = CodeNames::Employee(Module1::session.Db, empNo, &error);
-    if (employee) name->setText(employee->name);
+    const ValueOutcome<std::optional<CodeName>> employee = opened
+        ? CodeNames::Employee(Module1::session.Db, empNo)
+        : ValueOutcome<std::optional<CodeName>>::failedAs(opened);
+    if (employee.value) name->setText(employee.value->name);
     else if (!keepNameOfUnknown) name->clear();
-    if (!error.isEmpty()) return std::nullopt;
-    return employee.has_value();
+    if (!employee) return std::nullopt;
+    return employee.value.has_value();
 }
 
 void Form4::Text5_Change()

@@ -377,9 +377,8 @@ void Form6::showReferenceTimes()
 
 void Form6::translateNames(Grid& grid)
 {
-    QString error;
-    const QList<CodeName> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees, &error);
-    if (error.isEmpty()) CodeNames::Translate(grid.Columns(QStringLiteral("姓名")), employees);
+    const ValueOutcome<QList<CodeName>> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees);
+    if (employees) CodeNames::Translate(grid.Columns(QStringLiteral("姓名")), *employees);
 }
 
 void Form6::Search_Click(int Index)
