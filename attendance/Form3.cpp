@@ -199,7 +199,7 @@ bool Form3::LoadTabData()
     if (tab == 0) m_punchNamesBuilt = false;
     if (tab >= 2) m_reviewNamesBuilt[tab - 2] = false;
     const auto bind = [](DataControl& source, const QString& table) {
-        return BindWholeTable(source, table, nullptr, WholeTableMove::StayFirst);
+        return BindWholeTable(source, table, WholeTableMove::StayFirst).ok;
     };
     bool ok = bind(*Data1[tab], QString::fromLatin1(kTabTables[tab]));
     if (ok && tab >= 2) ok = bind(*Data3[1], QStringLiteral("Holi04")) && bind(*Data3[2], QStringLiteral("Canc02"));

@@ -156,15 +156,14 @@ void Form4::failLoad(const QString& description)
 void Form4::Form_Load()
 {
     CheckCode = 0;
-    QString error;
     if (const Outcome opened = Module1::OpenDb(); !opened) {
         failLoad(opened.message);
         return;
     }
     const std::pair<DataControl*, const char*> records[] = {{Data1[0], "Holi01"}, {Data1[1], "Holi02"}, {Data1[2], "Holi03"}};
     for (const auto& [data, table] : records) {
-        if (!BindWholeTable(*data, QString::fromLatin1(table), &error)) {
-            failLoad(error);
+        if (const Outcome bound = BindWholeTable(*data, QString::fromLatin1(table)); !bound) {
+            failLoad(bound.message);
             return;
         }
     }
@@ -180,8 +179,8 @@ void Form4::Form_Load()
     const std::pair<DataControl*, const char*> others[] = {
         {Data2, "Holi04"}, {Data1[3], "Holi01"}, {Data1[4], "Holi03"}, {Data1[5], "Holi01"}};
     for (const auto& [data, table] : others) {
-        if (!BindWholeTable(*data, QString::fromLatin1(table), &error, WholeTableMove::StayFirst)) {
-            failLoad(error);
+        if (const Outcome bound = BindWholeTable(*data, QString::fromLatin1(table), WholeTableMove::StayFirst); !bound) {
+            failLoad(bound.message);
             return;
         }
     }

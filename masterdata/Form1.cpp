@@ -375,7 +375,7 @@ void Form1::selectTab(int tab) { SSTab1->setTab(tab); }
 
 bool Form1::bindTab(int tab)
 {
-    return Module1::OpenDb() && BindWholeTable(*Data1[tab], QStringLiteral("Base0%1").arg(tab + 1));
+    return Module1::OpenDb() && BindWholeTable(*Data1[tab], QStringLiteral("Base0%1").arg(tab + 1)).ok;
 }
 
 RecordTab Form1::recordTab(int tab) const

@@ -272,7 +272,7 @@ void Form2::Form_Load()
 {
     if (!openSharedConnection()) return;
     bool ok = loadHolidays();
-    if (ok) ok = BindWholeTable(*Data1, QStringLiteral("Rule03"));
+    if (ok) ok = BindWholeTable(*Data1, QStringLiteral("Rule03")).ok;
     if (ok) ok = loadLists();
     if (!ok) showDbFailure();
 }

@@ -314,10 +314,9 @@ void Form6::queryEntries()
 {
     const std::optional<QueryChoice> choice = IFrmQuery::Show(this);
     if (!choice) return;
-    const Outcome opened = Module1::OpenDb();
-    QString error = opened.message;
-    if (!opened || !QueryProtocol::Apply(*Parts.Data1(kEntryTab), QueryTargets::Overtime, *choice, &error))
-        Dialogs::showError(this, error);
+    Outcome read = Module1::OpenDb();
+    if (read) read = QueryProtocol::Apply(*Parts.Data1(kEntryTab), QueryTargets::Overtime, *choice);
+    if (!read) Dialogs::showError(this, read.message);
     UpdateCommandState();
 }
 

@@ -39,20 +39,19 @@ Filter filterFor(const QueryTarget& target, const QueryChoice& choice)
     }
 }
 
-bool Apply(DataControl& list, const QueryTarget& target, const QueryChoice& choice, QString* error)
+Outcome Apply(DataControl& list, const QueryTarget& target, const QueryChoice& choice)
 {
-    if (!isPlainName(target.table) || !isPlainName(target.dateColumn)) {
-        if (error) *error = QStringLiteral("查詢的資料表名稱不正確。");
-        return false;
-    }
+    if (!isPlainName(target.table) || !isPlainName(target.dateColumn))
+        return Outcome::failure(QStringLiteral("查詢的資料表名稱不正確。"));
     const Filter filter = filterFor(target, choice);
     if (filter.whereAndOrder.isEmpty())
         list.setRecordSource(target.table);
     else
         list.setRecordSourceWhere(target.table, filter.whereAndOrder, filter.params);
-    const bool read = list.Refresh(error);
+    QString error;
+    const bool read = list.Refresh(&error);
     list.setRecordSource(target.table);
-    return read;
+    return read ? Outcome{} : Outcome::failure(error);
 }
 
 }  // namespace QueryProtocol

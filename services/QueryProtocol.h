@@ -4,6 +4,8 @@
 // T and D come from the fixed targets below (or another target written in code).
 // After the filtered rows are read the source is set back to the whole table without reading
 // it, so the next refresh by any other command shows every row again.
+#include "platform/values/Outcome.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -43,7 +45,8 @@ struct Filter {
 Filter filterFor(const QueryTarget& target, const QueryChoice& choice);
 
 // Reads the list with the choice's filter, then sets its source back to the whole table.
-// Refuses a target whose names are not plain identifiers. Returns whether the rows were read.
-bool Apply(DataControl& list, const QueryTarget& target, const QueryChoice& choice, QString* error = nullptr);
+// Refuses a target whose names are not plain identifiers. A failure leaves the list's rows as
+// they were read last.
+Outcome Apply(DataControl& list, const QueryTarget& target, const QueryChoice& choice);
 
 }  // namespace QueryProtocol

@@ -3,14 +3,15 @@
 #include "platform/controls/DataControl.h"
 #include "services/Module1.h"
 
-bool BindWholeTable(DataControl& data, const QString& table, QString* error, WholeTableMove move)
+Outcome BindWholeTable(DataControl& data, const QString& table, WholeTableMove move)
 {
     data.setDatabaseName(Module1::DbFile());
     data.setRecordSource(table);
-    if (!data.Refresh(error)) return false;
+    QString error;
+    if (!data.Refresh(&error)) return Outcome::failure(error);
     if (move == WholeTableMove::ThroughLast && data.RecordCount() > 0) {
         data.MoveLast();
         data.MoveFirst();
     }
-    return true;
+    return {};
 }

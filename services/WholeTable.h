@@ -1,5 +1,7 @@
 #pragma once
 // Binding a window's record source to a whole table of the shared database file.
+#include "platform/values/Outcome.h"
+
 #include <QString>
 
 class DataControl;
@@ -12,7 +14,6 @@ enum class WholeTableMove {
     StayFirst
 };
 
-// Binds `data` to `table` of the database file and reads it, the first row current; on a failure
-// the engine's description goes to `error` when given.
-bool BindWholeTable(DataControl& data, const QString& table, QString* error = nullptr,
-                    WholeTableMove move = WholeTableMove::ThroughLast);
+// Binds `data` to `table` of the database file and reads it, the first row current; a failure
+// carries the engine's description.
+Outcome BindWholeTable(DataControl& data, const QString& table, WholeTableMove move = WholeTableMove::ThroughLast);

@@ -90,9 +90,9 @@ TEST_F(QueryProtocolTest, APagedListIsFilteredAndOrderedAlike)
 
 TEST_F(QueryProtocolTest, RefusesATargetThatIsNotAPlainName)
 {
-    QString error;
-    EXPECT_FALSE(QueryProtocol::Apply(list, QueryTarget{"Atte03", "UseDate = UseDate --"}, {1, kDay}, &error));
-    EXPECT_EQ(error, "查詢的資料表名稱不正確。");
+    const Outcome refused = QueryProtocol::Apply(list, QueryTarget{"Atte03", "UseDate = UseDate --"}, {1, kDay});
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.message, "查詢的資料表名稱不正確。");
     EXPECT_EQ(list.RecordCount(), 5);  // the list as it was
 }
 
