@@ -226,14 +226,17 @@ bool timeWindowBatch(Database& db, const QDate& day)
         return false;
     }
     named<TabControl>(window, "SSTab1")->setTab(Form4::kBatchTab);
-    const double started = millisecondsOf([&] { named<QPushButton>(window, "CmdBat_0")->click(); });
-    const double chosen = millisecondsOf([&] { named<QPushButton>(window, "CMDCTRL_1")->click(); });
+    QPushButton* const startBatch = named<QPushButton>(window, "CmdBat_0");
+    QPushButton* const moveAll = named<QPushButton>(window, "CMDCTRL_1");
+    QPushButton* const runBatch = named<QPushButton>(window, "CmdBat_1");
+    const double started = millisecondsOf([&] { startBatch->click(); });
+    const double chosen = millisecondsOf([&] { moveAll->click(); });
     named<QLineEdit>(window, "Text8_0")->setText(QStringLiteral("01"));
     named<MaskedField>(window, "TDBMask1_2")->setValue(QStringLiteral("%1%2").arg(day.year() - 1911, 3, 10, QLatin1Char('0')).arg(day.toString(QStringLiteral("MMdd"))));
     named<TimeField>(window, "TDBTime1_2")->setValue(QTime(8, 0));
     named<TimeField>(window, "TDBTime1_3")->setValue(QTime(17, 0));
     const qint64 before = db.scalar(QStringLiteral("SELECT count(*) FROM Holi03")).toLongLong();
-    const double ran = millisecondsOf([&] { named<QPushButton>(window, "CmdBat_1")->click(); });
+    const double ran = millisecondsOf([&] { runBatch->click(); });
     const qint64 written = db.scalar(QStringLiteral("SELECT count(*) FROM Holi03")).toLongLong() - before;
     const int chosenCount = named<QListWidget>(window, "List2")->count();
     std::printf("window batch chosen:         %d\n", chosenCount);

@@ -35,7 +35,6 @@ RecordCommandBar::RecordCommandBar(QWidget* parent, int extraCommands) : QWidget
     for (int i = 0; i < RecordCommand::kCount + extraCommands; ++i) {
         if (startsGroup(i)) layout->addSpacing(kGroupGap);
         auto* button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("CtrlCmd%1").arg(i));
         button->setFixedSize(kButtonSide, kButtonSide);
         button->setIconSize(QSize(18, 18));
         button->setIcon(RecordCommandIcons::icon(i));

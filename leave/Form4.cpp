@@ -119,10 +119,11 @@ std::size_t Form4::label4Slot(Label4Index index)
         ApplicationNo, Account, EmployeeName, Title, ClassName, Unit, WorkType, DeputyName, LeaveTypeName, EntryDate,
         EntryType, ThisYearRestGranted, ThisYearRestUsed, ThisYearRestRemaining, LastYearRestGranted, LastYearRestUsed,
         LastYearRestRemaining, PersonalLeaveGranted, PersonalLeaveUsed, PersonalLeaveRemaining, SickLeaveGranted,
-        SickLeaveUsed, SickLeaveRemaining, BatchAccount, BrowseEmployeeName, QueryEmployeeName};
+        SickLeaveUsed, SickLeaveRemaining, BrowseEmployeeName, QueryEmployeeName};
     static_assert(std::size(shown) == kLabel4Count);
     const auto* slot = std::find(std::begin(shown), std::end(shown), index);
-    Q_ASSERT(slot != std::end(shown));
+    // A number added to Label4Index but not to the list above would reach past the storage.
+    if (slot == std::end(shown)) qFatal("Label4 %d has no slot", static_cast<int>(index));
     return static_cast<std::size_t>(slot - std::begin(shown));
 }
 

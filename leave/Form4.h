@@ -50,7 +50,7 @@ public:
 
     // Label4 as the window numbers it; each label's object name is "Label4_<number>". The numbers
     // 11 to 22 are the granted, used and remaining days of each of the four balance codes, in the
-    // order of the balance table's rows.
+    // order of the balance table's rows. Number 23, the batch's account, is the batch frame's own.
     enum class Label4Index {
         ApplicationNo = 0,
         Account = 1,
@@ -75,7 +75,6 @@ public:
         SickLeaveGranted = 20,
         SickLeaveUsed = 21,
         SickLeaveRemaining = 22,
-        BatchAccount = 23,
         BrowseEmployeeName = 96,  // tab 4's employee
         QueryEmployeeName = 97,   // tab 5's employee
     };
@@ -140,7 +139,7 @@ private:
     std::array<QLineEdit*, 5> Text3{};
     QCheckBox* Check2 = nullptr;
     // The labels of Label4, one for each Label4Index in the order of their numbers.
-    static constexpr int kLabel4Count = 26;
+    static constexpr int kLabel4Count = 25;
     std::array<QLabel*, kLabel4Count> m_label4{};
     // Date pairs: 0 and 1 the application's start and end, 2 the batch date, 3 and 4 the period
     // of the hours query.

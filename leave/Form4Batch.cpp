@@ -46,7 +46,6 @@ QWidget* Form4::buildBatchTab()
     Batch = batch;
     Frame1[kBatchTab] = batch;
     batch->setObjectName(QStringLiteral("Frame1_3"));
-    m_label4[label4Slot(Label4Index::BatchAccount)] = batch->Label4_23;
     // The move-all buttons show the same arrow underlined.
     for (int i : {1, 3}) {
         QFont font = batch->CMDCTRL[i]->font();

@@ -20,9 +20,6 @@ struct LeaveDays : Outcome {
     int hours = 0;
 };
 
-template <typename Kind>
-Kind failed(const Outcome& failure) { return Outcome::failure<Kind>(failure.message); }
-
 Outcome refuseLongSpan(const QDate& from, const QDate& to)
 {
     if (from.isValid() && to.isValid() && from.daysTo(to) + 1 > LeaveDaySplit::kMaxDays)
@@ -42,7 +39,7 @@ LeaveDays daysOf(StandardTimesReader& reader, bool deducts, const QString& empNo
                  const QTime& begin, const QTime& end)
 {
     const auto times = reader.Span(empNo, from, to);
-    if (!times) return failed<LeaveDays>(times);
+    if (!times) return Outcome::failure<LeaveDays>(times);
     LeaveDays days;
     days.rows = LeaveDaySplit::DayRows(from, to, begin, end, deducts, *times);
     days.hours = LeaveDaySplit::TotalHours(days.rows);
@@ -56,9 +53,9 @@ LeaveDays daysOf(Database& db, const LeaveApplication& a)
 {
     if (!a.HoliBegDate.isValid() || !a.HoliEndDate.isValid() || !a.HoliBegTime.isValid() || !a.HoliEndTime.isValid())
         return Outcome::failure<LeaveDays>(kFieldsMissing);
-    if (const Outcome span = refuseLongSpan(a.HoliBegDate, a.HoliEndDate); !span) return failed<LeaveDays>(span);
+    if (const Outcome span = refuseLongSpan(a.HoliBegDate, a.HoliEndDate); !span) return Outcome::failure<LeaveDays>(span);
     const ValueOutcome<bool> deducts = deductsOf(db, a.HoliNo);
-    if (!deducts) return failed<LeaveDays>(deducts);
+    if (!deducts) return Outcome::failure<LeaveDays>(deducts);
     StandardTimesReader reader(db);
     return daysOf(reader, *deducts, a.EmpNo, a.HoliBegDate, a.HoliEndDate, a.HoliBegTime, a.HoliEndTime);
 }
@@ -140,7 +137,7 @@ private:
 LeaveOutcome PlanApplication(Database& db, const LeaveApplication& application)
 {
     const LeaveDays days = daysOf(db, application);
-    if (!days) return failed<LeaveOutcome>(days);
+    if (!days) return Outcome::failure<LeaveOutcome>(days);
     LeaveOutcome outcome;
     outcome.hours = days.hours;
     outcome.days = days.rows;
@@ -149,7 +146,7 @@ LeaveOutcome PlanApplication(Database& db, const LeaveApplication& application)
     const bool editing = application.rowid != 0;
     if (editing) {
         const ValueOutcome<QString> stored = LeaveWriter(db).NumberOf(application.rowid);
-        if (!stored) return failed<LeaveOutcome>(stored);
+        if (!stored) return Outcome::failure<LeaveOutcome>(stored);
         outcome.BusNo = *stored;
     } else {
         outcome.BusNo = application.BusNo;
@@ -158,7 +155,7 @@ LeaveOutcome PlanApplication(Database& db, const LeaveApplication& application)
     const ValueOutcome<bool> clash =
         LeaveClash::HasLeaveOnDays(db, application.EmpNo, application.HoliBegDate, application.HoliEndDate,
                                    editing ? std::optional<QString>(outcome.BusNo) : std::nullopt);
-    if (!clash) return failed<LeaveOutcome>(clash);
+    if (!clash) return Outcome::failure<LeaveOutcome>(clash);
     outcome.clash = *clash;
     return outcome;
 }
@@ -167,19 +164,19 @@ LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application, 
 {
     return RunInTransaction<LeaveOutcome>(db, [&]() -> LeaveOutcome {
         const LeaveDays days = daysOf(db, application);
-        if (!days) return failed<LeaveOutcome>(days);
+        if (!days) return Outcome::failure<LeaveOutcome>(days);
         LeaveWriter writer(db);
         LeaveOutcome outcome;
         outcome.hours = days.hours;
         outcome.days = days.rows;
         if (application.rowid != 0) {
             const ValueOutcome<QString> busNo = writer.NumberOf(application.rowid);  // the stored number stays
-            if (!busNo) return failed<LeaveOutcome>(busNo);
-            if (const Outcome deleted = writer.DeleteDays(*busNo); !deleted) return failed<LeaveOutcome>(deleted);
+            if (!busNo) return Outcome::failure<LeaveOutcome>(busNo);
+            if (const Outcome deleted = writer.DeleteDays(*busNo); !deleted) return Outcome::failure<LeaveOutcome>(deleted);
             if (const Outcome written = writer.InsertDays(*busNo, application.EmpNo, application.HoliNo, days.rows); !written)
-                return failed<LeaveOutcome>(written);
+                return Outcome::failure<LeaveOutcome>(written);
             if (const Outcome written = writer.UpdateApplication(application.rowid, application, days.hours); !written)
-                return failed<LeaveOutcome>(written);
+                return Outcome::failure<LeaveOutcome>(written);
             outcome.BusNo = *busNo;
             outcome.rowid = application.rowid;
         } else {
@@ -187,21 +184,21 @@ LeaveOutcome SaveApplication(Database& db, const LeaveApplication& application, 
             bool drawAnother = busNo.isEmpty();
             if (!drawAnother) {
                 const ValueOutcome<bool> taken = writer.NumberTaken(busNo);
-                if (!taken) return failed<LeaveOutcome>(taken);
+                if (!taken) return Outcome::failure<LeaveOutcome>(taken);
                 drawAnother = *taken;
             }
             if (drawAnother) {
                 const ValueOutcome<QString> next = ApplicationNumbers::Next(db, today);
-                if (!next) return failed<LeaveOutcome>(next);
+                if (!next) return Outcome::failure<LeaveOutcome>(next);
                 const auto free = firstFree(writer, *next);
-                if (!free) return failed<LeaveOutcome>(free);
+                if (!free) return Outcome::failure<LeaveOutcome>(free);
                 if (!*free) return Outcome::failure<LeaveOutcome>(ApplicationNumbers::kSequenceUsedUp);
                 busNo = **free;
             }
             if (const Outcome written = writer.InsertDays(busNo, application.EmpNo, application.HoliNo, days.rows); !written)
-                return failed<LeaveOutcome>(written);
+                return Outcome::failure<LeaveOutcome>(written);
             const ValueOutcome<qint64> inserted = writer.InsertApplication(busNo, application, days.hours);
-            if (!inserted) return failed<LeaveOutcome>(inserted);
+            if (!inserted) return Outcome::failure<LeaveOutcome>(inserted);
             outcome.rowid = *inserted;
             outcome.BusNo = busNo;
         }
@@ -214,8 +211,8 @@ LeaveOutcome DeleteApplication(Database& db, qint64 rowid)
     return RunInTransaction<LeaveOutcome>(db, [&]() -> LeaveOutcome {
         LeaveWriter writer(db);
         const ValueOutcome<QString> busNo = writer.DeleteApplication(rowid);
-        if (!busNo) return failed<LeaveOutcome>(busNo);
-        if (const Outcome deleted = writer.DeleteDays(*busNo); !deleted) return failed<LeaveOutcome>(deleted);
+        if (!busNo) return Outcome::failure<LeaveOutcome>(busNo);
+        if (const Outcome deleted = writer.DeleteDays(*busNo); !deleted) return Outcome::failure<LeaveOutcome>(deleted);
         LeaveOutcome outcome;
         outcome.BusNo = *busNo;
         outcome.rowid = rowid;
@@ -232,23 +229,23 @@ LeaveBatchOutcome RunBatch(Database& db, const LeaveBatch& batch, const QDate& t
         if (!batch.Day.isValid() || !batch.BegTime.isValid() || !batch.EndTime.isValid())
             return Outcome::failure<LeaveBatchOutcome>(kFieldsMissing);
         const ValueOutcome<bool> deducts = deductsOf(db, batch.HoliNo);
-        if (!deducts) return failed<LeaveBatchOutcome>(deducts);
+        if (!deducts) return Outcome::failure<LeaveBatchOutcome>(deducts);
         BatchBooking booking(db, batch, *deducts);
-        if (const Outcome ready = booking.Ready(); !ready) return failed<LeaveBatchOutcome>(ready);
+        if (const Outcome ready = booking.Ready(); !ready) return Outcome::failure<LeaveBatchOutcome>(ready);
         LeaveWriter numbers(db);
         const ValueOutcome<QString> next = ApplicationNumbers::Next(db, today);
-        if (!next && next.message != ApplicationNumbers::kSequenceUsedUp) return failed<LeaveBatchOutcome>(next);
+        if (!next && next.message != ApplicationNumbers::kSequenceUsedUp) return Outcome::failure<LeaveBatchOutcome>(next);
         std::optional<QString> busNo = next ? std::optional<QString>(*next) : std::nullopt;
         for (current = 0; current < batch.EmpNos.size(); ++current) {
             // Numbers follow one another within the run, which holds the only connection that writes;
             // the employee who would take the 10,000th number stops it.
             if (current > 0 && busNo) busNo = ApplicationNumbers::After(*busNo);
             const auto free = firstFree(numbers, busNo);
-            if (!free) return failed<LeaveBatchOutcome>(free);
+            if (!free) return Outcome::failure<LeaveBatchOutcome>(free);
             busNo = *free;
             if (!busNo) return Outcome::failure<LeaveBatchOutcome>(ApplicationNumbers::kSequenceUsedUp);
             const ValueOutcome<int> hours = booking.Book(batch.EmpNos[current], *busNo);
-            if (!hours) return failed<LeaveBatchOutcome>(hours);
+            if (!hours) return Outcome::failure<LeaveBatchOutcome>(hours);
             booked.hours.push_back(*hours);
             booked.BusNos.append(*busNo);
         }

@@ -54,8 +54,6 @@ Outcome run(QSqlQuery& q)
     return {};
 }
 
-template <typename T>
-ValueOutcome<T> failedAs(const Outcome& failed) { return ValueOutcome<T>::failedAs(failed); }
 }  // namespace
 
 LeaveWriter::LeaveWriter(Database& db) : m_db(db) {}
@@ -108,11 +106,11 @@ ValueOutcome<qint64> LeaveWriter::InsertApplication(const QString& busNo, const 
 {
     const auto prepared = statement(QStringLiteral("INSERT INTO Holi03 (BusNo, %1) VALUES (?%2)")
                                         .arg(applicationColumnList(), QStringLiteral(", ?").repeated(kApplicationColumnCount)));
-    if (!prepared) return failedAs<qint64>(prepared);
+    if (!prepared) return ValueOutcome<qint64>::failedAs(prepared);
     QSqlQuery& q = **prepared;
-    if (Outcome bound = bindChecked(q, 0, "BusNo", SqlValue::fromText(busNo)); !bound) return failedAs<qint64>(bound);
-    if (Outcome bound = bindApplication(q, 1, application, hours); !bound) return failedAs<qint64>(bound);
-    if (Outcome written = run(q); !written) return failedAs<qint64>(written);
+    if (Outcome bound = bindChecked(q, 0, "BusNo", SqlValue::fromText(busNo)); !bound) return ValueOutcome<qint64>::failedAs(bound);
+    if (Outcome bound = bindApplication(q, 1, application, hours); !bound) return ValueOutcome<qint64>::failedAs(bound);
+    if (Outcome written = run(q); !written) return ValueOutcome<qint64>::failedAs(written);
     return ValueOutcome<qint64>::of(q.lastInsertId().toLongLong());
 }
 
@@ -132,10 +130,10 @@ Outcome LeaveWriter::UpdateApplication(qint64 rowid, const LeaveApplication& app
 ValueOutcome<QString> LeaveWriter::NumberOf(qint64 rowid)
 {
     const auto prepared = statement(QStringLiteral("SELECT BusNo FROM Holi03 WHERE rowid = ?"));
-    if (!prepared) return failedAs<QString>(prepared);
+    if (!prepared) return ValueOutcome<QString>::failedAs(prepared);
     QSqlQuery& read = **prepared;
     read.bindValue(0, rowid);
-    if (Outcome ran = run(read); !ran) return failedAs<QString>(ran);
+    if (Outcome ran = run(read); !ran) return ValueOutcome<QString>::failedAs(ran);
     const bool found = read.next();
     const QString busNo = found ? SqlValue::toText(read.value(0)) : QString();
     read.finish();
@@ -148,10 +146,10 @@ ValueOutcome<QString> LeaveWriter::DeleteApplication(qint64 rowid)
     const ValueOutcome<QString> busNo = NumberOf(rowid);
     if (!busNo) return busNo;
     const auto prepared = statement(QStringLiteral("DELETE FROM Holi03 WHERE rowid = ?"));
-    if (!prepared) return failedAs<QString>(prepared);
+    if (!prepared) return ValueOutcome<QString>::failedAs(prepared);
     QSqlQuery& remove = **prepared;
     remove.bindValue(0, rowid);
-    if (Outcome removed = run(remove); !removed) return failedAs<QString>(removed);
+    if (Outcome removed = run(remove); !removed) return ValueOutcome<QString>::failedAs(removed);
     return busNo;
 }
 
@@ -159,11 +157,11 @@ ValueOutcome<bool> LeaveWriter::NumberTaken(const QString& busNo)
 {
     const auto prepared = statement(QStringLiteral("SELECT 1 FROM Holi03 WHERE BusNo = ? "
                                                    "UNION ALL SELECT 1 FROM Holi04 WHERE BusNo = ? LIMIT 1"));
-    if (!prepared) return failedAs<bool>(prepared);
+    if (!prepared) return ValueOutcome<bool>::failedAs(prepared);
     QSqlQuery& q = **prepared;
     q.bindValue(0, SqlValue::fromText(busNo));
     q.bindValue(1, SqlValue::fromText(busNo));
-    if (Outcome ran = run(q); !ran) return failedAs<bool>(ran);
+    if (Outcome ran = run(q); !ran) return ValueOutcome<bool>::failedAs(ran);
     const bool taken = q.next();
     q.finish();
     return ValueOutcome<bool>::of(taken);
@@ -175,10 +173,10 @@ LeaveWriter::Balance LeaveWriter::ReadBalance(const LeaveBalances::Triple& tripl
     const auto prepared = statement(QStringLiteral("SELECT rowid, %1, %2, %3 FROM Base06 WHERE EmpNo = ? ORDER BY rowid LIMIT 1")
                                         .arg(QLatin1String(triple.granted), QLatin1String(triple.used),
                                              QLatin1String(triple.remaining)));
-    if (!prepared) return Outcome::failure<Balance>(prepared.message);
+    if (!prepared) return Outcome::failure<Balance>(prepared);
     QSqlQuery& q = **prepared;
     q.bindValue(0, SqlValue::fromText(empNo));
-    if (Outcome ran = run(q); !ran) return Outcome::failure<Balance>(ran.message);
+    if (Outcome ran = run(q); !ran) return Outcome::failure<Balance>(ran);
     Balance balance;
     if (q.next()) {
         balance.found = true;

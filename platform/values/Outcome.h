@@ -21,6 +21,12 @@ struct Outcome {
         outcome.message = message;
         return outcome;
     }
+    // Another outcome's failure carried on as this kind.
+    template <typename Kind = Outcome>
+    static Kind failure(const Outcome& failed)
+    {
+        return failure<Kind>(failed.message);
+    }
 };
 
 // The outcome of a command or a read that reports one value: the value when ok, else as it starts.
@@ -35,7 +41,7 @@ struct ValueOutcome : Outcome {
         return outcome;
     }
     // The failure of another outcome carried on as this kind.
-    static ValueOutcome failedAs(const Outcome& failed) { return Outcome::failure<ValueOutcome>(failed.message); }
+    static ValueOutcome failedAs(const Outcome& failed) { return Outcome::failure<ValueOutcome>(failed); }
 
     const T& operator*() const { return value; }
     const T* operator->() const { return &value; }
