@@ -73,13 +73,18 @@ struct GroupRuns {
     {
         const int n = int(order.size());
         const int levels = int(report.groupKeys.size());
-        if (levels && start.empty()) {
+        allRead = everyRow;
+        if (!levels) {
+            closed = n;
+            return;
+        }
+        if (start.empty()) {
             start.resize(levels);
             end.resize(levels);
             lastKeys.resize(levels);
             open.assign(levels, 0);
         }
-        const int from = levels ? int(start[0].size()) : 0;
+        const int from = int(start[0].size());
         std::vector<Value> keys(levels);
         for (int level = 0; level < levels; ++level) {
             start[level].resize(n);
@@ -98,11 +103,10 @@ struct GroupRuns {
             }
             lastKeys = keys;
         }
-        allRead = everyRow;
         if (allRead)
             for (int level = 0; level < levels; ++level)
                 for (int j = open[level]; j < n; ++j) end[level][j] = n;
-        closed = allRead || !levels ? n : open[0];
+        closed = allRead ? n : open[0];
     }
 };
 
@@ -175,9 +179,6 @@ public:
 
     // Where the step on which a page begins starts; the page must have been begun.
     const StepState& startOf(int pageNumber) const { return m_pageStarts[size_t(pageNumber - 1)]; }
-
-    // Whether every step has been laid out: every row read and every page handed out.
-    bool finished() const { return m_runs->allRead && m_step >= stepCount() && m_done.empty(); }
 
     // Lays page `number` out again alone, from the start of the step on which it begins: the
     // steps are deterministic, so the page is the one laid out in order.
@@ -605,7 +606,6 @@ double PageLayouter::progress() const { return d->layouter.progress(); }
 int PageLayouter::countPages(const std::function<bool(double)>& progress) { return d->layouter.countPages(progress); }
 bool PageLayouter::findNextPage() { return d->layouter.findNextPage(); }
 int PageLayouter::pagesFound() const { return d->layouter.pagesFound(); }
-bool PageLayouter::finished() const { return d->layouter.finished(); }
 void PageLayouter::rowsAdded(bool everyRowRead) { d->runs->extend(d->report, d->rows, d->order, everyRowRead); }
 
 Page PageLayouter::layOutPage(int number, int pageCount)

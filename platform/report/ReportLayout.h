@@ -58,8 +58,6 @@ public:
     bool findNextPage();
     // The pages found or handed out so far.
     int pagesFound() const;
-    // Every row read and every page found or handed out.
-    bool finished() const;
     // More rows were read and `order` extended with them; everyRowRead once the last is.
     void rowsAdded(bool everyRowRead);
     // Page `number` (from 1, among those found) laid out again alone from where it starts, and
