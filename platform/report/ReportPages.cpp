@@ -103,6 +103,7 @@ void ReportPages::finishPage(Page& page, int pageNumber, int pageCount) { m_layo
 int ReportPages::countPages(const WorkProgress& progress)
 {
     readEveryRow();
+    if (!m_failure.isEmpty()) return -1;
     PageLayouter counter(m_report, m_rows, m_order, m_options);
     return counter.countPages(progress);
 }
@@ -110,6 +111,7 @@ int ReportPages::countPages(const WorkProgress& progress)
 PageModel ReportPages::allPages()
 {
     readEveryRow();
+    if (!m_failure.isEmpty()) return pageFormat();
     return m_layouter->allPages();
 }
 
@@ -137,6 +139,7 @@ QString writeReportPdf(ReportPages& pages, const QString& pdfPath, const WorkPro
     // Counting is a small part of the work: no text is fitted or kept.
     constexpr double kCountShare = 0.1;
     const int count = pages.countPages([&](double done) { return !progress || progress(done * kCountShare); });
+    if (!pages.failure().isEmpty()) return pages.failure();
     if (count < 0) return cancelled;
     PdfFile file(pdfPath);
     QString error = file.open(pages.pageFormat());
