@@ -21,11 +21,15 @@ ReportPages::ReportPages(CompiledReport report, std::unique_ptr<ReportConnection
 QString ReportPages::startReading(const ReadOptions& options)
 {
     m_readOptions = options;
-    ReadOptions inOrder = options;
-    inOrder.reportOrder = !layoutNeedsEveryRow(m_report);
-    m_reader = std::make_unique<RowReader>(m_connection->database(), m_report, inOrder, &m_rows);
-    QString error = m_reader->start();
-    if (error.isEmpty() && !m_reader->inReportOrder()) error = readSorted();
+    QString error;
+    if (!layoutNeedsEveryRow(m_report) && sqlGivesReportOrder(m_report)) {
+        ReadOptions inOrder = options;
+        inOrder.reportOrder = true;
+        m_reader = std::make_unique<RowReader>(m_connection->database(), m_report, inOrder, &m_rows);
+        error = m_reader->start();
+    } else {
+        error = readSorted();
+    }
     if (!error.isEmpty()) {
         stopReading(error);
         return error;
@@ -36,9 +40,8 @@ QString ReportPages::startReading(const ReadOptions& options)
 
 QString ReportPages::readSorted()
 {
-    m_reader = std::make_unique<RowReader>(m_connection->database(), m_report, m_readOptions, &m_rows);
-    QString error = m_reader->start();
-    while (error.isEmpty() && !m_reader->done()) error = m_reader->readMore(RowSet::kBlockRows);
+    m_reader.reset();
+    const QString error = readRows(m_connection->database(), m_report, m_readOptions, &m_rows);
     if (!error.isEmpty()) return error;
     stopReading({});
     m_order = orderRows(m_report, m_rows);

@@ -351,6 +351,8 @@ QString reportOrderBy(const CompiledReport& report)
 }
 }  // namespace
 
+bool sqlGivesReportOrder(const CompiledReport& report) { return !reportOrderBy(report).isEmpty(); }
+
 QString RowReader::start()
 {
     const CompiledReport& report = d->report;
