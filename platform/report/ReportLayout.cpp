@@ -131,12 +131,11 @@ struct DonePage {
 class Layouter {
 public:
     Layouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options,
-             std::shared_ptr<const GroupRuns> runs, bool needsEveryRow)
+             std::shared_ptr<const GroupRuns> runs)
         : m_report(report), m_def(report.definition), m_rows(rows), m_order(order), m_options(options),
           m_noRow(rows.reportRow.empty() ? std::vector<Value>(size_t(std::max(1, rows.width))) : rows.reportRow), m_lastSummary(report.summaries.size())
     {
         m_runs = std::move(runs);
-        m_needsEveryRow = needsEveryRow;
         m_active.assign(report.groupKeys.size(), {});
         m_model.width = m_def.pageWidth();
         m_model.height = m_def.pageHeight();
@@ -251,8 +250,7 @@ private:
     // that have ended; the report footer once every row is read.
     int stepsReady() const
     {
-        if (m_runs->allRead) return stepCount();
-        return m_needsEveryRow ? 0 : m_runs->closed;
+        return m_runs->allRead ? stepCount() : m_runs->closed;
     }
 
     void step()
@@ -550,7 +548,6 @@ private:
     bool m_periodResolved = false;
     QString m_period;
     std::shared_ptr<const GroupRuns> m_runs;
-    bool m_needsEveryRow = false;
     std::vector<BandContext> m_active;
     struct SummaryAnswer {
         int first = -1;
@@ -576,7 +573,6 @@ struct PageLayouter::Private {
     const RowSet& rows;
     const std::vector<int>& order;
     const LayoutOptions& options;
-    bool needsEveryRow;
 };
 
 namespace {
@@ -591,10 +587,9 @@ std::shared_ptr<GroupRuns> runsOver(const CompiledReport& report, const RowSet& 
 PageLayouter::PageLayouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order,
                            const LayoutOptions& options, bool everyRowRead)
 {
-    const bool needsEveryRow = layoutNeedsEveryRow(report);
+    Q_ASSERT(everyRowRead || !layoutNeedsEveryRow(report));
     std::shared_ptr<GroupRuns> runs = runsOver(report, rows, order, everyRowRead);
-    d.reset(new Private{runs, Layouter(report, rows, order, options, runs, needsEveryRow), nullptr, report, rows, order,
-                        options, needsEveryRow});
+    d.reset(new Private{runs, Layouter(report, rows, order, options, runs), nullptr, report, rows, order, options});
 }
 
 PageLayouter::~PageLayouter() = default;
@@ -612,7 +607,7 @@ Page PageLayouter::layOutPage(int number, int pageCount)
 {
     if (number < 1 || number > pagesFound()) return {};
     if (!d->again) {
-        d->again = std::make_unique<Layouter>(d->report, d->rows, d->order, d->options, d->runs, d->needsEveryRow);
+        d->again = std::make_unique<Layouter>(d->report, d->rows, d->order, d->options, d->runs);
     }
     DonePage done = d->again->layOutAgain(d->layouter.startOf(number), number);
     d->again->finishPage(done.page, number, pageCount, done.firstRow);
