@@ -73,13 +73,18 @@ struct GroupRuns {
     {
         const int n = int(order.size());
         const int levels = int(report.groupKeys.size());
-        if (levels && start.empty()) {
+        allRead = everyRow;
+        if (!levels) {
+            closed = n;
+            return;
+        }
+        if (start.empty()) {
             start.resize(levels);
             end.resize(levels);
             lastKeys.resize(levels);
             open.assign(levels, 0);
         }
-        const int from = levels ? int(start[0].size()) : 0;
+        const int from = int(start[0].size());
         std::vector<Value> keys(levels);
         for (int level = 0; level < levels; ++level) {
             start[level].resize(n);
@@ -98,11 +103,10 @@ struct GroupRuns {
             }
             lastKeys = keys;
         }
-        allRead = everyRow;
         if (allRead)
             for (int level = 0; level < levels; ++level)
                 for (int j = open[level]; j < n; ++j) end[level][j] = n;
-        closed = allRead || !levels ? n : open[0];
+        closed = allRead ? n : open[0];
     }
 };
 
@@ -127,12 +131,11 @@ struct DonePage {
 class Layouter {
 public:
     Layouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options,
-             std::shared_ptr<const GroupRuns> runs, bool needsEveryRow)
+             std::shared_ptr<const GroupRuns> runs)
         : m_report(report), m_def(report.definition), m_rows(rows), m_order(order), m_options(options),
           m_noRow(rows.reportRow.empty() ? std::vector<Value>(size_t(std::max(1, rows.width))) : rows.reportRow), m_lastSummary(report.summaries.size())
     {
         m_runs = std::move(runs);
-        m_needsEveryRow = needsEveryRow;
         m_active.assign(report.groupKeys.size(), {});
         m_model.width = m_def.pageWidth();
         m_model.height = m_def.pageHeight();
@@ -175,9 +178,6 @@ public:
 
     // Where the step on which a page begins starts; the page must have been begun.
     const StepState& startOf(int pageNumber) const { return m_pageStarts[size_t(pageNumber - 1)]; }
-
-    // Whether every step has been laid out: every row read and every page handed out.
-    bool finished() const { return m_runs->allRead && m_step >= stepCount() && m_done.empty(); }
 
     // Lays page `number` out again alone, from the start of the step on which it begins: the
     // steps are deterministic, so the page is the one laid out in order.
@@ -250,8 +250,7 @@ private:
     // that have ended; the report footer once every row is read.
     int stepsReady() const
     {
-        if (m_runs->allRead) return stepCount();
-        return m_needsEveryRow ? 0 : m_runs->closed;
+        return m_runs->allRead ? stepCount() : m_runs->closed;
     }
 
     void step()
@@ -549,7 +548,6 @@ private:
     bool m_periodResolved = false;
     QString m_period;
     std::shared_ptr<const GroupRuns> m_runs;
-    bool m_needsEveryRow = false;
     std::vector<BandContext> m_active;
     struct SummaryAnswer {
         int first = -1;
@@ -575,7 +573,6 @@ struct PageLayouter::Private {
     const RowSet& rows;
     const std::vector<int>& order;
     const LayoutOptions& options;
-    bool needsEveryRow;
 };
 
 namespace {
@@ -590,10 +587,9 @@ std::shared_ptr<GroupRuns> runsOver(const CompiledReport& report, const RowSet& 
 PageLayouter::PageLayouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order,
                            const LayoutOptions& options, bool everyRowRead)
 {
-    const bool needsEveryRow = layoutNeedsEveryRow(report);
+    Q_ASSERT(everyRowRead || !layoutNeedsEveryRow(report));
     std::shared_ptr<GroupRuns> runs = runsOver(report, rows, order, everyRowRead);
-    d.reset(new Private{runs, Layouter(report, rows, order, options, runs, needsEveryRow), nullptr, report, rows, order,
-                        options, needsEveryRow});
+    d.reset(new Private{runs, Layouter(report, rows, order, options, runs), nullptr, report, rows, order, options});
 }
 
 PageLayouter::~PageLayouter() = default;
@@ -605,14 +601,13 @@ double PageLayouter::progress() const { return d->layouter.progress(); }
 int PageLayouter::countPages(const std::function<bool(double)>& progress) { return d->layouter.countPages(progress); }
 bool PageLayouter::findNextPage() { return d->layouter.findNextPage(); }
 int PageLayouter::pagesFound() const { return d->layouter.pagesFound(); }
-bool PageLayouter::finished() const { return d->layouter.finished(); }
 void PageLayouter::rowsAdded(bool everyRowRead) { d->runs->extend(d->report, d->rows, d->order, everyRowRead); }
 
 Page PageLayouter::layOutPage(int number, int pageCount)
 {
     if (number < 1 || number > pagesFound()) return {};
     if (!d->again) {
-        d->again = std::make_unique<Layouter>(d->report, d->rows, d->order, d->options, d->runs, d->needsEveryRow);
+        d->again = std::make_unique<Layouter>(d->report, d->rows, d->order, d->options, d->runs);
     }
     DonePage done = d->again->layOutAgain(d->layouter.startOf(number), number);
     d->again->finishPage(done.page, number, pageCount, done.firstRow);

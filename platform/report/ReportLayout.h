@@ -34,6 +34,7 @@ bool layoutNeedsEveryRow(const CompiledReport& report);
 // ("第 n 頁／共 m 頁") by finishPage once the count is known. The report, rows, order and options
 // must outlive it. Over rows still being read (in report order, `order` growing with them), a page
 // is laid out only once every row it depends on is read: a group's rows once the group has ended.
+// A report whose layout needs every row (layoutNeedsEveryRow) is laid out only over every row read.
 class PageLayouter {
 public:
     PageLayouter(const CompiledReport& report, const RowSet& rows, const std::vector<int>& order, const LayoutOptions& options,
@@ -58,8 +59,6 @@ public:
     bool findNextPage();
     // The pages found or handed out so far.
     int pagesFound() const;
-    // Every row read and every page found or handed out.
-    bool finished() const;
     // More rows were read and `order` extended with them; everyRowRead once the last is.
     void rowsAdded(bool everyRowRead);
     // Page `number` (from 1, among those found) laid out again alone from where it starts, and

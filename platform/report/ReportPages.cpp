@@ -21,11 +21,15 @@ ReportPages::ReportPages(CompiledReport report, std::unique_ptr<ReportConnection
 QString ReportPages::startReading(const ReadOptions& options)
 {
     m_readOptions = options;
-    ReadOptions inOrder = options;
-    inOrder.reportOrder = !layoutNeedsEveryRow(m_report);
-    m_reader = std::make_unique<RowReader>(m_connection->database(), m_report, inOrder, &m_rows);
-    QString error = m_reader->start();
-    if (error.isEmpty() && !m_reader->inReportOrder()) error = readSorted();
+    QString error;
+    if (!layoutNeedsEveryRow(m_report) && sqlGivesReportOrder(m_report)) {
+        ReadOptions inOrder = options;
+        inOrder.reportOrder = true;
+        m_reader = std::make_unique<RowReader>(m_connection->database(), m_report, inOrder, &m_rows);
+        error = m_reader->start();
+    } else {
+        error = readSorted();
+    }
     if (!error.isEmpty()) {
         stopReading(error);
         return error;
@@ -36,9 +40,8 @@ QString ReportPages::startReading(const ReadOptions& options)
 
 QString ReportPages::readSorted()
 {
-    m_reader = std::make_unique<RowReader>(m_connection->database(), m_report, m_readOptions, &m_rows);
-    QString error = m_reader->start();
-    while (error.isEmpty() && !m_reader->done()) error = m_reader->readMore(RowSet::kBlockRows);
+    m_reader.reset();
+    const QString error = readRows(m_connection->database(), m_report, m_readOptions, &m_rows);
     if (!error.isEmpty()) return error;
     stopReading({});
     m_order = orderRows(m_report, m_rows);
@@ -103,6 +106,7 @@ void ReportPages::finishPage(Page& page, int pageNumber, int pageCount) { m_layo
 int ReportPages::countPages(const WorkProgress& progress)
 {
     readEveryRow();
+    if (!m_failure.isEmpty()) return -1;
     PageLayouter counter(m_report, m_rows, m_order, m_options);
     return counter.countPages(progress);
 }
@@ -110,6 +114,7 @@ int ReportPages::countPages(const WorkProgress& progress)
 PageModel ReportPages::allPages()
 {
     readEveryRow();
+    if (!m_failure.isEmpty()) return pageFormat();
     return m_layouter->allPages();
 }
 
@@ -137,6 +142,7 @@ QString writeReportPdf(ReportPages& pages, const QString& pdfPath, const WorkPro
     // Counting is a small part of the work: no text is fitted or kept.
     constexpr double kCountShare = 0.1;
     const int count = pages.countPages([&](double done) { return !progress || progress(done * kCountShare); });
+    if (!pages.failure().isEmpty()) return pages.failure();
     if (count < 0) return cancelled;
     PdfFile file(pdfPath);
     QString error = file.open(pages.pageFormat());

@@ -35,16 +35,21 @@ public:
     ReportPages& operator=(const ReportPages&) = delete;
 
     const PageModel& pageFormat() const;  // size and title, no pages
-    // The next page without its heading, page header and page footer; false after the last.
+    // The next page without its heading, page header and page footer; false after the last, or
+    // once a read failed (see failure()). Over rows still being read it does not cope with the
+    // layout starting again (a row out of report order): the pages handed out before are not
+    // taken back. Only findNextPage, which the preview uses, does; so writeReportPdf hands pages
+    // out only after countPages has read every row.
     bool nextPage(Page* page);
     // How far the layout has come through the rows, 0 to 1; -1 while the rows are read and how
     // many there are is not known.
     double progress() const;
     // Gives a page its heading, page header and page footer ("第 n 頁／共 m 頁").
     void finishPage(Page& page, int pageNumber, int pageCount);
-    // The number of pages, counted in a pass of its own; -1 when cancelled.
+    // The number of pages, counted in a pass of its own; -1 when cancelled or when the read
+    // failed (failure() then tells why).
     int countPages(const WorkProgress& progress = {});
-    // Every page, finished.
+    // Every page, finished; none when the read failed (failure() then tells why).
     PageModel allPages();
 
     // Finds where the next page starts without laying it out; false once every page is found.
@@ -86,7 +91,8 @@ private:
 
 // Writes the report to a PDF file page by page: a first pass counts the pages, the second lays
 // out, paints and forgets one page at a time. Cancelled or failed, it leaves no file and an old
-// one untouched. "" on success, else the description ("已取消" when cancelled).
+// one untouched. "" on success, else the description ("已取消" when cancelled, the failure when
+// reading the rows failed).
 QString writeReportPdf(ReportPages& pages, const QString& pdfPath, const WorkProgress& progress = {});
 
 }  // namespace Report

@@ -6,6 +6,15 @@
 
 namespace Report {
 
+int compareReportKeys(const CompiledReport& report, const Value* a, const Value* b)
+{
+    for (size_t k = 0; k < report.sortKeys.size(); ++k) {
+        const int c = compareValues(a[k], b[k]);
+        if (c != 0) return report.descending[k] ? -c : c;
+    }
+    return 0;
+}
+
 std::vector<int> orderRows(const CompiledReport& report, const RowSet& rows)
 {
     const int n = rows.count();
@@ -17,11 +26,7 @@ std::vector<int> orderRows(const CompiledReport& report, const RowSet& rows)
     for (int i = 0; i < n; ++i)
         for (size_t k = 0; k < keyCount; ++k) keys[i * keyCount + k] = report.sortKeys[k].evaluate(rows.row(i));
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        for (size_t k = 0; k < keyCount; ++k) {
-            const int c = compareValues(keys[a * keyCount + k], keys[b * keyCount + k]);
-            if (c != 0) return report.descending[k] ? c > 0 : c < 0;
-        }
-        return false;
+        return compareReportKeys(report, &keys[a * keyCount], &keys[b * keyCount]) < 0;
     });
     return order;
 }

@@ -8,6 +8,10 @@
 
 namespace Report {
 
+// Two rows' sort keys (report.sortKeys evaluated, one value a key) compared in report order:
+// negative when `a` comes first, 0 when they tie, positive when `b` does.
+int compareReportKeys(const CompiledReport& report, const Value* a, const Value* b);
+
 // Row indexes of `rows` in report order.
 std::vector<int> orderRows(const CompiledReport& report, const RowSet& rows);
 

@@ -3,6 +3,7 @@
 #include "platform/data/BulkStatement.h"
 #include "platform/data/SqlError.h"
 #include "platform/data/SqlValue.h"
+#include "platform/report/model/ReportGrouping.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -271,6 +272,7 @@ struct RowReader::Private {
     bool inReportOrder = false;
     // While the rows come in report order: the last row's sort keys and rowid.
     std::vector<Value> lastKeys;
+    std::vector<Value> keys;  // the row's, read into the buffer of the row before last
     qint64 lastRowid = 0;
 
     // In report order: the rowids in that order, each row then read alone by `statement`.
@@ -309,19 +311,14 @@ bool RowReader::Private::nextRow(QString* error)
 bool RowReader::Private::followsInOrder(qint64 rowid)
 {
     const size_t keyCount = report.sortKeys.size();
-    std::vector<Value> keys(keyCount);
+    keys.resize(keyCount);
     for (size_t k = 0; k < keyCount; ++k) keys[k] = report.sortKeys[k].evaluate(row.data());
-    int c = 0;
+    int c = -1;
     if (out->count() > 0) {
-        for (size_t k = 0; k < keyCount && c == 0; ++k) {
-            c = compareValues(lastKeys[k], keys[k]);
-            if (report.descending[k]) c = -c;
-        }
+        c = compareReportKeys(report, lastKeys.data(), keys.data());
         if (c == 0) c = lastRowid < rowid ? -1 : 1;
-    } else {
-        c = -1;
     }
-    lastKeys = std::move(keys);
+    std::swap(lastKeys, keys);
     lastRowid = rowid;
     return c < 0;
 }
@@ -350,6 +347,8 @@ QString reportOrderBy(const CompiledReport& report)
     return keys.join(QStringLiteral(", "));
 }
 }  // namespace
+
+bool sqlGivesReportOrder(const CompiledReport& report) { return !reportOrderBy(report).isEmpty(); }
 
 QString RowReader::start()
 {

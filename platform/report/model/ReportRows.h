@@ -42,6 +42,10 @@ struct PushedSelection {
 };
 PushedSelection pushDownConditions(const CompiledReport& report, const ReadOptions& options);
 
+// Whether SQL can give the rows in report order (ReadOptions::reportOrder): every sort key a
+// base-table field that SQL compares as the engine does.
+bool sqlGivesReportOrder(const CompiledReport& report);
+
 // Reads the rows a block at a time, so that a report can be laid out while the rest are read.
 // The database must outlive it; the statement is finished once the last row is read.
 class RowReader {

@@ -21,6 +21,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class ReportPagesAsReadTest : public ReportDefinitionFixture {
@@ -281,6 +283,46 @@ TEST_F(ReportPagesAsReadTest, AFailureInTheMiddleOfTheReadIsShownNotAShorterRepo
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }, 20000));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.lastMessageText().startsWith("讀取資料表 Atte02 失敗：")) << dialogs.lastMessageText().toStdString();
+}
+
+// Counting the pages, laying every page out and writing the PDF read every row first: a failure
+// in that read is told as the failure, never as a count, a report or a file of the rows read
+// before it; an old file is left untouched.
+TEST_F(ReportPagesAsReadTest, AFailureWhileEveryRowIsReadIsToldByTheCountThePagesAndThePdf)
+{
+    const ReportRequest r = brokenTable(2500);
+    const QString target = scratch.filePath(QStringLiteral("C01.pdf"));
+    const struct {
+        const char* name;
+        std::function<QString(Report::ReportPages&)> outcome;  // "" when it gave no result
+    } cases[] = {
+        {"count", [](Report::ReportPages& pages) {
+             const int count = pages.countPages();
+             return count < 0 ? QString() : QStringLiteral("%1 pages").arg(count);
+         }},
+        {"all pages", [](Report::ReportPages& pages) {
+             const Report::PageModel model = pages.allPages();
+             return model.pages.empty() ? QString() : QStringLiteral("%1 pages").arg(model.pages.size());
+         }},
+        {"pdf", [&](Report::ReportPages& pages) {
+             const QString written = Report::writeReportPdf(pages, target);
+             if (!written.startsWith("讀取資料表 Atte02 失敗：")) return QStringLiteral("written: ") + written;
+             return QString();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("the old report");
+        old.close();
+        std::unique_ptr<Report::ReportPages> report = openAsRead(r);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(c.outcome(*report).toStdString(), "");
+        EXPECT_TRUE(report->failure().startsWith("讀取資料表 Atte02 失敗：")) << report->failure().toStdString();
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "the old report");
+    }
 }
 
 TEST_F(ReportPagesAsReadTest, AFailureBeforeTheFirstPageOpensNoPreview)
