@@ -324,15 +324,20 @@ void Form6::Text1_Change(int Index)
 {
     CheckCode = 0;
     if (Index != kEmployee) return;
-    const std::optional<OvertimeRecords::EmployeeNames> names = OvertimeRecords::Employee(Module1::session.Db, Text1[kEmployee]->text());
+    const auto names = OvertimeRecords::Employee(Module1::session.Db, Text1[kEmployee]->text());
     if (!names) {
+        // A failed read is no unknown code: the names shown stay.
+        Dialogs::showError(this, names.message);
+        return;
+    }
+    if (!*names) {
         CheckCode = 1;
         return;
     }
-    Label2_0->setText(names->name);
-    Label4[kTitleName]->setText(names->title);
-    Label4[kUnitName]->setText(names->unit);
-    Label4[kClassName]->setText(names->className);
+    Label2_0->setText((*names)->name);
+    Label4[kTitleName]->setText((*names)->title);
+    Label4[kUnitName]->setText((*names)->unit);
+    Label4[kClassName]->setText((*names)->className);
 }
 
 void Form6::overTime_LostFocus(int Index)
