@@ -360,7 +360,7 @@ void Form5::Search_Click(int Index)
     } else if (Index >= batchReasonSearch(1) && Index <= batchReasonSearch(4)) {
         field = Text8[Index - batchReasonSearch(1)];
     } else if (Index >= recordReasonSearch(1) && Index <= recordReasonSearch(4)) {
-        field = Text5[Index - recordReasonSearch(0)];
+        field = Text5[1 + Index - recordReasonSearch(1)];  // Text5 holds slot n at n
         moveOn = false;
     }
     if (!field) return;

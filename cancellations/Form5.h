@@ -67,7 +67,6 @@ private:
     static constexpr int recordReasonSearch(int slot) { return 5 + slot; }
 
     int CheckCode = 0;
-    bool BatchRunning = false;
     // The parts both record windows build alike: the tabs, the status bar, the record sources and
     // the date pairs (0 batch date, 1 cancellation date, 2 and 3 the period).
     RecordTabsParts Parts;

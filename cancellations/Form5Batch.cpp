@@ -71,7 +71,6 @@ void Form5::CmdBat_Click(int Index)
 
 void Form5::setBatchRunning(bool running)
 {
-    BatchRunning = running;
     Batch->showRunning(running, Parts.SSTab1(), Parts.StbTool());
     for (int i = 0; i < 4; ++i) CmdBat[i]->setEnabled(running == (i == RecordTabsParts::kConfirmBatch));
 }

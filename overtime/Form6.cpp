@@ -236,8 +236,7 @@ void Form6::Form_Load()
     for (QLineEdit* field : {Text1[kEmployee], Text5, Text4}) field->setMaxLength(codeLength);
     Text8_1->setText(QStringLiteral("0"));
     // The lists show names from the opening on, not only after their first query.
-    translateNames(*TDBG1[kRecordsGrid]);
-    translateNames(*TDBG1[kTotalsGrid]);
+    translateNames({TDBG1[kRecordsGrid], TDBG1[kTotalsGrid]});
     setBatchRunning(false);
     CheckCode = 0;
     UpdateCommandState();
@@ -324,15 +323,20 @@ void Form6::Text1_Change(int Index)
 {
     CheckCode = 0;
     if (Index != kEmployee) return;
-    const std::optional<OvertimeRecords::EmployeeNames> names = OvertimeRecords::Employee(Module1::session.Db, Text1[kEmployee]->text());
+    const auto names = OvertimeRecords::Employee(Module1::session.Db, Text1[kEmployee]->text());
     if (!names) {
+        // A failed read is no unknown code: the names shown stay.
+        Dialogs::showError(this, names.message);
+        return;
+    }
+    if (!*names) {
         CheckCode = 1;
         return;
     }
-    Label2_0->setText(names->name);
-    Label4[kTitleName]->setText(names->title);
-    Label4[kUnitName]->setText(names->unit);
-    Label4[kClassName]->setText(names->className);
+    Label2_0->setText((*names)->name);
+    Label4[kTitleName]->setText((*names)->title);
+    Label4[kUnitName]->setText((*names)->unit);
+    Label4[kClassName]->setText((*names)->className);
 }
 
 void Form6::overTime_LostFocus(int Index)
@@ -374,10 +378,11 @@ void Form6::showReferenceTimes()
     for (int i = 0; i < 12; ++i) Time1[i]->setValue(*times ? (**times)[i] : QTime());
 }
 
-void Form6::translateNames(Grid& grid)
+void Form6::translateNames(std::initializer_list<Grid*> grids)
 {
     const ValueOutcome<QList<CodeName>> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees);
-    if (employees) CodeNames::Translate(grid.Columns(QStringLiteral("姓名")), *employees);
+    if (!employees) return;
+    for (Grid* grid : grids) CodeNames::Translate(grid->Columns(QStringLiteral("姓名")), *employees);
 }
 
 void Form6::Search_Click(int Index)

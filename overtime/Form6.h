@@ -6,6 +6,7 @@
 #include "services/WorkingWindow.h"
 
 #include <array>
+#include <initializer_list>
 
 class EmployeeBatchFrame;
 class Grid;
@@ -101,7 +102,7 @@ private:
     bool entryMayBeStored();
     void queryEntries();
     void showReferenceTimes();
-    void translateNames(Grid& grid);
+    void translateNames(std::initializer_list<Grid*> grids);
     // Tab 1.
     void startBatch();
     void confirmBatch();

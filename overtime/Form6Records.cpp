@@ -73,7 +73,7 @@ void Form6::queryRecords()
         Dialogs::showError(this, error);
         return;
     }
-    translateNames(*TDBG1[kRecordsGrid]);
+    translateNames({TDBG1[kRecordsGrid]});
 }
 
 void Form6::queryTotal()
@@ -88,5 +88,5 @@ void Form6::queryTotal()
         Dialogs::showError(this, error);
         return;
     }
-    translateNames(*TDBG1[kTotalsGrid]);
+    translateNames({TDBG1[kTotalsGrid]});
 }

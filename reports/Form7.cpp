@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,12 +41,13 @@ struct RangeRow {
 const QString kEmployeeLabel = QStringLiteral("員工代號：");
 const QString kUnitLabel = QStringLiteral("單    位：");
 const QString kWorkTypeLabel = QStringLiteral("聘僱類別：");
+const QString kClassLabel = QStringLiteral("班    別：");
 
 QList<RangeRow> rangeRowsOf(int tab)
 {
     switch (tab) {
     case Form7::kMasterDataTab:
-        return {{QStringLiteral("班    別："), Form7::kClassRange, false}, {kUnitLabel, Form7::kUnitRange, false},
+        return {{kClassLabel, Form7::kClassRange, false}, {kUnitLabel, Form7::kUnitRange, false},
                 {kEmployeeLabel, Form7::kMasterEmployeeRange, true}};
     case Form7::kScheduleTab:
     case Form7::kCancellationTab: return {{kEmployeeLabel, Form7::kEmployeeRange, true}, {kUnitLabel, Form7::kUnitRange, false}};
@@ -321,19 +323,15 @@ bool Form7::FillCriteriaLists()
         QString sql;
         QList<std::pair<int, int>> boxes;  // (tab, combo index)
     };
-    QList<std::pair<int, int>> units, employees, workTypes;
-    for (int tab = 0; tab < ReportCatalogue::kTabs; ++tab) {
-        const int employeeIndex = tab == kMasterDataTab ? kMasterEmployeeRange : kEmployeeRange;
-        units += {{tab, kUnitRange}, {tab, kUnitRange + 1}};
-        employees += {{tab, employeeIndex}, {tab, employeeIndex + 1}};
-        if (tab != kMasterDataTab && tab != kScheduleTab && tab != kCancellationTab)
-            workTypes += {{tab, kWorkTypeRange}, {tab, kWorkTypeRange + 1}};
-    }
+    // The boxes of every tab's range rows, by the row's label, which names what the row ranges over.
+    QMap<QString, QList<std::pair<int, int>>> boxes;
+    for (int tab = 0; tab < ReportCatalogue::kTabs; ++tab)
+        for (const RangeRow& row : rangeRowsOf(tab)) boxes[row.label] += {{tab, row.first}, {tab, row.first + 1}};
     const Source sources[] = {
-        {QStringLiteral("SELECT ClsNo, ClassName FROM Base05 ORDER BY rowid"), {{kMasterDataTab, kClassRange}, {kMasterDataTab, kClassRange + 1}}},
-        {QStringLiteral("SELECT UnitNo, Unit FROM Base02 ORDER BY rowid"), units},
-        {QStringLiteral("SELECT EmpNo, EmpName FROM Base06 WHERE LeaveDate IS NULL ORDER BY EmpNo"), employees},
-        {QStringLiteral("SELECT WorkNo, WorkType FROM Base03 ORDER BY rowid"), workTypes},
+        {QStringLiteral("SELECT ClsNo, ClassName FROM Base05 ORDER BY rowid"), boxes.value(kClassLabel)},
+        {QStringLiteral("SELECT UnitNo, Unit FROM Base02 ORDER BY rowid"), boxes.value(kUnitLabel)},
+        {QStringLiteral("SELECT EmpNo, EmpName FROM Base06 WHERE LeaveDate IS NULL ORDER BY EmpNo"), boxes.value(kEmployeeLabel)},
+        {QStringLiteral("SELECT WorkNo, WorkType FROM Base03 ORDER BY rowid"), boxes.value(kWorkTypeLabel)},
     };
     bool ok = Module1::OpenDb().ok;
     for (const Source& source : sources) {

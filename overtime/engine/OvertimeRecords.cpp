@@ -5,9 +5,10 @@
 
 namespace OvertimeRecords {
 
-std::optional<EmployeeNames> Employee(Database& db, const QString& empNo)
+ValueOutcome<std::optional<EmployeeNames>> Employee(Database& db, const QString& empNo)
 {
-    QString error;
+    using Names = ValueOutcome<std::optional<EmployeeNames>>;
+    QString failure;
     // Each name is that of the first row of its code table, as the code checks show it.
     const SqlRows rows = db.query(
         QStringLiteral("SELECT b.EmpName, "
@@ -15,11 +16,12 @@ std::optional<EmployeeNames> Employee(Database& db, const QString& empNo)
                        "(SELECT Unit FROM Base02 WHERE UnitNo = b.UnitNo ORDER BY rowid LIMIT 1), "
                        "(SELECT ClassName FROM Base05 WHERE ClsNo = b.ClsNo ORDER BY rowid LIMIT 1) "
                        "FROM Base06 b WHERE b.EmpNo = ? ORDER BY b.rowid LIMIT 1"),
-        {SqlValue::fromText(empNo)}, &error);
-    if (!error.isEmpty() || rows.isEmpty()) return std::nullopt;
+        {SqlValue::fromText(empNo)}, &failure);
+    if (!failure.isEmpty()) return Outcome::failure<Names>(failure);
+    if (rows.isEmpty()) return Names::of(std::nullopt);
     const QVariantList& row = rows.first();
-    return EmployeeNames{SqlValue::toText(row.at(0)), SqlValue::toText(row.at(1)), SqlValue::toText(row.at(2)),
-                         SqlValue::toText(row.at(3))};
+    return Names::of(EmployeeNames{SqlValue::toText(row.at(0)), SqlValue::toText(row.at(1)), SqlValue::toText(row.at(2)),
+                                   SqlValue::toText(row.at(3))});
 }
 
 ValueOutcome<std::optional<std::array<QTime, 12>>> ReferenceTimes(Database& db, const QString& empNo, const QDate& day)

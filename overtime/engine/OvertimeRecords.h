@@ -21,8 +21,9 @@ struct EmployeeNames {
     QString unit;
     QString className;
 };
-// The first employee with the code; nullopt when there is none or Base06 cannot be read.
-std::optional<EmployeeNames> Employee(Database& db, const QString& empNo);
+// The first employee with the code; nullopt when there is none, a failure when the tables cannot
+// be read.
+ValueOutcome<std::optional<EmployeeNames>> Employee(Database& db, const QString& empNo);
 
 // T1 to T12 of the first View02 row of the employee and day (invalid times where empty); nullopt
 // when the day has no such row, a failure when the table cannot be read.

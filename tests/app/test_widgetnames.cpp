@@ -30,8 +30,8 @@ TEST_P(WindowObjectNames, AreEachGivenOnce)
     EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 
-// The cancellation, overtime and report windows.
-INSTANTIATE_TEST_SUITE_P(Windows, WindowObjectNames, ::testing::Values(5, 6, 7),
+// The leave, cancellation, overtime and report windows.
+INSTANTIATE_TEST_SUITE_P(Windows, WindowObjectNames, ::testing::Values(4, 5, 6, 7),
                          [](const ::testing::TestParamInfo<int>& info) { return "Form" + std::to_string(info.param); });
 
 }  // namespace

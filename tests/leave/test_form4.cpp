@@ -87,7 +87,7 @@ TEST_F(Form4Test, OpensOnTheApplicationTabWithEveryTabEnabled)
 }
 
 // Tests and readers of the design find every widget by its designer name ("Text3_0" for Text3(0),
-// "Label4_13" for Label4(13)), and no two objects of the window share a name.
+// "Label4_13" for Label4(13)); that no two objects share a name is checked with the other windows'.
 TEST_F(Form4Test, EveryWidgetCarriesItsOwnDesignName)
 {
     open();
@@ -104,14 +104,6 @@ TEST_F(Form4Test, EveryWidgetCarriesItsOwnDesignName)
     for (int number = 0; number <= 23; ++number) names << QString("Label4_%1").arg(number);
     names << "Label4_96" << "Label4_97";
     for (const QString& name : names) EXPECT_EQ(form->findChildren<QObject*>(name).size(), 1) << name.toStdString();
-
-    std::map<QString, int> uses;
-    for (const QObject* object : form->findChildren<QObject*>())
-        if (!object->objectName().isEmpty() && !object->objectName().startsWith("qt_")) ++uses[object->objectName()];
-    QStringList shared;
-    for (const auto& [name, count] : uses)
-        if (count > 1) shared << name;
-    EXPECT_EQ(shared, QStringList());
 }
 
 TEST_F(Form4Test, EveryTabShowsItsCaptionsAndValuesInFull)

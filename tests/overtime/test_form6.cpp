@@ -193,6 +193,21 @@ TEST_F(Form6Test, ReferenceTimesThatCannotBeReadAreReportedNotShownAsNone)
     EXPECT_EQ(Time1(0)->Value(), QTime(7, 55));  // what was read stays
 }
 
+TEST_F(Form6Test, NamesThatCannotBeReadAreReportedNotTakenForAnUnknownCode)
+{
+    open(0);
+    click(Command::AddNew);
+    Text1(0)->setText("10001");
+    ASSERT_EQ(Label2_0()->text(), "王小明");
+    exec("ALTER TABLE Base06 RENAME TO Base06Gone");
+    shell.dialogs.clear();
+    Text1(0)->setText("10002");
+    const QStringList shown = messageTexts(shell.dialogs);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith("錯誤訊息:")) << shown.first().toStdString();
+    EXPECT_EQ(Label2_0()->text(), "王小明");  // what was read stays
+}
+
 TEST_F(Form6Test, ASaveIsRefusedForAnUnknownEmployeeAnInvalidDateOrHoursThatAreNoNumber)
 {
     open(0);

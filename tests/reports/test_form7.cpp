@@ -136,10 +136,19 @@ TEST_F(Form7Test, OpensOnTheBasicReportsWithA01AndTheDefaultCriteria)
     EXPECT_FALSE(Combo(w, 4, 4)->isEnabled());
     EXPECT_EQ(Combo(w, 3, 0)->currentText(), "000000");
     EXPECT_EQ(Combo(w, 3, 5)->currentText(), "ZZZZ");
-    // Employees still employed by number; units in the table's order.
-    EXPECT_EQ(itemsOf(Combo(w, 5, 1)), (QStringList{"E1-王小明", "E2-李四"}));
-    EXPECT_EQ(itemsOf(Combo(w, 2, 2)), (QStringList{"U2-業務", "U1-總務"}));
-    EXPECT_EQ(itemsOf(Combo(w, 3, 4)), (QStringList{"W1-正式"}));
+    // Employees still employed by number; units in the table's order; each range row of each tab.
+    const struct {
+        int tab, box;
+        QStringList items;
+    } lists[] = {
+        {5, 1, {"E1-王小明", "E2-李四"}},
+        {0, Form7::kMasterEmployeeRange + 1, {"E1-王小明", "E2-李四"}},
+        {2, 2, {"U2-業務", "U1-總務"}},
+        {3, 4, {"W1-正式"}},
+        {0, Form7::kClassRange + 1, {"A-行政"}},
+    };
+    for (const auto& list : lists)
+        EXPECT_EQ(itemsOf(Combo(w, list.tab, list.box)), list.items) << list.tab << "/" << list.box;
     EXPECT_EQ(itemsOf(Combo(w, 4, 4)).size(), 12);
     EXPECT_EQ(entriesOf(List1(w)), (QList<ListEntry>{{"05 病假", "05", true}, {"1 事假", "1", true}}));
     EXPECT_EQ(entriesOf(List2(w)), (QList<ListEntry>{{"A1 公出", "A1", true}, {"ABC 忘刷", "ABC", true}}));

@@ -44,18 +44,21 @@ TEST_F(OvertimeRecordsTest, AnEmployeesNamesLeaveEmptyWhatItsCodesDoNotName)
     exec("INSERT INTO Base05 (ClsNo, ClassName) VALUES ('C1', '日班')");
     exec("INSERT INTO Base06 (EmpNo, EmpName, TitleNo, UnitNo, ClsNo) VALUES ('E01', '王小明', 'T1', 'U9', 'C1')");
     const auto names = OvertimeRecords::Employee(t.db(), "E01");
-    ASSERT_TRUE(names);
-    EXPECT_EQ(names->name, "王小明");
-    EXPECT_EQ(names->title, "科員");
-    EXPECT_EQ(names->unit, "");
-    EXPECT_EQ(names->className, "日班");
-    EXPECT_FALSE(OvertimeRecords::Employee(t.db(), "E02"));
+    ASSERT_TRUE(names.value);
+    EXPECT_EQ(names.value->name, "王小明");
+    EXPECT_EQ(names.value->title, "科員");
+    EXPECT_EQ(names.value->unit, "");
+    EXPECT_EQ(names.value->className, "日班");
+    const auto unknown = OvertimeRecords::Employee(t.db(), "E02");
+    EXPECT_TRUE(unknown);
+    EXPECT_FALSE(unknown.value);
 }
 
-TEST_F(OvertimeRecordsTest, AReadThatFailsIsAFailureNotADayOrPeriodWithoutRows)
+TEST_F(OvertimeRecordsTest, AReadThatFailsIsAFailureNotADayPeriodOrEmployeeWithoutRows)
 {
     exec("DROP TABLE View02");
     exec("DROP TABLE Over01");
+    exec("DROP TABLE Base06");
     struct Case {
         const char* name;
         Outcome read;
@@ -64,6 +67,7 @@ TEST_F(OvertimeRecordsTest, AReadThatFailsIsAFailureNotADayOrPeriodWithoutRows)
     const Case cases[] = {
         {"reference times", OvertimeRecords::ReferenceTimes(t.db(), "E01", {2005, 3, 15}), "no such table: View02"},
         {"total", OvertimeRecords::Total(t.db(), "E01", {2005, 3, 1}, {2005, 3, 31}), "no such table: Over01"},
+        {"employee", OvertimeRecords::Employee(t.db(), "E01"), "no such table: Base06"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.read) << c.name;
