@@ -11,8 +11,9 @@
 //   bench_report --synthetic --paired=1 [--small=1000] [--large=4000] [--rounds=3] [--save=FOLDER | --folder=FOLDER]
 //       the same month at two sizes in one run, each render in a process of its own (so that each
 //       has its own peak memory), the sizes taking turns: the median and min time of each, its
-//       milliseconds per page and peak memory, and the ratio of the two medians; with --preview=1
-//       the same for the preview: the time to the first page, to every page found, and the peak.
+//       milliseconds per page and peak memory, and the ratios of the two medians and of the two
+//       minimums; with --preview=1 the same for the preview: the time to the first page, to every
+//       page found, and the peak.
 #include "BenchSupport.h"
 
 #include "platform/data/Database.h"
@@ -283,6 +284,11 @@ int paired(int argc, char** argv)
                     med * 1000 / std::max(1, last[employees].pages), peak[employees]);
     }
     std::printf("ratio of medians %lld/%lld: %.2f\n", sizes[1], sizes[0], median(seconds[sizes[1]]) / median(seconds[sizes[0]]));
+    // A process here runs at one of two speeds, as the virtual processor it lands on is shared or
+    // not (1.0 or about 1.45 times the time, the same on both sizes); the minimums compare runs at
+    // the same speed, where the medians can pair a fast run of one size with a slow one of the other.
+    const auto fastest = [&](long long employees) { return *std::min_element(seconds[employees].begin(), seconds[employees].end()); };
+    std::printf("ratio of minimums %lld/%lld: %.2f\n", sizes[1], sizes[0], fastest(sizes[1]) / fastest(sizes[0]));
     return 0;
 }
 

@@ -49,6 +49,24 @@ const PagePainter::Shaped& PagePainter::shaped(const QFont& font, QHash<QString,
     return *cache.insert(text, std::move(shaped));
 }
 
+void PagePainter::addRun(const QPointF& origin, const QGlyphRun& run)
+{
+    if (!m_pendingGlyphs.isEmpty() && run.rawFont() != m_pending.rawFont()) drawPending();
+    if (m_pendingGlyphs.isEmpty()) m_pending.setRawFont(run.rawFont());
+    m_pendingGlyphs += run.glyphIndexes();
+    for (const QPointF& p : run.positions()) m_pendingPositions.append(origin + p);
+}
+
+void PagePainter::drawPending()
+{
+    if (m_pendingGlyphs.isEmpty()) return;
+    m_pending.setGlyphIndexes(m_pendingGlyphs);
+    m_pending.setPositions(m_pendingPositions);
+    m_painter.drawGlyphRun(QPointF(0, 0), m_pending);
+    m_pendingGlyphs.clear();
+    m_pendingPositions.clear();
+}
+
 void PagePainter::paint(const Page& page)
 {
     // Texts are drawn with the pen; a widget's painter starts with its palette's.
@@ -68,22 +86,24 @@ void PagePainter::paint(const Page& page)
                 currentKey = key;
             }
             const QPointF origin = item.origin * m_dotsPerMm;
-            for (const QGlyphRun& run : shaped(current->font, current->texts, item.text).runs)
-                m_painter.drawGlyphRun(origin, run);
+            for (const QGlyphRun& run : shaped(current->font, current->texts, item.text).runs) addRun(origin, run);
             break;
         }
         case PageItem::Kind::Line:
+            drawPending();
             pen.setWidthF(item.lineWidth * m_dotsPerMm);
             m_painter.setPen(pen);
             m_painter.drawLine(item.rect.topLeft() * m_dotsPerMm, item.rect.bottomRight() * m_dotsPerMm);
             break;
         case PageItem::Kind::Box:
+            drawPending();
             pen.setWidthF(item.lineWidth * m_dotsPerMm);
             m_painter.setPen(pen);
             m_painter.drawRect(QRectF(item.rect.topLeft() * m_dotsPerMm, item.rect.size() * m_dotsPerMm));
             break;
         }
     }
+    drawPending();
 }
 
 void paintPage(QPainter& painter, const Page& page, double dotsPerMm)

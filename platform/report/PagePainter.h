@@ -24,6 +24,14 @@ private:
         QList<QGlyphRun> runs;  // positioned from the start of the baseline
     };
     const Shaped& shaped(const QFont& font, QHash<QString, Shaped>& cache, const QString& text);
+    // Texts drawn one after the other in one font go to the painter as one glyph run: a PDF
+    // engine's cost is much more per call than per glyph. The order of the glyphs is kept.
+    void addRun(const QPointF& origin, const QGlyphRun& run);
+    void drawPending();
+
+    QGlyphRun m_pending;
+    QList<quint32> m_pendingGlyphs;
+    QList<QPointF> m_pendingPositions;
 
     QPainter& m_painter;
     double m_dotsPerMm;

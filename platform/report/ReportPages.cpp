@@ -2,6 +2,7 @@
 
 #include "platform/report/model/ReportConnection.h"
 #include "platform/report/model/ReportGrouping.h"
+#include "platform/report/PagesAhead.h"
 #include "platform/report/PdfFile.h"
 
 namespace Report {
@@ -147,9 +148,9 @@ QString writeReportPdf(ReportPages& pages, const QString& pdfPath, const WorkPro
     PdfFile file(pdfPath);
     QString error = file.open(pages.pageFormat());
     if (!error.isEmpty()) return error;
+    PagesAhead ahead(pages, count);
     Page page;
-    for (int number = 1; pages.nextPage(&page); ++number) {
-        pages.finishPage(page, number, count);
+    for (int number = 1; ahead.next(&page); ++number) {
         file.addPage(page);
         if (progress && !progress(kCountShare + (1 - kCountShare) * number / std::max(1, count))) {
             file.cancel();

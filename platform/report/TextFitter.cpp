@@ -42,10 +42,16 @@ struct TextFitter::Metrics {
     QFont font;
     QFontMetricsF fm;
     double em;  // no character of the report font is wider than this, in dots
+    // Kept: each question to the font metrics takes the font database's lock, which the thread
+    // painting the pages holds as often.
+    double height;
+    double ascent;
     QHash<QString, double> widths;
     Metrics(const QFont& f, QPaintDevice* device) : font(f, device), fm(font, device)
     {
         em = fm.horizontalAdvance(QChar(0x6C38)) * 1.05;  // 永, a full-width character
+        height = fm.height();
+        ascent = fm.ascent();
     }
 };
 
@@ -86,9 +92,9 @@ double TextFitter::width(const QString& text, double pointSize, bool bold)
     return w;
 }
 
-double TextFitter::lineHeight(double pointSize, bool bold) { return metrics(pointSize, bold).fm.height() * kMmPerDot; }
+double TextFitter::lineHeight(double pointSize, bool bold) { return metrics(pointSize, bold).height * kMmPerDot; }
 
-double TextFitter::ascent(double pointSize, bool bold) { return metrics(pointSize, bold).fm.ascent() * kMmPerDot; }
+double TextFitter::ascent(double pointSize, bool bold) { return metrics(pointSize, bold).ascent * kMmPerDot; }
 
 QString TextFitter::elide(const QString& text, double widthMm, double pointSize, bool bold)
 {

@@ -1,5 +1,6 @@
 // A report laid out one page after the other: the pages are the pages laid out whole, the count
 // pass counts them, and a long PDF export tells its progress and can be cancelled without a trace.
+#include "platform/report/PagesAhead.h"
 #include "platform/report/PageView.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
@@ -81,6 +82,45 @@ TEST_F(ReportPagesTest, PagesOneAtATimeAreThePagesLaidOutWholeAndTheCountCountsT
         }
         EXPECT_EQ(number, int(whole.pages.size()));
     }
+}
+
+// The PDF export lays the pages out on a thread of its own, a few pages ahead of the painting:
+// they come in order, finished with their numbers and count, and stopping after the first page,
+// with the layout waiting for room, ends it at once.
+TEST_F(ReportPagesTest, PagesLaidOutAheadAreThePagesInOrderAndStopWhenNoLongerWanted)
+{
+    for (int day = 1; day <= 31; ++day)
+        for (int emp = 0; emp < 20; ++emp)
+            addAttendance(QStringLiteral("A%1").arg(emp, 3, 10, QLatin1Char('0')), QDate(2026, 3, day).toString(Qt::ISODate),
+                          "Delay1", "0");
+    const Report::PageModel whole = layOut(request("C01", QString()));
+    const int count = int(whole.pages.size());
+    ASSERT_GT(count, int(Report::PagesAhead::kPagesAhead) + 2);
+
+    std::unique_ptr<Report::ReportPages> report = open("C01");
+    ASSERT_EQ(report->countPages(), count);
+    {
+        Report::PagesAhead ahead(*report, count);
+        Report::Page page;
+        int number = 0;
+        while (ahead.next(&page)) {
+            ++number;
+            ASSERT_LE(number, count);
+            EXPECT_EQ(ReportPages::lines(page), ReportPages::lines(whole.pages[size_t(number - 1)])) << "page " << number;
+        }
+        EXPECT_EQ(number, count);
+        EXPECT_FALSE(ahead.next(&page));
+    }
+
+    report = open("C01");
+    ASSERT_EQ(report->countPages(), count);
+    Report::Page first;
+    {
+        Report::PagesAhead ahead(*report, count);
+        ASSERT_TRUE(ahead.next(&first));
+        QTest::qWait(50);  // the layout fills its room and waits for it
+    }
+    EXPECT_EQ(ReportPages::lines(first), ReportPages::lines(whole.pages[0]));
 }
 
 // The preview keeps only where each page starts and lays a page out when it is asked for: in any

@@ -98,6 +98,42 @@ TEST(ReportPdfFonts, EveryFontIsEmbeddedWithItsTextMap)
     }
 }
 
+// The painter hands texts drawn one after the other in one face to the PDF engine together; the
+// texts still come out in the order drawn, each on its line, across changes of face and lines.
+TEST(ReportPdfText, TextsInTurnInTwoFacesAndAroundALineKeepTheirOrder)
+{
+    struct Drawn {
+        const char* text;
+        bool bold;
+        bool lineBefore;
+    };
+    const Drawn drawn[] = {{"甲一", false, false}, {"乙二", true, false}, {"丙三", false, false},
+                           {"丁四", false, false}, {"戊五", false, true},  {"己六", true, false}};
+    Report::PageModel model;
+    model.pages.emplace_back();
+    double y = 20;
+    QStringList expected;
+    for (const Drawn& d : drawn) {
+        if (d.lineBefore) {
+            Report::PageItem line;
+            line.kind = Report::PageItem::Kind::Line;
+            line.rect = QRectF(QPointF(20, y - 6), QPointF(120, y - 6));
+            model.pages[0].items.push_back(line);
+        }
+        Report::PageItem item;
+        item.text = QString::fromUtf8(d.text);
+        item.origin = QPointF(20, y);
+        item.bold = d.bold;
+        model.pages[0].items.push_back(item);
+        expected << item.text;
+        y += 10;
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("order.pdf");
+    ASSERT_EQ(Report::writePdf(model, pdf).toStdString(), "");
+    EXPECT_EQ(extractedLines(pdf), expected);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
