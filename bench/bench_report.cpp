@@ -6,7 +6,8 @@
 //       builds a year of daily attendance rows (Atte02) for the employees and renders one month of
 //       it grouped by employee, with the selection formula the attendance reports are given;
 //       --preview=1 then also times the preview window up to its first page shown and up to every
-//       page found; --preview=2 times the preview alone (no PDF), so the peak memory is its own;
+//       page found; --preview=2 times the preview alone (no PDF), so the peak memory is its own,
+//       and then the clerk's export of the whole report to PDF from the preview;
 //       --shot=FILE saves the preview showing its last page.
 //   bench_report --synthetic --paired=1 [--small=1000] [--large=4000] [--rounds=3] [--save=FOLDER | --folder=FOLDER]
 //       the same month at two sizes in one run, each render in a process of its own (so that each
@@ -16,6 +17,7 @@
 //       page found, and the peak.
 #include "BenchSupport.h"
 
+#include "platform/controls/Dialogs.h"
 #include "platform/data/Database.h"
 #include "platform/data/SqlValue.h"
 #include "platform/report/model/PageModel.h"
@@ -162,6 +164,25 @@ int render(const ReportRequest& request, const QString& pdf)
     return 0;
 }
 
+// Answers the preview's save dialog with one file and any message with OK, telling it on stderr.
+class SaveTo : public Dialogs::Seam {
+public:
+    explicit SaveTo(const QString& path) : m_path(path) {}
+    Dialogs::Answer message(const Dialogs::Message& message, QWidget*) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(message.text));
+        return Dialogs::Answer::Ok;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&, QWidget*) override { return std::nullopt; }
+    std::optional<QString> openFile(const Dialogs::FileRequest&, QWidget*) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString&, const QString&, QWidget*) override { return std::nullopt; }
+    int execModal(QDialog&) override { return 0; }
+    std::optional<QString> saveFile(const Dialogs::FileRequest&, QWidget*) override { return m_path; }
+
+private:
+    QString m_path;
+};
+
 // From the call to the preview window shown with its first page painted, then to every page laid out.
 // With a shot file name, the last page shown is saved beside it as a picture of the window.
 void timePreview(const ReportRequest& request, const QString& shot)
@@ -190,6 +211,14 @@ void timePreview(const ReportRequest& request, const QString& shot)
     preview->goToPage(1);
     preview->grab();
     std::printf("peak memory MiB:      %.1f\n", Bench::peakMemoryMiB());
+    // The clerk exports the report from the preview, every page found.
+    QTemporaryDir folder;
+    SaveTo saveTo(folder.filePath(QStringLiteral("export.pdf")));
+    Dialogs::setSeam(&saveTo);
+    clock.restart();
+    preview->exportPdf();
+    std::printf("wall seconds to export from the preview: %.3f\n", clock.nsecsElapsed() / 1e9);
+    Dialogs::setSeam(nullptr);
     preview->close();
 }
 
