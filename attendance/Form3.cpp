@@ -324,7 +324,7 @@ void Form3::Text1_KeyDown(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
     if (EmpNotFound) {
-        Dialogs::MsgBox(kNoSuchEmployee, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, kWarningTitle, this);
+        Dialogs::MsgBox(kNoSuchEmployee, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, MessageTexts::kWarningTitle, this);
         Text1->setFocus();
         return;
     }

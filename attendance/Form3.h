@@ -27,7 +27,6 @@ public:
     static inline const QString kNoSuchEmployee = QStringLiteral("無此【員工代碼】,請重新輸入");
     static inline const QString kReevaluatedText = QStringLiteral("異常處理已完成!!");
     static inline const QString kReevaluationLabel = QStringLiteral("重算日期");
-    static inline const QString kWarningTitle = QStringLiteral("警告訊息");
     static inline const QString kPunchFileFilter = QStringLiteral("Text (*.txt)");
 
     explicit Form3(QWidget* parent);

@@ -59,7 +59,7 @@ void Form3::ReadPunchFile()
         if (m_waiting) QApplication::restoreOverrideCursor();
         m_waiting = false;
         // The day is in once the import has committed, whether or not the grids can show it.
-        Dialogs::MsgBox(outcome.SuccessMessage(), Dialogs::Buttons::Ok, Dialogs::Icon::Information, kWarningTitle, this);
+        Dialogs::MsgBox(outcome.SuccessMessage(), Dialogs::Buttons::Ok, Dialogs::Icon::Information, MessageTexts::kWarningTitle, this);
         // A tab not shown yet is bound when it is shown.
         const bool exceptionsRead = !read || !Data1[2]->isOpen() || Data1[2]->Refresh();
         EndImport();
@@ -114,7 +114,7 @@ void Form3::ClearOldPunches()
         return;
     }
     Dialogs::MsgBox(PunchClearing::ClearedMessage(*lastDay), Dialogs::Buttons::Ok, Dialogs::Icon::Information,
-                    kWarningTitle, this);
+                    MessageTexts::kWarningTitle, this);
 }
 
 void Form3::QueryPunchDay()

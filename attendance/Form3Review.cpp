@@ -205,6 +205,6 @@ void Form3::Reevaluate()
         showDbFailure();
         return;
     }
-    Dialogs::MsgBox(kReevaluatedText, Dialogs::Buttons::Ok, Dialogs::Icon::Information, kWarningTitle, this);
+    Dialogs::MsgBox(kReevaluatedText, Dialogs::Buttons::Ok, Dialogs::Icon::Information, MessageTexts::kWarningTitle, this);
     RecalcMode = false;
 }

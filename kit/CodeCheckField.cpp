@@ -74,7 +74,7 @@ bool CodeCheckField::showWarning()
         Dialogs::showError(m_field, m_lookupFailure);
         return false;
     }
-    Dialogs::MsgBox(m_warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, QStringLiteral("警告訊息"), m_field);
+    Dialogs::MsgBox(m_warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, MessageTexts::kWarningTitle, m_field);
     return true;
 }
 

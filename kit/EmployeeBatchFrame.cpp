@@ -195,7 +195,7 @@ void EmployeeBatchFrame::showRunning(bool running, TabControl* tabs, RecordStatu
 std::optional<QDateTime> EmployeeBatchFrame::confirm(const QString& question)
 {
     const Dialogs::Answer answer = Dialogs::MsgBox(question, Dialogs::Buttons::YesNo, Dialogs::Icon::None,
-                                                   QStringLiteral("警告訊息"), this);
+                                                   MessageTexts::kWarningTitle, this);
     if (answer != Dialogs::Answer::Yes) return std::nullopt;
     const QDateTime run = QDateTime::currentDateTime();
     Label16->setText(run.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));

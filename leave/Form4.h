@@ -44,7 +44,6 @@ public:
     static inline const QString kNoSuchEmployee = QStringLiteral("無此【員工代碼】,請重新輸入");
     static inline const QString kNoSuchRuleSet = QStringLiteral("無此【適用辦法代碼】,請重新輸入");
     static inline const QString kNoSuchLeaveType = QStringLiteral("無此【假別代碼】,請重新輸入");
-    static inline const QString kWarningTitle = QStringLiteral("警告訊息");
 
     explicit Form4(QWidget* parent);
 

@@ -154,7 +154,7 @@ bool Form4::applicationMayBeStored()
     }
     if (!DatePairs->AcceptDates(this, RocDatePairs::kInvalidDateText, {0, 1})) return false;
     if (TDBDate1[0]->Value() > TDBDate1[1]->Value()) {
-        Dialogs::MsgBox(kEndBeforeStart, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, this);
+        Dialogs::MsgBox(kEndBeforeStart, Dialogs::Buttons::Ok, Dialogs::Icon::None, MessageTexts::kWarningTitle, this);
         TDBMask1[1]->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -182,7 +182,7 @@ void Form4::emptyField(MaskedField* field)
 
 void Form4::showEmployeeUnknown()
 {
-    Dialogs::MsgBox(kNoSuchEmployee, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, this);
+    Dialogs::MsgBox(kNoSuchEmployee, Dialogs::Buttons::Ok, Dialogs::Icon::None, MessageTexts::kWarningTitle, this);
     Text3[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -213,7 +213,7 @@ void Form4::storeApplication()
         return;
     }
     if (plan.clash
-        && Dialogs::MsgBox(kClashQuestion, Dialogs::Buttons::YesNo, Dialogs::Icon::Question, kWarningTitle, this)
+        && Dialogs::MsgBox(kClashQuestion, Dialogs::Buttons::YesNo, Dialogs::Icon::Question, MessageTexts::kWarningTitle, this)
                != Dialogs::Answer::Yes) {
         // As 取消: nothing is written and a new application's number is drawn again next time.
         data.CancelUpdate();
@@ -239,7 +239,7 @@ void Form4::reportDoneButNotReread(const QString& done)
 {
     // The write is in whether or not the lists can show it: a clerk told only of the failure
     // would enter it again.
-    Dialogs::MsgBox(done, Dialogs::Buttons::Ok, Dialogs::Icon::Information, kWarningTitle, this);
+    Dialogs::MsgBox(done, Dialogs::Buttons::Ok, Dialogs::Icon::Information, MessageTexts::kWarningTitle, this);
     showQueryFailure();
 }
 

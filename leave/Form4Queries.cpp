@@ -165,7 +165,7 @@ void Form4::Text5_KeyDown(int key)
 {
     if (!EnterToTab::isEnter(key)) return;
     if (BrowseEmpUnlisted) {
-        Dialogs::MsgBox(kNoSuchEmployee, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, this);
+        Dialogs::MsgBox(kNoSuchEmployee, Dialogs::Buttons::Ok, Dialogs::Icon::None, MessageTexts::kWarningTitle, this);
         Text5->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -199,7 +199,7 @@ void Form4::Text4_KeyDown(int key)
         EnterToTab::sendTab(Text4);
         return;
     }
-    Dialogs::MsgBox(kNoSuchEmployee, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, this);
+    Dialogs::MsgBox(kNoSuchEmployee, Dialogs::Buttons::Ok, Dialogs::Icon::None, MessageTexts::kWarningTitle, this);
     Text4->setFocus(Qt::OtherFocusReason);
 }
 

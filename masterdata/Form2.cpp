@@ -345,7 +345,7 @@ void Form2::Data1_Reposition()
 
 void Form2::warn(const QString& text)
 {
-    Dialogs::MsgBox(text, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, this);
+    Dialogs::MsgBox(text, Dialogs::Buttons::Ok, Dialogs::Icon::None, MessageTexts::kWarningTitle, this);
 }
 
 void Form2::TDBC1_DblClick()

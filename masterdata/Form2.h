@@ -49,7 +49,6 @@ public:
     int CheckCode = 0;
 
     static inline const QString kHolidayGroup = QStringLiteral("nowork");
-    static inline const QString kWarningTitle = QStringLiteral("警告訊息");
     static inline const QString kGenerationDatesText = QStringLiteral("日期輸入錯誤,無法產生班別表,請重新輸入日期........");
     static inline const QString kGeneratedText = QStringLiteral("排班表已產生完成,請按<確定>繼續.......");
     static inline const QString kNotFoundText = QStringLiteral("查無此資料,請重新輸入查詢條件........");

@@ -66,7 +66,7 @@ void FrmI1Date::CmdOk_Click()
 {
     if (CheckCode != 0 || TDBDate1->isNull()) {
         Dialogs::MsgBox(RocDatePairs::kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None,
-                        RocDatePairs::kWarningTitle, this);
+                        MessageTexts::kWarningTitle, this);
         TDBMask1->setFocus();
         return;
     }

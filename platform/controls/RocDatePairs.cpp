@@ -121,7 +121,7 @@ void RocDatePairs::FieldLeft(int k)
     const bool focusBack = m_variation != Variation::EmployeeDates;
     QTimer::singleShot(0, this, [f, focusBack] {
         if (!f || !f->isVisible()) return;
-        Dialogs::MsgBox(kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, f->window());
+        Dialogs::MsgBox(kInvalidDateText, Dialogs::Buttons::Ok, Dialogs::Icon::None, MessageTexts::kWarningTitle, f->window());
         if (focusBack && f) f->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -175,7 +175,7 @@ bool RocDatePairs::AcceptDates(QWidget* parent, const QString& warning, std::ini
 {
     const int refused = firstRefusedPair(pairs);
     if (refused < 0) return true;
-    Dialogs::MsgBox(warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, kWarningTitle, parent);
+    Dialogs::MsgBox(warning, Dialogs::Buttons::Ok, Dialogs::Icon::None, MessageTexts::kWarningTitle, parent);
     if (MaskedField* f = field(refused)) f->setFocus(Qt::OtherFocusReason);
     return false;
 }

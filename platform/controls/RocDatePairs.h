@@ -90,7 +90,6 @@ signals:
 
 public:
     static inline const QString kInvalidDateText = QStringLiteral("日期格式輸入錯誤,請重新輸入");
-    static inline const QString kWarningTitle = QStringLiteral("警告訊息");
 
 private:
     struct Pair {

@@ -5,5 +5,7 @@
 namespace MessageTexts {
 
 inline const QString kErrorTitle = QStringLiteral("錯誤訊息");
+// The title of the boxes that warn of a refused entry or ask before a long run.
+inline const QString kWarningTitle = QStringLiteral("警告訊息");
 
 }  // namespace MessageTexts

@@ -20,7 +20,7 @@ int warnings(const ScriptedDialogs& dialogs)
 {
     int count = 0;
     for (const auto& m : dialogs.messages())
-        if (m.text == RocDatePairs::kInvalidDateText && m.title == RocDatePairs::kWarningTitle) ++count;
+        if (m.text == RocDatePairs::kInvalidDateText && m.title == MessageTexts::kWarningTitle) ++count;
     return count;
 }
 

@@ -55,7 +55,7 @@ public:
     {
         int count = 0;
         for (const auto& m : dialogs.messages())
-            if (m.text == RocDatePairs::kInvalidDateText && m.title == RocDatePairs::kWarningTitle) ++count;
+            if (m.text == RocDatePairs::kInvalidDateText && m.title == MessageTexts::kWarningTitle) ++count;
         return count;
     }
 
