@@ -1,6 +1,5 @@
 #include "cancellations/Form5.h"
 
-#include "cancellations/engine/CancelReasonCheck.h"
 #include "kit/BatchEmployees.h"
 #include "kit/CodeCheckField.h"
 #include "kit/CodeNames.h"
@@ -9,6 +8,7 @@
 #include "kit/RecordCommandBar.h"
 #include "kit/RecordCommandIcons.h"
 #include "kit/RecordStatusBar.h"
+#include "kit/RowCodeField.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
@@ -289,14 +289,7 @@ void Form5::CtrlCmd2_Click(int Index) { runRecordCommand(Index); }
 void Form5::runReasonCommand(int index)
 {
     DataControl& data = *Parts.Data1(kReasonsTab);
-    if (index == RecordCommand::Store) {
-        const qint64 own = data.EditMode() == EditMode::Changing ? data.Bookmark() : 0;
-        if (const std::optional<QString> refusal = CancelReasonCheck::refusal(Module1::session.Db, Text1[kReasonCode]->text(), own)) {
-            Dialogs::showError(this, *refusal);
-            Text1[kReasonCode]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (index == RecordCommand::Store && !AcceptRowCode(CodeTable::CancelReason, Text1[kReasonCode], data, this)) return;
     FinishRecordCommand(RunRecordCommand(index, data, this, nullptr, Dialogs::kAppTitle), index, *this, [this] { UpdateCommandState(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "kit/CodeCheckField.h"
 #include "kit/RecordCommandBar.h"
+#include "kit/RowCodeField.h"
 #include "leave/engine/LeaveTypeRules.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Dialogs.h"
@@ -121,6 +122,7 @@ bool Form4::entryMayBeStored(int tab)
     std::optional<LeaveTypeRules::Refusal> refusal;
     QLineEdit* field = nullptr;
     if (tab == kLeaveTypeTab) {
+        if (!AcceptRowCode(CodeTable::LeaveType, Text1[0], *Data1[tab], this)) return false;
         refusal = LeaveTypeRules::refusal(LeaveTypeRules::LeaveTypeEntry{Text1[0]->text(), Text1[1]->text(), Text1[2]->text()});
         if (refusal) field = Text1[refusal->field];
     } else {

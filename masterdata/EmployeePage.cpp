@@ -3,6 +3,7 @@
 #include "kit/CodeCheckField.h"
 #include "kit/engine/CodeCheck.h"
 #include "kit/engine/RecordCommandState.h"
+#include "kit/RowCodeField.h"
 #include "masterdata/engine/EmployeeReferences.h"
 #include "masterdata/engine/EntitlementBatch.h"
 #include "masterdata/engine/SeniorityBatch.h"
@@ -486,6 +487,7 @@ void EmployeePage::saveEmployee()
     // The command buttons take no focus: a years or months field still being typed in is left now.
     for (int i = 8; i <= 11; ++i)
         if (QApplication::focusWidget() == Text6[i]) Text6_LostFocus(i);
+    if (!AcceptRowCode(CodeTable::Employee, Text6[0], *Data1, this)) return;
     // An invalid or incomplete date would otherwise be stored as no date at all.
     if (!DatePairs->AcceptDates(this)) return;
     QString failure;

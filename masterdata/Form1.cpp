@@ -2,6 +2,7 @@
 
 #include "kit/RecordCommandBar.h"
 #include "kit/RecordCommandIcons.h"
+#include "kit/RowCodeField.h"
 #include "masterdata/EmployeePage.h"
 #include "masterdata/engine/ShiftRotation.h"
 #include "masterdata/engine/TimeSlotRules.h"
@@ -387,8 +388,7 @@ RecordTab Form1::recordTab(int tab) const
         record.commands = CtrlCmd[tab];
         record.table = &RecordCommandTables::Records();
         record.editFrame = Frame1[tab];
-        const std::array<QWidget*, 5> firstFields{Text1[0], Text2[0], Text3[0], Text4[0], Text5[0]};
-        record.firstField = firstFields[tab];
+        record.firstField = codeFields()[tab];
     }
     return record;
 }
@@ -407,8 +407,21 @@ void Form1::UpdateCommandState()
     ShowRecordState(recordTab(tab), tab, SSTab1, StbTool);
 }
 
+std::array<QLineEdit*, 5> Form1::codeFields() const { return {Text1[0], Text2[0], Text3[0], Text4[0], Text5[0]}; }
+
+bool Form1::rowMayBeStored(int tab)
+{
+    static constexpr std::array<CodeTable, 5> kCodeTables{CodeTable::Title, CodeTable::Unit, CodeTable::EmploymentType,
+                                                          CodeTable::TimeSlot, CodeTable::ShiftClass};
+    if (!AcceptRowCode(kCodeTables[tab], codeFields()[tab], *Data1[tab], this)) return false;
+    if (tab == kTimeSlotTab) return timeSlotMayBeStored();
+    if (tab == kShiftClassTab) return shiftClassMayBeStored();
+    return true;
+}
+
 void Form1::runRecordCommand(int tab, int index)
 {
+    if (index == RecordCommand::Store && !rowMayBeStored(tab)) return;
     const RecordCommandResult result = RunRecordCommand(index, *Data1[tab], this);
     if (result == RecordCommandResult::RefreshState) {
         UpdateCommandState();
@@ -422,17 +435,8 @@ void Form1::CtrlCmd0_Click(int Index) { runRecordCommand(0, Index); }
 void Form1::CtrlCmd1_Click(int Index) { runRecordCommand(1, Index); }
 void Form1::CtrlCmd2_Click(int Index) { runRecordCommand(2, Index); }
 
-void Form1::CtrlCmd3_Click(int Index)
-{
-    if (Index == RecordCommand::Store && !timeSlotMayBeStored()) return;
-    runRecordCommand(kTimeSlotTab, Index);
-}
-
-void Form1::CtrlCmd4_Click(int Index)
-{
-    if (Index == RecordCommand::Store && !shiftClassMayBeStored()) return;
-    runRecordCommand(kShiftClassTab, Index);
-}
+void Form1::CtrlCmd3_Click(int Index) { runRecordCommand(kTimeSlotTab, Index); }
+void Form1::CtrlCmd4_Click(int Index) { runRecordCommand(kShiftClassTab, Index); }
 
 void Form1::Data1_Reposition(int Index)
 {
@@ -481,7 +485,6 @@ void Form1::showTimeSlotChoices()
 bool Form1::timeSlotMayBeStored()
 {
     TimeSlotRules::Entry entry;
-    entry.timeNo = Text4[0]->text();
     entry.cardType = Text4[7]->text();
     entry.elstType = Text4[6]->text();
     const std::array<QLineEdit*, 7> minutes{Text4[2], Text4[3], Text4[4], Text4[5], Text4[10], Text4[9], Text4[8]};
@@ -494,8 +497,7 @@ bool Form1::timeSlotMayBeStored()
     if (!refusal) return true;
     Dialogs::showError(this, *refusal);
     // The message names its field in 【】: the focus goes there to correct it.
-    std::vector<std::pair<QString, QWidget*>> named{{QStringLiteral("時段代碼"), Text4[0]},
-                                                    {QStringLiteral("打卡次數"), OptCT[0]},
+    std::vector<std::pair<QString, QWidget*>> named{{QStringLiteral("打卡次數"), OptCT[0]},
                                                     {QStringLiteral("彈性類別"), Combo1}};
     for (std::size_t i = 0; i < TDBTime1.size(); ++i) named.emplace_back(TimeSlotRules::timeFieldNames()[i], TDBTime1[i]);
     for (std::size_t i = 0; i < minutes.size(); ++i) named.emplace_back(TimeSlotRules::minuteFieldNames()[i], minutes[i]);

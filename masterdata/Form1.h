@@ -93,7 +93,11 @@ private:
     QGroupBox* addEditFramePage(int tab, QWidget* page);
     RecordTab recordTab(int tab) const;
     bool bindTab(int tab);
+    // The code field of each of tabs 0 to 4, their first field.
+    std::array<QLineEdit*, 5> codeFields() const;
     void runRecordCommand(int tab, int index);
+    // "存檔" on tabs 0 to 4: the code first, then what the page itself needs.
+    bool rowMayBeStored(int tab);
     void showTimeSlotChoices();
     bool timeSlotMayBeStored();
     bool shiftClassMayBeStored();

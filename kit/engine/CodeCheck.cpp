@@ -7,15 +7,24 @@ namespace CodeCheck {
 
 const CodeTableColumns& columnsOf(CodeTable table)
 {
-    static const CodeTableColumns unit{QStringLiteral("Base02"), QStringLiteral("UnitNo"), QStringLiteral("Unit")};
-    static const CodeTableColumns shiftClass{QStringLiteral("Base05"), QStringLiteral("ClsNo"), QStringLiteral("ClassName")};
-    static const CodeTableColumns title{QStringLiteral("Base01"), QStringLiteral("TitleNo"), QStringLiteral("Title")};
-    static const CodeTableColumns work{QStringLiteral("Base03"), QStringLiteral("WorkNo"), QStringLiteral("WorkType")};
-    static const CodeTableColumns ruleSet{QStringLiteral("Syst03"), QStringLiteral("SuitNo"), QStringLiteral("SuitRule")};
-    static const CodeTableColumns timeSlot{QStringLiteral("Base04"), QStringLiteral("TimeNo"), QStringLiteral("TimeName")};
-    static const CodeTableColumns leaveType{QStringLiteral("Holi01"), QStringLiteral("HoliNo"), QStringLiteral("HoliType")};
-    static const CodeTableColumns employee{QStringLiteral("Base06"), QStringLiteral("EmpNo"), QStringLiteral("EmpName")};
-    static const CodeTableColumns reason{QStringLiteral("Canc01"), QStringLiteral("CnlNo"), QStringLiteral("CnlName")};
+    static const CodeTableColumns unit{QStringLiteral("Base02"), QStringLiteral("UnitNo"), QStringLiteral("Unit"),
+                                       QStringLiteral("單位代碼")};
+    static const CodeTableColumns shiftClass{QStringLiteral("Base05"), QStringLiteral("ClsNo"),
+                                             QStringLiteral("ClassName"), QStringLiteral("班別代碼")};
+    static const CodeTableColumns title{QStringLiteral("Base01"), QStringLiteral("TitleNo"), QStringLiteral("Title"),
+                                        QStringLiteral("職稱代碼")};
+    static const CodeTableColumns work{QStringLiteral("Base03"), QStringLiteral("WorkNo"), QStringLiteral("WorkType"),
+                                       QStringLiteral("聘雇別代碼")};
+    static const CodeTableColumns ruleSet{QStringLiteral("Syst03"), QStringLiteral("SuitNo"),
+                                          QStringLiteral("SuitRule"), QStringLiteral("適用辦法代碼")};
+    static const CodeTableColumns timeSlot{QStringLiteral("Base04"), QStringLiteral("TimeNo"),
+                                           QStringLiteral("TimeName"), QStringLiteral("時段代碼")};
+    static const CodeTableColumns leaveType{QStringLiteral("Holi01"), QStringLiteral("HoliNo"),
+                                            QStringLiteral("HoliType"), QStringLiteral("假別代碼")};
+    static const CodeTableColumns employee{QStringLiteral("Base06"), QStringLiteral("EmpNo"), QStringLiteral("EmpName"),
+                                           QStringLiteral("員工代碼")};
+    static const CodeTableColumns reason{QStringLiteral("Canc01"), QStringLiteral("CnlNo"), QStringLiteral("CnlName"),
+                                         QStringLiteral("註銷代碼")};
     switch (table) {
     case CodeTable::Unit: return unit;
     case CodeTable::ShiftClass: return shiftClass;

@@ -15,6 +15,7 @@ struct CodeTableColumns {
     QString table;
     QString code;
     QString name;
+    QString codeCaption;  // the code field's caption where the table's rows are kept ("職稱代碼")
 };
 
 namespace CodeCheck {

@@ -40,7 +40,6 @@ const std::array<QString, 8>& timeFieldNames()
 
 std::optional<QString> refusal(const Entry& entry)
 {
-    if (entry.timeNo.trimmed().isEmpty()) return QStringLiteral("【時段代碼】不可空白,請重新輸入");
     if (choiceIndex(entry.cardType, kCardTypes) < 0) return QStringLiteral("請選擇【打卡次數】");
     if (choiceIndex(entry.elstType, kFlexibleTypes) < 0) return QStringLiteral("請選擇【彈性類別】");
     for (std::size_t i = 0; i < entry.timeGiven.size(); ++i) {

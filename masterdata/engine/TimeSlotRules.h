@@ -1,8 +1,9 @@
 #pragma once
 // What the time-slot page makes of its two hidden choice fields, and whether a time slot is
-// complete enough to be stored: the evaluation cannot read a slot without a code, card type or
+// complete enough to be stored: the evaluation cannot read a slot without a card type or
 // flexible type, with a minute value missing or outside 0 to 59, or with one of its eight times
-// missing, and would stop every punch import on it.
+// missing, and would stop every punch import on it. Its code is checked as every row's code is
+// (RowCodeCheck).
 #include <QString>
 #include <array>
 #include <optional>
@@ -18,7 +19,6 @@ int choiceIndex(const QString& hiddenText, int count);
 
 // A time slot as typed on the page, before it is stored.
 struct Entry {
-    QString timeNo;
     QString cardType;  // the hidden CardType field
     QString elstType;  // the hidden ElstType field
     // ElstMin, Cushion, Delay, Earlier, Cushion1, Delay1, Earlier1

@@ -161,7 +161,7 @@ TEST_F(Form5Test, AReasonCodeIsRefusedEmptyOrHeldByAnotherReason)
     CtrlCmd0()->CtrlCmd(Command::Store)->click();
     Text1(0)->setText("02");
     CtrlCmd0()->CtrlCmd(Command::Store)->click();
-    EXPECT_EQ(messageTexts(shell.dialogs), (QStringList{"錯誤訊息:【註銷代碼】不可空白,請重新輸入", "錯誤訊息:註銷代碼【02】已經存在,請重新輸入"}));
+    EXPECT_EQ(messageTexts(shell.dialogs), (QStringList{"錯誤訊息:【註銷代碼】不可空白,請重新輸入", "錯誤訊息:【註銷代碼】02已經存在,請重新輸入"}));
     EXPECT_EQ(panel(2), "新增資料");  // the row stays pending
     Text1(0)->setText("03");
     CtrlCmd0()->CtrlCmd(Command::Store)->click();

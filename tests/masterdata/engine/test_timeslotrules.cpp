@@ -20,15 +20,14 @@ TEST(TimeSlotRules, HiddenChoiceFieldSelectsOnlyAnOptionThatExists)
 TEST(TimeSlotRules, CompleteSlotPassesAndTheFirstFaultIsNamed)
 {
     TimeSlotRules::Entry entry;
-    entry.timeNo = "1";
     entry.cardType = "4";
     entry.elstType = "0";
     entry.minutes = {"0", "10", "50", "59", "10", "50", "59"};
     entry.timeGiven.fill(true);
     EXPECT_EQ(TimeSlotRules::refusal(entry), std::nullopt);
 
-    TimeSlotRules::Entry blank;  // everything missing: the code is named first
-    EXPECT_EQ(TimeSlotRules::refusal(blank), QString("【時段代碼】不可空白,請重新輸入"));
+    TimeSlotRules::Entry blank;  // everything missing: the card type is named first (the code is RowCodeCheck's)
+    EXPECT_EQ(TimeSlotRules::refusal(blank), QString("請選擇【打卡次數】"));
 
     entry.timeGiven[3] = false;  // 25:61:00 typed is no time, but it is not blank either
     entry.timeTyped[3] = true;
