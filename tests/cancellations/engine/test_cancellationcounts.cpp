@@ -54,6 +54,18 @@ TEST_F(CancellationCountsTest, AReasonKeptTwiceOrEmptyCountsNothingTwiceAndNoEmp
     EXPECT_EQ(count(), QStringList{"E01|2026-12-01|2026-12-31|01|1|0"});
 }
 
+TEST_F(CancellationCountsTest, TheCountsComeInTheOrderOfTheReasonsTableNotOfTheirCodes)
+{
+    // Reasons added after the first ones, with codes that sort before and between them.
+    exec("INSERT INTO Canc01 (CnlNo, CnlName) VALUES ('00', '補登'), ('015', '遲到')");
+    exec("DELETE FROM Canc01 WHERE CnlNo = '01'");
+    exec("INSERT INTO Canc01 (CnlNo, CnlName) VALUES ('01', '忘記打卡')");  // now the last row
+    cancel("E01", "2026-12-14", {"01", "015", "00", "02"});
+    cancel("E01", "2026-12-15", {"00", "", "", ""});
+    EXPECT_EQ(count(), (QStringList{"E01|2026-12-01|2026-12-31|02|1|0", "E01|2026-12-01|2026-12-31|00|2|0",
+                                    "E01|2026-12-01|2026-12-31|015|1|0", "E01|2026-12-01|2026-12-31|01|1|0"}));
+}
+
 TEST_F(CancellationCountsTest, EachCountReplacesThePreviousContent)
 {
     exec("INSERT INTO View01 (EmpNo, CnlNo, CnlTimes, AddUpTimes) VALUES ('X', '01', 5, 9)");  // a report's rows

@@ -95,9 +95,11 @@ void PrintTo(const GapCase& c, std::ostream* os) { *os << c.name; }
 
 class PagedRowsGapTest : public PagedRowsTest, public ::testing::WithParamInterface<GapCase> {
 protected:
-    // The rowids of the source in rowid order, as the engine lists them.
-    std::vector<qint64> expectedRowids(const GapCase& c)
+    // Adds 2,000 punches and deletes the case's rows; the rowids of the source in rowid order.
+    std::vector<qint64> plantRows(const GapCase& c)
     {
+        addPunches(2000);
+        if (*c.removed) exec(c.removed);
         std::vector<qint64> rowids;
         for (const QVariantList& row : t.db().query(QStringLiteral("SELECT rowid FROM Atte01 %1 ORDER BY rowid").arg(c.where), c.params))
             rowids.push_back(row.first().toLongLong());
@@ -108,9 +110,7 @@ protected:
 TEST_P(PagedRowsGapTest, ReachesTheFirstAMiddleAndTheLastRowInAnyOrder)
 {
     const GapCase& c = GetParam();
-    addPunches(2000);
-    if (*c.removed) exec(c.removed);
-    const std::vector<qint64> expected = expectedRowids(c);
+    const std::vector<qint64> expected = plantRows(c);
     const int count = static_cast<int>(expected.size());
     ASSERT_GT(count, 3 * PagedRows::kPageSize);
 
@@ -139,6 +139,34 @@ TEST_P(PagedRowsGapTest, ReachesTheFirstAMiddleAndTheLastRowInAnyOrder)
     for (int position = 0; position < count; ++position) ASSERT_EQ(forwards.rowid(position), expected[position]) << position;
     EXPECT_EQ(rows.rowid(count), 0);
     EXPECT_EQ(rows.rowid(-1), 0);
+}
+
+TEST_P(PagedRowsGapTest, FindsTheRowsPositionBeforeItsPageIsRead)
+{
+    const GapCase& c = GetParam();
+    const std::vector<qint64> expected = plantRows(c);
+    const int count = static_cast<int>(expected.size());
+    const int page = PagedRows::kPageSize;
+
+    // The first and last rows of pages, a middle row, the last row: each asked of a fresh source,
+    // so that its position is counted, not found among rows already read.
+    for (const int position : {0, page - 1, page, count / 2, count - page - 1, count - 1}) {
+        PagedRows rows;
+        ASSERT_TRUE(rows.open(t.db(), "Atte01", c.where, c.params));
+        EXPECT_EQ(rows.positionOf(expected[position]), position) << "position " << position;
+    }
+
+    // Rowids that are no row of the source: before the first, after the last, deleted or filtered out.
+    std::vector<qint64> absent{expected.front() - 1, expected.back() + 1};
+    for (qint64 id = expected.front(), at = 0; id <= expected.back() && absent.size() < 4; ++id) {
+        if (id == expected[at]) ++at;
+        else absent.push_back(id);
+    }
+    for (const qint64 id : absent) {
+        PagedRows rows;
+        ASSERT_TRUE(rows.open(t.db(), "Atte01", c.where, c.params));
+        EXPECT_EQ(rows.positionOf(id), -1) << "rowid " << id;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
