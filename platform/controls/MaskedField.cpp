@@ -71,7 +71,7 @@ void MaskedField::noteEdit()
 
 void MaskedField::keyPressEvent(QKeyEvent* event)
 {
-    m_focusedByClick = false;  // focused by a click on its tab, and typed in before any press
+    m_focusedByClick = false;  // a key before any press: the click that gave the focus was on its tab
     emit KeyDown(event->key(), event->modifiers());
     const QString typed = event->text();
     const bool character = !typed.isEmpty() && typed.at(0).isPrint();

@@ -1,13 +1,12 @@
 // The boxes of the working windows that move on by themselves once they are full: a clerk who
 // fills one and presses Enter, as in every other box, moves once, never twice.
 #include "kit/RecordCommandBar.h"
+#include "platform/controls/TabControl.h"
 #include "services/Module1.h"
 #include "services/WorkingWindow.h"
 #include "support/CaseName.h"
 #include "support/ShellHarness.h"
 #include "support/Widgets.h"
-
-#include "platform/controls/TabControl.h"
 
 #include <QApplication>
 #include <QTest>
