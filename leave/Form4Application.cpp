@@ -367,7 +367,7 @@ bool Form4::Text3_KeyPress(int Index, QKeyEvent* event)
     const QString typed = event->text();
     if (!typed.isEmpty() && typed.at(0).isPrint() && field->maxLength() > 0
         && field->text().size() - field->selectedText().size() >= field->maxLength() - 1)
-        EnterToTab::sendTab(field);
+        EnterToTab::advance(field);
     return false;
 }
 

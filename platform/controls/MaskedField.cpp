@@ -71,6 +71,7 @@ void MaskedField::noteEdit()
 
 void MaskedField::keyPressEvent(QKeyEvent* event)
 {
+    m_focusedByClick = false;  // a key before any press: the click that gave the focus was on its tab
     emit KeyDown(event->key(), event->modifiers());
     const QString typed = event->text();
     const bool character = !typed.isEmpty() && typed.at(0).isPrint();
@@ -82,13 +83,19 @@ void MaskedField::keyPressEvent(QKeyEvent* event)
 void MaskedField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    // A masked line edit entered by Tab puts the cursor on the first blank: in a full field that
-    // is the end, where a typed digit goes nowhere. Selecting the entry lets it be typed over.
+    // Only Tab and Shift+Tab move a masked line edit's cursor; entered otherwise (a click on its
+    // tab, setFocus by code) the cursor stays where the last text set left it, often after the
+    // mask's last position, where every digit is refused without a word.
+    if (!hasSelectedText() && cursorPosition() > firstEmptyPosition()) setCursorPosition(firstEmptyPosition());
+    // Coming back from another window or a popup, the clerk goes on where they were.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    if (Value().isEmpty()) return;
+    // Entered by Tab the cursor sits on the first blank: in a full field that is the end, where a
+    // typed digit goes nowhere. Selecting the entry lets it be typed over, however it was entered.
     // A click does the same: digits typed from where the mouse happened to land would overwrite
     // the middle of the entry and make another valid date.
-    const Qt::FocusReason reason = event->reason();
-    if (Value().isEmpty()) return;
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) selectAll();
+    selectAll();
     // The press that gave the focus is delivered next and selects the entry then.
     m_focusedByClick = reason == Qt::MouseFocusReason;
 }

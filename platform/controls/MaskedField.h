@@ -9,8 +9,10 @@
 // - KeyDown(key, modifiers) fires before the field handles a key (Qt key codes: Enter is
 //   Qt::Key_Return or Qt::Key_Enter); KeyPress(character) for keys that type a character, also
 //   before; Typed(character) after the field has handled such a key.
-// - Entered by Tab, Shift+Tab, Enter-to-Tab or a click, a field holding characters selects them
-//   all, so the next character typed replaces the whole entry wherever the click landed.
+// - However it is entered (Tab, Shift+Tab, Enter-to-Tab, a click into it or on its tab, setFocus
+//   by code), a field holding characters selects them all, so the next character typed replaces
+//   the whole entry wherever a click landed, and an empty field types from its first position.
+//   Coming back from another window or a popup leaves the cursor and selection as they were.
 // - A click into a field that already has the focus places the cursor where it lands; beyond the
 //   last typed character it goes to the first empty position, so that what is typed next fills
 //   the field from there.

@@ -108,7 +108,6 @@ void RocDatePairs::PickerChanged(int k)
 
 void RocDatePairs::FieldLeft(int k)
 {
-    if (m_advancedTo == field(k)) m_advancedTo = nullptr;
     const bool rejected = m_variation == Variation::DateDialog ? *m_checkCode > 0 : *m_checkCode == k + base();
     if (!rejected) {
         if (MaskedField* f = field(k); f && RocDate::toDate(f->Value()).isValid()) emit FieldLeftWithDate(k);
@@ -129,9 +128,7 @@ void RocDatePairs::FieldLeft(int k)
 void RocDatePairs::FieldKeyDown(int k, int key)
 {
     if (rechecksEveryKey()) checkEntry(k);
-    const bool confirmsAdvance = m_advancedTo && m_advancedTo == field(k);
-    m_advancedTo = nullptr;
-    if (EnterToTab::isEnter(key) && !confirmsAdvance) EnterToTab::sendTab(field(k));
+    if (EnterToTab::isEnter(key)) EnterToTab::sendTab(field(k));
 }
 
 void RocDatePairs::FieldKeyPress(int k, QChar)
@@ -146,9 +143,7 @@ void RocDatePairs::FieldTyped(int k, QChar character)
     if (!rechecksEveryKey() || k != 0 || !character.isDigit()) return;
     MaskedField* f = field(k);
     if (!f || m_valueBeforeKey.size() >= RocDate::kDigits || f->Value().size() != RocDate::kDigits) return;
-    EnterToTab::tabNow(f);
-    m_advancedTo = qobject_cast<MaskedField*>(f->window()->focusWidget());
-    if (m_advancedTo == f) m_advancedTo = nullptr;
+    EnterToTab::advanceNow(f);
 }
 
 int RocDatePairs::firstRefusedPair(std::initializer_list<int> pairs) const

@@ -15,9 +15,10 @@
 //   returns to the field; Enter in a field sends a Tab (Enter-to-Tab).
 // - The pickers stand outside the Tab and Enter chain (F4 or Alt+Down in a field opens its
 //   calendar); a field entered by Tab selects its entry so that typing replaces it.
-// - In the calendar window, the digit that completes pair 0's seven digits moves on at once; an
-//   Enter typed next, in the field it moved to and before any other key, confirms that date and
-//   does not move on again, so "seven digits, Enter" lands where it does in the other fields.
+// - In the calendar and leave windows, the digit that completes pair 0's seven digits moves on
+//   at once, as a field filled to its length does (EnterToTab::advance): an Enter typed next, in
+//   the field it moved to and before any other key, confirms that date and does not move on
+//   again, so "seven digits, Enter" lands where it does in the other fields.
 // - AcceptDates() refuses a command (a save above all) while one of the pairs does not hold a
 //   date the window may use: it warns, puts the focus into that field and returns false.
 // - CheckCode is the window's own number (shared with its code check); pass its address.
@@ -107,6 +108,5 @@ private:
     int* m_checkCode;
     int m_guard = 0;
     std::map<int, Pair> m_pairs;
-    QString m_valueBeforeKey;           // pair 0's entry before the key being typed
-    QPointer<MaskedField> m_advancedTo;  // the field the calendar window's pair 0 just moved on to
+    QString m_valueBeforeKey;  // pair 0's entry before the key being typed
 };

@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -127,7 +128,9 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
     EXPECT_EQ(Label4(Label::ThisYearRestUsed)->text(), "0.6");
     EXPECT_EQ(Label4(Label::ThisYearRestRemaining)->text(), "2.2");
     EXPECT_EQ(Label4(Label::LastYearRestGranted)->text(), "0");  // an empty balance shows 0
-    QTest::keyClick(Text3(1), Qt::Key_Return);
+    // No deputy: Tab skips the box the full code moved on to (an Enter there would be taken as
+    // that move already made).
+    QTest::keyClick(Text3(1), Qt::Key_Tab);
     EXPECT_TRUE(focusComesTo(Text3(2)));
     // The full leave code moves on to the start date; the claim box comes last.
     QTest::keyClicks(Text3(2), "01");
@@ -186,6 +189,32 @@ TEST_F(Form4EntryTest, AnApplicationOverThreeDaysIsTypedFieldByFieldAndStoredWit
     ASSERT_EQ(days().size(), 3);
     ASSERT_TRUE(evaluator.ReevaluateDay(QDate(2026, 12, 14)).ok);
     EXPECT_EQ(shell.tdb.scalar(afternoon).toString(), "00");
+}
+
+TEST_F(Form4EntryTest, EveryBoxTypedWithEnterAfterItIsStoredAsTyped)
+{
+    open();
+    click(Command::AddNew);
+    // The clerk types each box and presses Enter after it, whether or not the box moved on by
+    // itself once full: each Enter moves once at most.
+    const std::pair<QWidget*, const char*> boxes[] = {
+        {Text3(0), "E0001"},      {Text3(1), "E0002"},    {Text3(2), "03"},         {TDBMask1(0), "1151214"},
+        {TDBTime1(0), "130000"}, {TDBMask1(1), "1151216"}, {TDBTime1(1), "120000"}, {Text3(4), "sick child at home"}};
+    for (const auto& [box, typed] : boxes) {
+        ASSERT_TRUE(focusComesTo(box)) << box->objectName().toStdString() << " awaited, focus in "
+                                       << form->focusWidget()->objectName().toStdString();
+        QTest::keyClicks(box, typed);
+        QApplication::processEvents();  // a full box moves on as soon as the key has gone in
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    }
+    ASSERT_TRUE(focusComesTo(Check2()));
+    QTest::keyClick(Check2(), Qt::Key_Space);
+    click(Command::Store);
+
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, RepEmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, "
+                             "HoliDesc, money FROM Holi03"),
+              QStringList{"E0001|E0002|03|2026-12-14|13:00:00|2026-12-16|12:00:00|sick child at home|1"});
 }
 
 TEST_F(Form4EntryTest, TheClashQuestionAnsweredNoWritesNothingAndYesSaves)

@@ -3,9 +3,11 @@
 #include "app/MDI.h"
 #include "kit/RecordCommandBar.h"
 #include "kit/RecordStatusBar.h"
+#include "masterdata/EmployeePage.h"
 #include "masterdata/Form1.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/MaskedField.h"
 #include "platform/controls/TabControl.h"
 #include "platform/controls/TimeField.h"
 #include "reports/Form7.h"
@@ -17,6 +19,7 @@
 #include "support/ShellHarness.h"
 #include "support/Widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,10 +29,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -317,6 +322,38 @@ TEST_F(Form1Test, EnterMovesOnInTheCodeListsOnly)
     QTest::keyClick(Widgets::child<QLineEdit>(form, "Text5", 0), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->focusWidget(), Widgets::child<QLineEdit>(form, "Text5", 0));
+}
+
+TEST_F(Form1Test, ADateTypedAfterAClickOnTheLeaveSubTabIsStored)
+{
+    open(Form1::kEmployeeTab);
+    form->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    auto* page = Widgets::child<EmployeePage>(form, "EmployeePage");
+    auto focusComesTo = [](QWidget* field) {
+        return QTest::qWaitFor([field] { return QApplication::focusWidget() == field; }, 2000);
+    };
+    click(Form1::kEmployeeTab, Command::AddNew);
+    for (const auto& [index, typed] : {std::pair{0, "E7"}, std::pair{1, "Wang"}}) {
+        QLineEdit* field = Widgets::child<QLineEdit>(page, "Text6", index);
+        ASSERT_TRUE(focusComesTo(field)) << index;
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // The clerk clicks the sub-tab: the caret comes into its empty first field, which takes the
+    // date typed there.
+    QTabBar* bar = Widgets::child<TabControl>(page, "SSTab2")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    MaskedField* firstPost = Widgets::child<MaskedField>(page, "TDBMask1", 3);
+    ASSERT_TRUE(focusComesTo(firstPost));
+    QTest::keyClicks(firstPost, "1100301");
+    EXPECT_EQ(firstPost->Text(), "110/03/01");
+    QTest::keyClick(firstPost, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([firstPost] { return QApplication::focusWidget() != firstPost; }, 2000));
+    click(Form1::kEmployeeTab, Command::Store);
+
+    EXPECT_TRUE(shell.dialogs.messages().empty());
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, EmpName, IniArrDate FROM Base06"), QStringList{"E7|Wang|2021-03-01"});
 }
 
 TEST_F(Form1Test, PrintOpensTheBasicReportsTab)

@@ -1,12 +1,18 @@
 #include "platform/controls/MaskedField.h"
+#include "platform/controls/EnterToTab.h"
+#include "platform/controls/TabControl.h"
 #include "platform/controls/TimeField.h"
+#include "support/CaseName.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -181,5 +187,131 @@ TEST(TimeField, SetsAndEmptiesByCode)
     EXPECT_TRUE(field.isNull());
     EXPECT_FALSE(field.hasEntry());
 }
+
+// A date field on the second tab of a tab control, between a field before it (with Enter-to-Tab)
+// and one after it, and a field on the first tab. The tab strip stands outside the Tab chain, so
+// that the field before leads straight into the date, which is also its tab's first field.
+class DateFieldWayIn : public ::testing::Test {
+public:  // the cases' steps reach the widgets
+
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before = new QLineEdit(&window));
+        EnterToTab::install(before);
+        layout->addWidget(tabs = new TabControl(&window));
+        tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+        auto* first = new QWidget;
+        (new QVBoxLayout(first))->addWidget(elsewhere = new QLineEdit(first));
+        auto* second = new QWidget;
+        auto* secondLayout = new QVBoxLayout(second);
+        secondLayout->addWidget(field = new MaskedField(second));
+        secondLayout->addWidget(after = new QLineEdit(second));
+        field->setFixedWidth(120);
+        tabs->addTab(first, QStringLiteral("一般"));
+        tabs->addTab(second, QStringLiteral("請假"));
+        window.resize(400, 200);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    bool focusComesTo(QWidget* widget)
+    {
+        return QTest::qWaitFor([&] { return QApplication::focusWidget() == widget; }, 2000);
+    }
+    void clickTab(int tab)
+    {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+    // Shows the field's tab with the focus outside it and clicks into it.
+    void clickField(double across)
+    {
+        tabs->setTab(1);
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(int(across * (field->width() - 1)), field->height() / 2));
+    }
+
+    QWidget window;
+    QLineEdit* before = nullptr;
+    TabControl* tabs = nullptr;
+    QLineEdit* elsewhere = nullptr;
+    MaskedField* field = nullptr;
+    QLineEdit* after = nullptr;
+};
+
+struct WayIn {
+    const char* name;
+    std::function<void(DateFieldWayIn&)> enter;  // from a field on the other tab
+};
+
+const WayIn kWaysIn[] = {
+    {"ClickOnItsTab", [](DateFieldWayIn& t) { t.clickTab(1); }},
+    {"ClickAtItsStart", [](DateFieldWayIn& t) { t.clickField(0.0); }},
+    {"ClickInItsMiddle", [](DateFieldWayIn& t) { t.clickField(0.5); }},
+    {"ClickAtItsEnd", [](DateFieldWayIn& t) { t.clickField(1.0); }},
+    {"Tab",
+     [](DateFieldWayIn& t) {
+         t.tabs->setTab(1);
+         t.before->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(t.before, Qt::Key_Tab);
+     }},
+    {"ShiftTab",
+     [](DateFieldWayIn& t) {
+         t.tabs->setTab(1);
+         t.after->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(t.after, Qt::Key_Backtab);
+     }},
+    {"EnterInTheFieldBefore",
+     [](DateFieldWayIn& t) {
+         t.tabs->setTab(1);
+         t.before->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(t.before, Qt::Key_Return);
+     }},
+    // A jump that selects the tab while the focus is on the tab going away.
+    {"JumpToItsTab", [](DateFieldWayIn& t) { t.tabs->setTab(1); }},
+    {"SetFocusByCode",
+     [](DateFieldWayIn& t) {
+         t.tabs->setTab(1);
+         t.before->setFocus(Qt::OtherFocusReason);
+         t.field->setFocus();
+     }},
+};
+
+struct WayInCase {
+    std::string name;
+    const char* heldBefore;  // "" for a field emptied as a new record empties it
+    std::function<void(DateFieldWayIn&)> enter;
+};
+
+std::vector<WayInCase> waysIn()
+{
+    std::vector<WayInCase> cases;
+    for (const char* held : {"", "1151214"})
+        for (const WayIn& way : kWaysIn)
+            cases.push_back(WayInCase{std::string(way.name) + (*held ? "_Filled" : "_Empty"), held, way.enter});
+    return cases;
+}
+
+void PrintTo(const WayInCase& c, std::ostream* os) { *os << c.name; }
+
+class DateFieldEntered : public DateFieldWayIn, public ::testing::WithParamInterface<WayInCase> {};
+
+TEST_P(DateFieldEntered, TakesTheSevenDigitsTypedNextAsTheDate)
+{
+    // The field showed a date before and was emptied or given another, which leaves the cursor
+    // after the last position, as setting a text does.
+    field->setValue("1151201");
+    field->setValue(QString::fromLatin1(GetParam().heldBefore));
+    tabs->setTab(0);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(focusComesTo(elsewhere));
+    GetParam().enter(*this);
+    ASSERT_TRUE(focusComesTo(field));
+    QTest::keyClicks(field, "1100301");
+    EXPECT_EQ(field->Text(), "110/03/01");
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysIn, DateFieldEntered, ::testing::ValuesIn(waysIn()), CaseName());
 
 }  // namespace
