@@ -9,6 +9,7 @@
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/TabControl.h"
 #include "platform/values/RocDate.h"
@@ -40,9 +41,8 @@ QWidget* Form5::buildBatchTab()
         Text8[i]->setMaxLength(3);
         Text8[i]->setFixedWidth(40);
         const int slot = i + 1;
-        QLabel* reason = Label40[batchReasonLabel(slot)] = new QLabel(Batch);
-        reason->setObjectName(QStringLiteral("Label40_%1").arg(batchReasonLabel(slot)));
-        reason->setMinimumWidth(84);
+        QLabel* reason = Label40[batchReasonLabel(slot)] =
+            FormBuilder::wrappingValueLabel(Batch, QStringLiteral("Label40_%1").arg(batchReasonLabel(slot)), 84);
         Batch->addRow(QString::fromUtf16(kSlotCaptions[i]), {Text8[i], addSearch(batchReasonSearch(slot), Batch), reason});
         // A slot left empty is written empty and excuses nothing: only a code that names no
         // reason is warned of, when Enter leaves the field.

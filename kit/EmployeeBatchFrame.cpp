@@ -4,6 +4,7 @@
 #include "kit/EmployeePickerLists.h"
 #include "kit/RecordStatusBar.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/TabControl.h"
 
 #include <QGridLayout>
@@ -110,11 +111,9 @@ void EmployeeBatchFrame::addRow(const QString& caption, std::initializer_list<QW
     row->setSpacing(3);
     for (QWidget* widget : widgets) {
         widget->setParent(this);
-        // A name shown beside a code keeps the width the window gave it: a long one is clipped at
-        // its half of the line instead of pushing the other half over.
-        if (qobject_cast<QLabel*>(widget) && widget->minimumWidth() > 0 && widget != Label16)
-            widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
-        row->addWidget(widget);
+        // A name beside a code takes the rest of its half and wraps there, never pushing the
+        // other half over.
+        row->addWidget(widget, FormBuilder::takesTheRestOfItsLine(widget) ? 1 : 0);
         m_rowWidgets.append(widget);
     }
     row->addStretch();

@@ -48,7 +48,8 @@ public:
     QLabel* Label16 = nullptr;    // the time of the last confirmed run
 
     // One row of the fields: the caption, then the widgets left to right. The rows fill the lines
-    // under the lists two at a time, left half first.
+    // under the lists two at a time, left half first; a wrapping value label (FormBuilder) takes
+    // the rest of its half.
     void addRow(const QString& caption, std::initializer_list<QWidget*> widgets);
     // The next row begins a line of its own, so that rows that belong together share a line.
     void startLine();

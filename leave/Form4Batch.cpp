@@ -57,9 +57,7 @@ QWidget* Form4::buildBatchTab()
     Text8[1] = FormBuilder::lineEdit(batch, QStringLiteral("Text8_1"), 0, 50);
     Text8[1]->setReadOnly(true);
     Text8[1]->setFocusPolicy(Qt::NoFocus);
-    Label40 = new QLabel(batch);
-    Label40->setObjectName(QStringLiteral("Label40"));
-    Label40->setMinimumWidth(70);
+    Label40 = FormBuilder::wrappingValueLabel(batch, QStringLiteral("Label40"), 70);
     addDatePair(2, batch);
     TDBTime1[2] = newTimeField(batch, 2);
     TDBTime1[3] = newTimeField(batch, 3);

@@ -75,33 +75,43 @@ QWidget* Form4::buildApplicationTab()
         TDBTime1[k] = newTimeField(frame, k);
         data->bind(TDBTime1[k], QString::fromLatin1(k == 0 ? "HoliBegTime" : "HoliEndTime"));
     }
-    const std::pair<Label4Index, const char*> shown[] = {{ApplicationNo, "BusNo"}, {Account, "Account"}};
-    for (const auto& [index, column] : shown) data->bindDisplay(addLabel4(index, frame, 0), QString::fromLatin1(column));
+    data->bindDisplay(addLabel4(ApplicationNo, frame, 0), QStringLiteral("BusNo"));
     data->bindDisplay(addLabel4(EntryDate, frame, 0), QStringLiteral("TransDate"), &Form4::entryDateText);
     data->bindDisplay(addLabel4(EntryType, frame, 0), QStringLiteral("TransType"), &Form4::entryTypeText);
     Label4(ApplicationNo)->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("202612140001")) + 8);
-    Label4(Account)->setMinimumWidth(80);
     Label4(EntryType)->setIndent(10);  // apart from the date and time before it
-    for (Label4Index name : kEntryNameLabels) addLabel4(name, frame, 86);
-    Label4(Title)->setMinimumWidth(70);
-    Label4(Unit)->setMinimumWidth(70);
+    // A name may run longer than its half of the line (a unit's thirty characters): it wraps there.
+    for (Label4Index name : kEntryNameLabels) addWrappingLabel4(name, frame);
+    addWrappingLabel4(Account, frame);
+    data->bindDisplay(Label4(Account), QStringLiteral("Account"));
 
+    // The names stand in their own room, the captions of both halves of a line aligned: the two
+    // longest, the title and the unit, each across a line of its own, the others two to a line.
+    // The dates and the remark run across the line too.
     auto* form = new QGridLayout(frame);
     form->setContentsMargins(6, 0, 6, 2);
     form->setVerticalSpacing(1);
-    auto row = [form](int r, const QString& text, std::initializer_list<QWidget*> widgets) { addFieldRow(form, r, text, widgets); };
-    row(0, QStringLiteral("假單單號："), {Label4(ApplicationNo), caption(QStringLiteral("登錄人員："), frame), Label4(Account)});
-    row(1, QStringLiteral("員工代碼："), {Text3[0], addSearchButton(2, QStringLiteral("員工代碼查詢"), frame), Label4(EmployeeName),
-                                          caption(QStringLiteral("代  理  人 :"), frame), Text3[1],
-                                          addSearchButton(3, QStringLiteral("員工代碼查詢"), frame), Label4(DeputyName)});
-    row(2, QStringLiteral("職　　稱："), {Label4(Title), caption(QStringLiteral("班　　別："), frame), Label4(ClassName),
-                                          caption(QStringLiteral("部　　門："), frame), Label4(Unit),
-                                          caption(QStringLiteral("聘雇類別："), frame), Label4(WorkType)});
-    row(3, QStringLiteral("假別代碼："), {Text3[2], addSearchButton(4, QStringLiteral("假別代碼查詢"), frame), Label4(LeaveTypeName),
-                                          caption(QStringLiteral("請領："), frame), Check2, Label4(EntryDate), Label4(EntryType)});
-    row(4, QStringLiteral("請假日期：自"), {TDBMask1[0], TDBDate1[0], TDBTime1[0], caption(QStringLiteral("至"), frame),
-                                            TDBMask1[1], TDBDate1[1], TDBTime1[1], Text3[3]});
-    row(5, QStringLiteral("請假說明："), {Text3[4]});
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
+    const auto pair = [form](int r, const QString& left, std::initializer_list<QWidget*> leftWidgets, const QString& right,
+                             std::initializer_list<QWidget*> rightWidgets) {
+        addFieldRow(form, r, left, leftWidgets);
+        addFieldRow(form, r, right, rightWidgets, 2);
+    };
+    const auto across = [form](int r, const QString& caption, std::initializer_list<QWidget*> widgets) {
+        addFieldRow(form, r, caption, widgets, 0, 3);
+    };
+    pair(0, QStringLiteral("假單單號："), {Label4(ApplicationNo)}, QStringLiteral("登錄人員："), {Label4(Account)});
+    pair(1, QStringLiteral("員工代碼："), {Text3[0], addSearchButton(2, QStringLiteral("員工代碼查詢"), frame), Label4(EmployeeName)},
+         QStringLiteral("代  理  人 :"), {Text3[1], addSearchButton(3, QStringLiteral("員工代碼查詢"), frame), Label4(DeputyName)});
+    across(2, QStringLiteral("職　　稱："), {Label4(Title)});
+    across(3, QStringLiteral("部　　門："), {Label4(Unit)});
+    pair(4, QStringLiteral("班　　別："), {Label4(ClassName)}, QStringLiteral("聘雇類別："), {Label4(WorkType)});
+    pair(5, QStringLiteral("假別代碼："), {Text3[2], addSearchButton(4, QStringLiteral("假別代碼查詢"), frame), Label4(LeaveTypeName)},
+         QStringLiteral("請領："), {Check2, Label4(EntryDate), Label4(EntryType)});
+    across(6, QStringLiteral("請假日期：自"), {TDBMask1[0], TDBDate1[0], TDBTime1[0], caption(QStringLiteral("至"), frame),
+                                             TDBMask1[1], TDBDate1[1], TDBTime1[1], Text3[3]});
+    across(7, QStringLiteral("請假說明："), {Text3[4]});
 
     Frame2 = new QGroupBox(QStringLiteral("假單明細："), page);
     Frame2->setObjectName(QStringLiteral("Frame2_0"));
@@ -129,16 +139,20 @@ QWidget* Form4::buildApplicationTab()
     auto* side = new QVBoxLayout;
     side->addWidget(buildBalanceTable(page));
     side->addStretch();
-    CmdHD = new QPushButton(QStringLiteral("假單明細查詢"), page);
-    CmdHD->setObjectName(QStringLiteral("CmdHD"));
-    CmdHD->setFocusPolicy(Qt::ClickFocus);
-    connect(CmdHD, &QPushButton::clicked, this, &Form4::CmdHD_Click);
-    side->addWidget(CmdHD);
 
     RecordCommandBar* bar = addCommandBar(tab, page, 1);
     QToolButton* back = bar->CtrlCmd(RecordCommand::kBackToExceptions);
     back->setToolTip(QStringLiteral("回異常處理"));
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    // The day grid's query stands at the end of the command line, leaving the height beside the
+    // grid to the balances and the frame's height to the longest names.
+    CmdHD = new QPushButton(QStringLiteral("假單明細查詢"), page);
+    CmdHD->setObjectName(QStringLiteral("CmdHD"));
+    CmdHD->setFocusPolicy(Qt::ClickFocus);
+    connect(CmdHD, &QPushButton::clicked, this, &Form4::CmdHD_Click);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(bar, 1);
+    commands->addWidget(CmdHD);
 
     // The day grid takes the width beside the balances, so its columns show without scrolling.
     auto* bottom = new QHBoxLayout;
@@ -149,7 +163,7 @@ QWidget* Form4::buildApplicationTab()
     layout->setSpacing(2);
     layout->addWidget(frame);
     layout->addLayout(bottom, 1);
-    layout->addWidget(bar);
+    layout->addLayout(commands);
     wireApplicationFields();
     return page;
 }
@@ -170,9 +184,13 @@ QWidget* Form4::buildBalanceTable(QWidget* parent)
         table->addWidget(caption(kinds[r], box), r + 2, 0);
         for (int c = 0; c < 3; ++c) {
             QLabel* amount = addLabel4(kBalanceLabels[r * 3 + c], box);
-            amount->setFixedWidth(28);
             amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             amount->setFrameShape(QFrame::StyledPanel);
+            // The amounts of two-digit days line up in columns of one width; a wider amount widens
+            // its column, taking the width from the day grid beside the table.
+            amount->setText(QStringLiteral("99.7"));
+            amount->setMinimumWidth(amount->sizeHint().width());
+            amount->clear();
             table->addWidget(amount, r + 2, c + 1);
         }
     }

@@ -1,5 +1,7 @@
 #include "platform/controls/DatePicker.h"
 
+#include "platform/controls/PopupPlacement.h"
+
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QFrame>
@@ -64,8 +66,7 @@ void DatePicker::showCalendar()
 {
     if (!isEnabled()) return;
     m_calendar->setSelectedDate(m_value.isValid() ? m_value : QDate::currentDate());
-    m_popup->adjustSize();
-    m_popup->move(mapToGlobal(QPoint(width() - m_popup->width(), height())));
+    PopupPlacement::place(m_popup, this);
     m_popup->show();
     m_calendar->setFocus();
 }

@@ -31,4 +31,17 @@ QLabel* valueLabel(QWidget* parent, const QString& name, int minWidth)
     return label;
 }
 
+QLabel* wrappingValueLabel(QWidget* parent, const QString& name, int minWidth)
+{
+    QLabel* label = valueLabel(parent, name, minWidth);
+    // Its width is the line's to give; its height follows from the lines that width makes.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
+    label->setWordWrap(true);
+    return label;
+}
+
+bool takesTheRestOfItsLine(const QWidget* widget) { return widget->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored; }
+
 }  // namespace FormBuilder

@@ -16,5 +16,12 @@ QLabel* plainCaption(const QString& text, QWidget* parent);
 QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0, int width = 0);
 // A label that shows a value (a name found for a code), named, at least `minWidth` wide when above 0.
 QLabel* valueLabel(QWidget* parent, const QString& name, int minWidth = 0);
+// A label for a value that may be longer than the room beside it (a unit's name runs to thirty
+// characters): it takes the width its line leaves it, at least `minWidth`, and wraps onto as many
+// lines as the value needs, never reaching into what stands next to it.
+QLabel* wrappingValueLabel(QWidget* parent, const QString& name, int minWidth = 0);
+// Whether `widget` takes the width its line leaves it (a wrapping value label): a line gives it
+// the room its other widgets do not need.
+bool takesTheRestOfItsLine(const QWidget* widget);
 
 }  // namespace FormBuilder

@@ -46,7 +46,9 @@ struct KeyboardCase {
     int toolbarButton;
     int tab;
     std::function<BatchTab(QWidget*)> probe;
-    QStringList typed;  // typed into each field but the last before its Enter
+    QStringList typed;   // typed into each field but the last before its Enter
+    QStringList filled;  // every field filled in, each code naming an entry
+    int namesShown;      // the names of those codes the tab shows beside them
 };
 
 const KeyboardCase kCases[] = {
@@ -55,7 +57,9 @@ const KeyboardCase kCases[] = {
          const Form4Widgets f{windowAs<Form4>(w)};
          return BatchTab{f.Batch(), {f.Text8(0), f.TDBMask1(2), f.TDBTime1(2), f.TDBTime1(3)}, {f.CmdBat(0), f.CmdBat(1)}, f.SSTab1()};
      },
-     {"09", "1151214", ""}},
+     {"09", "1151214", ""},
+     {"09", "1151214", "0800", "1700"},
+     1},
     {"Cancellation", 5, Form5::kBatchTab,
      [](QWidget* w) {
          auto* f = windowAs<Form5>(w);
@@ -66,7 +70,9 @@ const KeyboardCase kCases[] = {
                          {Widgets::child<QPushButton>(f, "CmdBat", 0), Widgets::child<QPushButton>(f, "CmdBat", 1)},
                          Widgets::child<TabControl>(f, "SSTab1")};
      },
-     {"1151214", "01", "", "02"}},
+     {"1151214", "01", "", "02"},
+     {"1151214", "01", "02", "02", "01"},
+     4},
     {"Overtime", 6, Form6::kBatchTab,
      [](QWidget* w) {
          auto* f = windowAs<Form6>(w);
@@ -76,7 +82,9 @@ const KeyboardCase kCases[] = {
                          {Widgets::child<QPushButton>(f, "CmdBat", 0), Widgets::child<QPushButton>(f, "CmdBat", 1)},
                          Widgets::child<TabControl>(f, "SSTab1")};
      },
-     {"1151214", "1800", "2000"}},
+     {"1151214", "1800", "2000"},
+     {"1151214", "1800", "2000", "2"},
+     0},
 };
 
 void PrintTo(const KeyboardCase& c, std::ostream* out) { *out << c.name; }
@@ -154,17 +162,24 @@ TEST_P(BatchKeyboard, EnterMovesFromFieldToField)
     EXPECT_TRUE(shell.dialogs.shown.empty());
 }
 
-// With the fields filled in and the names of their codes shown, the lists, the move buttons, the
-// captions and the fields each keep their own place inside the frame.
+// With the fields filled in and the names of their codes shown at the longest their columns hold,
+// the lists, the move buttons, the captions, the fields and the names each keep their own place
+// inside the frame and show whole.
 TEST_P(BatchKeyboard, NothingOnTheBatchTabCoversAnything)
 {
-    const QStringList& typed = GetParam().typed;
-    for (qsizetype i = 0; i < typed.size(); ++i) {
+    ASSERT_TRUE(shell.tdb.exec("UPDATE Holi01 SET HoliType = ?", {longestText(10)}));  // HoliType: text(10)
+    ASSERT_TRUE(shell.tdb.exec("UPDATE Canc01 SET CnlName = ?", {longestText(14)}));   // CnlName: text(14)
+    const QStringList& filled = GetParam().filled;
+    ASSERT_EQ(filled.size(), tab.fields.size());
+    for (qsizetype i = 0; i < filled.size(); ++i) {
         tab.fields[i]->setFocus(Qt::OtherFocusReason);
-        QTest::keyClicks(tab.fields[i], typed[i]);
+        QTest::keyClicks(tab.fields[i], filled[i]);
     }
     tab.frame->Label16->setText(QStringLiteral("2026/12/14 18:30:00"));  // the stamp of a confirmed run
     QApplication::processEvents();  // the layouts take the new texts' sizes
+    int namesShown = 0;
+    for (QLabel* label : tab.frame->findChildren<QLabel*>()) namesShown += label->text().startsWith(longestText(10));
+    EXPECT_EQ(namesShown, GetParam().namesShown);
     EXPECT_EQ(overlappingChildren(tab.frame), QStringList());
     EXPECT_EQ(overlappingChildren(tab.frame->parentWidget()), QStringList());  // the frame and the batch buttons
     EXPECT_EQ(cutShortTexts(tab.frame->parentWidget()), QStringList());

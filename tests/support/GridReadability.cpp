@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QHeaderView>
 #include <QDir>
 #include <QScrollBar>
@@ -43,16 +45,43 @@ QStringList cutShortCellsOfWindow(QWidget* window)
     return cut;
 }
 
+namespace {
+bool textCutShort(const QLabel* label)
+{
+    if (label->wordWrap()) return label->height() < label->heightForWidth(label->width());
+    // Across, the room the label asks for its text; down, the glyphs' own height within its frame.
+    return label->width() < label->sizeHint().width()
+        || label->contentsRect().height() < label->fontMetrics().boundingRect(label->text()).height();
+}
+
+bool textCutShort(const QLineEdit* field)
+{
+    // As the field lays its text out: inside its frame, its text margins and two pixels each side.
+    const QMargins margins = field->textMargins();
+    const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
+    const int room = field->width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
+    return field->fontMetrics().horizontalAdvance(field->displayText()) > room;
+}
+}  // namespace
+
 QStringList cutShortTexts(QWidget* page)
 {
     QStringList cut;
     for (QLabel* label : page->findChildren<QLabel*>())
-        if (label->isVisible() && label->width() < label->sizeHint().width()) cut.append(label->text());
+        if (label->isVisible() && !label->text().isEmpty() && textCutShort(label)) cut.append(label->text());
+    for (QLineEdit* field : page->findChildren<QLineEdit*>())
+        if (field->isVisible() && textCutShort(field)) cut.append(field->displayText());
     for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
         if (button->isVisible() && !button->text().isEmpty()
             && button->width() <= button->fontMetrics().horizontalAdvance(button->text()))
             cut.append(button->text());
     return cut;
+}
+
+QString longestText(int length)
+{
+    // The ideographs are the widest characters the windows show: each a full em.
+    return QString(length, QChar(0x9F98));
 }
 
 namespace {

@@ -10,9 +10,13 @@ class QWidget;
 QStringList cutShortCells(Grid* grid);
 // Every shown grid of a window, each with its cut-short cells, prefixed with the grid's name.
 QStringList cutShortCellsOfWindow(class QWidget* window);
-// The shown labels narrower than their text and the captioned buttons narrower than their caption
-// (picture buttons carry no text), each by its text.
+// The shown labels narrower or lower than their text (a word-wrapped label: lower than its lines
+// at its width), the text fields narrower than their text and the captioned buttons narrower than
+// their caption (picture buttons carry no text), each by its text.
 QStringList cutShortTexts(QWidget* page);
+// A text of `length` characters as wide as any a column of that length holds: a label or field
+// that shows it whole shows every value of the column whole.
+QString longestText(int length);
 // The shown child widgets of `parent` that cover one another or reach past its edges, each as
 // "name / name" or "name: past the edge", by object name (class name when it has none).
 QStringList overlappingChildren(QWidget* parent);
