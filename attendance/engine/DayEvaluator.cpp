@@ -75,11 +75,11 @@ struct WorkRow {
 
 }  // namespace
 
-DayEvaluator::DayEvaluator(Database& db) : m_db(db) {}
+DayEvaluator::DayEvaluator(Database& db, Transaction::InCaller inCaller) : m_db(db), m_inCaller(inCaller) {}
 
 EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationProgress& progress)
 {
-    return RunInTransaction<EvaluationOutcome>(m_db, [&]() -> EvaluationOutcome {
+    return RunInTransaction<EvaluationOutcome>(m_db, m_inCaller, [&]() -> EvaluationOutcome {
         // Everything is evaluated before the first write, so that any failure leaves no row behind.
         const Evaluated scheduled = evaluateScheduled(m_db, day);
         if (!scheduled) return failed(scheduled.message);
@@ -118,7 +118,7 @@ EvaluationOutcome DayEvaluator::EvaluateDay(const QDate& day, const EvaluationPr
 
 EvaluationOutcome DayEvaluator::ReevaluateDay(const QDate& day)
 {
-    return RunInTransaction<EvaluationOutcome>(m_db, [&]() -> EvaluationOutcome {
+    return RunInTransaction<EvaluationOutcome>(m_db, m_inCaller, [&]() -> EvaluationOutcome {
         const QVariant useDate = SqlValue::fromDate(day);
         const auto timeSlots = DayInputs::ReadTimeSlots(m_db);
         if (!timeSlots) return failed(timeSlots.message);

@@ -18,7 +18,8 @@ using EvaluationProgress = std::function<void(int done, int total)>;  // may be 
 
 class DayEvaluator {
 public:
-    explicit DayEvaluator(Database& db);
+    // `inCaller` is how both commands stand in a transaction the caller holds open (see Transaction).
+    explicit DayEvaluator(Database& db, Transaction::InCaller inCaller = Transaction::NestsInCaller);
 
     // Import mode: evaluates every employee scheduled on `day` from the punches staged in AtteTemp,
     // writing AtteTemp1, Atte02, Atte03 and View02. AtteTemp1 is expected empty (the import
@@ -30,9 +31,9 @@ public:
     // leave and cancellations; never reads punches again.
     EvaluationOutcome ReevaluateDay(const QDate& day);
 
-    // Both run inside the caller's transaction when there is one (and then leave the rollback of a
-    // failure to the caller), otherwise in a transaction of their own.
+    // Both run in a transaction of their own, or inside the caller's when there is one.
 
 private:
     Database& m_db;
+    Transaction::InCaller m_inCaller;
 };

@@ -98,7 +98,8 @@ QString PunchImportOutcome::SuccessMessage() const
 
 PunchImport::PunchImport(Database& db)
     : PunchImport(db, [&db](const QDate& day, const EvaluationProgress& progress) {
-          return DayEvaluator(db).EvaluateDay(day, progress);
+          // A failed evaluation fails the import, which undoes everything it wrote.
+          return DayEvaluator(db, Transaction::JoinsCaller).EvaluateDay(day, progress);
       })
 {
 }

@@ -22,6 +22,8 @@ void setError(QString* target, const QString& text)
     if (target) *target = text;
 }
 
+const QString kFailedWorkText = QStringLiteral("交易中有一項工作失敗,資料未存檔。");
+
 QString readOnlyUri(const QString& absolutePath)
 {
     QUrl url = QUrl::fromLocalFile(absolutePath);
@@ -217,6 +219,7 @@ bool Database::begin(QString* error)
         return false;
     }
     m_inTransaction = true;
+    m_failedLevel = -1;
     return true;
 }
 
@@ -227,6 +230,11 @@ void Database::finishPrepared()
 
 bool Database::commit(QString* error)
 {
+    if (m_failedLevel == 0) {
+        setError(error, kFailedWorkText);
+        rollback();
+        return false;
+    }
     finishPrepared();
     if (!m_db.commit()) {
         setError(error, SqlError::describe(m_db.lastError()));
@@ -243,6 +251,7 @@ bool Database::rollback()
     const bool ok = m_db.rollback();
     m_inTransaction = false;
     m_savepoints = 0;
+    m_failedLevel = -1;
     return ok;
 }
 
@@ -250,10 +259,16 @@ namespace {
 QString savepointName(int level) { return QStringLiteral("nested_%1").arg(level); }
 }  // namespace
 
-Transaction::Transaction(Database& db) : m_db(db)
+Transaction::Transaction(Database& db, InCaller inCaller) : m_db(db)
 {
     if (!m_db.inTransaction()) {
         m_started = m_db.begin(&m_error);
+        return;
+    }
+    if (inCaller == JoinsCaller) {
+        m_level = m_db.m_savepoints;
+        m_joined = true;
+        m_started = true;
         return;
     }
     m_level = m_db.m_savepoints + 1;
@@ -277,10 +292,21 @@ bool Transaction::stillOpen() const
     return m_db.inTransaction() && (m_level == 0 || m_db.m_savepoints >= m_level);
 }
 
+// Whether the work this guard would keep holds the writes of a joined command that failed.
+bool Transaction::holdsFailedWork() const
+{
+    return m_db.m_failedLevel >= 0 && m_db.m_failedLevel >= m_level;
+}
+
 void Transaction::undo()
 {
     m_done = true;
     if (!stillOpen()) return;
+    if (m_joined) {
+        // The caller undoes its level on this failure; until it does, nothing may commit it.
+        if (m_db.m_failedLevel < 0 || m_db.m_failedLevel > m_level) m_db.m_failedLevel = m_level;
+        return;
+    }
     if (m_level == 0) {
         m_db.rollback();
         return;
@@ -289,6 +315,7 @@ void Transaction::undo()
     m_db.execute(QStringLiteral("ROLLBACK TO ") + savepointName(m_level));
     m_db.execute(QStringLiteral("RELEASE ") + savepointName(m_level));
     m_db.m_savepoints = m_level - 1;
+    if (holdsFailedWork()) m_db.m_failedLevel = -1;
 }
 
 bool Transaction::commit()
@@ -298,6 +325,15 @@ bool Transaction::commit()
         m_done = true;
         m_error = QStringLiteral("交易已經結束,資料未存檔。");
         return false;
+    }
+    if (holdsFailedWork()) {
+        m_error = kFailedWorkText;
+        undo();
+        return false;
+    }
+    if (m_joined) {
+        m_done = true;
+        return true;
     }
     if (m_level == 0) {
         m_done = m_db.commit(&m_error);

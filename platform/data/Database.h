@@ -47,7 +47,8 @@ public:
     // A prepared statement kept for the life of the connection, for statements run many times.
     QSqlQuery& prepared(const QString& sql);
 
-    // The outermost transaction; a Transaction guard nests inside it.
+    // The outermost transaction; a Transaction guard nests inside it or joins it. A commit fails
+    // and rolls back when a joined command failed inside the transaction.
     bool begin(QString* error = nullptr);
     bool commit(QString* error = nullptr);
     bool rollback();
@@ -64,18 +65,31 @@ private:
     QSqlDatabase m_db;
     bool m_inTransaction = false;
     int m_savepoints = 0;  // savepoints open inside the transaction, innermost last
+    int m_failedLevel = -1;  // the outermost level holding the writes of a failed joined command
     bool m_registered = false;  // the named Qt connection exists
     std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
 };
 
 // Begins a transaction on construction; rolls back on destruction unless committed.
-// Inside a transaction already open it is a savepoint instead: committing it keeps its work for
-// the enclosing transaction to commit or undo, and a failure undoes only its own work, leaving
-// the enclosing transaction open for its owner to decide. Guards end in the reverse order of
-// their start, as scopes do.
+// Inside a transaction already open, the caller's, the guard says at its call how it stands in it:
+// - NestsInCaller (the default), for a caller that may go on after the command fails: a savepoint.
+//   Committing it keeps its work for the enclosing transaction to commit or undo, and a failure
+//   undoes only its own work, leaving the enclosing transaction open for its owner to decide.
+// - JoinsCaller, for a caller that fails when the command fails and so undoes everything: the work
+//   is written straight into the caller's transaction. Inside a savepoint SQLite keeps a copy of
+//   every page changed, for a rollback to it, and each statement walks that copy as it ends, so
+//   a long command pays more for every statement (in a day's evaluation, one instruction in
+//   seven) for a rollback its caller never needs. Committing a joined guard keeps its work as it
+//   is; a failed one leaves its writes in place and marks the caller's work as failed, so that
+//   should the caller still commit, that commit fails and undoes it all: a failed command is
+//   never kept.
+// Without a transaction open both begin one. Guards end in the reverse order of their start, as
+// scopes do.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    enum InCaller { NestsInCaller, JoinsCaller };
+
+    explicit Transaction(Database& db, InCaller inCaller = NestsInCaller);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -86,9 +100,11 @@ public:
 private:
     void undo();
     bool stillOpen() const;
+    bool holdsFailedWork() const;
 
     Database& m_db;
     int m_level = 0;  // 0 the outermost transaction, n the n-th savepoint inside it
+    bool m_joined = false;  // writes into level m_level without a savepoint of its own
     bool m_started = false;
     bool m_done = false;
     QString m_error;

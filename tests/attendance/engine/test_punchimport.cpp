@@ -56,7 +56,7 @@ protected:
     {
         questions = 0;
         progress.clear();
-        PunchImport import(db.db(), evaluation);
+        PunchImport import = evaluation ? PunchImport(db.db(), evaluation) : PunchImport(db.db());
         return import.Run(
             path,
             [&] {
@@ -237,7 +237,7 @@ protected:
     void SetUp() override
     {
         PunchImportTest::SetUp();
-        evaluation = [this](const QDate& day, const EvaluationProgress& p) { return DayEvaluator(db.db()).EvaluateDay(day, p); };
+        evaluation = nullptr;  // the import's own
         for (const char* empNo : {"11111", "22222"}) {
             ASSERT_TRUE(db.exec("INSERT INTO Base06 (EmpNo, EmpName, ArriveDate) VALUES (?, '員工', '2020-01-01')", {empNo}));
             ASSERT_TRUE(db.exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES (?, '2026-12-14', '1')", {empNo}));
@@ -427,23 +427,46 @@ TEST_F(PunchImportTest, AMissingFileFails)
     EXPECT_EQ(everything(), before);
 }
 
-TEST_F(PunchImportTest, AFailureAfterWritingBeganRollsEverythingBack)
+TEST_F(PunchImportEvaluatedTest, AFailureAfterWritingBeganRollsEverythingBack)
 {
     addDayRows("2026-12-14", "44444");
-    const QStringList before = everything();
     // The evaluation writes its rows and then fails; the deletions of the day, the punches and the
     // overtime written before it must all go back as well.
-    evaluation = [this](const QDate& day, const EvaluationProgress& p) {
-        EvaluationOutcome outcome = fakeEvaluation(db.db(), day, p);
-        outcome.ok = false;
-        outcome.message = QStringLiteral("evaluation failed");
-        return outcome;
+    const struct {
+        const char* name;
+        PunchImport::Evaluation evaluation;  // empty: the import's own
+        const char* refusal;                 // a statement run before the import, or ""
+        QString message;
+    } cases[] = {
+        {"a stand-in evaluation that fails after its writes",
+         [this](const QDate& day, const EvaluationProgress& p) {
+             EvaluationOutcome outcome = fakeEvaluation(db.db(), day, p);
+             outcome.ok = false;
+             outcome.message = QStringLiteral("evaluation failed");
+             return outcome;
+         },
+         "", "evaluation failed"},
+        // It writes the working table, the punch views and the exceptions before the attendance.
+        {"the day's own evaluation refused at its last table", nullptr,
+         "CREATE TRIGGER refuse BEFORE INSERT ON Atte02 BEGIN SELECT RAISE(ABORT, 'disk full'); END", "disk full"},
     };
-    const PunchImportOutcome outcome = run(writeFile("20261214.txt", dayFile), true);
-    EXPECT_EQ(outcome.result, PunchImportOutcome::Result::Failed);
-    EXPECT_EQ(outcome.message, "evaluation failed");
-    EXPECT_EQ(everything(), before);
-    EXPECT_FALSE(db.db().inTransaction());
+    for (const auto& c : cases) {
+        if (*c.refusal) ASSERT_TRUE(db.exec(c.refusal));
+        const QStringList before = everything();
+        evaluation = c.evaluation;
+        const PunchImportOutcome outcome = run(writeFile("20261214.txt", evaluatedDay), true);
+        EXPECT_EQ(outcome.result, PunchImportOutcome::Result::Failed) << c.name;
+        EXPECT_TRUE(outcome.message.contains(c.message)) << c.name << ": " << outcome.message.toStdString();
+        EXPECT_EQ(everything(), before) << c.name;
+        EXPECT_FALSE(db.db().inTransaction()) << c.name;
+        ASSERT_TRUE(db.exec("DROP TRIGGER IF EXISTS refuse"));
+    }
+    // Nothing of the failures stays with the connection: the next import goes through.
+    evaluation = nullptr;
+    const PunchImportOutcome outcome = run(writeFile("20261214.txt", evaluatedDay), true);
+    ASSERT_EQ(outcome.result, PunchImportOutcome::Result::Imported) << outcome.message.toStdString();
+    EXPECT_EQ(db.dump("SELECT EmpNo FROM Atte02 WHERE UseDate = '2026-12-14' ORDER BY EmpNo"),
+              QStringList({"11111", "22222"}));
 }
 
 }  // namespace

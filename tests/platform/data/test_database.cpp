@@ -1,4 +1,5 @@
 #include "platform/data/Database.h"
+#include "platform/data/OutcomeTransaction.h"
 #include "platform/data/PasswordHash.h"
 #include "platform/data/SchemaInstaller.h"
 #include "platform/data/SqlValue.h"
@@ -211,6 +212,19 @@ struct NestingCase {
     QStringList stored;
 };
 
+void expectStored(const NestingCase& c)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    Database& db = tdb.db();
+    const auto add = [&](const char* code) {
+        EXPECT_TRUE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {code, "x"}).ok) << c.name;
+    };
+    c.run(db, add);
+    EXPECT_FALSE(db.inTransaction()) << c.name;
+    EXPECT_EQ(tdb.dump("SELECT UnitNo FROM Base02 ORDER BY UnitNo"), c.stored) << c.name;
+}
+
 TEST(Transactions, AnInnerGuardIsASavepointOfTheEnclosingTransaction)
 {
     const NestingCase cases[] = {
@@ -282,17 +296,149 @@ TEST(Transactions, AnInnerGuardIsASavepointOfTheEnclosingTransaction)
          },
          {"U2"}},
     };
-    for (const NestingCase& c : cases) {
-        TestDatabase tdb;
-        ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
-        Database& db = tdb.db();
-        const auto add = [&](const char* code) {
-            EXPECT_TRUE(db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {code, "x"}).ok) << c.name;
-        };
-        c.run(db, add);
-        EXPECT_FALSE(db.inTransaction()) << c.name;
-        EXPECT_EQ(tdb.dump("SELECT UnitNo FROM Base02 ORDER BY UnitNo"), c.stored) << c.name;
-    }
+    for (const NestingCase& c : cases) expectStored(c);
+}
+
+TEST(Transactions, AJoinedGuardWritesIntoTheCallersTransactionAndItsFailureIsTheCallers)
+{
+    const NestingCase cases[] = {
+        {"a joined failure the caller turns into its own leaves nothing",
+         [](Database& db, const auto& add) {
+             Transaction outer(db);
+             add("U1");
+             Transaction inner(db, Transaction::JoinsCaller);
+             ASSERT_TRUE(inner.ok()) << qPrintable(inner.error());
+             add("U2");
+         },
+         {}},
+        {"joined work is kept when the caller commits",
+         [](Database& db, const auto& add) {
+             Transaction outer(db);
+             add("U1");
+             {
+                 Transaction inner(db, Transaction::JoinsCaller);
+                 add("U2");
+                 ASSERT_TRUE(inner.commit()) << qPrintable(inner.error());
+             }
+             EXPECT_TRUE(db.inTransaction());
+             ASSERT_TRUE(outer.commit()) << qPrintable(outer.error());
+         },
+         {"U1", "U2"}},
+        {"a caller that commits after a joined failure keeps nothing",
+         [](Database& db, const auto& add) {
+             Transaction outer(db);
+             add("U1");
+             {
+                 Transaction inner(db, Transaction::JoinsCaller);
+                 add("U2");
+             }
+             EXPECT_TRUE(db.inTransaction());  // its writes stay until the caller undoes them
+             add("U3");
+             EXPECT_FALSE(outer.commit());
+             EXPECT_EQ(outer.error(), "交易中有一項工作失敗,資料未存檔。");
+         },
+         {}},
+        {"the same with the caller's own begin",
+         [](Database& db, const auto& add) {
+             ASSERT_TRUE(db.begin());
+             {
+                 Transaction inner(db, Transaction::JoinsCaller);
+                 add("U1");
+             }
+             QString error;
+             EXPECT_FALSE(db.commit(&error));
+             EXPECT_FALSE(error.isEmpty());
+         },
+         {}},
+        {"a joined failure inside a savepoint goes with the savepoint, and the outer goes on",
+         [](Database& db, const auto& add) {
+             Transaction outer(db);
+             add("U1");
+             {
+                 Transaction middle(db);
+                 add("U2");
+                 Transaction inner(db, Transaction::JoinsCaller);
+                 add("U3");
+             }
+             add("U4");
+             ASSERT_TRUE(outer.commit()) << qPrintable(outer.error());
+         },
+         {"U1", "U4"}},
+        {"a savepoint that would keep a joined failure does not",
+         [](Database& db, const auto& add) {
+             Transaction outer(db);
+             add("U1");
+             {
+                 Transaction middle(db);
+                 add("U2");
+                 {
+                     Transaction inner(db, Transaction::JoinsCaller);
+                     add("U3");
+                 }
+                 EXPECT_FALSE(middle.commit());
+             }
+             ASSERT_TRUE(outer.commit()) << qPrintable(outer.error());
+         },
+         {"U1"}},
+        {"without a caller a joined guard is a transaction of its own",
+         [](Database& db, const auto& add) {
+             {
+                 Transaction undone(db, Transaction::JoinsCaller);
+                 add("U1");
+             }
+             Transaction kept(db, Transaction::JoinsCaller);
+             add("U2");
+             ASSERT_TRUE(kept.commit()) << qPrintable(kept.error());
+         },
+         {"U2"}},
+    };
+    for (const NestingCase& c : cases) expectStored(c);
+}
+
+TEST(Transactions, ACommandRunsJoinedOrNestedAsItsCallerSays)
+{
+    // The command writes one row and then fails or succeeds as asked.
+    const auto command = [](Database& db, Transaction::InCaller inCaller, const char* code, bool fails) {
+        return RunInTransaction<Outcome>(db, inCaller, [&]() -> Outcome {
+            const SqlResult added = db.execute("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, 'x')", {code});
+            if (!added) return Outcome::failure(added.error);
+            return fails ? Outcome::failure("refused") : Outcome();
+        });
+    };
+    const NestingCase cases[] = {
+        {"a joined failure fails the caller: nothing is written",
+         [&](Database& db, const auto& add) {
+             const auto callerRun = [&]() -> Outcome {
+                 add("U1");
+                 if (const Outcome done = command(db, Transaction::JoinsCaller, "U2", false); !done) return done;
+                 if (const Outcome done = command(db, Transaction::JoinsCaller, "U3", true); !done) return done;
+                 add("U4");
+                 return {};
+             };
+             EXPECT_EQ(RunInTransaction<Outcome>(db, callerRun).message, "refused");
+         },
+         {}},
+        {"a nested failure inside a caller who goes on undoes only its own writes",
+         [&](Database& db, const auto& add) {
+             const auto callerRun = [&]() -> Outcome {
+                 add("U1");
+                 EXPECT_TRUE(command(db, Transaction::NestsInCaller, "U2", false).ok);
+                 EXPECT_FALSE(command(db, Transaction::NestsInCaller, "U3", true).ok);
+                 add("U4");
+                 return {};
+             };
+             EXPECT_TRUE(RunInTransaction<Outcome>(db, callerRun).ok);
+         },
+         {"U1", "U2", "U4"}},
+        {"alone, a failed command of either kind changes nothing",
+         [&](Database& db, const auto&) {
+             EXPECT_FALSE(command(db, Transaction::JoinsCaller, "U1", true).ok);
+             EXPECT_FALSE(command(db, Transaction::NestsInCaller, "U2", true).ok);
+             EXPECT_TRUE(command(db, Transaction::JoinsCaller, "U3", false).ok);
+         },
+         {"U3"}},
+    };
+    for (const NestingCase& c : cases) expectStored(c);
 }
 
 TEST(Transactions, AGuardThatCannotStartOrEndSaysSo)
