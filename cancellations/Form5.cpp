@@ -27,7 +27,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,9 +41,11 @@ namespace {
 constexpr int kReasonCodeLength = 3;  // Canc01.CnlNo and the slots of Canc02
 const char16_t* const kSlotCaptions[4] = {u"上午上班：", u"上午下班：", u"下午上班：", u"下午下班："};
 
+using FormBuilder::addFieldRow;
 using FormBuilder::caption;
 using FormBuilder::lineEdit;
 using FormBuilder::valueLabel;
+using FormBuilder::wrappingValueLabel;
 
 }  // namespace
 
@@ -139,40 +140,27 @@ QWidget* Form5::buildRecordsTab()
     form->setVerticalSpacing(3);
     form->setContentsMargins(6, 4, 6, 4);
 
+    // The names beside the codes take the rest of their half of the line and wrap there: a
+    // reason's fourteen characters stay whole without reaching into the other half.
     Text5[kRecordEmployee] = lineEdit(frame, QStringLiteral("Text5_%1").arg(kRecordEmployee), 10, 80);
-    Label4_96 = valueLabel(frame, QStringLiteral("Label4_96"), 90);
-    auto* employee = new QHBoxLayout;
-    employee->addWidget(Text5[kRecordEmployee]);
-    employee->addWidget(addSearch(kRecordEmployeeSearch, frame));
-    employee->addWidget(Label4_96, 1);
-    form->addWidget(caption(QStringLiteral("員工代號："), frame), 0, 0);
-    form->addLayout(employee, 0, 1);
+    Label4_96 = wrappingValueLabel(frame, QStringLiteral("Label4_96"), 90);
+    addFieldRow(form, 0, QStringLiteral("員工代號："),
+                {Text5[kRecordEmployee], addSearch(kRecordEmployeeSearch, frame), Label4_96});
     Parts.addDatePair(RecordTabsParts::kRecordDate, frame);
-    auto* day = new QHBoxLayout;
-    day->addWidget(Parts.TDBMask1(RecordTabsParts::kRecordDate));
-    day->addWidget(Parts.TDBDate1(RecordTabsParts::kRecordDate));
-    day->addStretch();
-    form->addWidget(caption(QStringLiteral("註銷日期："), frame), 0, 2);
-    form->addLayout(day, 0, 3);
-
+    addFieldRow(form, 0, QStringLiteral("註銷日期："),
+                {Parts.TDBMask1(RecordTabsParts::kRecordDate), Parts.TDBDate1(RecordTabsParts::kRecordDate)}, 2);
     for (int i = 1; i <= 4; ++i) {
         Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), kReasonCodeLength, 40);
         const int label = recordReasonLabel(i);
-        Label40[label] = valueLabel(frame, QStringLiteral("Label40_%1").arg(label), 90);
-        auto* slot = new QHBoxLayout;
-        slot->addWidget(Text5[i]);
-        slot->addWidget(addSearch(recordReasonSearch(i), frame));
-        slot->addWidget(Label40[label], 1);
+        Label40[label] = wrappingValueLabel(frame, QStringLiteral("Label40_%1").arg(label), 90);
         const int row = 1 + (i - 1) / 2, column = 2 * ((i - 1) % 2);
-        form->addWidget(caption(QString::fromUtf16(kSlotCaptions[i - 1]), frame), row, column);
-        form->addLayout(slot, row, column + 1);
+        addFieldRow(form, row, QString::fromUtf16(kSlotCaptions[i - 1]),
+                    {Text5[i], addSearch(recordReasonSearch(i), frame), Label40[label]}, column);
     }
-    Label4_0 = valueLabel(frame, QStringLiteral("Label4_0"), 90);
+    Label4_0 = wrappingValueLabel(frame, QStringLiteral("Label4_0"), 90);
     Label5 = valueLabel(frame, QStringLiteral("Label5"), 90);
-    form->addWidget(caption(QStringLiteral("登錄人員："), frame), 3, 0);
-    form->addWidget(Label4_0, 3, 1);
-    form->addWidget(caption(QStringLiteral("實際輸入時間："), frame), 3, 2);
-    form->addWidget(Label5, 3, 3);
+    addFieldRow(form, 3, QStringLiteral("登錄人員："), {Label4_0});
+    addFieldRow(form, 3, QStringLiteral("實際輸入時間："), {Label5}, 2);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
 

@@ -22,9 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,17 +137,6 @@ QLabel* Form4::addWrappingLabel4(Label4Index index, QWidget* parent)
 {
     const QString name = QStringLiteral("Label4_%1").arg(static_cast<int>(index));
     return m_label4[label4Slot(index)] = FormBuilder::wrappingValueLabel(parent, name);
-}
-
-void Form4::addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets,
-                        int column, int span)
-{
-    QWidget* frame = form->parentWidget();
-    form->addWidget(FormBuilder::caption(caption, frame), row, column);
-    auto* line = new QHBoxLayout;
-    for (QWidget* w : widgets) line->addWidget(w, FormBuilder::takesTheRestOfItsLine(w) ? 1 : 0);
-    line->addStretch();
-    form->addLayout(line, row, column + 1, 1, span);
 }
 
 // --- Loading and unloading ------------------------------------------------------------------

@@ -16,7 +16,6 @@ class EmployeeBatchFrame;
 class Grid;
 class MaskedField;
 class QCheckBox;
-class QGridLayout;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -196,10 +195,6 @@ private:
     QLabel* addLabel4(Label4Index index, QWidget* parent, int width = 0);
     QLabel* addWrappingLabel4(Label4Index index, QWidget* parent);
     static TimeField* newTimeField(QWidget* parent, int index);
-    // One row of a frame: its caption in `column`, then the widgets side by side over the `span`
-    // columns after it; a wrapping value label takes what room the others leave.
-    static void addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets,
-                            int column = 0, int span = 1);
     // Tabs 0 and 1: the grid above, the edit frame "編輯區" below it, the command bar at the foot.
     Grid* addRecordGrid(int tab, QWidget* page, std::initializer_list<std::pair<const char16_t*, const char*>> columns);
     QGroupBox* addEditFrame(int tab, QWidget* page);

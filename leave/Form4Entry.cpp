@@ -27,6 +27,7 @@
 
 namespace {
 constexpr auto caption = FormBuilder::plainCaption;
+using FormBuilder::addFieldRow;
 }
 
 TimeField* Form4::newTimeField(QWidget* parent, int index)

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using FormBuilder::addFieldRow;
+
 Grid* Form4::addRecordGrid(int tab, QWidget* page, std::initializer_list<std::pair<const char16_t*, const char*>> columns)
 {
     Grid* grid = TDBGrid1[tab] = new Grid(page);

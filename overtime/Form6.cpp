@@ -28,7 +28,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,8 +38,9 @@
 
 namespace {
 
+using FormBuilder::addFieldRow;
 using FormBuilder::caption;
-using FormBuilder::valueLabel;
+using FormBuilder::wrappingValueLabel;
 
 // A number typed goes in as a number; anything else as typed (the check refuses it first).
 QVariant hoursValue(const QString& text)
@@ -103,66 +103,42 @@ QWidget* Form6::buildEntryTab()
     Text1[kEmployee]->setFixedWidth(80);
     Text1[kHours]->setFixedWidth(50);
     Text1[kRemark]->setMinimumWidth(260);
-    Label2_0 = valueLabel(frame, QStringLiteral("Label2_0"), 100);
-    auto* employee = new QHBoxLayout;
-    employee->addWidget(Text1[kEmployee]);
-    employee->addWidget(addSearch(kEntrySearch, frame));
-    employee->addWidget(Label2_0, 1);
-    form->addWidget(caption(QStringLiteral("員工代碼："), frame), 0, 0);
-    form->addLayout(employee, 0, 1, 1, 3);
-
-    const char16_t* const nameCaptions[3] = {u"職　　稱：", u"部　　門：", u"班　　別："};
-    auto* names = new QHBoxLayout;
-    for (int i = 0; i < 4; ++i) Label4[i] = valueLabel(frame, QStringLiteral("Label4_%1").arg(i), 70);
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) names->addWidget(caption(QString::fromUtf16(nameCaptions[i]), frame));
-        names->addWidget(Label4[i], 1);
-    }
-    form->addWidget(caption(QString::fromUtf16(nameCaptions[0]), frame), 1, 0);
-    form->addLayout(names, 1, 1, 1, 3);
-
+    Label2_0 = wrappingValueLabel(frame, QStringLiteral("Label2_0"), 100);
+    for (int i = 0; i < 4; ++i) Label4[i] = wrappingValueLabel(frame, QStringLiteral("Label4_%1").arg(i));
     Parts.addDatePair(RecordTabsParts::kRecordDate, frame);
-    auto* day = new QHBoxLayout;
-    day->addWidget(Parts.TDBMask1(RecordTabsParts::kRecordDate));
-    day->addWidget(Parts.TDBDate1(RecordTabsParts::kRecordDate));
-    day->addStretch();
-    form->addWidget(caption(QStringLiteral("加班日期："), frame), 2, 0);
-    form->addLayout(day, 2, 1);
-
     for (int i : {kEntryStart, kEntryEnd}) overTime[i] = addTime(frame, QStringLiteral("overTime_%1").arg(i));
-    auto* times = new QHBoxLayout;
-    times->addWidget(overTime[kEntryStart]);
-    times->addWidget(new QLabel(QStringLiteral("～"), frame));
-    times->addWidget(overTime[kEntryEnd]);
-    times->addStretch();
-    form->addWidget(caption(QStringLiteral("加班時間："), frame), 3, 0);
-    form->addLayout(times, 3, 1);
-    for (int i : {kEntryStart, kEntryEnd}) {
-        EnterToTab::install(overTime[i]);
-        connect(overTime[i], &MaskedField::LostFocus, this, [this, i] { overTime_LostFocus(i); });
-    }
-
-    auto* hours = new QHBoxLayout;
-    hours->addWidget(Text1[kHours]);
-    hours->addWidget(new QLabel(QStringLiteral("小時"), frame));
-    hours->addStretch();
-    form->addWidget(caption(QStringLiteral("加班時數："), frame), 4, 0);
-    form->addLayout(hours, 4, 1);
-    form->addWidget(caption(QStringLiteral("備　　註："), frame), 5, 0);
-    form->addWidget(Text1[kRemark], 5, 1, 1, 3, Qt::AlignLeft);
-
     const char16_t* const checkCaptions[2] = {u"轉補休否：", u"是否請領："};
     for (int i = 0; i < 2; ++i) {
         Check1[i] = new QCheckBox(frame);
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
         EnterToTab::install(Check1[i]);
-        form->addWidget(caption(QString::fromUtf16(checkCaptions[i]), frame), 2 + i, 2);
-        form->addWidget(Check1[i], 2 + i, 3);
     }
-    form->addWidget(caption(QStringLiteral("登錄人員："), frame), 4, 2);
-    form->addWidget(Label4[kOperator], 4, 3);
+
+    // The employee's names stand each across a line of their own, a unit's thirty characters
+    // wrapping there; the record's fields follow two to a line.
+    const auto across = [form](int r, const QString& text, std::initializer_list<QWidget*> widgets) {
+        addFieldRow(form, r, text, widgets, 0, 3);
+    };
+    across(0, QStringLiteral("員工代碼："), {Text1[kEmployee], addSearch(kEntrySearch, frame), Label2_0});
+    across(1, QStringLiteral("職　　稱："), {Label4[kTitleName]});
+    across(2, QStringLiteral("部　　門："), {Label4[kUnitName]});
+    across(3, QStringLiteral("班　　別："), {Label4[kClassName]});
+    addFieldRow(form, 4, QStringLiteral("加班日期："),
+                {Parts.TDBMask1(RecordTabsParts::kRecordDate), Parts.TDBDate1(RecordTabsParts::kRecordDate)});
+    addFieldRow(form, 4, QString::fromUtf16(checkCaptions[kRestCheck]), {Check1[kRestCheck]}, 2);
+    addFieldRow(form, 5, QStringLiteral("加班時間："),
+                {overTime[kEntryStart], new QLabel(QStringLiteral("～"), frame), overTime[kEntryEnd]});
+    addFieldRow(form, 5, QString::fromUtf16(checkCaptions[kDrawCheck]), {Check1[kDrawCheck]}, 2);
+    addFieldRow(form, 6, QStringLiteral("加班時數："), {Text1[kHours], new QLabel(QStringLiteral("小時"), frame)});
+    addFieldRow(form, 6, QStringLiteral("登錄人員："), {Label4[kOperator]}, 2);
+    form->addWidget(caption(QStringLiteral("備　　註："), frame), 7, 0);
+    form->addWidget(Text1[kRemark], 7, 1, 1, 3, Qt::AlignLeft);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
+    for (int i : {kEntryStart, kEntryEnd}) {
+        EnterToTab::install(overTime[i]);
+        connect(overTime[i], &MaskedField::LostFocus, this, [this, i] { overTime_LostFocus(i); });
+    }
 
     // The day's punch times are only shown: the evaluation writes them.
     auto* reference = new QGroupBox(QStringLiteral("參考時間："), page);

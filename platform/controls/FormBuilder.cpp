@@ -1,5 +1,7 @@
 #include "platform/controls/FormBuilder.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -43,5 +45,16 @@ QLabel* wrappingValueLabel(QWidget* parent, const QString& name, int minWidth)
 }
 
 bool takesTheRestOfItsLine(const QWidget* widget) { return widget->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored; }
+
+void addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets,
+                 int column, int span)
+{
+    QWidget* frame = form->parentWidget();
+    form->addWidget(FormBuilder::caption(caption, frame), row, column);
+    auto* line = new QHBoxLayout;
+    for (QWidget* w : widgets) line->addWidget(w, takesTheRestOfItsLine(w) ? 1 : 0);
+    line->addStretch();
+    form->addLayout(line, row, column + 1, 1, span);
+}
 
 }  // namespace FormBuilder

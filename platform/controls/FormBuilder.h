@@ -2,6 +2,9 @@
 // The fields and captions a window's forms are laid out from, built alike in every window.
 #include <QString>
 
+#include <initializer_list>
+
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -23,5 +26,9 @@ QLabel* wrappingValueLabel(QWidget* parent, const QString& name, int minWidth = 
 // Whether `widget` takes the width its line leaves it (a wrapping value label): a line gives it
 // the room its other widgets do not need.
 bool takesTheRestOfItsLine(const QWidget* widget);
+// One row of a form's grid: its caption in `column`, then the widgets side by side over the `span`
+// columns after it; a wrapping value label takes what room the others leave.
+void addFieldRow(QGridLayout* form, int row, const QString& caption, std::initializer_list<QWidget*> widgets,
+                 int column = 0, int span = 1);
 
 }  // namespace FormBuilder

@@ -189,6 +189,37 @@ TEST_F(Form3Test, EveryTabsGridsShowTheirValuesWhole)
     expectEveryTabWhole(form, Widgets::child<TabControl>(form, "SSTab1"), "quorin_form3");
 }
 
+// Every name the window shows for a code at the longest its column holds: the employee's beside the
+// code of the punch query, and the names, leave types and reasons in the grids of every tab. Each
+// shows whole, and nothing covers anything.
+TEST_F(Form3Test, TheLongestNamesShowWholeWithoutCoveringEachOther)
+{
+    importFile(writeFile("20261214.txt", kDayFile));
+    ASSERT_TRUE(shell.tdb.exec("UPDATE Base06 SET EmpName = ?", {longestText(12)}));  // EmpName: text(12)
+    ASSERT_TRUE(shell.tdb.exec("UPDATE Holi01 SET HoliType = ?", {longestText(10)}));  // HoliType: text(10)
+    ASSERT_TRUE(shell.tdb.exec("UPDATE Canc01 SET CnlName = ?", {longestText(14)}));   // CnlName: text(14)
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours) "
+                               "VALUES ('202612140001', '10002', '01', '2026-12-14', '08:00:00', '17:00:00', 8)"));
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4) "
+                               "VALUES ('10002', '2026-12-14', '01', '01', '01', '01')"));
+    form->show();
+    auto* tabs = Widgets::child<TabControl>(form, "SSTab1");
+    tabs->setTab(1);
+    QTest::keyClicks(Widgets::child<QLineEdit>(form, "Text1"), "10002");
+    ASSERT_EQ(Widgets::child<QLabel>(form, "Label3")->text(), longestText(12));
+    for (int tab = 0; tab < tabs->Tabs(); ++tab) {
+        tabs->setTab(tab);
+        // The grids fit their columns to the names, take the height of the sideways scroll bars
+        // those columns bring, and the page lays itself out again.
+        for (int step = 0; step < 3; ++step) QApplication::processEvents();
+        QWidget* page = tabs->widget(tab);
+        EXPECT_EQ(overlappingChildren(page), QStringList()) << "tab " << tab;
+        EXPECT_EQ(cutShortTexts(page), QStringList()) << "tab " << tab;
+        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(form->grab().save(Screenshot::path(QString("quorin_form3_tab%1_longest.png").arg(tab))));
+    }
+}
+
 TEST_F(Form3Test, ReplaceQuestionAnsweredNoChangesNothing)
 {
     const QString path = writeFile("20261214.txt", kDayFile);

@@ -16,6 +16,7 @@
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/QtPrinters.h"
+#include "support/Screenshot.h"
 #include "support/ShellHarness.h"
 #include "support/Widgets.h"
 #include "support/WindowDriving.h"
@@ -372,6 +373,41 @@ TEST_F(Form5Test, EveryTabShowsItsTextsAndValuesWhole)
     shell.mdi().show();
     open(0);
     expectEveryTabWhole(form, SSTab1(), "quorin_form5", true);
+}
+
+// A reason, a cancellation and an employee at the longest their columns hold: the reason's fields,
+// the names beside the codes of the cancellation and the name beside the counted employee's code
+// each keep their own room, whole, wrapped if need be, and cover nothing.
+TEST_F(Form5Test, TheLongestNamesShowWholeWithoutCoveringEachOther)
+{
+    for (const char* code : {"R01", "R02", "R03", "R04"})  // CnlName, Memo: text(14)
+        exec("INSERT INTO Canc01 (CnlNo, CnlName, Memo) VALUES (?, ?, ?)", {code, longestText(14), longestText(14)});
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('10008', ?)", {longestText(12)});  // EmpName: text(12)
+    exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4, Account, TransDate) VALUES "
+         "('10008', '2026-12-14', 'R01', 'R02', 'R03', 'R04', 'admin', '2026-12-14 00:00:00')");
+    exec("INSERT INTO View01 (EmpNo, BegDate, EndDate, CnlNo, CnlTimes) VALUES ('10008', '2026-12-01', '2026-12-31', 'R01', 4)");
+    shell.mdi().show();
+    open(Form5::kReasonsTab);
+    CtrlCmd0()->CtrlCmd(Command::First)->click();
+    ASSERT_EQ(Text1(1)->text(), longestText(14));
+    SSTab1()->setTab(Form5::kRecordsTab);
+    CtrlCmd2()->CtrlCmd(Command::First)->click();
+    ASSERT_EQ(Label40(4)->text(), longestText(14));
+    ASSERT_EQ(Label("Label4_96")->text(), longestText(12));
+    SSTab1()->setTab(Form5::kCountsTab);
+    QTest::keyClicks(Text4(), "10008");
+    ASSERT_EQ(Label("Label4_97")->text(), longestText(12));
+
+    for (int tab : {Form5::kReasonsTab, Form5::kRecordsTab, Form5::kCountsTab}) {
+        SSTab1()->setTab(tab);
+        QApplication::processEvents();  // the layouts take the new texts' sizes
+        QWidget* page = SSTab1()->widget(tab);
+        if (tab != Form5::kCountsTab) EXPECT_EQ(overlappingChildren(Frame1(tab)), QStringList()) << "tab " << tab;
+        EXPECT_EQ(overlappingChildren(page), QStringList()) << "tab " << tab;
+        EXPECT_EQ(cutShortTexts(page), QStringList()) << "tab " << tab;
+        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << tab;
+        EXPECT_TRUE(form->grab().save(Screenshot::path(QString("quorin_form5_tab%1_longest.png").arg(tab))));
+    }
 }
 
 }  // namespace

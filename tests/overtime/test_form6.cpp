@@ -15,6 +15,7 @@
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/QtPrinters.h"
+#include "support/Screenshot.h"
 #include "support/ShellHarness.h"
 #include "support/Widgets.h"
 #include "support/WindowDriving.h"
@@ -406,6 +407,48 @@ TEST_F(Form6Test, EveryTabShowsItsTextsAndValuesWhole)
     shell.mdi().show();
     open(0);
     expectEveryTabWhole(form, SSTab1(), "quorin_form6", true);
+}
+
+// The names the entry tab shows beside an employee's code at the longest their columns hold, and
+// the name beside the code of the records and the totals tabs: each keeps its own room, whole,
+// wrapped if need be, and covers nothing.
+TEST_F(Form6Test, TheLongestNamesShowWholeWithoutCoveringEachOther)
+{
+    exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T9', ?)", {longestText(20)});    // Title: text(20)
+    exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U9', ?)", {longestText(30)});      // Unit: text(30)
+    exec("INSERT INTO Base05 (ClsNo, ClassName) VALUES ('C9', ?)", {longestText(14)});  // ClassName: text(14)
+    exec("INSERT INTO Base06 (EmpNo, EmpName, TitleNo, UnitNo, ClsNo) VALUES ('10008', ?, 'T9', 'U9', 'C9')",
+         {longestText(12)});  // EmpName: text(12)
+    exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours, Account, Rest, Draw) VALUES "
+         "('10008', '2026-12-14', '18:00:00', '23:30:00', 5.5, 'admin', 1, 1)");
+    shell.mdi().show();
+    open(Form6::kEntryTab);
+    click(Command::First);
+    ASSERT_EQ(Label4(1)->text(), longestText(30));
+    ASSERT_EQ(Label2_0()->text(), longestText(12));
+    QApplication::processEvents();  // the layouts take the new texts' sizes
+    QWidget* page = SSTab1()->widget(Form6::kEntryTab);
+    EXPECT_EQ(overlappingChildren(Widgets::child<QWidget>(form, "Frame1", Form6::kEntryTab)), QStringList());
+    EXPECT_EQ(overlappingChildren(page), QStringList());
+    EXPECT_EQ(cutShortTexts(page), QStringList());
+    EXPECT_TRUE(form->grab().save(Screenshot::path("quorin_form6_entry_longest.png")));
+
+    const struct {
+        int tab;
+        const char* code;
+        const char* name;
+    } queries[] = {{Form6::kRecordsTab, "Text5", "Label4_96"}, {Form6::kTotalsTab, "Text4", "Label4_97"}};
+    for (const auto& query : queries) {
+        SSTab1()->setTab(query.tab);
+        QTest::keyClicks(Widgets::child<QLineEdit>(form, query.code), "10008");
+        pressEnter(Widgets::child<QLineEdit>(form, query.code));  // the records tab lists the employee's records
+        EXPECT_EQ(Widgets::child<QLabel>(form, query.name)->text(), longestText(12));
+        page = SSTab1()->widget(query.tab);
+        EXPECT_EQ(overlappingChildren(page), QStringList()) << "tab " << query.tab;
+        EXPECT_EQ(cutShortTexts(page), QStringList()) << "tab " << query.tab;
+        EXPECT_EQ(cutShortCellsOfWindow(form), QStringList()) << "tab " << query.tab;
+        EXPECT_TRUE(form->grab().save(Screenshot::path(QString("quorin_form6_tab%1_longest.png").arg(query.tab))));
+    }
 }
 
 }  // namespace
