@@ -64,7 +64,20 @@ void BulkStatement::bindValue(int position, const QVariant& value)
 
 void BulkStatement::bindText(int position, const QString& text)
 {
-    // UTF-16 as the string holds it; the engine converts it once, as it does for Qt's own binding.
+    // Codes and numbers are short and plain ASCII: their UTF-8 is their UTF-16 narrowed, which
+    // spares the engine its conversion (the slowest part of a row's binding).
+    constexpr qsizetype kShortText = 64;
+    if (text.size() <= kShortText) {
+        char narrowed[kShortText + 1];
+        const QChar* units = text.constData();
+        qsizetype i = 0;
+        for (; i < text.size() && units[i].unicode() > 0 && units[i].unicode() < 0x80; ++i)
+            narrowed[i] = static_cast<char>(units[i].unicode());
+        narrowed[i] = '\0';
+        if (i == text.size()) return bindAscii(position, narrowed);
+    }
+    // Anything else as UTF-16 as the string holds it; the engine converts it once, as it does for
+    // Qt's own binding.
     sqlite3_bind_text16(m_statement, position + 1, text.isNull() ? static_cast<const void*>(u"") : static_cast<const void*>(text.utf16()),
                         static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
 }
@@ -74,31 +87,36 @@ void BulkStatement::bindUtf8(int position, const QByteArray& text)
     sqlite3_bind_text(m_statement, position + 1, text.isNull() ? "" : text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void BulkStatement::bindAscii(int position, const char* text, int length)
+void BulkStatement::bindAscii(int position, const char* text)
 {
-    sqlite3_bind_text(m_statement, position + 1, text, length, SQLITE_TRANSIENT);
+    // Given without a length, the engine keeps the terminating zero with the copy. Given a
+    // length, it keeps the bytes alone, and every CHECK that reads the value as text (each date
+    // and time column has one) then grows the copy by a byte to terminate it.
+    sqlite3_bind_text(m_statement, position + 1, text, -1, SQLITE_TRANSIENT);
 }
 
 void BulkStatement::bindDate(int position, const QDate& date)
 {
     if (!date.isValid()) return bindNull(position);
-    if (date.year() < 1 || date.year() > 9999) return bindText(position, SqlValue::dateText(date));
-    char text[10] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0};
-    putDigits(text, date.year(), 4);
-    putDigits(text + 5, date.month(), 2);
-    putDigits(text + 8, date.day(), 2);
-    bindAscii(position, text, sizeof text);
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);  // one calendar conversion rather than one per part
+    if (year < 1 || year > 9999) return bindText(position, SqlValue::dateText(date));
+    char text[11] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0, 0};
+    putDigits(text, year, 4);
+    putDigits(text + 5, month, 2);
+    putDigits(text + 8, day, 2);
+    bindAscii(position, text);
 }
 
 void BulkStatement::bindSeconds(int position, int secondsOfDay)
 {
     if (secondsOfDay < 0) return bindNull(position);
     const int seconds = secondsOfDay % 86400;
-    char text[8] = {0, 0, ':', 0, 0, ':', 0, 0};
+    char text[9] = {0, 0, ':', 0, 0, ':', 0, 0, 0};
     putDigits(text, seconds / 3600, 2);
     putDigits(text + 3, seconds / 60 % 60, 2);
     putDigits(text + 6, seconds % 60, 2);
-    bindAscii(position, text, sizeof text);
+    bindAscii(position, text);
 }
 
 bool BulkStatement::run()

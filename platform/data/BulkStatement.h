@@ -65,7 +65,7 @@ public:
     QVariant value(int column) const;
 
 private:
-    void bindAscii(int position, const char* text, int length);
+    void bindAscii(int position, const char* text);  // zero-terminated, no zero inside
 
     sqlite3* m_handle = nullptr;
     sqlite3_stmt* m_statement = nullptr;

@@ -43,6 +43,32 @@ TEST_F(BulkStatementTest, StoresEachKindOfValueAsTheProgramsOtherWritesDo)
     EXPECT_EQ(rows[1], rows[0]);
 }
 
+// Texts take a shorter way when they are short plain ASCII; whichever way a text takes, it is
+// stored byte for byte as the program's other writes store it.
+TEST_F(BulkStatementTest, StoresEveryTextAsTheProgramsOtherWritesDo)
+{
+    const QString longest(64, QLatin1Char('7'));
+    const QList<QString> texts{QStringLiteral("10001"), QString(), QStringLiteral(""), QStringLiteral("員工01"),
+                               QStringLiteral("caf\u00e9"), QStringLiteral("\u007f~"), QString::fromUtf16(u"A\0B", 3),
+                               longest, longest + QLatin1Char('8')};
+    const QString insert = QStringLiteral("INSERT INTO Atte01 (EmpNo) VALUES (?)");
+    {
+        Transaction transaction(t.db());
+        BulkStatement bulk(t.db(), insert);
+        for (const QString& text : texts) {
+            bulk.bindText(0, text);
+            ASSERT_TRUE(bulk.run()) << qPrintable(bulk.error());
+        }
+        ASSERT_TRUE(transaction.commit()) << qPrintable(transaction.error());
+    }
+    for (const QString& text : texts) ASSERT_TRUE(t.exec(insert, {SqlValue::fromText(text)}));
+    const QStringList rows = t.dump("SELECT typeof(EmpNo) || ' ' || hex(EmpNo) FROM Atte01 ORDER BY rowid");
+    ASSERT_EQ(rows.size(), 2 * texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) EXPECT_EQ(rows[i], rows[texts.size() + i]) << "text " << i;
+    EXPECT_EQ(rows[0], "text 3130303031");
+    EXPECT_EQ(rows[6], "text 410042");
+}
+
 // A refused row: the message the user is shown for it elsewhere, nothing of it stored, and the
 // statement ready for the next row; the transaction still commits and the table can be dropped.
 TEST_F(BulkStatementTest, ARefusedRowIsDescribedAsElsewhereAndLeavesNoStatementInProgress)
