@@ -5,6 +5,7 @@
 #include "platform/data/SqlValue.h"
 
 #include <QSqlDriver>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -38,7 +39,9 @@ BulkStatement::BulkStatement(QSqlDatabase& db, const QString& sql)
         m_error = SqlError::describe(QString::fromUtf8(sqlite3_errmsg(m_handle)));
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
+        return;
     }
+    m_shortTexts.resize(sqlite3_bind_parameter_count(m_statement));
 }
 
 BulkStatement::~BulkStatement() { sqlite3_finalize(m_statement); }
@@ -66,15 +69,15 @@ void BulkStatement::bindText(int position, const QString& text)
 {
     // Codes and numbers are short and plain ASCII: their UTF-8 is their UTF-16 narrowed, which
     // spares the engine its conversion (the slowest part of a row's binding).
-    constexpr qsizetype kShortText = 64;
     if (text.size() <= kShortText) {
-        char narrowed[kShortText + 1];
         const QChar* units = text.constData();
         qsizetype i = 0;
-        for (; i < text.size() && units[i].unicode() > 0 && units[i].unicode() < 0x80; ++i)
-            narrowed[i] = static_cast<char>(units[i].unicode());
-        narrowed[i] = '\0';
-        if (i == text.size()) return bindAscii(position, narrowed);
+        for (; i < text.size() && units[i].unicode() > 0 && units[i].unicode() < 0x80; ++i) {}
+        if (i == text.size()) {
+            char narrowed[kShortText];
+            for (i = 0; i < text.size(); ++i) narrowed[i] = static_cast<char>(units[i].unicode());
+            return bindAscii(position, narrowed, static_cast<int>(i));
+        }
     }
     // Anything else as UTF-16 as the string holds it; the engine converts it once, as it does for
     // Qt's own binding.
@@ -87,12 +90,18 @@ void BulkStatement::bindUtf8(int position, const QByteArray& text)
     sqlite3_bind_text(m_statement, position + 1, text.isNull() ? "" : text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void BulkStatement::bindAscii(int position, const char* text)
+void BulkStatement::bindAscii(int position, const char* text, int length)
 {
-    // Given without a length, the engine keeps the terminating zero with the copy. Given a
-    // length, it keeps the bytes alone, and every CHECK that reads the value as text (each date
-    // and time column has one) then grows the copy by a byte to terminate it.
-    sqlite3_bind_text(m_statement, position + 1, text, -1, SQLITE_TRANSIENT);
+    if (position < 0 || position >= static_cast<int>(m_shortTexts.size()) || length > kShortText)
+        return void(sqlite3_bind_text(m_statement, position + 1, text, length, SQLITE_TRANSIENT));
+    // Kept in the statement's own buffer and read there, rather than copied into memory the engine
+    // allocates and frees for every value. Given zero-terminated and without a length, the value
+    // is known to be terminated: every CHECK that reads it as text (each date and time column has
+    // one) would otherwise copy it to terminate it.
+    char* kept = m_shortTexts[position].data();
+    std::memcpy(kept, text, length);
+    kept[length] = '\0';
+    sqlite3_bind_text(m_statement, position + 1, kept, -1, SQLITE_STATIC);
 }
 
 void BulkStatement::bindDate(int position, const QDate& date)
@@ -101,22 +110,22 @@ void BulkStatement::bindDate(int position, const QDate& date)
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);  // one calendar conversion rather than one per part
     if (year < 1 || year > 9999) return bindText(position, SqlValue::dateText(date));
-    char text[11] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0, 0};
+    char text[10] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0};
     putDigits(text, year, 4);
     putDigits(text + 5, month, 2);
     putDigits(text + 8, day, 2);
-    bindAscii(position, text);
+    bindAscii(position, text, sizeof text);
 }
 
 void BulkStatement::bindSeconds(int position, int secondsOfDay)
 {
     if (secondsOfDay < 0) return bindNull(position);
     const int seconds = secondsOfDay % 86400;
-    char text[9] = {0, 0, ':', 0, 0, ':', 0, 0, 0};
+    char text[8] = {0, 0, ':', 0, 0, ':', 0, 0};
     putDigits(text, seconds / 3600, 2);
     putDigits(text + 3, seconds / 60 % 60, 2);
     putDigits(text + 6, seconds % 60, 2);
-    bindAscii(position, text);
+    bindAscii(position, text, sizeof text);
 }
 
 bool BulkStatement::run()
