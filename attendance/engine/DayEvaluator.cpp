@@ -50,15 +50,15 @@ Evaluated evaluateScheduled(Database& db, const QDate& day)
     static const std::vector<int> noPunches;
     std::vector<EvaluatedEmployee> evaluated;
     for (const TimeSlotSettings& settings : timeSlots.value) {
-        const auto employees = scheduled->constFind(settings.TimeNo);
-        if (employees == scheduled->cend()) continue;
-        for (const QString& empNo : *employees) {
+        const auto employees = scheduled->find(settings.TimeNo);
+        if (employees == scheduled->end()) continue;
+        for (const QString& empNo : employees->second) {
             EvaluatedEmployee e;
             e.row.EmpNo = e.view.EmpNo = empNo;
             e.row.TimeNo = settings.TimeNo;
             e.row.UseDate = e.view.UseDate = day;
-            const auto found = punches->constFind(empNo);
-            PunchWindows::AssignPunches(settings, found == punches->cend() ? noPunches : *found, e.row, e.view);
+            const auto found = punches->find(empNo);
+            PunchWindows::AssignPunches(settings, found == punches->end() ? noPunches : found->second, e.row, e.view);
             if (const QString refused = finishRow(e.row, settings, coverage.value, day); !refused.isEmpty())
                 return Outcome::failure<Evaluated>(refused);
             evaluated.push_back(std::move(e));

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSqlRecord>
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -29,6 +30,16 @@ ValueOutcome<T> failedBy(const EvaluationStatement& statement)
 }  // namespace
 
 namespace DayInputs {
+
+size_t TextKeyHash::operator()(const QString& text) const noexcept
+{
+    size_t hash = 14695981039346656037ULL;
+    for (const QChar c : text) {
+        hash ^= c.unicode();
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
 
 ValueOutcome<std::vector<TimeSlotSettings>> ReadTimeSlots(Database& db)
 {
@@ -53,48 +64,47 @@ ValueOutcome<std::vector<TimeSlotSettings>> ReadTimeSlots(Database& db)
     return ValueOutcome<Read>::of(std::move(timeSlots));
 }
 
-ValueOutcome<QHash<QString, std::vector<QString>>> ReadScheduled(Database& db, const QDate& day)
+ValueOutcome<ByText<std::vector<QString>>> ReadScheduled(Database& db, const QDate& day)
 {
     BulkStatement select(db, QStringLiteral(
         "SELECT r.TimeNo, r.EmpNo FROM Rule03 r JOIN Base06 b ON b.EmpNo = r.EmpNo "
         "WHERE r.YMD = ? AND r.TimeNo <> '' AND b.ArriveDate <= ? "
         "AND (b.LeaveDate IS NULL OR b.LeaveDate >= ?) ORDER BY r.rowid"));
     for (int i = 0; i < 3; ++i) select.bindDate(i, day);
-    QHash<QString, std::vector<QString>> scheduled;
-    QSet<QString> seen;
+    ByText<std::vector<QString>> scheduled;
+    std::unordered_set<QString, TextKeyHash> seen;
     while (select.next()) {
-        const QString empNo = select.text(1);
-        if (seen.contains(empNo)) continue;  // one attendance row per employee and day
-        seen.insert(empNo);
-        scheduled[select.text(0)].push_back(empNo);
+        QString empNo = select.text(1);
+        if (!seen.insert(empNo).second) continue;  // one attendance row per employee and day
+        scheduled[select.text(0)].push_back(std::move(empNo));
     }
     return readBy(select, std::move(scheduled));
 }
 
-ValueOutcome<QHash<QString, std::vector<int>>> ReadPunches(Database& db, const QDate& day)
+ValueOutcome<ByText<std::vector<int>>> ReadPunches(Database& db, const QDate& day)
 {
     // The staging table holds one file's punches; sorting them here is cheaper than by the index.
     BulkStatement select(db, QStringLiteral(
         "SELECT EmpNo, UseTime FROM AtteTemp WHERE UseDate = ? AND class IN ('255', '000') AND UseTime IS NOT NULL"));
     select.bindDate(0, day);
-    QHash<QString, std::vector<int>> punches;
+    ByText<std::vector<int>> punches;
     while (select.next()) punches[select.text(0)].push_back(select.seconds(1));
-    for (std::vector<int>& times : punches) std::sort(times.begin(), times.end());
+    for (auto& [empNo, times] : punches) std::sort(times.begin(), times.end());
     return readBy(select, std::move(punches));
 }
 
 const std::vector<LeaveDay>& Coverage::leavesOf(const QString& empNo) const
 {
     static const std::vector<LeaveDay> none;
-    const auto found = leaves.constFind(empNo);
-    return found == leaves.cend() ? none : *found;
+    const auto found = leaves.find(empNo);
+    return found == leaves.end() ? none : found->second;
 }
 
 const std::vector<CancelDay>& Coverage::cancelsOf(const QString& empNo) const
 {
     static const std::vector<CancelDay> none;
-    const auto found = cancels.constFind(empNo);
-    return found == cancels.cend() ? none : *found;
+    const auto found = cancels.find(empNo);
+    return found == cancels.end() ? none : found->second;
 }
 
 ValueOutcome<Coverage> ReadCoverage(Database& db, const QDate& day)

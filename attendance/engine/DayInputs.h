@@ -10,11 +10,21 @@
 #include "platform/values/Outcome.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 namespace DayInputs {
+
+// The day's maps are keyed by employee numbers and slot codes of a few characters, looked up once
+// per punch and employee. A plain FNV-1a over their UTF-16 costs a fraction of the seeded hash of
+// QHash (which took most of the reading of the punches); the keys come from the company's own
+// tables and files, so nothing is gained by making collisions hard to provoke.
+struct TextKeyHash {
+    size_t operator()(const QString& text) const noexcept;
+};
+template <typename Value>
+using ByText = std::unordered_map<QString, Value, TextKeyHash>;
 
 // The time slots in their stored order. A slot without a code is skipped (it would match the
 // schedule's days off) and a code met again adds nothing. Every slot is read and checked here,
@@ -23,15 +33,15 @@ ValueOutcome<std::vector<TimeSlotSettings>> ReadTimeSlots(Database& db);
 
 // EmpNo by TimeNo, in schedule order: employees scheduled on the day who have joined on or before
 // it and not left before it. An employee scheduled twice counts once, on the first schedule row.
-ValueOutcome<QHash<QString, std::vector<QString>>> ReadScheduled(Database& db, const QDate& day);
+ValueOutcome<ByText<std::vector<QString>>> ReadScheduled(Database& db, const QDate& day);
 
 // Seconds of the day of each employee's ordinary card punches ("255", "000") staged for the day,
 // in time order.
-ValueOutcome<QHash<QString, std::vector<int>>> ReadPunches(Database& db, const QDate& day);
+ValueOutcome<ByText<std::vector<int>>> ReadPunches(Database& db, const QDate& day);
 
 struct Coverage {
-    QHash<QString, std::vector<LeaveDay>> leaves;     // in the table's order
-    QHash<QString, std::vector<CancelDay>> cancels;
+    ByText<std::vector<LeaveDay>> leaves;  // in the table's order
+    ByText<std::vector<CancelDay>> cancels;
     const std::vector<LeaveDay>& leavesOf(const QString& empNo) const;
     const std::vector<CancelDay>& cancelsOf(const QString& empNo) const;
 };

@@ -46,9 +46,11 @@ OvertimeOutcome OvertimeFromPunches::ImportOvertime(const QDate& day, const std:
 {
     OvertimeOutcome outcome;
     QString error;
-    // DISTINCT: two rows of the same time are one punch.
+    // DISTINCT: two rows of the same time are one punch. The staging table is read straight
+    // through and the few function-key punches sorted: walking its EmpNo index for the order
+    // would look up every staged punch's row by its own.
     const SqlRows punches = m_db.query(
-        QStringLiteral("SELECT DISTINCT EmpNo, UseTime FROM AtteTemp WHERE class = '081' AND UseDate = ? "
+        QStringLiteral("SELECT DISTINCT EmpNo, UseTime FROM AtteTemp NOT INDEXED WHERE class = '081' AND UseDate = ? "
                        "ORDER BY EmpNo, UseTime"),
         {SqlValue::fromDate(day)}, &error);
     if (!error.isEmpty()) return Outcome::failure<OvertimeOutcome>(error);

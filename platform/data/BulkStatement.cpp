@@ -5,6 +5,7 @@
 #include "platform/data/SqlValue.h"
 
 #include <QSqlDriver>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -38,7 +39,9 @@ BulkStatement::BulkStatement(QSqlDatabase& db, const QString& sql)
         m_error = SqlError::describe(QString::fromUtf8(sqlite3_errmsg(m_handle)));
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
+        return;
     }
+    m_shortTexts.resize(sqlite3_bind_parameter_count(m_statement));
 }
 
 BulkStatement::~BulkStatement() { sqlite3_finalize(m_statement); }
@@ -64,7 +67,20 @@ void BulkStatement::bindValue(int position, const QVariant& value)
 
 void BulkStatement::bindText(int position, const QString& text)
 {
-    // UTF-16 as the string holds it; the engine converts it once, as it does for Qt's own binding.
+    // Codes and numbers are short and plain ASCII: their UTF-8 is their UTF-16 narrowed, which
+    // spares the engine its conversion (the slowest part of a row's binding).
+    if (text.size() <= kShortText) {
+        const QChar* units = text.constData();
+        qsizetype i = 0;
+        for (; i < text.size() && units[i].unicode() > 0 && units[i].unicode() < 0x80; ++i) {}
+        if (i == text.size()) {
+            char narrowed[kShortText];
+            for (i = 0; i < text.size(); ++i) narrowed[i] = static_cast<char>(units[i].unicode());
+            return bindAscii(position, narrowed, static_cast<int>(i));
+        }
+    }
+    // Anything else as UTF-16 as the string holds it; the engine converts it once, as it does for
+    // Qt's own binding.
     sqlite3_bind_text16(m_statement, position + 1, text.isNull() ? static_cast<const void*>(u"") : static_cast<const void*>(text.utf16()),
                         static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
 }
@@ -76,17 +92,28 @@ void BulkStatement::bindUtf8(int position, const QByteArray& text)
 
 void BulkStatement::bindAscii(int position, const char* text, int length)
 {
-    sqlite3_bind_text(m_statement, position + 1, text, length, SQLITE_TRANSIENT);
+    if (position < 0 || position >= static_cast<int>(m_shortTexts.size()) || length > kShortText)
+        return void(sqlite3_bind_text(m_statement, position + 1, text, length, SQLITE_TRANSIENT));
+    // Kept in the statement's own buffer and read there, rather than copied into memory the engine
+    // allocates and frees for every value. Given zero-terminated and without a length, the value
+    // is known to be terminated: every CHECK that reads it as text (each date and time column has
+    // one) would otherwise copy it to terminate it.
+    char* kept = m_shortTexts[position].data();
+    std::memcpy(kept, text, length);
+    kept[length] = '\0';
+    sqlite3_bind_text(m_statement, position + 1, kept, -1, SQLITE_STATIC);
 }
 
 void BulkStatement::bindDate(int position, const QDate& date)
 {
     if (!date.isValid()) return bindNull(position);
-    if (date.year() < 1 || date.year() > 9999) return bindText(position, SqlValue::dateText(date));
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);  // one calendar conversion rather than one per part
+    if (year < 1 || year > 9999) return bindText(position, SqlValue::dateText(date));
     char text[10] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0};
-    putDigits(text, date.year(), 4);
-    putDigits(text + 5, date.month(), 2);
-    putDigits(text + 8, date.day(), 2);
+    putDigits(text, year, 4);
+    putDigits(text + 5, month, 2);
+    putDigits(text + 8, day, 2);
     bindAscii(position, text, sizeof text);
 }
 

@@ -12,6 +12,8 @@
 #include <QStringView>
 #include <QVariant>
 #include <QtGlobal>
+#include <array>
+#include <vector>
 
 class Database;
 class QSqlDatabase;
@@ -65,9 +67,12 @@ public:
     QVariant value(int column) const;
 
 private:
-    void bindAscii(int position, const char* text, int length);
+    void bindAscii(int position, const char* text, int length);  // no zero inside
 
+    static constexpr int kShortText = 64;
     sqlite3* m_handle = nullptr;
     sqlite3_stmt* m_statement = nullptr;
+    // Each position's short text, which the engine reads in place until the position is bound again.
+    std::vector<std::array<char, kShortText + 1>> m_shortTexts;
     QString m_error;
 };

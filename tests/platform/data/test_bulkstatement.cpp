@@ -43,6 +43,58 @@ TEST_F(BulkStatementTest, StoresEachKindOfValueAsTheProgramsOtherWritesDo)
     EXPECT_EQ(rows[1], rows[0]);
 }
 
+// Texts take a shorter way when they are short plain ASCII; whichever way a text takes, it is
+// stored byte for byte as the program's other writes store it.
+TEST_F(BulkStatementTest, StoresEveryTextAsTheProgramsOtherWritesDo)
+{
+    const QString longest(64, QLatin1Char('7'));
+    const QList<QString> texts{QStringLiteral("10001"), QString(), QStringLiteral(""), QStringLiteral("員工01"),
+                               QStringLiteral("caf\u00e9"), QStringLiteral("\u007f~"), QString::fromUtf16(u"A\0B", 3),
+                               longest, longest + QLatin1Char('8')};
+    const QString insert = QStringLiteral("INSERT INTO Atte01 (EmpNo) VALUES (?)");
+    {
+        Transaction transaction(t.db());
+        BulkStatement bulk(t.db(), insert);
+        for (const QString& text : texts) {
+            bulk.bindText(0, text);
+            ASSERT_TRUE(bulk.run()) << qPrintable(bulk.error());
+        }
+        ASSERT_TRUE(transaction.commit()) << qPrintable(transaction.error());
+    }
+    for (const QString& text : texts) ASSERT_TRUE(t.exec(insert, {SqlValue::fromText(text)}));
+    const QStringList rows = t.dump("SELECT typeof(EmpNo) || ' ' || hex(EmpNo) FROM Atte01 ORDER BY rowid");
+    ASSERT_EQ(rows.size(), 2 * texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) EXPECT_EQ(rows[i], rows[texts.size() + i]) << "text " << i;
+    EXPECT_EQ(rows[0], "text 3130303031");
+    EXPECT_EQ(rows[6], "text 410042");
+}
+
+// A value bound once stays for every row until it is bound again, whichever way each value took.
+TEST_F(BulkStatementTest, AValueBoundOnceServesEveryRowUntilBoundAgain)
+{
+    const QString longCode(70, QLatin1Char('9'));
+    {
+        Transaction transaction(t.db());
+        BulkStatement bulk(t.db(), QStringLiteral("INSERT INTO AtteTemp (EmpNo, UseDate, UseTime, ReaderID) VALUES (?, ?, ?, ?)"));
+        bulk.bindDate(1, QDate(2026, 12, 14));
+        bulk.bindText(3, QStringLiteral("001"));
+        const QList<std::pair<QString, int>> rows{{"10001", 8 * 3600}, {longCode, 12 * 3600 + 1}, {"員工", 17 * 3600 + 35 * 60}, {"2", 0}};
+        for (const auto& [empNo, seconds] : rows) {
+            bulk.bindText(0, empNo);
+            bulk.bindSeconds(2, seconds);
+            ASSERT_TRUE(bulk.run()) << qPrintable(bulk.error());
+        }
+        ASSERT_TRUE(transaction.commit()) << qPrintable(transaction.error());
+    }
+    BulkStatement read(t.db(), QStringLiteral("SELECT EmpNo, UseTime FROM AtteTemp WHERE UseDate = ? AND ReaderID = ? ORDER BY rowid"));
+    read.bindDate(0, QDate(2026, 12, 14));
+    read.bindText(1, QStringLiteral("001"));
+    QStringList found;
+    while (read.next()) found << read.text(0) + QLatin1Char('|') + read.text(1);
+    EXPECT_TRUE(read.error().isEmpty()) << qPrintable(read.error());
+    EXPECT_EQ(found, (QStringList{"10001|08:00:00", longCode + "|12:00:01", "員工|17:35:00", "2|00:00:00"}));
+}
+
 // A refused row: the message the user is shown for it elsewhere, nothing of it stored, and the
 // statement ready for the next row; the transaction still commits and the table can be dropped.
 TEST_F(BulkStatementTest, ARefusedRowIsDescribedAsElsewhereAndLeavesNoStatementInProgress)
