@@ -127,16 +127,16 @@ std::size_t Form4::label4Slot(Label4Index index)
 
 QLabel* Form4::Label4(Label4Index index) const { return m_label4[label4Slot(index)]; }
 
+QString Form4::label4Name(Label4Index index) { return QStringLiteral("Label4_%1").arg(static_cast<int>(index)); }
+
 QLabel* Form4::addLabel4(Label4Index index, QWidget* parent, int width)
 {
-    const QString name = QStringLiteral("Label4_%1").arg(static_cast<int>(index));
-    return m_label4[label4Slot(index)] = FormBuilder::valueLabel(parent, name, width);
+    return m_label4[label4Slot(index)] = FormBuilder::valueLabel(parent, label4Name(index), width);
 }
 
 QLabel* Form4::addWrappingLabel4(Label4Index index, QWidget* parent)
 {
-    const QString name = QStringLiteral("Label4_%1").arg(static_cast<int>(index));
-    return m_label4[label4Slot(index)] = FormBuilder::wrappingValueLabel(parent, name);
+    return m_label4[label4Slot(index)] = FormBuilder::wrappingValueLabel(parent, label4Name(index));
 }
 
 // --- Loading and unloading ------------------------------------------------------------------

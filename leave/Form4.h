@@ -192,6 +192,7 @@ private:
     RecordCommandBar* addCommandBar(int tab, QWidget* parent, int extraCommands = 0);
     QToolButton* addSearchButton(int index, const QString& toolTip, QWidget* parent);
     void addDatePair(int k, QWidget* parent);
+    static QString label4Name(Label4Index index);
     QLabel* addLabel4(Label4Index index, QWidget* parent, int width = 0);
     QLabel* addWrappingLabel4(Label4Index index, QWidget* parent);
     static TimeField* newTimeField(QWidget* parent, int index);
