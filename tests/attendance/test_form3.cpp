@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,9 +39,9 @@ using DialogScripts::Script;
 using DialogScripts::chooseCode;
 using DialogScripts::typeDate;
 
-QByteArray punch(const char* empNo, const char* time, const char* code = "07")
+QByteArray punch(const char* empNo, const char* time, const char* code = "07", const char* reader = "001")
 {
-    return QByteArray("0000000") + empNo + "20261214" + time + "255" + code + "001\r\n";
+    return QByteArray("0000000") + empNo + "20261214" + time + "255" + code + reader + "\r\n";
 }
 
 // 10001 on time, 10002 twenty minutes late, 10003 and 10004 without a punch: three exceptions.
@@ -64,27 +65,32 @@ Script chooseOption(int option)
         return d.result();
     };
 }
+// Four employees on time slot 1 of 14 December 2026, punch files read from `punchFolder`, and the
+// attendance window open.
+void openOnTheStaffedDay(ShellHarness& shell, const QString& punchFolder, Form3*& form)
+{
+    ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString();
+    ASSERT_TRUE(shell.tdb.exec("UPDATE Syst01 SET HandPath = ?", {punchFolder}));
+    const char* const employees[][3] = {{"10001", "王小明", "U1"}, {"10002", "李小華", "U2"},
+                                        {"10003", "陳大文", "U1"}, {"10004", "林美玲", "U1"}};
+    for (const auto& e : employees) {
+        ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, ArriveDate) VALUES (?, ?, ?, '2020-01-01')",
+                                   {e[0], e[1], e[2]}));
+        ASSERT_TRUE(shell.tdb.exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES (?, '2026-12-14', '1')", {e[0]}));
+    }
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室'), ('U2', '會計室')"));
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('01', '事假')"));
+    ASSERT_TRUE(shell.tdb.exec("INSERT INTO Canc01 (CnlNo, CnlName) VALUES ('01', '公出')"));
+    shell.clickButton(3);
+    form = qobject_cast<Form3*>(Module1::CurrentWindow());
+    ASSERT_NE(form, nullptr);
+}
+
 class Form3Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString();
-        Database& db = shell.tdb.db();
-        ASSERT_TRUE(shell.tdb.exec("UPDATE Syst01 SET HandPath = ?", {punchFolder.path()}));
-        const char* const employees[][3] = {{"10001", "王小明", "U1"}, {"10002", "李小華", "U2"},
-                                            {"10003", "陳大文", "U1"}, {"10004", "林美玲", "U1"}};
-        for (const auto& e : employees) {
-            ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base06 (EmpNo, EmpName, UnitNo, ArriveDate) VALUES (?, ?, ?, '2020-01-01')",
-                                       {e[0], e[1], e[2]}));
-            ASSERT_TRUE(shell.tdb.exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES (?, '2026-12-14', '1')", {e[0]}));
-        }
-        ASSERT_TRUE(shell.tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室'), ('U2', '會計室')"));
-        ASSERT_TRUE(shell.tdb.exec("INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('01', '事假')"));
-        ASSERT_TRUE(shell.tdb.exec("INSERT INTO Canc01 (CnlNo, CnlName) VALUES ('01', '公出')"));
-        (void)db;
-        shell.clickButton(3);
-        form = qobject_cast<Form3*>(Module1::CurrentWindow());
-        ASSERT_NE(form, nullptr);
+        openOnTheStaffedDay(shell, punchFolder.path(), form);
     }
 
     QString writeFile(const QString& name, const QByteArray& content)
@@ -181,6 +187,67 @@ TEST_F(Form3Test, ImportsADayAndShowsItsPunchesAndExceptions)
     EXPECT_EQ(Screenshot::check(form, "quorin_form3.png", {"讀取記錄", "記錄查詢", "異常處理", "勤惰查詢", "資料錄:1/8"})
                   .toStdString(),
               "");
+}
+
+// The two time clocks' files of a day, each in its own time order. Time slot 1 takes the earliest
+// punch of each window: 10001 arrives at 07:55 on clock 2 (08:20 on clock 1 is late) and leaves at
+// 17:35 on clock 2 (18:40 on clock 1 is a later one); 10002 comes back from lunch at 13:02 on
+// clock 2 (13:40 on clock 1 is within the grace).
+const QByteArray kFirstClock = punch("10002", "075000") + punch("10001", "082000") + punch("10001", "120100") +
+                               punch("10002", "120500") + punch("10001", "130100") + punch("10002", "134000") +
+                               punch("10001", "184000");
+const QByteArray kSecondClock = punch("10001", "075500", "07", "002") + punch("10002", "130200", "07", "002") +
+                                punch("10002", "173000", "07", "002") + punch("10001", "173500", "07", "002") +
+                                punch("10002", "174500", "07", "002");
+
+struct ImportedDay {
+    QStringList punchSlots;  // EmpNo, Time1 to Time4 of the attendance rows of 10001 and 10002
+    QStringList rows;        // every row of the day's attendance, exceptions and punch view
+};
+
+// "讀取記錄" of one file of the day into a fresh database.
+ImportedDay importIntoAFreshDatabase(const QByteArray& content)
+{
+    QTemporaryDir punchFolder;
+    ShellHarness shell;
+    Form3* form = nullptr;
+    openOnTheStaffedDay(shell, punchFolder.path(), form);
+    if (!form) return {};
+    QFile file(punchFolder.filePath("20261214.txt"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    shell.dialogs.files.push_back(file.fileName());
+    Widgets::child<QToolButton>(form, "CtrlCmd0", 0)->click();
+    EXPECT_EQ(shell.dialogs.lastMessageText(), "2026/12/14資料已轉入成功!!");
+    ImportedDay day;
+    day.punchSlots = shell.tdb.dump("SELECT EmpNo, Time1, Time2, Time3, Time4 FROM Atte02 WHERE EmpNo IN ('10001', '10002') ORDER BY EmpNo");
+    for (const char* select : {"SELECT 'Atte02', * FROM Atte02 ORDER BY EmpNo, TimeNo",
+                               "SELECT 'Atte03', * FROM Atte03 ORDER BY EmpNo, TimeNo", "SELECT 'View02', * FROM View02 ORDER BY EmpNo"})
+        day.rows += shell.tdb.dump(QString::fromLatin1(select));
+    return day;
+}
+
+TEST(Form3PunchOrder, TwoClocksFilesAppendedGiveTheDayOfTheirPunchesInTimeOrder)
+{
+    // The same punches as one file in time order, as a single clock would write them.
+    QList<QByteArray> lines = (kFirstClock + kSecondClock).split('\n');
+    lines.removeAll(QByteArray());
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QByteArray& a, const QByteArray& b) { return a.mid(20, 6) < b.mid(20, 6); });
+    const ImportedDay inTimeOrder = importIntoAFreshDatabase(lines.join('\n') + '\n');
+    ASSERT_EQ(inTimeOrder.punchSlots, (QStringList{"10001|07:55:00|12:01:00|13:01:00|17:35:00",
+                                                   "10002|07:50:00|12:05:00|13:02:00|17:30:00"}));
+
+    const struct {
+        const char* name;
+        QByteArray content;
+    } appended[] = {{"first clock, then second", kFirstClock + kSecondClock}, {"second clock, then first", kSecondClock + kFirstClock}};
+    for (const auto& file : appended) {
+        SCOPED_TRACE(file.name);
+        const ImportedDay day = importIntoAFreshDatabase(file.content);
+        EXPECT_EQ(day.punchSlots, inTimeOrder.punchSlots);
+        EXPECT_EQ(day.rows, inTimeOrder.rows);
+    }
 }
 
 TEST_F(Form3Test, EveryTabsGridsShowTheirValuesWhole)

@@ -139,6 +139,29 @@ TEST_P(RowCodeField, AnAddedRowNeedsACodeNoOtherRowHolds)
     EXPECT_EQ(stored(), before + QStringList{"3|新名稱"});
 }
 
+// A new row has no code of its own yet: the row on screen when "新增" was clicked is another row,
+// whichever of them it was.
+TEST_P(RowCodeField, AnAddedRowMayNotTakeTheCodeOfTheRowShownBeforeIt)
+{
+    const QStringList before = stored();
+    for (const Command shown : {Command::First, Command::Last}) {
+        SCOPED_TRACE(shown == Command::First ? "first row shown" : "last row shown");
+        shell.dialogs.clear();
+        click(shown);
+        const QString shownCode = code()->text();
+        ASSERT_FALSE(shownCode.isEmpty());
+        click(Command::AddNew);
+        name()->setText("新名稱");
+        if (GetParam().completeNewRow) GetParam().completeNewRow(form);
+        storeWith(shownCode);
+        EXPECT_EQ(messageTexts(shell.dialogs), QStringList{repeated(shownCode)});
+        EXPECT_EQ(editMode(), "新增資料");
+        EXPECT_EQ(QApplication::focusWidget(), code());
+        EXPECT_EQ(stored(), before);
+        click(Command::Cancel);
+    }
+}
+
 TEST_P(RowCodeField, AChangedRowKeepsItsOwnCodeButTakesNoOtherRowsCode)
 {
     const QStringList before = stored();

@@ -176,6 +176,61 @@ TEST_F(Form6Test, ARecordIsTypedFieldByFieldWithItsHoursAndTheDaysPunchTimes)
               QStringList{"10001|2005-03-15|22:00:00|02:00:00|4|admin|<null>"});
 }
 
+// What the entry tab shows on the line of a caption: the texts of the labels beside it, read off
+// the screen, so that a name put into another line's label shows as the fault it is.
+QStringList textsBesideCaption(QWidget* frame, const QString& captionText)
+{
+    QLabel* caption = nullptr;
+    for (QLabel* label : frame->findChildren<QLabel*>())
+        if (label->text() == captionText) caption = label;
+    if (!caption) return {"(no caption " + captionText + ")"};
+    const QRect line = caption->geometry();
+    QStringList texts;
+    for (QLabel* label : frame->findChildren<QLabel*>()) {
+        const QRect shown = label->geometry();
+        if (label->isVisible() && shown.left() > line.right() && shown.top() <= line.center().y() &&
+            line.center().y() <= shown.bottom())
+            texts.append(label->text());
+    }
+    return texts;
+}
+
+TEST_F(Form6Test, EachNameOfTheTypedEmployeeStandsOnItsOwnCaptionsLine)
+{
+    // Each employee's title, unit and class have names that all differ; the second employee typed
+    // over the first puts all four lines to the second's names.
+    exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U2', '會計室')");
+    exec("INSERT INTO Base05 (ClsNo, ClassName) VALUES ('C1', '早班'), ('C2', '晚班')");
+    exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T2', '主任')");
+    exec("UPDATE Base06 SET ClsNo = 'C1' WHERE EmpNo = '10001'");
+    exec("UPDATE Base06 SET TitleNo = 'T2', UnitNo = 'U2', ClsNo = 'C2' WHERE EmpNo = '10002'");
+    shell.mdi().show();
+    open(Form6::kEntryTab);
+    QWidget* frame = Widgets::child<QWidget>(form, "Frame1", Form6::kEntryTab);
+    const struct {
+        const char* empNo;
+        const char* name;
+        const char* title;
+        const char* unit;
+        const char* className;
+    } employees[] = {
+        {"10001", "王小明", "科員", "人事室", "早班"},
+        {"10002", "李小華", "主任", "會計室", "晚班"},
+    };
+    click(Command::AddNew);
+    for (const auto& e : employees) {
+        SCOPED_TRACE(e.empNo);
+        Text1(0)->clear();
+        QTest::keyClicks(Text1(0), e.empNo);
+        QApplication::processEvents();  // the lines take the new texts' sizes
+        EXPECT_EQ(textsBesideCaption(frame, "員工代碼："), QStringList{e.name});
+        EXPECT_EQ(textsBesideCaption(frame, "職　　稱："), QStringList{e.title});
+        EXPECT_EQ(textsBesideCaption(frame, "部　　門："), QStringList{e.unit});
+        EXPECT_EQ(textsBesideCaption(frame, "班　　別："), QStringList{e.className});
+    }
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
+}
+
 TEST_F(Form6Test, ReferenceTimesThatCannotBeReadAreReportedNotShownAsNone)
 {
     exec("INSERT INTO View02 (EmpNo, UseDate, T1) VALUES ('10001', '2005-03-15', '07:55:00')");

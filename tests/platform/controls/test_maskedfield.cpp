@@ -314,4 +314,55 @@ TEST_P(DateFieldEntered, TakesTheSevenDigitsTypedNextAsTheDate)
 
 INSTANTIATE_TEST_SUITE_P(WaysIn, DateFieldEntered, ::testing::ValuesIn(waysIn()), CaseName());
 
+// Entered by a click on its tab, the field has taken some digits when the clerk clicks into it to
+// put one right or to go on: that click is into a field that has the focus, and the next digit
+// goes where it lands, never over the whole entry.
+struct ClickAfterTyping {
+    const char* name;
+    double across;      // where the click lands, as a share of the field's width
+    const char* typed;  // after the click
+    const char* shown;
+};
+
+void PrintTo(const ClickAfterTyping& c, std::ostream* os) { *os << c.name; }
+
+class DateFieldClickedAfterTyping : public DateFieldWayIn, public ::testing::WithParamInterface<ClickAfterTyping> {};
+
+TEST_P(DateFieldClickedAfterTyping, TheNextDigitGoesWhereTheClickLanded)
+{
+    // From a field outside the tabs it is the click on the tab that gives the date field the
+    // focus; from one on the other tab, the change of tab does, before the click is answered.
+    const struct {
+        const char* name;
+        QWidget* field;
+    } startingPoints[] = {{"from the field before the tabs", before}, {"from the other tab", elsewhere}};
+    for (const auto& from : startingPoints) {
+        for (const char* held : {"", "1151214"}) {
+            SCOPED_TRACE(std::string(from.name) + (*held ? ", filled" : ", empty"));
+            field->setValue(QString::fromLatin1(held));
+            tabs->setTab(0);
+            from.field->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(focusComesTo(from.field));
+            clickTab(1);
+            ASSERT_TRUE(focusComesTo(field));
+            QTest::keyClicks(field, "1100");
+            ASSERT_EQ(field->Text(), "110/0_/__");
+            const QPoint spot(int(GetParam().across * (field->width() - 1)), field->height() / 2);
+            QTest::mouseClick(field, Qt::LeftButton, {}, spot);
+            EXPECT_EQ(field->selectedText(), "");
+            QTest::keyClicks(field, GetParam().typed);
+            EXPECT_EQ(field->Text(), QString::fromLatin1(GetParam().shown));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spots, DateFieldClickedAfterTyping,
+    ::testing::Values(
+        // Before the first digit: the digit typed replaces it.
+        ClickAfterTyping{"OnTheFirstDigit", 0.0, "2", "210/0_/__"},
+        // On the blank part: the entry goes on from its first empty position.
+        ClickAfterTyping{"OnTheBlankPart", 1.0, "301", "110/03/01"}),
+    CaseName());
+
 }  // namespace
