@@ -12,7 +12,6 @@
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
-#include "platform/controls/FieldButton.h"
 #include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/MaskedField.h"
@@ -107,21 +106,17 @@ EmployeePage::EmployeePage(DataControl* data, QWidget* parent) : QWidget(parent)
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1_5"));
+    // The sub-tabs draw their own frame: the edit frame only encloses them, taking no room of its own.
+    Frame1->setFlat(true);
     SSTab2 = new TabControl(Frame1);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
     SSTab2->addTab(buildGeneralTab(), QStringLiteral("一般"));
     SSTab2->addTab(buildLeaveTab(), QStringLiteral("請假"));
-    SSTab2->addTab(buildFieldsTab({{u"電　　話：", 15, 10}, {u"地　　址：", 16, 60}, {u"備　　註：", 17, 20}}),
-                   QStringLiteral("通訊"));
-    SSTab2->addTab(buildFieldsTab({{u"資　　位：", 18, 20},
-                                   {u"薪　　點：", 19, 20},
-                                   {u"薪　　級：", 20, 20},
-                                   {u"考　　試：", 21, 20},
-                                   {u"學　　歷：", 22, 20}}),
-                   QStringLiteral("考試經歷"));
+    SSTab2->addTab(buildContactTab(), QStringLiteral("通訊"));
+    SSTab2->addTab(buildCareerTab(), QStringLiteral("考試經歷"));
     SSTab2->addTab(buildWebTab(), QStringLiteral("網頁"));
     auto* frameLayout = new QVBoxLayout(Frame1);
-    frameLayout->setContentsMargins(2, 2, 2, 2);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->addWidget(SSTab2);
 
     CtrlCmd5 = new RecordCommandBar(this, 2);
@@ -133,10 +128,13 @@ EmployeePage::EmployeePage(DataControl* data, QWidget* parent) : QWidget(parent)
     connect(CtrlCmd5, &RecordCommandBar::Click, this, &EmployeePage::CtrlCmd5_Click);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    TDBGrid1->setMinimumHeight(110);
-    layout->addWidget(TDBGrid1, 2);
-    layout->addWidget(Frame1, 3);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    // The sub-tabs take the height their fields need; the grid keeps the rest, at least its header,
+    // three rows and its scroll bar.
+    TDBGrid1->setMinimumHeight(96);
+    layout->addWidget(TDBGrid1, 1);
+    layout->addWidget(Frame1);
     layout->addWidget(CtrlCmd5);
 
     for (int i = 0; i < int(Text6.size()); ++i) {
@@ -166,22 +164,23 @@ QLineEdit* EmployeePage::addText6(int index, QWidget* parent, int maxLength)
     return Text6[index] = FormBuilder::lineEdit(parent, QStringLiteral("Text6_%1").arg(index), maxLength);
 }
 
-static constexpr auto caption = FormBuilder::plainCaption;
-
 // The sub-tabs share the window's fixed height with the grid: rows sit close together.
-static QGridLayout* compactGrid(QWidget* tab)
+QGridLayout* EmployeePage::compactGrid(QWidget* tab)
 {
     auto* grid = new QGridLayout(tab);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(4, 3, 4, 3);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
     return grid;
 }
 
 QHBoxLayout* EmployeePage::addDatePair(int k, QWidget* parent)
 {
     auto* pair = new QHBoxLayout;
+    pair->setSpacing(0);
     TDBMask1[k] = new MaskedField(parent);
     TDBMask1[k]->setObjectName(QStringLiteral("TDBMask1_%1").arg(k));
+    FormBuilder::fitWidth(TDBMask1[k], QStringLiteral("000/00/00"));
     TDBDate1[k] = new DatePicker(parent);
     TDBDate1[k]->setObjectName(QStringLiteral("TDBDate1_%1").arg(k));
     TDBDate1[k]->setButtonOnly(true);
@@ -191,137 +190,22 @@ QHBoxLayout* EmployeePage::addDatePair(int k, QWidget* parent)
     return pair;
 }
 
-QWidget* EmployeePage::buildGeneralTab()
-{
-    auto* tab = new QWidget;
-    auto* grid = compactGrid(tab);
-    grid->addWidget(caption(QStringLiteral("員工代碼："), tab), 0, 0);
-    grid->addWidget(addText6(0, tab, 10), 0, 1);
-    grid->addWidget(caption(QStringLiteral("姓　　名："), tab), 1, 0);
-    grid->addWidget(addText6(1, tab, 12), 1, 1);
-    grid->addWidget(caption(QStringLiteral("身分證號："), tab), 2, 0);
-    grid->addWidget(addText6(2, tab, 10), 2, 1);
-    static const char16_t* const dateCaptions[3] = {u"出生日期：", u"到  職  日：", u"離  職  日："};
-    for (int k = 0; k < 3; ++k) {
-        grid->addWidget(caption(QString::fromUtf16(dateCaptions[k]), tab), 3 + k, 0);
-        grid->addLayout(addDatePair(k, tab), 3 + k, 1);
-    }
-    grid->addWidget(caption(QStringLiteral("性　　別："), tab), 6, 0);
-    Check2 = new QCheckBox(QStringLiteral("男"), tab);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    grid->addWidget(Check2, 6, 1);
-
-    static const char16_t* const codeCaptions[5] = {u"單　　位：", u"班　　別：", u"職　　稱：", u"聘僱類別：",
-                                                    u"適用辦法："};
-    static const int codeLengths[5] = {4, 3, 4, 4, 1};
-    std::array<QLabel**, 5> names{&Label12, &Label13, &Label14, &Label15, &Label4_0};
-    static const char* const nameObjects[5] = {"Label12", "Label13", "Label14", "Label15", "Label4_0"};
-    for (int i = 0; i < 5; ++i) {
-        grid->addWidget(caption(QString::fromUtf16(codeCaptions[i]), tab), i, 2);
-        auto* row = new QHBoxLayout;
-        row->addWidget(addText6(3 + i, tab, codeLengths[i]));
-        Text6[3 + i]->setFixedWidth(60);
-        Search[6 + i] = new QToolButton(tab);
-        Search[6 + i]->setObjectName(QStringLiteral("Search_%1").arg(6 + i));
-        Search[6 + i]->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-        FieldButton::attach(Search[6 + i], Text6[3 + i]);
-        row->addWidget(Search[6 + i]);
-        *names[i] = new QLabel(tab);
-        (*names[i])->setObjectName(QString::fromLatin1(nameObjects[i]));
-        (*names[i])->setMinimumWidth(120);
-        row->addWidget(*names[i], 1);
-        grid->addLayout(row, i, 3);
-    }
-    grid->setRowStretch(7, 1);
-    return tab;
-}
-
-QWidget* EmployeePage::buildLeaveTab()
-{
-    auto* tab = new QWidget;
-    auto* grid = compactGrid(tab);
-    grid->addWidget(caption(QStringLiteral("初任公職："), tab), 0, 0);
-    grid->addLayout(addDatePair(3, tab), 0, 1, 1, 5);
-
-    static const char16_t* const periodCaptions[2] = {u"中斷年資：", u"軍職年資："};
-    for (int p = 0; p < 2; ++p) {
-        grid->addWidget(caption(QString::fromUtf16(periodCaptions[p]), tab), 1 + p, 0);
-        auto* row = new QHBoxLayout;
-        row->addWidget(addText6(8 + 2 * p, tab));
-        row->addWidget(caption(QStringLiteral("年"), tab));
-        row->addWidget(addText6(9 + 2 * p, tab));
-        row->addWidget(caption(QStringLiteral("月"), tab));
-        Text7[p] = new QLineEdit(tab);
-        Text7[p]->setObjectName(QStringLiteral("Text7_%1").arg(p));
-        row->addWidget(Text7[p]);
-        for (QLineEdit* f : {Text6[8 + 2 * p], Text6[9 + 2 * p], Text7[p]}) f->setFixedWidth(50);
-        row->addStretch();
-        grid->addLayout(row, 1 + p, 1, 1, 5);
-    }
-    grid->addWidget(caption(QStringLiteral("休假年資："), tab), 3, 0);
-    auto* seniority = new QHBoxLayout;
-    seniority->addWidget(addText6(12, tab));
-    Text6[12]->setFixedWidth(50);
-    seniority->addWidget(caption(QStringLiteral("年"), tab));
-    seniority->addStretch();
-    grid->addLayout(seniority, 3, 1, 1, 5);
-
-    struct BalanceRow {
-        const char16_t* caption;
-        int granted;
-        int taken;
-        int remaining;
-        const char16_t* takenCaption;
-    };
-    static const BalanceRow rows[4] = {{u"本年可休：", 13, 2, 0, u"已休"},
-                                       {u"去年保休：", 14, 3, 1, u"已休"},
-                                       {u"事       假：", 25, 6, 4, u"已請"},
-                                       {u"病       假：", 26, 7, 5, u"已請"}};
-    for (int r = 0; r < 4; ++r) {
-        const BalanceRow& b = rows[r];
-        grid->addWidget(caption(QString::fromUtf16(b.caption), tab), 4 + r, 0);
-        grid->addWidget(addText6(b.granted, tab), 4 + r, 1);
-        Text6[b.granted]->setFixedWidth(60);
-        grid->addWidget(caption(QString::fromUtf16(b.takenCaption), tab), 4 + r, 2);
-        for (int label : {b.taken, b.remaining}) {
-            Label25[label] = new QLabel(tab);
-            Label25[label]->setObjectName(QStringLiteral("Label25_%1").arg(label));
-            Label25[label]->setFrameShape(QFrame::Panel);
-            Label25[label]->setFrameShadow(QFrame::Sunken);
-            Label25[label]->setMinimumWidth(50);
-        }
-        grid->addWidget(Label25[b.taken], 4 + r, 3);
-        grid->addWidget(caption(QStringLiteral("剩餘"), tab), 4 + r, 4);
-        grid->addWidget(Label25[b.remaining], 4 + r, 5);
-    }
-    grid->setColumnStretch(6, 1);
-    grid->setRowStretch(8, 1);
-    return tab;
-}
-
 QWidget* EmployeePage::buildFieldsTab(const std::vector<FieldRow>& rows)
 {
     auto* tab = new QWidget;
-    auto* grid = compactGrid(tab);
+    QGridLayout* grid = compactGrid(tab);
     for (int r = 0; r < int(rows.size()); ++r) {
-        grid->addWidget(caption(QString::fromUtf16(rows[r].caption), tab), r, 0);
-        grid->addWidget(addText6(rows[r].index, tab, rows[r].maxLength), r, 1);
+        grid->addWidget(FormBuilder::plainCaption(QString::fromUtf16(rows[r].caption), tab), r, 0);
+        QLineEdit* field = addText6(rows[r].index, tab, rows[r].maxLength);
+        if (rows[r].shown == kWholeLine) {
+            grid->addWidget(field, r, 1, 1, 2);
+            continue;
+        }
+        FormBuilder::fitWidth(field, FormBuilder::widestText(rows[r].shown));
+        grid->addWidget(field, r, 1, Qt::AlignLeft);
     }
+    grid->setColumnStretch(2, 1);
     grid->setRowStretch(int(rows.size()), 1);
-    return tab;
-}
-
-QWidget* EmployeePage::buildWebTab()
-{
-    auto* tab = new QWidget;
-    auto* grid = compactGrid(tab);
-    grid->addWidget(caption(QStringLiteral("密　　碼："), tab), 0, 0);
-    grid->addWidget(addText6(23, tab), 0, 1);
-    // One mask character per typed character; the field also refuses to copy its text.
-    Text6[23]->setEchoMode(QLineEdit::Password);
-    grid->addWidget(caption(QStringLiteral("查詢權限："), tab), 1, 0);
-    grid->addWidget(addText6(24, tab), 1, 1);
-    grid->setRowStretch(2, 1);
     return tab;
 }
 

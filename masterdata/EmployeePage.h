@@ -21,6 +21,7 @@ class DatePicker;
 class Grid;
 class MaskedField;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -79,16 +80,23 @@ private:
     std::array<QLabel*, 8> Label25{};
     std::array<QToolButton*, 11> Search{};  // 6 to 10 on this page
 
+    // The sub-tabs, each in a file of its own (EmployeePageGeneral.cpp and so on).
     QWidget* buildGeneralTab();
     QWidget* buildLeaveTab();
+    QWidget* buildContactTab();
+    QWidget* buildCareerTab();
+    QWidget* buildWebTab();
+    // What the sub-tabs are built from.
+    static constexpr int kWholeLine = -1;
     struct FieldRow {
         const char16_t* caption;
-        int index;  // of Text6
-        int maxLength;
+        int index;      // of Text6
+        int maxLength;  // 0: no limit
+        int shown;      // characters the field shows whole; kWholeLine: it takes its line
     };
     QWidget* buildFieldsTab(const std::vector<FieldRow>& rows);
+    static QGridLayout* compactGrid(QWidget* tab);
     QHBoxLayout* addDatePair(int k, QWidget* parent);
-    QWidget* buildWebTab();
     QLineEdit* addText6(int index, QWidget* parent, int maxLength = 0);
     void bindFields();
     void addNewEmployee();

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace FormBuilder {
 
@@ -22,6 +23,23 @@ QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength, int wid
     field->setObjectName(name);
     if (maxLength > 0) field->setMaxLength(maxLength);
     if (width > 0) field->setFixedWidth(width);
+    return field;
+}
+
+QString widestText(int characters) { return QString(characters, QChar(0x9F98)); }
+
+int widthShowing(const QLineEdit* field, const QString& text)
+{
+    // As the field lays its text out: inside its frame and text margins, two pixels each side,
+    // and one more for the cursor.
+    const QMargins margins = field->textMargins();
+    const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
+    return field->fontMetrics().horizontalAdvance(text) + 2 * frame + margins.left() + margins.right() + 2 * 2 + 1;
+}
+
+QLineEdit* fitWidth(QLineEdit* field, const QString& widest)
+{
+    field->setFixedWidth(widthShowing(field, widest));
     return field;
 }
 

@@ -17,6 +17,14 @@ QLabel* caption(const QString& text, QWidget* parent);
 QLabel* plainCaption(const QString& text, QWidget* parent);
 // A text field named `name`; its maximum length and fixed width are set when above 0.
 QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0, int width = 0);
+// A text as wide as any of `characters` characters: full-width ideographs, the widest characters
+// the windows show. A field or label that shows it whole shows every value of that length whole.
+QString widestText(int characters);
+// The width at which `field` shows `text` whole: the text, the field's frame and text margins, and
+// the cursor after the last character.
+int widthShowing(const QLineEdit* field, const QString& text);
+// Fixes the width of `field` at the one that shows `widest` whole; returns the field.
+QLineEdit* fitWidth(QLineEdit* field, const QString& widest);
 // A label that shows a value (a name found for a code), named, at least `minWidth` wide when above 0.
 QLabel* valueLabel(QWidget* parent, const QString& name, int minWidth = 0);
 // A label for a value that may be longer than the room beside it (a unit's name runs to thirty

@@ -1,3 +1,4 @@
+#include "app/MDI.h"
 #include "kit/RecordStatusBar.h"
 #include "masterdata/EmployeePage.h"
 #include "masterdata/Form1.h"
@@ -11,8 +12,11 @@
 #include "services/LookupDialog.h"
 #include "services/Module1.h"
 #include "support/DialogScripts.h"
+#include "support/GridReadability.h"
 #include "support/LookupWidgets.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Screenshot.h"
+#include "support/ShellHarness.h"
 #include "support/TestDatabase.h"
 #include "support/Widgets.h"
 
@@ -586,6 +590,140 @@ TEST(EmployeePageInForm1, IsTheTabTheWindowOpensOnAndFollowsItsStateRefresh)
     EXPECT_TRUE(Widgets::child<RecordCommandBar>(page, "CtrlCmd5")->CtrlCmd(EmployeePage::kEntitlementCommand)->isEnabled());
     form->close();
     Module1::CloseDb();
+}
+
+}  // namespace
+
+namespace {
+
+// The page as the shell opens it, showing an employee whose every column holds the longest value
+// it takes and whose codes name the longest names of their tables.
+class EmployeePageLongestValues : public ::testing::Test {
+protected:
+    static constexpr int kContactTab = 2;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString();
+        exec("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {unitNo, longestText(30)});        // Unit: text(30)
+        exec("INSERT INTO Base05 (ClsNo, ClassName) VALUES (?, ?)", {clsNo, longestText(14)});    // ClassName: text(14)
+        exec("INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {titleNo, longestText(20)});    // Title: text(20)
+        exec("INSERT INTO Base03 (WorkNo, WorkType) VALUES (?, ?)", {workNo, longestText(14)});   // WorkType: text(14)
+        // The rule sets come with the database and nothing writes them: the longest name delivered.
+        const int ruleSetName = shell.tdb.scalar("SELECT max(length(SuitRule)) FROM Syst03").toInt();
+        ASSERT_GT(ruleSetName, 0);
+        exec("INSERT INTO Syst03 (SuitNo, SuitRule) VALUES (?, ?)", {suitNo, longestText(ruleSetName)});
+        longestNames.append(longestText(ruleSetName));
+        // Dates with a three-digit year; month counts at both ends of their range (-32768 shows as
+        // 0 years 0 months, 32759 as 2729 years 11 months); seniority and balances of four-digit years
+        // and days, the balances with a sign.
+        const QString lastDate = "2910-12-31";  // 999/12/31
+        exec("INSERT INTO Base06 (EmpNo, EmpName, Idno, Sex, Birth, TitleNo, UnitNo, WorkNo, ClsNo, ArriveDate, "
+             "LeaveDate, IniArrDate, SuitNo, SoldierY, BreakY, HoliExper, ThisYearHD, ThisYearUse, ThisYearLeft, "
+             "LastYearHD, LastYearUse, LastYearLeft, LeaveHD, LeaveUse, LeaveLeft, SickHD, SickUse, SickLeft, "
+             "Telephone, Address, Memo, ExperLevel, SalaryPoint, SalaryLevel, Exam, BackGround, WebNo, WebPsw) "
+             "VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 32759, -32768, 9999, -9999.7, -9999.7, -9999.7, "
+             "-9999.7, -9999.7, -9999.7, -9999.7, -9999.7, -9999.7, -9999.7, -9999.7, -9999.7, "
+             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {longestText(10), longestText(12), longestText(10), lastDate, titleNo, unitNo, workNo, clsNo, lastDate,
+              lastDate, lastDate, suitNo, longestText(10), address, longestText(20), longestText(20), longestText(20),
+              longestText(20), longestText(20), longestText(20), longestText(20), longestText(20)});
+        shell.mdi().show();
+        shell.clickButton(1);
+        form = qobject_cast<Form1*>(Module1::CurrentWindow());
+        ASSERT_NE(form, nullptr);
+        page = Widgets::child<EmployeePage>(form, "EmployeePage");
+        subTabs = Widgets::child<TabControl>(page, "SSTab2");
+        QApplication::processEvents();  // the layouts take the texts' sizes
+    }
+
+    void exec(const QString& sql, const QVariantList& values)
+    {
+        ASSERT_TRUE(shell.tdb.exec(sql, values)) << sql.toStdString();
+    }
+    QLineEdit* text6(int index) const { return Widgets::child<QLineEdit>(page, "Text6", index); }
+    QStringList names() const
+    {
+        QStringList shown;
+        for (const char* name : {"Label12", "Label13", "Label14", "Label15", "Label4_0"})
+            shown.append(Widgets::child<QLabel>(page, name)->text());
+        return shown;
+    }
+    // Where the code boxes and their lookup buttons stand in the window.
+    QStringList codeBoxes() const
+    {
+        QApplication::processEvents();
+        QStringList places;
+        for (int i = 0; i < 5; ++i) {
+            for (QWidget* box : std::initializer_list<QWidget*>{text6(3 + i), Widgets::child<QToolButton>(page, "Search", 6 + i)}) {
+                const QRect at(box->mapTo(form, QPoint()), box->size());
+                places.append(QString("%1 at %2,%3 %4x%5").arg(box->objectName()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()));
+            }
+        }
+        return places;
+    }
+
+    ShellHarness shell;
+    const QString unitNo = longestText(4), clsNo = longestText(3), titleNo = longestText(4), workNo = longestText(4),
+                  suitNo = longestText(1);
+    const QString address = longestText(60);  // Address: text(60)
+    QStringList longestNames{longestText(30), longestText(14), longestText(20), longestText(14)};  // and the rule set's
+    Form1* form = nullptr;
+    EmployeePage* page = nullptr;
+    TabControl* subTabs = nullptr;
+};
+
+TEST_F(EmployeePageLongestValues, EverySubTabShowsItsFieldsAndLabelsWholeWithinThePage)
+{
+    ASSERT_EQ(text6(1)->text(), longestText(12));
+    ASSERT_EQ(names(), longestNames);
+    // The window stands whole inside the main window's client area, which the main window shows whole.
+    QWidget* client = shell.mdi().clientArea();
+    EXPECT_TRUE(client->rect().contains(form->geometry()));
+    EXPECT_TRUE(shell.mdi().rect().contains(QRect(client->mapTo(&shell.mdi(), QPoint()), client->size())));
+    // The page has the room its layout asks for: nothing in it is squeezed below its own size.
+    const QSize needed = page->minimumSizeHint();
+    EXPECT_TRUE(needed.width() <= page->width() && needed.height() <= page->height())
+        << needed.width() << "x" << needed.height() << " in " << page->width() << "x" << page->height();
+
+    expectEveryTabWhole(form, subTabs, "quorin_employee_longest");
+    for (int tab = 0; tab < subTabs->Tabs(); ++tab) {
+        subTabs->setTab(tab);
+        QApplication::processEvents();
+        QWidget* sub = subTabs->widget(tab);
+        EXPECT_EQ(overlappingChildren(sub), QStringList()) << "sub-tab " << tab;
+        EXPECT_EQ(overlappingChildren(page), QStringList()) << "sub-tab " << tab;
+        EXPECT_EQ(overlappingChildren(Widgets::child<QGroupBox>(page, "Frame1", 5)), QStringList()) << "sub-tab " << tab;
+        // Free text as long as an address scrolls in its field; everything else shows whole.
+        EXPECT_EQ(cutShortTexts(sub), tab == kContactTab ? QStringList{address} : QStringList()) << "sub-tab " << tab;
+    }
+    // The address has the whole width of its line to show.
+    subTabs->setTab(kContactTab);
+    QApplication::processEvents();
+    const QRect addressField = text6(16)->geometry();
+    EXPECT_GE(addressField.right(), subTabs->widget(kContactTab)->width() - 8) << addressField.right();
+}
+
+TEST_F(EmployeePageLongestValues, TheCodeBoxesStayPutAsTheirNamesFillIn)
+{
+    const QStringList withNames = codeBoxes();
+    page->CtrlCmd5_Click(RecordCommand::AddNew);
+    ASSERT_EQ(names(), QStringList(5, QString()));
+    EXPECT_EQ(codeBoxes(), withNames);
+
+    // The clerk types the codes, Enter moving on from one to the next; each name fills in beside its code.
+    text6(3)->setFocus();
+    for (const QString& code : {unitNo, clsNo, titleNo, workNo, suitNo}) {
+        for (const QChar character : code)  // typed as an input method gives it: no key code, only the text
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(codeBoxes(), withNames) << "after " << code.toStdString();
+    }
+    EXPECT_EQ(names(), longestNames);
+    EXPECT_EQ(cutShortTexts(subTabs->widget(0)), QStringList());
+    EXPECT_EQ(overlappingChildren(subTabs->widget(0)), QStringList());
+    page->CtrlCmd5_Click(RecordCommand::Cancel);
 }
 
 }  // namespace
