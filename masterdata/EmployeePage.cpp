@@ -314,6 +314,9 @@ void EmployeePage::CtrlCmd5_Click(int Index)
     case RecordCommand::Delete: deleteEmployee(); return;
     case RecordCommand::Store: saveEmployee(); return;
     case RecordCommand::Query: findEmployee(); return;
+    // The focus starts in 員工代碼: with another sub-tab in front it would land in a hidden field,
+    // and what the clerk types next would go into whichever field of the shown sub-tab takes it.
+    case RecordCommand::Edit: SSTab2->setTab(0); break;
     case RecordCommand::Print: emit printClicked(); return;
     case RecordCommand::Exit: emit exitClicked(); return;
     case kSeniorityCommand: runSeniorityBatch(); return;
@@ -327,6 +330,7 @@ void EmployeePage::CtrlCmd5_Click(int Index)
 void EmployeePage::addNewEmployee()
 {
     m_rowBeforeAdd = Data1->Bookmark();
+    SSTab2->setTab(0);
     Data1->AddNew();
     for (MaskedField* field : TDBMask1) field->setValue(QString());
     for (QLabel* name : {Label12, Label13, Label14, Label15, Label4_0}) name->clear();

@@ -186,6 +186,26 @@ TEST_F(EmployeePageTest, NewEmployeeStartsEmptyAndTheSaveReturnsToTheRowCurrentB
     EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E3");
 }
 
+TEST_F(EmployeePageTest, AddingOrChangingBringsTheGeneralSubTabForwardSoTypingLandsInTheCode)
+{
+    addEmployee("E1", "甲");
+    open();
+    auto* subTabs = Widgets::child<TabControl>(page, "SSTab2");
+    auto* code = Widgets::child<QLineEdit>(page, "Text6", 0);
+    for (const int command : {int(Cmd::AddNew), int(Cmd::Edit)}) {
+        for (int shown = 1; shown < subTabs->Tabs(); ++shown) {
+            subTabs->setTab(shown);
+            click(command);
+            EXPECT_EQ(subTabs->Tab(), 0) << command << " from sub-tab " << shown;
+            EXPECT_EQ(QApplication::focusWidget(), code) << command << " from sub-tab " << shown;
+            QTest::keyClicks(QApplication::focusWidget(), "E9");
+            EXPECT_TRUE(code->text().endsWith("E9")) << command << " from sub-tab " << shown;
+            click(Cmd::Cancel);
+        }
+    }
+    EXPECT_EQ(tdb.scalar("SELECT COUNT(*) FROM Base06").toInt(), 1);
+}
+
 TEST_F(EmployeePageTest, EnterGoesFromFieldToFieldAsAClerkTypes)
 {
     ASSERT_TRUE(tdb.exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U1', '人事室')"));
