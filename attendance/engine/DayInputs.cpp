@@ -6,6 +6,7 @@
 #include "platform/data/BulkStatement.h"
 #include "platform/data/SqlValue.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlRecord>
 #include <algorithm>
@@ -27,19 +28,23 @@ ValueOutcome<T> failedBy(const EvaluationStatement& statement)
     return Outcome::failure<ValueOutcome<T>>(statement.error());
 }
 
+// Qt's string hash resists chosen keys only when seeded: with a seed of nought it is a fixed
+// function, which a file could aim at like any other.
+size_t runSeed()
+{
+    static const size_t seed = [] {
+        size_t drawn = 0;
+        while (drawn == 0) drawn = QRandomGenerator::system()->generate64();
+        return drawn;
+    }();
+    return seed;
+}
+
 }  // namespace
 
 namespace DayInputs {
 
-size_t TextKeyHash::operator()(const QString& text) const noexcept
-{
-    size_t hash = 14695981039346656037ULL;
-    for (const QChar c : text) {
-        hash ^= c.unicode();
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
+size_t TextKeyHash::operator()(const QString& text) const noexcept { return qHash(QStringView(text), runSeed()); }
 
 ValueOutcome<std::vector<TimeSlotSettings>> ReadTimeSlots(Database& db)
 {

@@ -17,9 +17,10 @@
 namespace DayInputs {
 
 // The day's maps are keyed by employee numbers and slot codes of a few characters, looked up once
-// per punch and employee. A plain FNV-1a over their UTF-16 costs a fraction of the seeded hash of
-// QHash (which took most of the reading of the punches); the keys come from the company's own
-// tables and files, so nothing is gained by making collisions hard to provoke.
+// per punch and employee. The employee numbers come from the punch file, which the clocks and a
+// shared folder supply: under a hash anyone can compute, a file of codes chosen to share one bucket
+// would make every look-up walk them all. Qt's string hash with a seed drawn at random once per
+// run (from the system's source, not the QT_HASH_SEED a user may fix) leaves a file nothing to aim at.
 struct TextKeyHash {
     size_t operator()(const QString& text) const noexcept;
 };
