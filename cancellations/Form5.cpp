@@ -150,7 +150,8 @@ QWidget* Form5::buildRecordsTab()
     addFieldRow(form, 0, QStringLiteral("註銷日期："),
                 {Parts.TDBMask1(RecordTabsParts::kRecordDate), Parts.TDBDate1(RecordTabsParts::kRecordDate)}, 2);
     for (int i = 1; i <= 4; ++i) {
-        Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), kReasonCodeLength, 40);
+        Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), 0, 40);
+        FormBuilder::fitToCode(Text5[i], kReasonCodeLength);
         const int label = recordReasonLabel(i);
         Label40[label] = wrappingValueLabel(frame, QStringLiteral("Label40_%1").arg(label), 90);
         const int row = 1 + (i - 1) / 2, column = 2 * ((i - 1) % 2);
@@ -228,8 +229,7 @@ void Form5::Form_Load()
     Parts.Data1(kRecordsTab)->setPagedWhole(true);
     if (!Parts.load({reasons, reasons, QStringLiteral("Canc02"), QStringLiteral("View01")})) return;
     const int codeLength = BatchEmployees::CodeLength(Module1::session.Db);
-    Text5[kRecordEmployee]->setMaxLength(codeLength);
-    Text4->setMaxLength(codeLength);
+    for (QLineEdit* employee : {Text5[kRecordEmployee], Text4}) FormBuilder::fitToCode(employee, codeLength, FormBuilder::kDigits);
     setBatchRunning(false);
     showCountNames();
     UpdateCommandState();

@@ -39,6 +39,10 @@ void fill(const QList<QComboBox*>& choosers, const QList<QPair<QString, QString>
         chooser->setCurrentIndex(-1);
         chooser->setEditText(text);
     }
+    // The boxes are as wide as a code, but an open list shows its items whole.
+    if (choosers.isEmpty()) return;
+    const int width = PlainComboBox::listWidthFor(choosers.first(), items);
+    for (QComboBox* chooser : choosers) PlainComboBox::widenList(chooser, width);
 }
 
 }  // namespace CodeNameChooser

@@ -1,7 +1,8 @@
 #pragma once
 // Makes an editable combo box a chooser of code-name items: its list holds the items, its text
 // is independent of the list, choosing an entry leaves only the entry's code, and Enter moves
-// the focus to the next field. It is as wide as a ten-character code, however many items it holds.
+// the focus to the next field. It is as wide as a ten-character code, however many items it holds;
+// its open list is as wide as its widest item, within the screen.
 #include <QList>
 #include <QPair>
 #include <QString>

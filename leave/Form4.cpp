@@ -185,7 +185,7 @@ void Form4::Form_Load()
     CmdBat[2]->setEnabled(true);
     LenEmpNo = settings.lenEmpNo;
     SSTab1->setTab(kApplicationTab);
-    for (QLineEdit* employee : {Text3[0], Text3[1], Text5, Text4}) employee->setMaxLength(qMax(1, LenEmpNo));
+    for (QLineEdit* employee : {Text3[0], Text3[1], Text5, Text4}) FormBuilder::fitToCode(employee, LenEmpNo, FormBuilder::kDigits);
     translateLeaveCodes(*TDBGrid1[2]);
     translateLeaveCodes(*TDBGrid1[3]);
     translateRuleSets();

@@ -53,7 +53,8 @@ QWidget* Form4::buildLeaveTypeTab()
     auto* page = new QWidget;
     Grid* grid = addRecordGrid(tab, page, {{u"假別代碼", "HoliNo"}, {u"假別", "HoliType"}, {u"是否扣除假日", "HoliDeduct"}, {u"備註", "Memo"}});
     grid->Columns(2).setNumberFormat(QStringLiteral("Yes/No"));
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its values, a remark's twenty characters too; the last takes the rest.
+    grid->horizontalHeader()->setStretchLastSection(true);
 
     QGroupBox* frame = addEditFrame(tab, page);
     const int lengths[3] = {2, 10, 20};

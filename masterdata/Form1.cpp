@@ -291,7 +291,7 @@ QWidget* Form1::buildShiftClassPage()
     auto* page = new QWidget;
     QGroupBox* frame = addEditFramePage(tab, page);
     for (int i = 0; i < 20; ++i) Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), 0, 40);
-    Text5[0]->setMaxLength(3);
+    FormBuilder::fitToCode(Text5[0], 3);
     Text5[1]->setMaxLength(14);
     Text5[1]->setFixedWidth(200);
     data->bind(Text5[0], QStringLiteral("ClsNo"));

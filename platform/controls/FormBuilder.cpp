@@ -43,6 +43,24 @@ QLineEdit* fitWidth(QLineEdit* field, const QString& widest)
     return field;
 }
 
+int codeWidth(const QLineEdit* field, int length, QStringView characters)
+{
+    const QFontMetrics metrics = field->fontMetrics();
+    QChar widest = characters.front();
+    for (QChar c : characters)
+        if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest)) widest = c;
+    return widthShowing(field, QString(length, widest));
+}
+
+void fitToCode(QLineEdit* field, int length, QStringView characters)
+{
+    field->setMaxLength(qMax(1, length));
+    const int width = codeWidth(field, length, characters);
+    if (field->minimumWidth() >= width) return;
+    if (field->minimumWidth() == field->maximumWidth()) field->setFixedWidth(width);
+    else field->setMinimumWidth(width);
+}
+
 QLabel* valueLabel(QWidget* parent, const QString& name, int minWidth)
 {
     auto* label = new QLabel(parent);

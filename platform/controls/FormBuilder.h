@@ -1,6 +1,7 @@
 #pragma once
 // The fields and captions a window's forms are laid out from, built alike in every window.
 #include <QString>
+#include <QStringView>
 
 #include <initializer_list>
 
@@ -25,6 +26,16 @@ QString widestText(int characters);
 int widthShowing(const QLineEdit* field, const QString& text);
 // Fixes the width of `field` at the one that shows `widest` whole; returns the field.
 QLineEdit* fitWidth(QLineEdit* field, const QString& widest);
+// The characters of the codes a clerk gives titles, units, classes, leave types and reasons, and
+// those of an employee's code, the digits of a card number.
+inline constexpr QStringView kCodeCharacters = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+inline constexpr QStringView kDigits = u"0123456789";
+// The width `field` needs to show whole any code of `length` of `characters`: the widest of them
+// in its font `length` times, inside its frame and text margins.
+int codeWidth(const QLineEdit* field, int length, QStringView characters = kCodeCharacters);
+// `field` takes codes of at most `length` characters and is at least as wide as the widest of
+// them; a field the window made wider keeps its width.
+void fitToCode(QLineEdit* field, int length, QStringView characters = kCodeCharacters);
 // A label that shows a value (a name found for a code), named, at least `minWidth` wide when above 0.
 QLabel* valueLabel(QWidget* parent, const QString& name, int minWidth = 0);
 // A label for a value that may be longer than the room beside it (a unit's name runs to thirty

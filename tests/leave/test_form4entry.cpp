@@ -19,6 +19,7 @@
 #include "support/GridReadability.h"
 #include "support/LeaveFixture.h"
 #include "support/LeaveWindowTest.h"
+#include "support/LongestRows.h"
 #include "support/RecordWindowProbes.h"
 #include "support/Screenshot.h"
 #include "support/ShellHarness.h"
@@ -920,21 +921,18 @@ TEST_F(Form4EntryTest, TabsTwoAndThreeShowTheirTextsInFull)
 // of the others: each keeps its own room, whole, wrapped if need be, and covers nothing.
 TEST_F(Form4EntryTest, TabTwoShowsTheLongestValuesWholeWithoutCoveringEachOther)
 {
-    exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T9', ?)", {longestText(20)});    // Title: text(20)
-    exec("INSERT INTO Base05 (ClsNo, ClassName) VALUES ('C9', ?)", {longestText(14)});  // ClassName: text(14)
-    exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U9', ?)", {longestText(30)});      // Unit: text(30)
-    exec("INSERT INTO Base03 (WorkNo, WorkType) VALUES ('W9', ?)", {longestText(14)});  // WorkType: text(14)
-    exec("INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('99', ?)", {longestText(10)});  // HoliType: text(10)
+    ASSERT_TRUE(LongestRows::addCodeTables(shell.tdb)) << shell.tdb.error().toStdString();
+    using namespace LongestRows;
     // A year of days granted and used twice over: the widest amounts in days.hours.
     exec("INSERT INTO Base06 (EmpNo, EmpName, TitleNo, ClsNo, UnitNo, WorkNo, ThisYearHD, ThisYearUse, ThisYearLeft, "
          "LastYearHD, LastYearUse, LastYearLeft, LeaveHD, LeaveUse, LeaveLeft, SickHD, SickUse, SickLeft) VALUES "
-         "('E0009', ?, 'T9', 'C9', 'U9', 'W9', 365.7, 731.6, -365.7, 365.7, 731.6, -365.7, 365.7, 731.6, -365.7, 365.7, 731.6, -365.7), "
-         "('E0008', ?, 'T9', 'C9', 'U9', 'W9', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-         {longestText(12), longestText(12)});  // EmpName: text(12)
+         "('E0009', ?, ?, ?, ?, ?, 365.7, 731.6, -365.7, 365.7, 731.6, -365.7, 365.7, 731.6, -365.7, 365.7, 731.6, -365.7), "
+         "('E0008', ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+         {longestText(12), kTitle, kClass, kUnit, kWorkType, longestText(12), kTitle, kClass, kUnit, kWorkType});  // EmpName: text(12)
     exec("INSERT INTO Holi03 (BusNo, EmpNo, RepEmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, "
-         "HoliHours, Account, TransDate, TransType, HoliDesc) VALUES ('202612140001', 'E0009', 'E0008', '99', '2026-12-14', "
+         "HoliHours, Account, TransDate, TransType, HoliDesc) VALUES ('202612140001', 'E0009', 'E0008', ?, '2026-12-14', "
          "'08:00:00', '2027-12-14', '17:00:00', 365.7, 'admin', '2026-12-14 00:00:00', 1, ?)",
-         {longestText(20)});  // HoliDesc: text(20)
+         {kLeaveType, longestText(20)});  // HoliDesc: text(20)
     open();
     click(Command::First);
     ASSERT_EQ(Label4(Label::Unit)->text(), longestText(30));

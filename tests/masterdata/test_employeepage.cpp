@@ -715,7 +715,8 @@ TEST_F(EmployeePageLongestValues, EverySubTabShowsItsFieldsAndLabelsWholeWithinT
         EXPECT_EQ(overlappingChildren(page), QStringList()) << "sub-tab " << tab;
         EXPECT_EQ(overlappingChildren(Widgets::child<QGroupBox>(page, "Frame1", 5)), QStringList()) << "sub-tab " << tab;
         // Free text as long as an address scrolls in its field; everything else shows whole.
-        EXPECT_EQ(cutShortTexts(sub), tab == kContactTab ? QStringList{address} : QStringList()) << "sub-tab " << tab;
+        const QStringList scrolled{"Text6_16 \"" + address + "\" beside \"地　　址：\""};
+        EXPECT_EQ(cutShortTexts(sub), tab == kContactTab ? scrolled : QStringList()) << "sub-tab " << tab;
     }
     // The address has the whole width of its line to show.
     subTabs->setTab(kContactTab);

@@ -14,6 +14,7 @@
 #include "services/Module1.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
+#include "support/LongestRows.h"
 #include "support/QtPrinters.h"
 #include "support/Screenshot.h"
 #include "support/ShellHarness.h"
@@ -469,11 +470,9 @@ TEST_F(Form6Test, EveryTabShowsItsTextsAndValuesWhole)
 // wrapped if need be, and covers nothing.
 TEST_F(Form6Test, TheLongestNamesShowWholeWithoutCoveringEachOther)
 {
-    exec("INSERT INTO Base01 (TitleNo, Title) VALUES ('T9', ?)", {longestText(20)});    // Title: text(20)
-    exec("INSERT INTO Base02 (UnitNo, Unit) VALUES ('U9', ?)", {longestText(30)});      // Unit: text(30)
-    exec("INSERT INTO Base05 (ClsNo, ClassName) VALUES ('C9', ?)", {longestText(14)});  // ClassName: text(14)
-    exec("INSERT INTO Base06 (EmpNo, EmpName, TitleNo, UnitNo, ClsNo) VALUES ('10008', ?, 'T9', 'U9', 'C9')",
-         {longestText(12)});  // EmpName: text(12)
+    ASSERT_TRUE(LongestRows::addCodeTables(shell.tdb)) << shell.tdb.error().toStdString();
+    exec("INSERT INTO Base06 (EmpNo, EmpName, TitleNo, UnitNo, ClsNo) VALUES ('10008', ?, ?, ?, ?)",
+         {longestText(12), LongestRows::kTitle, LongestRows::kUnit, LongestRows::kClass});  // EmpName: text(12)
     exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours, Account, Rest, Draw) VALUES "
          "('10008', '2026-12-14', '18:00:00', '23:30:00', 5.5, 'admin', 1, 1)");
     shell.mdi().show();

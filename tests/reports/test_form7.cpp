@@ -7,14 +7,17 @@
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/TabControl.h"
 #include "reports/engine/CancellationWorkTables.h"
+#include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/SelectionFormulas.h"
 #include "reports/Form7.h"
 #include "services/Module1.h"
 #include "support/DeferredWork.h"
+#include "support/LongestRows.h"
 #include "support/Screenshot.h"
 #include "support/ReportWindowWidgets.h"
 #include "support/ShellHarness.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -432,6 +435,40 @@ TEST_F(Form7Test, EveryTabShowsItsTextsUnclipped)
         }
         EXPECT_TRUE(w->grab().save(Screenshot::path(QString("form7_tab%1.png").arg(tab))));
     }
+}
+
+// With the longest names and codes, each range list of every tab opens as wide as its widest item
+// (code and name) and inside the screen, while the closed box keeps the width of a code.
+TEST_F(Form7Test, EveryRangeListOpensWideEnoughForItsLongestItemWithinTheScreen)
+{
+    ASSERT_TRUE(LongestRows::addEverything(shell.tdb)) << shell.tdb.error().toStdString();
+    shell.mdi().show();
+    Form7* w = open();
+    ASSERT_NE(w, nullptr);
+    int lists = 0;
+    for (int tab = 0; tab < ReportCatalogue::kTabs; ++tab) {
+        w->selectTab(tab);
+        QCoreApplication::processEvents();
+        for (QComboBox* box : SSTab1(w)->widget(tab)->findChildren<QComboBox*>()) {
+            if (box == Combo(w, 0, Form7::kMonthBox) || box == Combo(w, 4, Form7::kThresholdBox)) continue;
+            const std::string name = box->objectName().toStdString();
+            const int closed = box->width();
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            ASSERT_TRUE(list->isVisible()) << name;
+            int widest = 0;
+            for (int row = 0; row < box->count(); ++row)
+                widest = qMax(widest, list->sizeHintForIndex(box->model()->index(row, 0)).width());
+            EXPECT_GE(list->viewport()->width(), widest) << name;
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(list->window()->geometry())) << name;
+            if (lists++ % 7 == 0)  // a few of them to look at
+                EXPECT_TRUE(w->window()->grab().save(Screenshot::path(QStringLiteral("form7_%1_open.png").arg(box->objectName()))));
+            box->hidePopup();
+            EXPECT_EQ(box->width(), closed) << name;
+        }
+    }
+    EXPECT_EQ(lists, 32);  // classes, units, employees and employment types, two boxes each
 }
 
 TEST_F(Form7Test, APrintJumpOpensTheTabOfItsArea)

@@ -5,7 +5,12 @@
 #include "support/Screenshot.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -64,17 +69,41 @@ bool textCutShort(const QLineEdit* field)
 }
 }  // namespace
 
+namespace {
+QString nameOf(const QWidget* widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
+}
+
+QString nameAndText(const QWidget* widget, const QString& text) { return nameOf(widget) + " \"" + text + "\""; }
+
+// The caption a user reads a field by: the nearest shown label on its left, on its line.
+QString captionOf(const QWidget* field)
+{
+    const QLabel* nearest = nullptr;
+    const QRect at(field->mapTo(field->window(), QPoint(0, 0)), field->size());
+    for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        const QRect place(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+        const int middle = place.center().y();
+        if (place.right() >= at.left() || middle < at.top() || middle > at.bottom()) continue;
+        if (!nearest || place.right() > nearest->mapTo(nearest->window(), QPoint(nearest->width(), 0)).x()) nearest = label;
+    }
+    return nearest ? QStringLiteral(" beside \"%1\"").arg(nearest->text()) : QString();
+}
+}  // namespace
+
 QStringList cutShortTexts(QWidget* page)
 {
     QStringList cut;
     for (QLabel* label : page->findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty() && textCutShort(label)) cut.append(label->text());
+        if (label->isVisible() && !label->text().isEmpty() && textCutShort(label)) cut.append(nameAndText(label, label->text()));
     for (QLineEdit* field : page->findChildren<QLineEdit*>())
-        if (field->isVisible() && textCutShort(field)) cut.append(field->displayText());
+        if (field->isVisible() && textCutShort(field)) cut.append(nameAndText(field, field->displayText()) + captionOf(field));
     for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
         if (button->isVisible() && !button->text().isEmpty()
             && button->width() <= button->fontMetrics().horizontalAdvance(button->text()))
-            cut.append(button->text());
+            cut.append(nameAndText(button, button->text()));
     return cut;
 }
 
@@ -85,10 +114,23 @@ QString longestText(int length)
 }
 
 namespace {
-QString nameOf(const QWidget* widget)
+QString nameOfChild(const QWidget* widget)
 {
-    const QString label = qobject_cast<const QLabel*>(widget) ? " \"" + static_cast<const QLabel*>(widget)->text() + "\"" : QString();
-    return (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName()) + label;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return label ? nameAndText(label, label->text()) : nameOf(widget);
+}
+
+// A panel whose children the window places, as against a control the toolkit composes of parts.
+bool placesItsOwnChildren(const QWidget* widget)
+{
+    const QMetaObject* type = widget->metaObject();
+    if (type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(widget)) return true;
+    if (qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget)
+        || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QTabWidget*>(widget)
+        || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget))
+        return false;
+    // The system's own panels; the toolkit's classes all begin with Q.
+    return !QByteArray(type->className()).startsWith('Q');
 }
 }  // namespace
 
@@ -99,10 +141,29 @@ QStringList overlappingChildren(QWidget* parent)
         if (child->isVisible() && !child->isWindow()) shown.append(child);
     QStringList found;
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (!parent->rect().contains(shown[i]->geometry())) found.append(nameOf(shown[i]) + ": past the edge");
+        if (!parent->rect().contains(shown[i]->geometry())) found.append(nameOfChild(shown[i]) + ": past the edge");
         for (qsizetype j = i + 1; j < shown.size(); ++j)
-            if (shown[i]->geometry().intersects(shown[j]->geometry())) found.append(nameOf(shown[i]) + " / " + nameOf(shown[j]));
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                found.append(nameOfChild(shown[i]) + " / " + nameOfChild(shown[j]));
     }
+    return found;
+}
+
+QStringList overlappingChildrenWithin(QWidget* page)
+{
+    QStringList found = overlappingChildren(page);
+    QList<QWidget*> panels;
+    // Only the panels whose every ancestor below the page is a panel too: a control's parts are its own.
+    std::function<void(QWidget*)> collect = [&](QWidget* parent) {
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible() || child->isWindow() || !placesItsOwnChildren(child)) continue;
+            panels.append(child);
+            collect(child);
+        }
+    };
+    collect(page);
+    for (QWidget* panel : panels)
+        for (const QString& overlap : overlappingChildren(panel)) found.append(nameOf(panel) + ": " + overlap);
     return found;
 }
 

@@ -12,7 +12,8 @@ QStringList cutShortCells(Grid* grid);
 QStringList cutShortCellsOfWindow(class QWidget* window);
 // The shown labels narrower or lower than their text (a word-wrapped label: lower than its lines
 // at its width), the text fields narrower than their text and the captioned buttons narrower than
-// their caption (picture buttons carry no text), each by its text.
+// their caption (picture buttons carry no text), each as its object name and its text, a field
+// also with the caption on its left.
 QStringList cutShortTexts(QWidget* page);
 // A text of `length` characters as wide as any a column of that length holds: a label or field
 // that shows it whole shows every value of the column whole.
@@ -20,6 +21,10 @@ QString longestText(int length);
 // The shown child widgets of `parent` that cover one another or reach past its edges, each as
 // "name / name" or "name: past the edge", by object name (class name when it has none).
 QStringList overlappingChildren(QWidget* parent);
+// overlappingChildren of `page` and of every shown panel inside it that places widgets of its own
+// (frames, group boxes, plain and the system's own widgets), each prefixed with the panel's name;
+// the parts of the toolkit's composed controls (grids, lists, combo boxes, tabs) are theirs.
+QStringList overlappingChildrenWithin(QWidget* page);
 // Shows each tab of `tabs` in turn and fails the test for every cut-short grid cell of `window`
 // and, with `texts`, every cut-short label or button of the tab; keeps a picture of each tab as
 // <picture>_tab<n>.png in the working folder.

@@ -1,6 +1,8 @@
 #include "platform/controls/PlainComboBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScreen>
 #include <QFont>
 #include <QLineEdit>
 #include <QStringListModel>
@@ -56,5 +58,64 @@ TEST(PlainComboBox, ABoxSizedByCharactersNeverMeasuresItsItems)
     EXPECT_GE(minimum.width(), box.fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     EXPECT_LT(hint.width(), box.fontMetrics().horizontalAdvance(employees.last()));
 }
+
+struct ListCase {
+    const char* name;
+    QStringList items;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+QStringList manyWith(const QString& longest)
+{
+    QStringList items;
+    for (int i = 0; i < 2000; ++i) items.append(QStringLiteral("E%1-員工").arg(i, 5, 10, QLatin1Char('0')));
+    items.insert(1234, longest);
+    return items;
+}
+
+const QString kIdeograph(QChar(0x9F98));
+const QString kBeyondThePlane = QString::fromUcs4(U"\U00020B9F");  // a name's rare ideograph, a pair of halves
+
+class OpenList : public ::testing::TestWithParam<ListCase> {};
+
+// The open list shows every item whole, beside its scroll bar when it scrolls, and lies inside
+// the screen; an item wider than the screen makes it as wide as the screen, no wider.
+TEST_P(OpenList, ShowsItsWidestItemWholeWithinTheScreen)
+{
+    QWidget window;
+    auto* box = new QComboBox(&window);
+    box->move(600, 10);  // near the right edge: the list opens leftwards into the screen
+    PlainComboBox::makeEditable(box);
+    PlainComboBox::sizeByCharacters(box, 10);
+    const QStringList& items = GetParam().items;
+    box->addItems(items);
+    window.resize(800, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int closed = box->width();
+    PlainComboBox::widenList(box, PlainComboBox::listWidthFor(box, items));
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    const QRect screen = box->screen()->availableGeometry();
+    int widest = 0;
+    for (int row = 0; row < box->count(); ++row) widest = qMax(widest, list->sizeHintForIndex(box->model()->index(row, 0)).width());
+    if (list->window()->width() < screen.width()) EXPECT_GE(list->viewport()->width(), widest);
+    else EXPECT_EQ(list->window()->width(), screen.width());
+    EXPECT_TRUE(screen.contains(list->window()->geometry()));
+    box->hidePopup();
+    EXPECT_EQ(box->width(), closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, OpenList,
+    ::testing::Values(ListCase{"ShortItems", {"A01-早班", "B02-晚班"}},
+                      ListCase{"ALongNameAmongThousands", manyWith("E09999-" + kIdeograph.repeated(30))},
+                      // Six rare ideographs are narrower than eleven of the basic plane, though
+                      // counted as two halves each they seem the wider: the eleven still show whole.
+                      ListCase{"RareIdeographs", {"A-" + kBeyondThePlane.repeated(6), "B-" + kIdeograph.repeated(11)}},
+                      ListCase{"WiderThanTheScreen", {"A01-早班", "Z99-" + kIdeograph.repeated(120)}}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,182 @@
+// Every working window opened from the toolbar over an organisation whose values are as wide as
+// their columns let them be: on every tab and sub-tab each caption, field, name and grid cell
+// shows whole and nothing covers anything. A window that a later change squeezes fails here,
+// naming the window, the tab and the widget.
+#include "app/MainWindowState.h"
+#include "app/MDI.h"
+#include "platform/controls/TabControl.h"
+#include "services/Form8.h"
+#include "services/WorkingWindow.h"
+#include "support/GridReadability.h"
+#include "support/LongestRows.h"
+#include "support/Screenshot.h"
+#include "support/ShellHarness.h"
+#include "support/Widgets.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a clerk does on a tab to bring the longest rows into view: types a code or a date into a
+// field and presses Enter, or, without a text, clicks a button.
+struct Step {
+    int tab;
+    const char* widget;
+    QString typed;
+};
+
+struct WindowCase {
+    int index;
+    const char* name;
+    std::vector<Step> steps;
+    // The lengths of the longest texts that show somewhere in the window once the steps are done:
+    // the proof that the rows were in view when they were checked.
+    std::vector<int> shownLengths;
+    // Fields of free text longer than any line of the window, which scroll in their field.
+    QStringList scrolling = {};
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+const QString kEmployee = LongestRows::kEmployee;
+
+const WindowCase kWindows[] = {
+    // Titles (20), units (30), employment types and classes (14), employees (12) and an address (60).
+    {1, "Form1", {}, {12, 14, 20, 30, 60}, {"Text6_16"}},  // an address of sixty characters scrolls
+    // The employees of the day in the day-change lists, all of them moved to the chosen list.
+    {2, "Form2", {{2, "Mk2_4", "1151228"}, {2, "Command2", {}}, {2, "CMDCTRL_1", {}}}, {12}},
+    // The punches, exceptions and attendance of the employee with leave (10) and reasons (14).
+    {3, "Form3", {{1, "Text1", kEmployee}}, {10, 12, 14}},
+    {4, "Form4", {{4, "Text5", kEmployee}, {5, "Text4", kEmployee}, {5, "TDBMask1_3", "1151201"}, {5, "TDBMask1_4", "1160131"}},
+     {10, 12, 14, 20, 30}},
+    {5, "Form5", {{3, "Text4", kEmployee}}, {12, 14}},
+    {6, "Form6", {{2, "Text5", kEmployee}, {3, "Text4", kEmployee}}, {12, 14, 20, 30}},
+    // The leave types and reasons to check.
+    {7, "Form7", {}, {10, 14}},
+    {8, "Form8", {}, {}},
+};
+
+// Whether `text` holds a run of exactly `length` of the longest texts' ideographs.
+bool holdsLongestText(const QString& text, int length)
+{
+    const QString mark = longestText(1);
+    return text.contains(QRegularExpression(QStringLiteral("(?<!%1)%1{%2}(?!%1)").arg(mark).arg(length)));
+}
+
+class LongestValues : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString();
+        ASSERT_TRUE(LongestRows::addEverything(shell.tdb)) << shell.tdb.error().toStdString();
+        shell.mdi().show();
+    }
+
+    // The texts `page` shows in its labels, fields, grids and lists (an item view's every row).
+    static QStringList shownTexts(QWidget* page)
+    {
+        QStringList texts;
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible()) texts.append(label->text());
+        for (QLineEdit* field : page->findChildren<QLineEdit*>())
+            if (field->isVisible()) texts.append(field->displayText());
+        for (QAbstractItemView* view : page->findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible()) continue;
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; r < model->rowCount(); ++r)
+                for (int c = 0; c < model->columnCount(); ++c) texts.append(model->index(r, c).data().toString());
+        }
+        return texts;
+    }
+
+    // Fails the test for each thing cut short or covered on `page`, and keeps its picture.
+    void expectWhole(QWidget* window, QWidget* page, const QString& where, const QString& picture)
+    {
+        // Grids fit their columns once their rows arrive, then the page lays itself out again.
+        for (int step = 0; step < 3; ++step) QApplication::processEvents();
+        shown += shownTexts(page);
+        const std::string at = where.toStdString();
+        QStringList cut = cutShortTexts(page);
+        cut.removeIf([this](const QString& entry) { return GetParam().scrolling.contains(entry.section(' ', 0, 0)); });
+        EXPECT_EQ(cut, QStringList()) << at;
+        EXPECT_EQ(overlappingChildrenWithin(page), QStringList()) << at;
+        EXPECT_EQ(cutShortCellsOfWindow(window), QStringList()) << at;
+        EXPECT_TRUE(window->grab().save(Screenshot::path("quorin_longest_" + picture + ".png")));
+    }
+
+    void doSteps(QWidget* window, int tab, const std::vector<Step>& steps)
+    {
+        for (const Step& step : steps) {
+            if (step.tab != tab) continue;
+            const QString name = QString::fromLatin1(step.widget);
+            if (step.typed.isEmpty()) {
+                Widgets::child<QAbstractButton>(window, name)->click();
+                continue;
+            }
+            auto* field = Widgets::child<QLineEdit>(window, name);
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+            QTest::keyClicks(field, step.typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+    }
+
+    // Each tab of `tabs` and each tab of a tab control on it ("tab 5 員工資料 / tab 2 通訊").
+    void expectEveryTabWhole(QWidget* window, TabControl* tabs, const QString& where, const QString& picture,
+                             const std::vector<Step>& steps = {})
+    {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setTab(tab);
+            QApplication::processEvents();
+            doSteps(window, tab, steps);
+            QWidget* page = tabs->widget(tab);
+            const QString here = QStringLiteral("%1 / tab %2 %3").arg(where).arg(tab).arg(tabs->tabText(tab));
+            const QString hereInPicture = QStringLiteral("%1_%2").arg(picture).arg(tab);
+            expectWhole(window, page, here, hereInPicture);
+            for (TabControl* inner : page->findChildren<TabControl*>())
+                if (inner->isVisible()) expectEveryTabWhole(window, inner, here, hereInPicture);
+        }
+    }
+
+    ShellHarness shell;
+    QStringList shown;
+};
+
+TEST_P(LongestValues, EveryTabShowsThemWholeWithoutCoveringAnything)
+{
+    const WindowCase& c = GetParam();
+    shell.clickButton(c.index);
+    WorkingWindow* window = Module1::OpenWindow(c.index);
+    ASSERT_NE(window, nullptr);
+    const QString name = QString::fromLatin1(c.name);
+    const QString where = QStringLiteral("%1 %2").arg(name, shell.mdi().windowTitle());
+    if (auto* tabs = window->findChild<TabControl*>("SSTab1")) {
+        expectEveryTabWhole(window, tabs, where, name, c.steps);
+    } else {
+        expectWhole(window, window, name, name);
+    }
+    if (auto* system = qobject_cast<Form8*>(window)) {
+        // The settings and accounts windows it shows beside it.
+        system->CmdSet_Click(0);
+        system->CmdSet_Click(1);
+        for (QWidget* companion : {system->settingsWindow(), system->accountsWindow()}) {
+            ASSERT_NE(companion, nullptr);
+            expectWhole(companion, companion, companion->objectName(), name + "_" + companion->objectName());
+        }
+    }
+    for (int length : c.shownLengths)
+        EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [length](const QString& t) { return holdsLongestText(t, length); }))
+            << "no text of " << length << " characters in view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LongestValues, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// An organisation whose values are as wide as their columns let them be, for tests that every
+// window shows them whole: each text of a limited column filled to its length with the widest
+// ideograph (longestText), each code at its column's full length of the widest capital letter
+// (an employee's, a card number, of the widest digit), dates of three-digit years, counts and
+// amounts at the most the windows accept. Columns without a limit keep ordinary values: no
+// window can promise room for any length.
+#include "support/TestDatabase.h"
+
+#include <QString>
+
+namespace LongestRows {
+
+// A code of `length` characters as wide as any a code column of that length holds: the widest
+// capital letter of the windows' font, repeated. An employee's code is a card number's digits.
+inline QString longestCode(int length) { return QString(length, QLatin1Char('W')); }
+inline QString longestNumber(int length) { return QString(length, QLatin1Char('8')); }
+
+// The codes the rows are filed under, for a test to find them by.
+inline const QString kTitle = longestCode(4);      // TitleNo: text(4)
+inline const QString kUnit = longestCode(4);       // UnitNo: text(4)
+inline const QString kWorkType = longestCode(4);   // WorkNo: text(4)
+inline const QString kClass = longestCode(3);      // ClsNo: text(3)
+inline const QString kLeaveType = longestCode(2);  // HoliNo: text(2)
+inline const QString kReason = longestCode(3);     // CnlNo: text(3)
+inline const QString kEmployee = longestNumber(10);  // EmpNo: text(10)
+inline const QString kDeputy = longestNumber(9) + QLatin1Char('9');
+
+// A title, a unit, an employment type, a shift class of six stages of the delivered time slot,
+// a leave type with its granting rule and a cancellation reason. Returns false on the first
+// statement that fails (tdb.error() says which).
+bool addCodeTables(TestDatabase& tdb);
+
+// The code tables and, filed under all of them, an employee with every field at its longest and
+// a deputy of the same shape; of the employee a leave application across a year's end with its
+// leave days, a cancellation of four punches with its count, an overtime, a day's schedule,
+// punches and evaluation (a late, absent day), so that every grid and every name beside a code
+// has a row to show.
+bool addEverything(TestDatabase& tdb);
+
+}  // namespace LongestRows
