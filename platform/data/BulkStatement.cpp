@@ -45,9 +45,13 @@ void BulkStatement::prepare(QSqlDatabase& db, const QString& sql)
 
 BulkStatement::~BulkStatement() { sqlite3_finalize(m_statement); }
 
-bool BulkStatement::bound(int result)
+// Every bind passes through here: the refusal is kept apart so that this stays small enough to
+// inline.
+inline bool BulkStatement::bound(int result) { return result == SQLITE_OK || bindRefused(); }
+
+bool BulkStatement::bindRefused()
 {
-    if (result == SQLITE_OK || !m_statement) return result == SQLITE_OK;
+    if (!m_statement) return false;
     m_error = SqlError::describe(QString::fromUtf8(sqlite3_errmsg(m_handle)));
     m_bindRefused = true;
     return false;

@@ -75,6 +75,7 @@ private:
     void prepare(QSqlDatabase& db, const QString& sql);
     bool bindAscii(int position, const char* text, int length);  // no zero inside
     bool bound(int result);
+    bool bindRefused();
     bool refusedByDatabase();
 
     static constexpr int kShortText = 64;

@@ -235,9 +235,8 @@ QSqlQuery& Database::prepared(const QString& sql)
     return statement.query;
 }
 
-QString Database::refusal() const
+QString Database::endingRefusal() const
 {
-    if (!m_endedByEngine) return {};
     return m_endingFailure.isEmpty() ? SqlError::transactionEnded() : m_endingFailure;
 }
 

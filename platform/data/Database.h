@@ -66,7 +66,7 @@ public:
     // ended the transaction when the failing statement ran through one of them, else
     // SqlError::transactionEnded(); empty while nothing is refused. A statement run straight on
     // connection() or prepared() is refused by the engine, described as transactionEnded().
-    QString refusal() const;
+    QString refusal() const { return m_endedByEngine ? endingRefusal() : QString(); }
     // For a statement run on connection() outside this class, after an empty refusal(): its
     // failure, which becomes the refusal when it ended the transaction.
     void noteFailure(const QString& description);
@@ -81,6 +81,7 @@ private:
         bool prepared = false;
     };
 
+    QString endingRefusal() const;
     bool mayRun(QString* error) const;
     void finishPrepared();
     void forgetTransaction();
