@@ -1,22 +1,15 @@
 #include "platform/data/BulkStatement.h"
 
 #include "platform/data/Database.h"
+#include "platform/data/EngineHandle.h"
 #include "platform/data/SqlError.h"
 #include "platform/data/SqlValue.h"
 
-#include <QSqlDriver>
 #include <cstring>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
-
-sqlite3* handleOf(QSqlDatabase& db)
-{
-    if (!db.isOpen()) return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 void putDigits(char* at, int value, int digits)
 {
@@ -25,11 +18,17 @@ void putDigits(char* at, int value, int digits)
 
 }  // namespace
 
-BulkStatement::BulkStatement(Database& db, const QString& sql) : BulkStatement(db.connection(), sql) {}
-
-BulkStatement::BulkStatement(QSqlDatabase& db, const QString& sql)
+BulkStatement::BulkStatement(Database& db, const QString& sql) : m_database(&db)
 {
-    m_handle = handleOf(db);
+    m_error = db.refusal();
+    if (m_error.isEmpty()) prepare(db.connection(), sql);
+}
+
+BulkStatement::BulkStatement(QSqlDatabase& db, const QString& sql) { prepare(db, sql); }
+
+void BulkStatement::prepare(QSqlDatabase& db, const QString& sql)
+{
+    m_handle = engineHandleOf(db);
     if (!m_handle) {
         m_error = QStringLiteral("資料庫尚未開啟。");
         return;
@@ -46,13 +45,25 @@ BulkStatement::BulkStatement(QSqlDatabase& db, const QString& sql)
 
 BulkStatement::~BulkStatement() { sqlite3_finalize(m_statement); }
 
-void BulkStatement::bindNull(int position) { sqlite3_bind_null(m_statement, position + 1); }
+// Every bind passes through here: the refusal is kept apart so that this stays small enough to
+// inline.
+inline bool BulkStatement::bound(int result) { return result == SQLITE_OK || bindRefused(); }
 
-void BulkStatement::bindWhole(int position, qint64 value) { sqlite3_bind_int64(m_statement, position + 1, value); }
+bool BulkStatement::bindRefused()
+{
+    if (!m_statement) return false;
+    m_error = SqlError::describe(QString::fromUtf8(sqlite3_errmsg(m_handle)));
+    m_bindRefused = true;
+    return false;
+}
 
-void BulkStatement::bindReal(int position, double value) { sqlite3_bind_double(m_statement, position + 1, value); }
+bool BulkStatement::bindNull(int position) { return bound(sqlite3_bind_null(m_statement, position + 1)); }
 
-void BulkStatement::bindValue(int position, const QVariant& value)
+bool BulkStatement::bindWhole(int position, qint64 value) { return bound(sqlite3_bind_int64(m_statement, position + 1, value)); }
+
+bool BulkStatement::bindReal(int position, double value) { return bound(sqlite3_bind_double(m_statement, position + 1, value)); }
+
+bool BulkStatement::bindValue(int position, const QVariant& value)
 {
     if (value.isNull()) return bindNull(position);
     switch (value.typeId()) {
@@ -65,7 +76,7 @@ void BulkStatement::bindValue(int position, const QVariant& value)
     }
 }
 
-void BulkStatement::bindText(int position, const QString& text)
+bool BulkStatement::bindText(int position, const QString& text)
 {
     // Codes and numbers are short and plain ASCII: their UTF-8 is their UTF-16 narrowed, which
     // spares the engine its conversion (the slowest part of a row's binding).
@@ -81,30 +92,35 @@ void BulkStatement::bindText(int position, const QString& text)
     }
     // Anything else as UTF-16 as the string holds it; the engine converts it once, as it does for
     // Qt's own binding.
-    sqlite3_bind_text16(m_statement, position + 1, text.isNull() ? static_cast<const void*>(u"") : static_cast<const void*>(text.utf16()),
-                        static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    return bound(sqlite3_bind_text16(m_statement, position + 1,
+                                     text.isNull() ? static_cast<const void*>(u"") : static_cast<const void*>(text.utf16()),
+                                     static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT));
 }
 
-void BulkStatement::bindUtf8(int position, const QByteArray& text)
+bool BulkStatement::bindUtf8(int position, const QByteArray& text)
 {
-    sqlite3_bind_text(m_statement, position + 1, text.isNull() ? "" : text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return bound(sqlite3_bind_text(m_statement, position + 1, text.isNull() ? "" : text.constData(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT));
 }
 
-void BulkStatement::bindAscii(int position, const char* text, int length)
+bool BulkStatement::bindAscii(int position, const char* text, int length)
 {
     if (position < 0 || position >= static_cast<int>(m_shortTexts.size()) || length > kShortText)
-        return void(sqlite3_bind_text(m_statement, position + 1, text, length, SQLITE_TRANSIENT));
+        return bound(sqlite3_bind_text(m_statement, position + 1, text, length, SQLITE_TRANSIENT));
     // Kept in the statement's own buffer and read there, rather than copied into memory the engine
     // allocates and frees for every value. Given zero-terminated and without a length, the value
     // is known to be terminated: every CHECK that reads it as text (each date and time column has
     // one) would otherwise copy it to terminate it.
-    char* kept = m_shortTexts[position].data();
+    ShortTexts& texts = m_shortTexts[position];
+    char* kept = texts.buffers[1 - texts.bound].data();
     std::memcpy(kept, text, length);
     kept[length] = '\0';
-    sqlite3_bind_text(m_statement, position + 1, kept, -1, SQLITE_STATIC);
+    if (!bound(sqlite3_bind_text(m_statement, position + 1, kept, -1, SQLITE_STATIC))) return false;
+    texts.bound = 1 - texts.bound;
+    return true;
 }
 
-void BulkStatement::bindDate(int position, const QDate& date)
+bool BulkStatement::bindDate(int position, const QDate& date)
 {
     if (!date.isValid()) return bindNull(position);
     int year = 0, month = 0, day = 0;
@@ -114,10 +130,10 @@ void BulkStatement::bindDate(int position, const QDate& date)
     putDigits(text, year, 4);
     putDigits(text + 5, month, 2);
     putDigits(text + 8, day, 2);
-    bindAscii(position, text, sizeof text);
+    return bindAscii(position, text, sizeof text);
 }
 
-void BulkStatement::bindSeconds(int position, int secondsOfDay)
+bool BulkStatement::bindSeconds(int position, int secondsOfDay)
 {
     if (secondsOfDay < 0) return bindNull(position);
     const int seconds = secondsOfDay % 86400;
@@ -125,12 +141,26 @@ void BulkStatement::bindSeconds(int position, int secondsOfDay)
     putDigits(text, seconds / 3600, 2);
     putDigits(text + 3, seconds / 60 % 60, 2);
     putDigits(text + 6, seconds % 60, 2);
-    bindAscii(position, text, sizeof text);
+    return bindAscii(position, text, sizeof text);
+}
+
+// The Database refuses every statement while a transaction the engine ended is still open to its
+// guards; a query under way stops with it.
+bool BulkStatement::refusedByDatabase()
+{
+    if (!m_database) return false;
+    const QString refusal = m_database->refusal();
+    if (refusal.isEmpty()) return false;
+    m_error = refusal;
+    sqlite3_reset(m_statement);
+    return true;
 }
 
 bool BulkStatement::run()
 {
-    if (!m_statement) return false;
+    if (!m_statement || refusedByDatabase()) return false;
+    // A row missing a value it was given is not written; the bind reported the refusal.
+    if (std::exchange(m_bindRefused, false)) return false;
     const int stepped = sqlite3_step(m_statement);
     if (stepped == SQLITE_DONE || stepped == SQLITE_ROW) {
         sqlite3_reset(m_statement);
@@ -138,16 +168,20 @@ bool BulkStatement::run()
     }
     // The step's own message: reset would replace it with its own.
     m_error = SqlError::describe(QString::fromUtf8(sqlite3_errmsg(m_handle)));
+    if (m_database) m_database->noteFailure(m_error);
     sqlite3_reset(m_statement);
     return false;
 }
 
 bool BulkStatement::next()
 {
-    if (!m_statement) return false;
+    if (!m_statement || refusedByDatabase()) return false;
     const int stepped = sqlite3_step(m_statement);
     if (stepped == SQLITE_ROW) return true;
-    if (stepped != SQLITE_DONE) m_error = SqlError::describe(QString::fromUtf8(sqlite3_errmsg(m_handle)));
+    if (stepped != SQLITE_DONE) {
+        m_error = SqlError::describe(QString::fromUtf8(sqlite3_errmsg(m_handle)));
+        if (m_database) m_database->noteFailure(m_error);
+    }
     sqlite3_reset(m_statement);
     return false;
 }

@@ -2,7 +2,8 @@
 // A statement run for many rows, on SQLite's own interface: prepared once on the connection the
 // Database holds, each row's values bound straight from memory, stepped and reset; or a SELECT
 // whose many rows are read without a QVariant per value. It runs in whatever transaction the
-// connection is in. Values are stored in the same forms SqlValue gives
+// connection is in, and on a Database's connection is refused as the Database's own statements
+// are (Database::refusal()). Values are stored in the same forms SqlValue gives
 // them (text as typed, dates 'yyyy-MM-dd', times 'HH:mm:ss', Yes/No 0/1), and a failure carries
 // the description the user is shown.
 #include <QByteArray>
@@ -32,21 +33,25 @@ public:
     bool ok() const { return m_statement != nullptr && m_error.isEmpty(); }
     QString error() const { return m_error; }
 
-    // Positions count from 0, as the '?' marks stand in the statement.
-    void bindNull(int position);
-    void bindWhole(int position, qint64 value);
-    void bindReal(int position, double value);
+    // Positions count from 0, as the '?' marks stand in the statement. Each bind says whether the
+    // engine took the value. It refuses a value for a position the statement does not have, and
+    // any value while the statement is being stepped (a SELECT read part way): the refusal is the
+    // statement's failure, in error(), and the statement keeps the value it had.
+    bool bindNull(int position);
+    bool bindWhole(int position, qint64 value);
+    bool bindReal(int position, double value);
     // A value as a QSqlQuery binds it: Null, whole and real numbers, anything else as text.
-    void bindValue(int position, const QVariant& value);
-    void bindYesNo(int position, bool value) { bindWhole(position, value ? 1 : 0); }
-    void bindText(int position, const QString& text);  // a null string is stored as ""
+    bool bindValue(int position, const QVariant& value);
+    bool bindYesNo(int position, bool value) { return bindWhole(position, value ? 1 : 0); }
+    bool bindText(int position, const QString& text);  // a null string is stored as ""
     // Text already in UTF-8, for a value bound to many rows: encoded once rather than per row.
-    void bindUtf8(int position, const QByteArray& text);
-    void bindDate(int position, const QDate& date);    // Null when invalid
-    void bindSeconds(int position, int secondsOfDay);  // a time of day; Null when negative
+    bool bindUtf8(int position, const QByteArray& text);
+    bool bindDate(int position, const QDate& date);    // Null when invalid
+    bool bindSeconds(int position, int secondsOfDay);  // a time of day; Null when negative
 
     // Runs the statement with the values bound, then readies it for the next row. False, with
-    // error() set, when the engine refuses the row.
+    // error() set, when the engine refuses the row; also, writing nothing, when a value bound
+    // since the last run was refused.
     bool run();
 
     // For a SELECT, after binding: steps to the next row. False at the end, or on a failure with
@@ -67,12 +72,25 @@ public:
     QVariant value(int column) const;
 
 private:
-    void bindAscii(int position, const char* text, int length);  // no zero inside
+    void prepare(QSqlDatabase& db, const QString& sql);
+    bool bindAscii(int position, const char* text, int length);  // no zero inside
+    bool bound(int result);
+    bool bindRefused();
+    bool refusedByDatabase();
 
     static constexpr int kShortText = 64;
+    // The engine reads a position's short text in place until the position is bound again, so
+    // the next text is written into the other of two buffers: a bind the engine refuses leaves
+    // the one it reads as it was.
+    struct ShortTexts {
+        std::array<std::array<char, kShortText + 1>, 2> buffers;
+        int bound = 0;
+    };
+
+    Database* m_database = nullptr;
     sqlite3* m_handle = nullptr;
     sqlite3_stmt* m_statement = nullptr;
-    // Each position's short text, which the engine reads in place until the position is bound again.
-    std::vector<std::array<char, kShortText + 1>> m_shortTexts;
+    std::vector<ShortTexts> m_shortTexts;
+    bool m_bindRefused = false;  // since the last run
     QString m_error;
 };

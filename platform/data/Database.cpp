@@ -1,5 +1,6 @@
 #include "platform/data/Database.h"
 
+#include "platform/data/EngineHandle.h"
 #include "platform/data/SchemaInstaller.h"
 #include "platform/data/SqlError.h"
 
@@ -8,6 +9,7 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <atomic>
+#include <sqlite3.h>
 
 namespace {
 
@@ -75,6 +77,8 @@ bool bindAll(QSqlQuery& q, const QVariantList& params)
     return true;
 }
 
+int refuseEveryStatement(void*, int, const char*, const char*, const char*, const char*) { return SQLITE_DENY; }
+
 }  // namespace
 
 Database::Database() : m_connectionName(nextConnectionName()) {}
@@ -103,6 +107,7 @@ bool Database::open(const QString& filePath, QString* error)
         return false;
     }
     m_filePath = info.absoluteFilePath();
+    if (sqlite3* handle = engineHandleOf(m_db)) sqlite3_rollback_hook(handle, &Database::engineRolledBack, this);
     QString failure;
     query(QStringLiteral("PRAGMA journal_mode=WAL"), {}, &failure);
     if (failure.isEmpty()) {
@@ -139,14 +144,45 @@ void Database::close()
 
 bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
 
+// Whether a statement may run on the connection now; *error says why not.
+bool Database::mayRun(QString* error) const
+{
+    if (!isOpen()) {
+        setError(error, QStringLiteral("資料庫尚未開啟。"));
+        return false;
+    }
+    if (m_endedByEngine) {
+        setError(error, refusal());
+        return false;
+    }
+    return true;
+}
+
+bool Database::run(QSqlQuery& q, const QString& sql, const QVariantList& params, QString* error)
+{
+    if (!mayRun(error)) return false;
+    if (!q.prepare(sql)) {
+        setError(error, SqlError::describe(q.lastError()));
+        return false;
+    }
+    bindAll(q, params);
+    if (!q.exec()) {
+        const QString failure = SqlError::describe(q.lastError());
+        noteFailure(failure);
+        setError(error, failure);
+        return false;
+    }
+    return true;
+}
+
 SqlResult Database::execute(const QString& sql, const QVariantList& params)
 {
     SqlResult result;
-    if (!isOpen()) return {false, QStringLiteral("資料庫尚未開啟。"), 0};
     QSqlQuery q(m_db);
-    if (!q.prepare(sql)) return {false, SqlError::describe(q.lastError()), 0};
-    bindAll(q, params);
-    if (!q.exec()) return {false, SqlError::describe(q.lastError()), 0};
+    if (!run(q, sql, params, &result.error)) {
+        result.ok = false;
+        return result;
+    }
     result.rowsAffected = q.numRowsAffected();
     q.finish();
     return result;
@@ -155,21 +191,9 @@ SqlResult Database::execute(const QString& sql, const QVariantList& params)
 SqlRows Database::query(const QString& sql, const QVariantList& params, QString* error)
 {
     SqlRows rows;
-    if (!isOpen()) {
-        setError(error, QStringLiteral("資料庫尚未開啟。"));
-        return rows;
-    }
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        setError(error, SqlError::describe(q.lastError()));
-        return rows;
-    }
-    bindAll(q, params);
-    if (!q.exec()) {
-        setError(error, SqlError::describe(q.lastError()));
-        return rows;
-    }
+    if (!run(q, sql, params, error)) return rows;
     const int columns = q.record().count();
     while (q.next()) {
         QVariantList row;
@@ -177,7 +201,11 @@ SqlRows Database::query(const QString& sql, const QVariantList& params, QString*
         for (int c = 0; c < columns; ++c) row.append(q.value(c));
         rows.append(std::move(row));
     }
-    if (q.lastError().isValid()) setError(error, SqlError::describe(q.lastError()));
+    if (q.lastError().isValid()) {
+        const QString failure = SqlError::describe(q.lastError());
+        noteFailure(failure);
+        setError(error, failure);
+    }
     q.finish();
     return rows;
 }
@@ -200,20 +228,54 @@ QStringList Database::columnNames(const QString& table)
 QSqlQuery& Database::prepared(const QString& sql)
 {
     auto found = m_prepared.find(sql);
-    if (found == m_prepared.end()) {
-        auto q = std::make_unique<QSqlQuery>(m_db);
-        q->prepare(sql);
-        found = m_prepared.emplace(sql, std::move(q)).first;
-    }
-    return *found->second;
+    if (found == m_prepared.end()) found = m_prepared.emplace(sql, std::make_unique<PreparedStatement>(m_db)).first;
+    PreparedStatement& statement = *found->second;
+    // One asked for while the connection refused every statement is prepared when next asked for.
+    if (!statement.prepared) statement.prepared = statement.query.prepare(sql);
+    return statement.query;
+}
+
+QString Database::endingRefusal() const
+{
+    return m_endingFailure.isEmpty() ? SqlError::transactionEnded() : m_endingFailure;
+}
+
+void Database::noteFailure(const QString& description)
+{
+    if (m_endedByEngine && m_endingFailure.isEmpty()) m_endingFailure = description;
+}
+
+// Told of every rollback of a transaction on the connection, the engine's own and ours.
+void Database::engineRolledBack(void* database)
+{
+    auto* self = static_cast<Database*>(database);
+    if (!self->m_inTransaction || self->m_rollingBack || self->m_endedByEngine) return;
+    sqlite3* handle = engineHandleOf(self->m_db);
+    // The engine rolls back as a statement fails; outside any statement it is the connection
+    // being closed under the transaction, which leaves nothing to refuse.
+    if (!handle || !sqlite3_next_stmt(handle, nullptr)) return;
+    self->m_endedByEngine = true;
+    // Setting an authorizer marks every statement prepared on the connection to be prepared
+    // again before it next runs, and preparing is then refused: one prepared before the failure
+    // is refused with the rest. The step that failed is not yet over, so nothing may run here.
+    sqlite3_set_authorizer(handle, refuseEveryStatement, nullptr);
+}
+
+// The transaction is over, whoever ended it: the next one starts clean.
+void Database::forgetTransaction()
+{
+    m_inTransaction = false;
+    m_savepoints = 0;
+    m_failedLevel = -1;
+    if (!m_endedByEngine) return;
+    m_endedByEngine = false;
+    m_endingFailure.clear();
+    if (sqlite3* handle = engineHandleOf(m_db)) sqlite3_set_authorizer(handle, nullptr, nullptr);
 }
 
 bool Database::begin(QString* error)
 {
-    if (!isOpen()) {
-        setError(error, QStringLiteral("資料庫尚未開啟。"));
-        return false;
-    }
+    if (!mayRun(error)) return false;
     if (!m_db.transaction()) {
         setError(error, SqlError::describe(m_db.lastError()));
         return false;
@@ -225,11 +287,16 @@ bool Database::begin(QString* error)
 
 void Database::finishPrepared()
 {
-    for (auto& [sql, q] : m_prepared) q->finish();
+    for (auto& [sql, statement] : m_prepared) statement->query.finish();
 }
 
 bool Database::commit(QString* error)
 {
+    if (m_endedByEngine) {
+        setError(error, refusal());
+        forgetTransaction();
+        return false;
+    }
     if (m_failedLevel == 0) {
         setError(error, kFailedWorkText);
         rollback();
@@ -238,20 +305,25 @@ bool Database::commit(QString* error)
     finishPrepared();
     if (!m_db.commit()) {
         setError(error, SqlError::describe(m_db.lastError()));
+        // A commit the engine refused and rolled back leaves nothing to undo; one it refused and
+        // kept open (busy) is still the caller's to roll back.
+        if (m_endedByEngine) forgetTransaction();
         return false;
     }
-    m_inTransaction = false;
-    m_savepoints = 0;
+    forgetTransaction();
     return true;
 }
 
 bool Database::rollback()
 {
     finishPrepared();
-    const bool ok = m_db.rollback();
-    m_inTransaction = false;
-    m_savepoints = 0;
-    m_failedLevel = -1;
+    bool ok = true;
+    if (!m_endedByEngine) {  // else the engine has undone it all already
+        m_rollingBack = true;
+        ok = m_db.rollback();
+        m_rollingBack = false;
+    }
+    forgetTransaction();
     return ok;
 }
 
@@ -261,6 +333,8 @@ QString savepointName(int level) { return QStringLiteral("nested_%1").arg(level)
 
 Transaction::Transaction(Database& db, InCaller inCaller) : m_db(db)
 {
+    m_error = m_db.refusal();
+    if (!m_error.isEmpty()) return;
     if (!m_db.inTransaction()) {
         m_started = m_db.begin(&m_error);
         return;
@@ -302,6 +376,12 @@ void Transaction::undo()
 {
     m_done = true;
     if (!stillOpen()) return;
+    if (m_db.m_endedByEngine) {
+        // The engine undid everything as it ended the transaction: what is left is the Database's
+        // account of it, which the guard that began it closes.
+        if (m_level == 0 && !m_joined) m_db.rollback();
+        return;
+    }
     if (m_joined) {
         // The caller undoes its level on this failure; until it does, nothing may commit it.
         if (m_db.m_failedLevel < 0 || m_db.m_failedLevel > m_level) m_db.m_failedLevel = m_level;
@@ -323,7 +403,12 @@ bool Transaction::commit()
     if (!m_started || m_done) return false;
     if (!stillOpen()) {
         m_done = true;
-        m_error = QStringLiteral("交易已經結束,資料未存檔。");
+        m_error = SqlError::transactionEnded();
+        return false;
+    }
+    if (m_db.m_endedByEngine) {
+        m_error = m_db.refusal();
+        undo();
         return false;
     }
     if (holdsFailedWork()) {

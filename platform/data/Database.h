@@ -38,6 +38,9 @@ public:
     QString filePath() const { return m_filePath; }
 
     SqlResult execute(const QString& sql, const QVariantList& params = {});
+    // Prepares and runs a statement in the caller's query, which then reads its rows; refused,
+    // and its failure described, as execute()'s are. *error is set on failure.
+    bool run(QSqlQuery& q, const QString& sql, const QVariantList& params, QString* error);
     // Every row of a SELECT; *error is set (and the list empty) on failure.
     SqlRows query(const QString& sql, const QVariantList& params = {}, QString* error = nullptr);
     // First column of the first row, or a Null QVariant when there is none.
@@ -54,11 +57,35 @@ public:
     bool rollback();
     bool inTransaction() const { return m_inTransaction; }
 
+    // SQLite rolls a whole transaction back by itself on some failures: a trigger's
+    // RAISE(ROLLBACK), and some disk-full, I/O, busy and out-of-memory failures. The transaction
+    // then stays ended until the guard (or begin()) that started it ends: the connection refuses
+    // every statement, however it is run, so that nothing the command goes on to do is written
+    // outside a transaction and kept; every guard's commit fails and undoing does nothing.
+    // refusal() is what this class, BulkStatement and Recordset refuse with: the failure that
+    // ended the transaction when the failing statement ran through one of them, else
+    // SqlError::transactionEnded(); empty while nothing is refused. A statement run straight on
+    // connection() or prepared() is refused by the engine, described as transactionEnded().
+    QString refusal() const { return m_endedByEngine ? endingRefusal() : QString(); }
+    // For a statement run on connection() outside this class, after an empty refusal(): its
+    // failure, which becomes the refusal when it ended the transaction.
+    void noteFailure(const QString& description);
+
     QSqlDatabase& connection() { return m_db; }
 
 private:
     friend class Transaction;
+    struct PreparedStatement {
+        explicit PreparedStatement(const QSqlDatabase& db) : query(db) {}
+        QSqlQuery query;
+        bool prepared = false;
+    };
+
+    QString endingRefusal() const;
+    bool mayRun(QString* error) const;
     void finishPrepared();
+    void forgetTransaction();
+    static void engineRolledBack(void* database);
 
     QString m_connectionName;
     QString m_filePath;
@@ -66,8 +93,11 @@ private:
     bool m_inTransaction = false;
     int m_savepoints = 0;  // savepoints open inside the transaction, innermost last
     int m_failedLevel = -1;  // the outermost level holding the writes of a failed joined command
+    bool m_rollingBack = false;  // a rollback of ours is under way, not one the engine chose
+    bool m_endedByEngine = false;
+    QString m_endingFailure;  // the description of the failure that ended it, when it was seen
     bool m_registered = false;  // the named Qt connection exists
-    std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
+    std::map<QString, std::unique_ptr<PreparedStatement>> m_prepared;
 };
 
 // Begins a transaction on construction; rolls back on destruction unless committed.
@@ -84,7 +114,9 @@ private:
 //   should the caller still commit, that commit fails and undoes it all: a failed command is
 //   never kept.
 // Without a transaction open both begin one. Guards end in the reverse order of their start, as
-// scopes do.
+// scopes do. When the engine ends the transaction by itself (see Database::refusal()), every guard
+// open in it ends with it: its commit fails with the refusal, undoing it does nothing, and a guard
+// started while the refusal stands does not start.
 class Transaction {
 public:
     enum InCaller { NestsInCaller, JoinsCaller };

@@ -1,10 +1,8 @@
 #include "platform/data/Recordset.h"
 
-#include "platform/data/SqlError.h"
 #include "platform/data/SqlValue.h"
 #include "platform/data/WriteCheck.h"
 
-#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -58,15 +56,7 @@ bool Recordset::load()
     }
     QSqlQuery q(m_db->connection());
     q.setForwardOnly(true);
-    if (!q.prepare(m_sql)) {
-        m_error = SqlError::describe(q.lastError());
-        return false;
-    }
-    for (int i = 0; i < m_params.size(); ++i) q.bindValue(i, m_params.at(i));
-    if (!q.exec()) {
-        m_error = SqlError::describe(q.lastError());
-        return false;
-    }
+    if (!m_db->run(q, m_sql, m_params, &m_error)) return false;
     const QSqlRecord record = q.record();
     const int first = updatable() ? 1 : 0;  // column 0 is the rowid of an updatable set
     for (int c = first; c < record.count(); ++c) {
@@ -238,15 +228,7 @@ bool Recordset::writePending(qint64* rowid, QString* error)
                       .arg(quoteIdentifier(m_table), names.join(','), marks.join(','));
         }
         QSqlQuery q(m_db->connection());
-        if (!q.prepare(sql)) {
-            *error = SqlError::describe(q.lastError());
-            return false;
-        }
-        for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
-        if (!q.exec()) {
-            *error = SqlError::describe(q.lastError());
-            return false;
-        }
+        if (!m_db->run(q, sql, values, error)) return false;
         *rowid = q.lastInsertId().toLongLong();
         Row row;
         row.rowid = *rowid;

@@ -26,6 +26,14 @@ constexpr FileFailure kFileFailures[] = {
 constexpr int kConstraint = 19;
 constexpr int kMismatch = 20;
 constexpr int kTooBig = 18;
+// The engine's code for a statement the connection's authorizer refused: on our connections,
+// only while a transaction the engine ended by itself is still open to its guards (see Database).
+constexpr int kRefusedByAuthorizer = 23;
+
+int primaryCode(const QSqlError& error, bool* numbered)
+{
+    return error.nativeErrorCode().toInt(numbered) & 0xff;  // the primary code of an extended one
+}
 
 }  // namespace
 
@@ -63,8 +71,13 @@ QString describe(const QSqlError& error)
 {
     QString text = error.databaseText();
     if (text.isEmpty()) text = error.text();
+    bool numbered = false;
+    if (primaryCode(error, &numbered) == kRefusedByAuthorizer && numbered)
+        return transactionEnded() + QStringLiteral(" (") + text + QLatin1Char(')');
     return describe(text);
 }
+
+QString transactionEnded() { return QStringLiteral("交易已經結束,資料未存檔。"); }
 
 QString notANumber(const QString& column, bool wholeNumber)
 {
@@ -85,7 +98,7 @@ QString holdsLoneSurrogate(const QString& column)
 bool refusedValue(const QSqlError& error)
 {
     bool numbered = false;
-    const int code = error.nativeErrorCode().toInt(&numbered) & 0xff;  // the primary code of an extended one
+    const int code = primaryCode(error, &numbered);
     if (numbered) return code == kConstraint || code == kMismatch || code == kTooBig;
     return error.databaseText().contains(QLatin1String("constraint failed"));
 }

@@ -13,6 +13,9 @@ QString describe(const QString& engineText);
 // opposed to a failure of the database file or the connection.
 bool refusedValue(const QSqlError& error);
 
+// A statement refused because the transaction it would run in has ended (see Database).
+QString transactionEnded();
+
 // Our own refusals of a value before it reaches the engine, worded like the engine's.
 QString notANumber(const QString& column, bool wholeNumber);
 QString holdsNul(const QString& column);

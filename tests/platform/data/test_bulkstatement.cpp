@@ -4,6 +4,7 @@
 #include "platform/data/SqlValue.h"
 #include "support/TestDatabase.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +122,82 @@ TEST_F(BulkStatementTest, ARefusedRowIsDescribedAsElsewhereAndLeavesNoStatementI
     EXPECT_EQ(t.dump("SELECT EmpNo, class FROM Atte01"), QStringList{"1|255"});
     EXPECT_EQ(t.scalar("SELECT Rows FROM RowCount WHERE TableName = 'Atte01'").toInt(), 1);
     EXPECT_TRUE(t.exec("DROP TABLE AtteTemp")) << qPrintable(t.error());
+}
+
+// A bind the engine refuses while a query is being read: the bind says so and the statement
+// fails with it, the rows still read carry the value the query started with, whichever way the
+// value takes, and once the query is over the new value binds and is read.
+TEST_F(BulkStatementTest, ABindRefusedWhileAQueryIsReadIsReportedAndChangesNothingItReads)
+{
+    using Bind = std::function<bool(BulkStatement&)>;
+    struct RebindCase {
+        const char* name;
+        Bind bindOld;
+        Bind bindNew;
+        QString oldText;  // the value as its UTF-8 is read in place
+        QString newText;
+    };
+    const QString longText(70, QLatin1Char('L'));
+    const RebindCase cases[] = {
+        {"a short plain text, kept in the statement's buffer", [](BulkStatement& s) { return s.bindText(0, "10001"); },
+         [](BulkStatement& s) { return s.bindText(0, "20002"); }, "10001", "20002"},
+        {"a date, kept in the statement's buffer", [](BulkStatement& s) { return s.bindDate(0, QDate(2026, 1, 5)); },
+         [](BulkStatement& s) { return s.bindDate(0, QDate(2027, 12, 31)); }, "2026-01-05", "2027-12-31"},
+        {"a time, kept in the statement's buffer", [](BulkStatement& s) { return s.bindSeconds(0, 8 * 3600); },
+         [](BulkStatement& s) { return s.bindSeconds(0, 17 * 3600 + 30 * 60); }, "08:00:00", "17:30:00"},
+        {"a long text", [&](BulkStatement& s) { return s.bindText(0, longText); },
+         [&](BulkStatement& s) { return s.bindText(0, longText + "M"); }, longText, longText + "M"},
+        {"a text beyond ASCII", [](BulkStatement& s) { return s.bindText(0, QStringLiteral("員工")); },
+         [](BulkStatement& s) { return s.bindText(0, QStringLiteral("主管")); }, "員工", "主管"},
+        {"a text in UTF-8", [](BulkStatement& s) { return s.bindUtf8(0, QByteArray("001")); },
+         [](BulkStatement& s) { return s.bindUtf8(0, QByteArray("002")); }, "001", "002"},
+        {"a whole number", [](BulkStatement& s) { return s.bindWhole(0, 7); }, [](BulkStatement& s) { return s.bindYesNo(0, true); },
+         "7", "1"},
+        {"a real number", [](BulkStatement& s) { return s.bindReal(0, 1.5); }, [](BulkStatement& s) { return s.bindValue(0, 2.5); },
+         "1.5", "2.5"},
+        {"Null", [](BulkStatement& s) { return s.bindText(0, "x"); }, [](BulkStatement& s) { return s.bindNull(0); }, "x", ""},
+    };
+    for (const RebindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each row made as it is read (an ORDER BY would make them all first).
+        BulkStatement read(t.db(), QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3) "
+                                                  "SELECT ?, i FROM n"));
+        ASSERT_TRUE(c.bindOld(read)) << qPrintable(read.error());
+        ASSERT_TRUE(read.next()) << qPrintable(read.error());
+        const auto read0 = [&] { return QString::fromUtf8(read.utf8(0)); };
+        EXPECT_EQ(read0(), c.oldText);
+        EXPECT_FALSE(c.bindNew(read));
+        EXPECT_FALSE(read.ok());
+        EXPECT_FALSE(read.error().isEmpty());
+        QStringList rest;
+        while (read.next()) rest << read0();
+        EXPECT_EQ(rest, (QStringList{c.oldText, c.oldText}));
+
+        ASSERT_TRUE(c.bindNew(read));
+        ASSERT_TRUE(read.next());
+        EXPECT_EQ(read0(), c.newText);
+    }
+}
+
+// A row one of whose values the engine refused to bind is not written: the run fails with the
+// refusal, and the next row, bound in full, is written.
+TEST_F(BulkStatementTest, ARowWithARefusedBindIsNotWritten)
+{
+    {
+        Transaction transaction(t.db());
+        BulkStatement insert(t.db(), QStringLiteral("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)"));
+        EXPECT_TRUE(insert.bindText(0, "U1"));
+        EXPECT_TRUE(insert.bindText(1, "x"));
+        EXPECT_FALSE(insert.bindText(2, "y"));  // the statement has two values
+        const QString refusal = insert.error();
+        EXPECT_FALSE(refusal.isEmpty());
+        EXPECT_FALSE(insert.run());
+        EXPECT_EQ(insert.error(), refusal);
+        EXPECT_TRUE(insert.bindText(0, "U2"));
+        EXPECT_TRUE(insert.run()) << qPrintable(insert.error());
+        ASSERT_TRUE(transaction.commit()) << qPrintable(transaction.error());
+    }
+    EXPECT_EQ(t.dump("SELECT UnitNo FROM Base02"), QStringList{"U2"});
 }
 
 }  // namespace

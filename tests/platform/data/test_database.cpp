@@ -1,17 +1,25 @@
+#include "platform/data/BulkStatement.h"
 #include "platform/data/Database.h"
+#include "platform/data/EngineHandle.h"
 #include "platform/data/OutcomeTransaction.h"
 #include "platform/data/PasswordHash.h"
+#include "platform/data/Recordset.h"
 #include "platform/data/SchemaInstaller.h"
+#include "platform/data/SqlError.h"
 #include "platform/data/SqlValue.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -476,6 +484,306 @@ TEST(Transactions, AGuardThatCannotStartOrEndSaysSo)
         EXPECT_FALSE(inner.ok());
         EXPECT_EQ(inner.error(), "資料庫尚未開啟。");
         EXPECT_FALSE(inner.commit());
+    }
+}
+
+// SQLite rolls a whole transaction back by itself on some failures. Each case ends the
+// transaction one way inside one kind of guard; the command carries on, through every way a
+// statement reaches the connection, and commits, and so does its caller: nothing either wrote is
+// kept, every statement after the failure and every commit is refused with that failure, no
+// transaction is left open, and the next command runs as usual through every way again.
+const QString kAddUnit = QStringLiteral("INSERT INTO Base02 (UnitNo, Unit) VALUES (?, 'x')");
+
+struct EndingCase {
+    const char* name;
+    std::function<QString(Database&)> end;  // runs the failing statement; its failure as its caller saw it
+    const char* failure;
+    bool seen;  // it ran through the Database, which then refuses with its failure
+};
+
+struct GuardKind {
+    const char* name;
+    bool inCaller;
+    Transaction::InCaller inCallerAs;
+};
+
+// A way a statement reaches the connection, adding a unit; the failure it reports, empty when it
+// wrote.
+struct StatementPath {
+    const char* name;
+    bool throughDatabase;  // refused by the Database itself, else by the engine
+    std::function<QString(Database&, const QString& code)> add;
+};
+
+QString failureOf(const QSqlQuery& q) { return q.lastError().isValid() ? SqlError::describe(q.lastError()) : QString(); }
+
+Outcome addUnit(Database& db, const QString& code)
+{
+    const SqlResult added = db.execute(kAddUnit, {code});
+    return added ? Outcome() : Outcome::failure(added.error);
+}
+
+const std::vector<StatementPath>& statementPaths()
+{
+    static const std::vector<StatementPath> paths{
+        {"execute", true, [](Database& db, const QString& code) { return db.execute(kAddUnit, {code}).error; }},
+        {"query", true,
+         [](Database& db, const QString& code) {
+             QString error;
+             db.query(kAddUnit + " RETURNING UnitNo", {code}, &error);
+             return error;
+         }},
+        {"scalar", true,
+         [](Database& db, const QString& code) {
+             QString error;
+             db.scalar(kAddUnit + " RETURNING UnitNo", {code}, &error);
+             return error;
+         }},
+        {"run in the caller's query", true,
+         [](Database& db, const QString& code) {
+             QSqlQuery q(db.connection());
+             QString error;
+             db.run(q, kAddUnit, {code}, &error);
+             return error;
+         }},
+        {"bulk statement", true,
+         [](Database& db, const QString& code) {
+             BulkStatement add(db, kAddUnit);
+             add.bindText(0, code);
+             add.run();
+             return add.error();
+         }},
+        {"record set", true,
+         [](Database& db, const QString& code) {
+             Recordset units = Recordset::openTable(db, "Base02");
+             if (!units.isOpen()) return units.error();
+             units.AddNew();
+             units.SetField("UnitNo", code);
+             units.SetField("Unit", "x");
+             QString error;
+             units.Update(&error);
+             return error;
+         }},
+        {"a guard of its own", true,
+         [](Database& db, const QString& code) {
+             return RunInTransaction<Outcome>(db, [&] { return addUnit(db, code); }).message;
+         }},
+        {"prepared statement", false,
+         [](Database& db, const QString& code) {
+             QSqlQuery& add = db.prepared(kAddUnit);
+             add.bindValue(0, code);
+             return add.exec() ? QString() : failureOf(add);
+         }},
+        {"query on the connection", false,
+         [](Database& db, const QString& code) {
+             QSqlQuery add(db.connection());
+             if (add.prepare(kAddUnit)) {
+                 add.bindValue(0, code);
+                 add.exec();
+             }
+             return failureOf(add);
+         }},
+    };
+    return paths;
+}
+
+bool engineInTransaction(Database& db) { return sqlite3_get_autocommit(engineHandleOf(db.connection())) == 0; }
+
+void expectEndedTransactionStaysEnded(const EndingCase& ending, const GuardKind& guard)
+{
+    SCOPED_TRACE(std::string(ending.name) + ", " + guard.name);
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    ASSERT_TRUE(tdb.exec("CREATE TRIGGER EndsTheTransaction BEFORE INSERT ON Base02 WHEN new.UnitNo = 'BAD' "
+                         "BEGIN SELECT RAISE(ROLLBACK, 'refused by the trigger'); END"));
+    ASSERT_TRUE(tdb.exec("CREATE TABLE Scratch (Body BLOB)"));
+    Database& db = tdb.db();
+    const auto& paths = statementPaths();
+    const auto addThroughEveryPath = [&](const QString& prefix) {
+        QStringList failures;
+        for (size_t p = 0; p < paths.size(); ++p) failures << paths[p].add(db, prefix + QString::number(p));
+        return failures;
+    };
+
+    QString failure;
+    QStringList failuresAfter;
+    const auto command = [&]() -> Outcome {
+        const QStringList before = addThroughEveryPath("B");
+        EXPECT_EQ(before.join(QString()), QString()) << qPrintable(before.join('\n'));
+        failure = ending.end(db);
+        failuresAfter = addThroughEveryPath("A");
+        return {};  // as if nothing had failed
+    };
+    Outcome commandOutcome, callerOutcome;
+    if (!guard.inCaller) {
+        commandOutcome = RunInTransaction<Outcome>(db, command);
+    } else {
+        callerOutcome = RunInTransaction<Outcome>(db, [&]() -> Outcome {
+            EXPECT_TRUE(db.execute(kAddUnit, {"C"}).ok);
+            commandOutcome = RunInTransaction<Outcome>(db, guard.inCallerAs, command);
+            EXPECT_FALSE(db.execute(kAddUnit, {"D"}).ok);
+            return {};
+        });
+    }
+
+    EXPECT_EQ(failure, QString::fromUtf8(ending.failure));
+    const QString refusal = ending.seen ? failure : SqlError::transactionEnded();
+    for (size_t p = 0; p < paths.size(); ++p) {
+        const QString refused = failuresAfter.value(int(p));
+        if (paths[p].throughDatabase) EXPECT_EQ(refused, refusal) << paths[p].name;
+        else EXPECT_TRUE(refused.startsWith(SqlError::transactionEnded())) << paths[p].name << ": " << qPrintable(refused);
+    }
+    EXPECT_FALSE(commandOutcome.ok);
+    EXPECT_EQ(commandOutcome.message, refusal);
+    if (guard.inCaller) {
+        EXPECT_FALSE(callerOutcome.ok);
+        EXPECT_EQ(callerOutcome.message, refusal);
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_FALSE(engineInTransaction(db));
+    EXPECT_EQ(tdb.dump("SELECT UnitNo FROM Base02"), QStringList());
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Scratch").toInt(), 0);
+
+    ASSERT_TRUE(tdb.exec("PRAGMA max_page_count = 2147483646"));
+    QStringList next;
+    const Outcome nextOutcome = RunInTransaction<Outcome>(db, [&] {
+        next = addThroughEveryPath("N");
+        return Outcome();
+    });
+    EXPECT_TRUE(nextOutcome.ok) << qPrintable(nextOutcome.message);
+    EXPECT_EQ(next.join(QString()), QString()) << qPrintable(next.join('\n'));
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base02 WHERE UnitNo LIKE 'N%'").toInt(), int(paths.size()));
+    EXPECT_EQ(tdb.scalar("SELECT count(*) FROM Base02").toInt(), int(paths.size()));
+}
+
+TEST(Transactions, ATransactionTheEngineEndsStaysEndedForEveryGuardInIt)
+{
+    const EndingCase endings[] = {
+        {"a trigger's rollback, run by execute", [](Database& db) { return db.execute(kAddUnit, {"BAD"}).error; },
+         "refused by the trigger", true},
+        {"a trigger's rollback, run by a bulk statement",
+         [](Database& db) {
+             BulkStatement add(db, kAddUnit);
+             add.bindText(0, "BAD");
+             EXPECT_FALSE(add.run());
+             return add.error();
+         },
+         "refused by the trigger", true},
+        {"a trigger's rollback, run by a record set",
+         [](Database& db) {
+             Recordset units = Recordset::openTable(db, "Base02");
+             units.AddNew();
+             units.SetField("UnitNo", "BAD");
+             QString error;
+             EXPECT_FALSE(units.Update(&error));
+             return error;
+         },
+         "refused by the trigger", true},
+        {"a trigger's rollback, run by a prepared statement",
+         [](Database& db) {
+             QSqlQuery& add = db.prepared(kAddUnit);
+             add.bindValue(0, "BAD");
+             EXPECT_FALSE(add.exec());
+             return failureOf(add);
+         },
+         "refused by the trigger", false},
+        {"a full disk",
+         [](Database& db) {
+             const QString pages = db.scalar("PRAGMA page_count").toString();
+             EXPECT_TRUE(db.execute("PRAGMA max_page_count = " + pages).ok);
+             return db.execute("INSERT INTO Scratch VALUES (zeroblob(100000))").error;
+         },
+         "磁碟已滿。 (database or disk is full)", true},
+    };
+    const GuardKind guards[] = {
+        {"the outermost guard", false, Transaction::NestsInCaller},
+        {"a guard nested in its caller's", true, Transaction::NestsInCaller},
+        {"a guard joining its caller's", true, Transaction::JoinsCaller},
+    };
+    for (const EndingCase& ending : endings)
+        for (const GuardKind& guard : guards) expectEndedTransactionStaysEnded(ending, guard);
+}
+
+// Around a transaction of the caller's own begin: its rollback does nothing and says so quietly,
+// a new begin is refused while it stands, and afterwards the connection is as before, a
+// statement first prepared while everything was refused included.
+TEST(Transactions, ATransactionTheEngineEndedIsRolledBackQuietly)
+{
+    TestDatabase tdb;
+    ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+    ASSERT_TRUE(tdb.exec("CREATE TRIGGER EndsTheTransaction BEFORE INSERT ON Base02 WHEN new.UnitNo = 'BAD' "
+                         "BEGIN SELECT RAISE(ROLLBACK, 'refused by the trigger'); END"));
+    Database& db = tdb.db();
+    ASSERT_TRUE(db.begin());
+    ASSERT_TRUE(db.execute(kAddUnit, {"U1"}).ok);
+    EXPECT_FALSE(db.execute(kAddUnit, {"BAD"}).ok);
+    EXPECT_TRUE(db.inTransaction());  // until its owner ends it
+    EXPECT_EQ(db.refusal(), "refused by the trigger");
+    QString error;
+    EXPECT_FALSE(db.begin(&error));
+    EXPECT_EQ(error, "refused by the trigger");
+    const QString addLater = QStringLiteral("INSERT INTO Base02 (Unit, UnitNo) VALUES ('y', ?)");
+    QSqlQuery& refused = db.prepared(addLater);
+    refused.bindValue(0, "U2");
+    EXPECT_FALSE(refused.exec());
+    EXPECT_TRUE(db.rollback());
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(db.refusal(), QString());
+    EXPECT_TRUE(db.execute(kAddUnit, {"U3"}).ok);
+    QSqlQuery& added = db.prepared(addLater);
+    added.bindValue(0, "U4");
+    EXPECT_TRUE(added.exec()) << qPrintable(failureOf(added));
+    EXPECT_EQ(tdb.dump("SELECT UnitNo FROM Base02 ORDER BY UnitNo"), (QStringList{"U3", "U4"}));
+}
+
+// A commit SQLite refuses: when it rolls the transaction back as it refuses (as on a failure of
+// the disk), nothing is left to undo; when it keeps the transaction open (as when the file is
+// busy), the guard rolls it back. Either way the commit fails, nothing is kept, no transaction is
+// left open, and the next command runs as usual.
+TEST(Transactions, ACommitTheEngineRefusesKeepsNothing)
+{
+    struct CommitCase {
+        const char* name;
+        std::function<void(Database&)> refuseCommits;
+        std::function<void(Database&)> allowCommits;
+    };
+    const CommitCase cases[] = {
+        {"refused and rolled back",
+         [](Database& db) {
+             sqlite3_commit_hook(engineHandleOf(db.connection()), [](void*) { return 1; }, nullptr);
+         },
+         [](Database& db) { sqlite3_commit_hook(engineHandleOf(db.connection()), nullptr, nullptr); }},
+        {"refused and kept open",
+         [](Database& db) { EXPECT_TRUE(db.execute("INSERT INTO Pending (UnitNo) VALUES ('none')").ok); },
+         [](Database&) {}},
+    };
+    for (const CommitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase tdb;
+        ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+        // A unit that must exist by the commit: the check waits for it.
+        ASSERT_TRUE(tdb.exec("PRAGMA foreign_keys = ON"));
+        ASSERT_TRUE(tdb.exec("CREATE TABLE Units (UnitNo TEXT PRIMARY KEY)"));
+        ASSERT_TRUE(tdb.exec("CREATE TABLE Pending (UnitNo TEXT REFERENCES Units (UnitNo) DEFERRABLE INITIALLY DEFERRED)"));
+        Database& db = tdb.db();
+        const Outcome outcome = RunInTransaction<Outcome>(db, [&]() -> Outcome {
+            EXPECT_TRUE(db.execute(kAddUnit, {"U1"}).ok);
+            const Outcome nested = RunInTransaction<Outcome>(db, [&] { return addUnit(db, "U2"); });
+            EXPECT_TRUE(nested.ok) << qPrintable(nested.message);
+            const Outcome joined = RunInTransaction<Outcome>(db, Transaction::JoinsCaller, [&] { return addUnit(db, "U3"); });
+            EXPECT_TRUE(joined.ok) << qPrintable(joined.message);
+            c.refuseCommits(db);
+            return {};
+        });
+        const bool leftOpen = engineInTransaction(db);
+        c.allowCommits(db);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_FALSE(outcome.message.isEmpty());
+        EXPECT_FALSE(leftOpen);
+        EXPECT_FALSE(db.inTransaction());
+        EXPECT_EQ(tdb.dump("SELECT UnitNo FROM Base02"), QStringList());
+        EXPECT_TRUE(RunInTransaction<Outcome>(db, [&] { return addUnit(db, "U4"); }).ok);
+        EXPECT_EQ(tdb.dump("SELECT UnitNo FROM Base02"), QStringList{"U4"});
     }
 }
 
