@@ -94,10 +94,11 @@ struct SaveCase {
 
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
-// The settings row at its fullest, and with Null or nothing wherever the window lets it be empty.
+// The settings row at its fullest, a leave code of two characters beyond the basic plane among
+// them, and with Null or nothing wherever the window lets it be empty.
 const QString kFullSettings = QStringLiteral("UPDATE Syst01 SET HandPath = '/%1', IntervalSec = 255, holimin = 30, "
-                                             "overtimemin = 0, CmpName = '%2'")
-                                  .arg(beyondBasicPlane(40), beyondBasicPlane(30));
+                                             "overtimemin = 0, Sick = '%2', CmpName = '%3'")
+                                  .arg(beyondBasicPlane(40), beyondBasicPlane(2), beyondBasicPlane(30));
 const QString kEmptySettings = QStringLiteral("UPDATE Syst01 SET HandPath = NULL, holimin = NULL, overtimemin = NULL, "
                                               "LastYearRest = '', Sick = NULL, CmpName = NULL");
 
