@@ -6,6 +6,7 @@
 #include "kit/EmployeeBatchFrame.h"
 #include "kit/EmployeePickerLists.h"
 #include "kit/RecordStatusBar.h"
+#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
@@ -38,7 +39,7 @@ QWidget* Form5::buildBatchTab()
     for (int i = 0; i < 4; ++i) {
         Text8[i] = new QLineEdit(Batch);
         Text8[i]->setObjectName(QStringLiteral("Text8_%1").arg(i));
-        Text8[i]->setMaxLength(3);
+        CharacterLimit::set(Text8[i], 3);
         Text8[i]->setFixedWidth(40);
         const int slot = i + 1;
         QLabel* reason = Label40[batchReasonLabel(slot)] =

@@ -11,6 +11,7 @@
 #include "leave/engine/ApplicationNumbers.h"
 #include "leave/engine/LeaveServices.h"
 #include "leave/Module1Leave.h"
+#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
@@ -365,9 +366,7 @@ bool Form4::Text3_KeyPress(int Index, QKeyEvent* event)
     }
     // A box filled to its length moves on by itself once the key has gone in.
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() && field->maxLength() > 0
-        && field->text().size() - field->selectedText().size() >= field->maxLength() - 1)
-        EnterToTab::advance(field);
+    if (CharacterLimit::typingFills(field, event->text())) EnterToTab::advance(field);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "masterdata/EmployeePage.h"
 #include "masterdata/engine/ShiftRotation.h"
 #include "masterdata/engine/TimeSlotRules.h"
+#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
@@ -155,7 +156,7 @@ QWidget* Form1::buildTimeSlotPage()
     auto* page = new QWidget;
     QGroupBox* frame = addEditFramePage(tab, page);
     for (int i = 0; i < 11; ++i) Text4[i] = lineEdit(frame, QStringLiteral("Text4_%1").arg(i), 0, 34);
-    Text4[0]->setMaxLength(1);
+    CharacterLimit::set(Text4[0], 1);
     Text4[0]->setFixedWidth(26);
     Text4[1]->setFixedWidth(150);
     // The hidden fields only carry the option group's and the combo box's choice to their columns.
@@ -292,7 +293,7 @@ QWidget* Form1::buildShiftClassPage()
     QGroupBox* frame = addEditFramePage(tab, page);
     for (int i = 0; i < 20; ++i) Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), 0, 40);
     FormBuilder::fitToCode(Text5[0], 3);
-    Text5[1]->setMaxLength(14);
+    CharacterLimit::set(Text5[1], 14);
     Text5[1]->setFixedWidth(200);
     data->bind(Text5[0], QStringLiteral("ClsNo"));
     data->bind(Text5[1], QStringLiteral("ClassName"));

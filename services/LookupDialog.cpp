@@ -1,5 +1,6 @@
 #include "services/LookupDialog.h"
 
+#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
@@ -69,7 +70,7 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
     if (searchable) {
         CodeSearch = new QLineEdit(this);
         CodeSearch->setObjectName(u"CodeSearch"_s);
-        CodeSearch->setMaxLength(10);
+        CharacterLimit::set(CodeSearch, 10);
         NameSearch = new QLineEdit(this);
         NameSearch->setObjectName(u"NameSearch"_s);
         heading->addWidget(CodeSearch, 0, 1);

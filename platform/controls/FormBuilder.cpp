@@ -1,5 +1,7 @@
 #include "platform/controls/FormBuilder.h"
 
+#include "platform/controls/CharacterLimit.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +23,7 @@ QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength, int wid
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
-    if (maxLength > 0) field->setMaxLength(maxLength);
+    if (maxLength > 0) CharacterLimit::set(field, maxLength);
     if (width > 0) field->setFixedWidth(width);
     return field;
 }
@@ -52,10 +54,10 @@ int codeWidth(const QLineEdit* field, int length, QStringView characters)
     return widthShowing(field, QString(length, widest));
 }
 
-void fitToCode(QLineEdit* field, int length, QStringView characters)
+void fitToCode(QLineEdit* field, int length, QStringView characters, int shownLength)
 {
-    field->setMaxLength(qMax(1, length));
-    const int width = codeWidth(field, length, characters);
+    CharacterLimit::set(field, qMax(1, length));
+    const int width = codeWidth(field, qMax(length, shownLength), characters);
     if (field->minimumWidth() >= width) return;
     if (field->minimumWidth() == field->maximumWidth()) field->setFixedWidth(width);
     else field->setMinimumWidth(width);

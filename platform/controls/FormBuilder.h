@@ -16,7 +16,8 @@ namespace FormBuilder {
 QLabel* caption(const QString& text, QWidget* parent);
 // A caption in a label's own left alignment: a heading, or a unit after a field.
 QLabel* plainCaption(const QString& text, QWidget* parent);
-// A text field named `name`; its maximum length and fixed width are set when above 0.
+// A text field named `name`; the characters it takes (CharacterLimit) and its fixed width are set
+// when above 0.
 QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0, int width = 0);
 // A text as wide as any of `characters` characters: full-width ideographs, the widest characters
 // the windows show. A field or label that shows it whole shows every value of that length whole.
@@ -33,9 +34,11 @@ inline constexpr QStringView kDigits = u"0123456789";
 // The width `field` needs to show whole any code of `length` of `characters`: the widest of them
 // in its font `length` times, inside its frame and text margins.
 int codeWidth(const QLineEdit* field, int length, QStringView characters = kCodeCharacters);
-// `field` takes codes of at most `length` characters and is at least as wide as the widest of
-// them; a field the window made wider keeps its width.
-void fitToCode(QLineEdit* field, int length, QStringView characters = kCodeCharacters);
+// `field` takes codes typed of at most `length` characters and is at least as wide as the widest
+// code of `shownLength` (`length` when 0): a field showing stored codes that may be longer than
+// what is typed (an employee's, when the settings give fewer than its column holds) shows them
+// whole. A field the window made wider keeps its width.
+void fitToCode(QLineEdit* field, int length, QStringView characters = kCodeCharacters, int shownLength = 0);
 // A label that shows a value (a name found for a code), named, at least `minWidth` wide when above 0.
 QLabel* valueLabel(QWidget* parent, const QString& name, int minWidth = 0);
 // A label for a value that may be longer than the room beside it (a unit's name runs to thirty

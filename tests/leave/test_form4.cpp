@@ -4,6 +4,7 @@
 #include "app/MDI.h"
 #include "kit/RecordCommandBar.h"
 #include "leave/Form4.h"
+#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Grid.h"
@@ -66,8 +67,8 @@ TEST_F(Form4Test, OpensOnTheApplicationTabWithEveryTabEnabled)
     EXPECT_EQ(column(TDBGrid1(2), 0), (QStringList{"特休", "07"}));
     EXPECT_EQ(column(TDBGrid1(2), 1), (QStringList{"2026/12/13", "2026/12/14"}));
     EXPECT_EQ(column(TDBGrid1(2), 2), (QStringList{"日", "一"}));
-    EXPECT_EQ(Text5()->maxLength(), 5);  // Syst01.LenEmpNo
-    EXPECT_EQ(Text4()->maxLength(), 5);
+    EXPECT_EQ(CharacterLimit::of(Text5()), 5);  // Syst01.LenEmpNo
+    EXPECT_EQ(CharacterLimit::of(Text4()), 5);
     // The batch starts idle.
     EXPECT_TRUE(CmdBat(0)->isEnabled());
     EXPECT_FALSE(CmdBat(1)->isEnabled());
