@@ -161,6 +161,8 @@ QWidget* Form6::buildEntryTab()
     data->bind(Parts.TDBDate1(RecordTabsParts::kRecordDate), QStringLiteral("OverDate"));
     data->bind(overTime[kEntryStart], QStringLiteral("BegTime"));
     data->bind(overTime[kEntryEnd], QStringLiteral("EndTime"));
+    connect(data, &DataControl::Reposition, this,
+            [this] { EntryHours.showTimes(overTime[kEntryStart]->Value(), overTime[kEntryEnd]->Value()); });
     data->bindField(
         QStringLiteral("OverHours"), [this](const QVariant& v) { Text1[kHours]->setText(SqlValue::toText(v)); },
         [this]() -> QVariant { return hoursValue(Text1[kHours]->text()); });
@@ -318,11 +320,11 @@ void Form6::Text1_Change(int Index)
 void Form6::overTime_LostFocus(int Index)
 {
     // The hours follow the times when the end is left (the batch's end sets the batch's hours);
-    // they stay open to correction.
+    // they stay open to correction. A stored record's hours follow only once a time is changed.
     const auto hoursOf = [this](int start, int end) {
         return QString::number(OvertimeFromPunches::WholeHours(overTime[start]->Value(), overTime[end]->Value()));
     };
-    if (Index == kEntryEnd && !overTime[kEntryStart]->isNull() && !overTime[kEntryEnd]->isNull())
+    if (Index == kEntryEnd && EntryHours.followTimes(overTime[kEntryStart]->Value(), overTime[kEntryEnd]->Value()))
         Text1[kHours]->setText(hoursOf(kEntryStart, kEntryEnd));
     if (Index == kBatchEnd && !overTime[kBatchStart]->isNull() && !overTime[kBatchEnd]->isNull())
         Text8_1->setText(hoursOf(kBatchStart, kBatchEnd));

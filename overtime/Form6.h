@@ -3,6 +3,7 @@
 // the day for reference (tab 0), one record for many employees (tab 1), one employee's records
 // newest first (tab 2) and one employee's total hours over a period (tab 3).
 #include "kit/RecordTabsParts.h"
+#include "overtime/engine/OvertimeEntryHours.h"
 #include "services/WorkingWindow.h"
 
 #include <array>
@@ -81,6 +82,7 @@ private:
     QLabel* Label2_0 = nullptr;         // employee name
     std::array<QLabel*, 4> Label4{};
     std::array<TimeField*, 4> overTime{};
+    OvertimeEntryHours EntryHours;  // which times the entry's hours belong to
     std::array<QCheckBox*, 2> Check1{};
     std::array<TimeField*, 12> Time1{};  // the day's punch times
     QLineEdit* Text8_1 = nullptr;  // the batch's hours

@@ -38,6 +38,15 @@ TimeField::TimeField(QWidget* parent, Precision precision)
 
 QTime TimeField::Value() const
 {
+    const QTime shown = shownTime();
+    // The seconds a minutes field cannot show belong to the time set while it shows its minutes.
+    const bool showsSetTime = m_precision == Precision::Minutes && shown.isValid() && m_setTime.isValid()
+                              && shown.hour() == m_setTime.hour() && shown.minute() == m_setTime.minute();
+    return showsSetTime ? m_setTime : shown;
+}
+
+QTime TimeField::shownTime() const
+{
     const QString digits = MaskedField::Value();
     if (m_precision == Precision::Minutes) {
         if (digits.size() != 4) return {};
@@ -49,6 +58,7 @@ QTime TimeField::Value() const
 
 void TimeField::setValue(const QTime& time)
 {
+    m_setTime = time;  // before the text is set: a Change handler reads Value()
     const QString format = m_precision == Precision::Minutes ? QStringLiteral("HHmm") : QStringLiteral("HHmmss");
     MaskedField::setValue(time.isValid() ? time.toString(format) : QString());
 }

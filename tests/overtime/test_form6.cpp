@@ -2,6 +2,7 @@
 // hours and the day's punch times, the refusals of a save, the batch, one employee's records and
 // the total over a period.
 #include "app/MainWindowState.h"
+#include "attendance/engine/OvertimeFromPunches.h"
 #include "app/MDI.h"
 #include "kit/EmployeeBatchFrame.h"
 #include "kit/RecordCommandBar.h"
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -175,6 +177,90 @@ TEST_F(Form6Test, ARecordIsTypedFieldByFieldWithItsHoursAndTheDaysPunchTimes)
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
     EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, BegTime, EndTime, OverHours, Account, TransDate FROM Over01"),
               QStringList{"10001|2005-03-15|22:00:00|02:00:00|4|admin|<null>"});
+}
+
+// Every column of every Over01 row, each value quoted as SQLite holds it: text in quotes, a
+// number as an integer or a real, NULL.
+const char* const kOverRowsAsStored =
+    "SELECT rowid, quote(EmpNo), quote(OverDate), quote(BegTime), quote(EndTime), quote(OverHours), quote(Account), "
+    "quote(TransDate), quote(Rest), quote(Draw), quote(memo) FROM Over01 ORDER BY rowid";
+
+// A clerk's way through a record: Enter from the employee's code to the remark, past both times.
+void enterThroughTheEntry(Form6* form)
+{
+    for (int step = 0; step < 5; ++step) pressEnter(form->focusWidget());
+}
+
+TEST_F(Form6Test, ARecordChangedWithNothingTypedIsStoredAsItWas)
+{
+    // Imported from the function-key punches with their seconds: a pair, a pair from the first to
+    // the last second of the day, a lone punch on the minute.
+    const QDate day(2026, 12, 14);
+    exec("INSERT INTO AtteTemp (EmpNo, UseDate, UseTime, class) VALUES "
+         "('10001', '2026-12-14', '18:03:27', '081'), ('10001', '2026-12-14', '20:05:10', '081'), "
+         "('10002', '2026-12-14', '00:00:00', '081'), ('10002', '2026-12-14', '23:59:59', '081'), "
+         "('10003', '2026-12-14', '18:03:00', '081')");
+    const OvertimeOutcome imported = OvertimeFromPunches(shell.tdb.db()).ImportOvertime(day);
+    ASSERT_TRUE(imported.ok) << imported.message.toStdString();
+    // Typed here: no times at all, and hours corrected away from those the times give (2).
+    exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours, Account, TransDate, Rest, Draw, memo) VALUES "
+         "('10001', '2026-12-15', NULL, NULL, 7.25, 'other', NULL, 1, 0, '補登'), "
+         "('10002', '2026-12-15', '18:03:27', '20:05:10', 1.5, 'other', '2026-12-16 08:01:02', 0, 1, NULL)");
+    const QStringList stored = shell.tdb.dump(kOverRowsAsStored);
+    ASSERT_EQ(stored.size(), 5);
+    ASSERT_TRUE(stored.first().contains("'18:03:27'|'20:05:10'|2.0|")) << stored.first().toStdString();
+
+    open(Form6::kEntryTab);
+    for (int row = 0; row < stored.size(); ++row) {
+        SCOPED_TRACE(stored.at(row).toStdString());
+        if (row > 0) click(Command::Next);
+        click(Command::Edit);
+        enterThroughTheEntry(form);
+        ASSERT_EQ(form->focusWidget(), Text1(5));  // both times were left on the way
+        click(Command::Store);
+        EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
+    }
+    EXPECT_EQ(shell.tdb.dump(kOverRowsAsStored), stored);
+}
+
+TEST_F(Form6Test, ATypedTimeIsStoredAsTypedAndTheHoursFollowOnceATimeChanged)
+{
+    // The stored hours (1.5) were corrected away from those its times give (2).
+    struct Step {
+        int field;  // overTime
+        const char* typed;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        const char* stored;  // BegTime|EndTime|OverHours
+    } cases[] = {
+        {"a start typed", {{0, "1900"}}, "19:00:00|20:05:10|1"},
+        {"an end typed", {{1, "2230"}}, "18:03:27|22:30:00|4"},
+        {"the first and the last minute of the day", {{0, "0000"}, {1, "2359"}}, "00:00:00|23:59:00|23"},
+        // What shows unchanged is unchanged: its seconds stay, and so do hours that no changed
+        // time asked for.
+        {"the shown start typed again", {{0, "1803"}}, "18:03:27|20:05:10|1.5"},
+        {"a start changed and typed back", {{0, "1900"}, {0, "1803"}}, "18:03:27|20:05:10|2"},
+    };
+    open(Form6::kEntryTab);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM Over01");
+        exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours) VALUES "
+             "('10001', '2026-12-14', '18:03:27', '20:05:10', 1.5)");
+        click(Command::Refresh);
+        ASSERT_EQ(overTime(0)->Text(), "18:03");
+        click(Command::Edit);
+        for (const Step& step : c.steps) {
+            typeFromStart(overTime(step.field), step.typed);
+            pressEnter(overTime(step.field));
+            if (step.field == 0) pressEnter(overTime(1));  // on through the end, as a clerk goes
+        }
+        click(Command::Store);
+        EXPECT_EQ(messageTexts(shell.dialogs), QStringList{});
+        EXPECT_EQ(shell.tdb.dump("SELECT BegTime, EndTime, OverHours FROM Over01"), QStringList{c.stored});
+    }
 }
 
 // What the entry tab shows on the line of a caption: the texts of the labels beside it, read off

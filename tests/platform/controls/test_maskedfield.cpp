@@ -188,6 +188,28 @@ TEST(TimeField, SetsAndEmptiesByCode)
     EXPECT_FALSE(field.hasEntry());
 }
 
+TEST(TimeField, AMinutesFieldGivesBackTheSecondsOfTheTimeSetWhileItShowsItsMinutes)
+{
+    TimeField field(nullptr, TimeField::Precision::Minutes);
+    const auto value = [&field] { return field.isNull() ? QString("<null>") : field.Value().toString("HH:mm:ss"); };
+    const auto typed = [&field, &value](const char* digits) {
+        field.setCursorPosition(0);
+        QTest::keyClicks(&field, digits);
+        return value();
+    };
+    for (const char* stored : {"18:03:27", "00:00:00", "23:59:59"}) {
+        field.setValue(QTime::fromString(stored, "HH:mm:ss"));
+        EXPECT_EQ(field.Text(), QString(stored).left(5));
+        EXPECT_EQ(value(), stored);
+    }
+    field.setValue(QTime(18, 3, 27));
+    EXPECT_EQ(typed("1900"), "19:00:00");  // typed: on the minute
+    EXPECT_EQ(typed("1803"), "18:03:27");  // back to what it showed: the time set
+    field.setValue(QTime());
+    EXPECT_EQ(value(), "<null>");
+    EXPECT_EQ(typed("1803"), "18:03:00");  // an emptied field has no seconds to give
+}
+
 // A date field on the second tab of a tab control, between a field before it (with Enter-to-Tab)
 // and one after it, and a field on the first tab. The tab strip stands outside the Tab chain, so
 // that the field before leads straight into the date, which is also its tab's first field.
