@@ -480,6 +480,40 @@ TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
     EXPECT_TRUE(focusComesTo(TDBMask1(3)));
 }
 
+// Employee 1000000001 beside employee 10000, the settings at 5: picked in the lookup of either
+// query tab, he is shown whole and his own rows are listed.
+TEST_F(Form4Test, ALookupPickOfALongCodeQueriesThatEmployee)
+{
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('10000', '短代碼'), ('1000000001', '長代碼')");
+    exec("INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('01', '特別休假'), ('03', '事假')");
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo, HoliBegDate) VALUES "
+         "('202603020001', '10000', '01', '2026-03-02'), ('202603030001', '1000000001', '03', '2026-03-03')");
+    exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, HoliHours) VALUES "
+         "('202603020001', '10000', '01', '2026-03-02', 8), ('202603030001', '1000000001', '03', '2026-03-03', 4)");
+    open();
+    SSTab1()->setTab(Form4::kBrowseTab);
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("1000000001"));
+    Search(6)->click();
+    EXPECT_EQ(Text5()->text(), "1000000001");
+    EXPECT_EQ(Label4(Label::BrowseEmployeeName)->text(), "長代碼");
+    EXPECT_EQ(column(TDBGrid1(3), 1), QStringList{"202603030001"});
+    EXPECT_EQ(cutShortTexts(SSTab1()->widget(Form4::kBrowseTab)), QStringList());
+
+    SSTab1()->setTab(Form4::kHoursTab);
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("1000000001"));
+    Search(7)->click();
+    EXPECT_EQ(Text4()->text(), "1000000001");
+    EXPECT_EQ(Label4(Label::QueryEmployeeName)->text(), "長代碼");
+    EXPECT_TRUE(focusComesTo(TDBMask1(3)));
+    QTest::keyClicks(TDBMask1(3), "1150301");
+    TDBMask1(4)->setFocus();
+    QTest::keyClicks(TDBMask1(4), "1150331");
+    EXPECT_EQ(column(TDBGrid2(), 1), QStringList{"事假"});
+    EXPECT_EQ(column(TDBGrid2(), 2), QStringList{"0.4"});
+    EXPECT_EQ(cutShortTexts(SSTab1()->widget(Form4::kHoursTab)), QStringList());
+    EXPECT_TRUE(shell.dialogs.messages().empty());
+}
+
 TEST_F(Form4Test, TheHoursQueryShowsNoNameBesideACodeThatIsNoEmployees)
 {
     exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('E0001', '王小明')");
