@@ -142,7 +142,8 @@ QWidget* Form5::buildRecordsTab()
 
     // The names beside the codes take the rest of their half of the line and wrap there: a
     // reason's fourteen characters stay whole without reaching into the other half.
-    Text5[kRecordEmployee] = lineEdit(frame, QStringLiteral("Text5_%1").arg(kRecordEmployee), 10, 80);
+    Text5[kRecordEmployee] =
+        lineEdit(frame, QStringLiteral("Text5_%1").arg(kRecordEmployee), BatchEmployees::kEmpNoColumnLength, 80);
     Label4_96 = wrappingValueLabel(frame, QStringLiteral("Label4_96"), 90);
     addFieldRow(form, 0, QStringLiteral("員工代號："),
                 {Text5[kRecordEmployee], addSearch(kRecordEmployeeSearch, frame), Label4_96});
@@ -229,7 +230,9 @@ void Form5::Form_Load()
     Parts.Data1(kRecordsTab)->setPagedWhole(true);
     if (!Parts.load({reasons, reasons, QStringLiteral("Canc02"), QStringLiteral("View01")})) return;
     const int codeLength = BatchEmployees::CodeLength(Module1::session.Db);
-    for (QLineEdit* employee : {Text5[kRecordEmployee], Text4}) FormBuilder::fitToCode(employee, codeLength, FormBuilder::kDigits);
+    // Typed up to the settings' length, each box shows whole a code stored or chosen longer.
+    for (QLineEdit* employee : {Text5[kRecordEmployee], Text4})
+        FormBuilder::fitToCode(employee, codeLength, FormBuilder::kDigits, BatchEmployees::kEmpNoColumnLength);
     setBatchRunning(false);
     showCountNames();
     UpdateCommandState();

@@ -5,10 +5,6 @@
 
 namespace BatchEmployees {
 
-namespace {
-constexpr int kEmpNoColumnLength = 10;
-}
-
 QString entryText(const QString& empNo, const QString& empName) { return empNo + QStringLiteral("  ") + empName; }
 
 ValueOutcome<std::vector<EmployeePickerLists::Entry>> Current(Database& db)
@@ -26,9 +22,10 @@ ValueOutcome<std::vector<EmployeePickerLists::Entry>> Current(Database& db)
     return ValueOutcome<std::vector<EmployeePickerLists::Entry>>::of(std::move(entries));
 }
 
-int CodeLength(Database& db)
+int CodeLength(Database& db, QString* error)
 {
-    const qint64 length = SqlValue::toWhole(db.scalar(QStringLiteral("SELECT LenEmpNo FROM Syst01 ORDER BY rowid LIMIT 1")));
+    const qint64 length =
+        SqlValue::toWhole(db.scalar(QStringLiteral("SELECT LenEmpNo FROM Syst01 ORDER BY rowid LIMIT 1"), {}, error));
     return length > 0 && length <= kEmpNoColumnLength ? int(length) : kEmpNoColumnLength;
 }
 

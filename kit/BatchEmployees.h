@@ -15,7 +15,13 @@ namespace BatchEmployees {
 ValueOutcome<std::vector<EmployeePickerLists::Entry>> Current(Database& db);
 // The text of an entry: "E0001  王小明" ("E0001  " for an employee without a name).
 QString entryText(const QString& empNo, const QString& empName);
-// Syst01.LenEmpNo, or the column's own length 10 when the settings give none.
-int CodeLength(Database& db);
+// The characters of an employee code column (Base06.EmpNo and every EmpNo of an employee's rows).
+// The settings' length only limits what a clerk types: a field showing a stored or chosen code is
+// as wide as this, so a code stored longer shows whole.
+inline constexpr int kEmpNoColumnLength = 10;
+
+// Syst01.LenEmpNo, or the column's own length when the settings give none; `error`, when given,
+// receives the database's description when the settings cannot be read.
+int CodeLength(Database& db, QString* error = nullptr);
 
 }  // namespace BatchEmployees

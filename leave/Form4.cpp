@@ -2,6 +2,7 @@
 // panel, the lookup buttons and the grids' translations.
 #include "leave/Form4.h"
 
+#include "kit/BatchEmployees.h"
 #include "kit/CodeNames.h"
 #include "kit/RecordCommandBar.h"
 #include "kit/RecordCommandIcons.h"
@@ -185,7 +186,9 @@ void Form4::Form_Load()
     CmdBat[2]->setEnabled(true);
     LenEmpNo = settings.lenEmpNo;
     SSTab1->setTab(kApplicationTab);
-    for (QLineEdit* employee : {Text3[0], Text3[1], Text5, Text4}) FormBuilder::fitToCode(employee, LenEmpNo, FormBuilder::kDigits);
+    // Typed up to the settings' length, each box shows whole a code stored or chosen longer.
+    for (QLineEdit* employee : {Text3[0], Text3[1], Text5, Text4})
+        FormBuilder::fitToCode(employee, LenEmpNo, FormBuilder::kDigits, BatchEmployees::kEmpNoColumnLength);
     translateLeaveCodes(*TDBGrid1[2]);
     translateLeaveCodes(*TDBGrid1[3]);
     translateRuleSets();

@@ -1,13 +1,16 @@
 #include "masterdata/EmployeePage.h"
 
+#include "kit/BatchEmployees.h"
 #include "kit/CodeCheckField.h"
 #include "kit/engine/CodeCheck.h"
 #include "kit/engine/RecordCommandState.h"
 #include "kit/RowCodeField.h"
+#include "masterdata/engine/EmployeeCodeLength.h"
 #include "masterdata/engine/EmployeeReferences.h"
 #include "masterdata/engine/EntitlementBatch.h"
 #include "masterdata/engine/SeniorityBatch.h"
 #include "masterdata/engine/ServicePeriod.h"
+#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
@@ -316,7 +319,10 @@ void EmployeePage::CtrlCmd5_Click(int Index)
     case RecordCommand::Query: findEmployee(); return;
     // The focus starts in 員工代碼: with another sub-tab in front it would land in a hidden field,
     // and what the clerk types next would go into whichever field of the shown sub-tab takes it.
-    case RecordCommand::Edit: SSTab2->setTab(0); break;
+    case RecordCommand::Edit:
+        SSTab2->setTab(0);
+        limitCodeTyping();
+        break;
     case RecordCommand::Print: emit printClicked(); return;
     case RecordCommand::Exit: emit exitClicked(); return;
     case kSeniorityCommand: runSeniorityBatch(); return;
@@ -331,6 +337,7 @@ void EmployeePage::addNewEmployee()
 {
     m_rowBeforeAdd = Data1->Bookmark();
     SSTab2->setTab(0);
+    limitCodeTyping();
     Data1->AddNew();
     for (MaskedField* field : TDBMask1) field->setValue(QString());
     for (QLabel* name : {Label12, Label13, Label14, Label15, Label4_0}) name->clear();
@@ -375,7 +382,7 @@ void EmployeePage::saveEmployee()
     // The command buttons take no focus: a years or months field still being typed in is left now.
     for (int i = 8; i <= 11; ++i)
         if (QApplication::focusWidget() == Text6[i]) Text6_LostFocus(i);
-    if (!AcceptRowCode(CodeTable::Employee, Text6[0], *Data1, this)) return;
+    if (!AcceptRowCode(CodeTable::Employee, Text6[0], *Data1, this) || !codeLengthAccepted(adding)) return;
     // An invalid or incomplete date would otherwise be stored as no date at all.
     if (!DatePairs->AcceptDates(this)) return;
     QString failure;
@@ -389,6 +396,29 @@ void EmployeePage::saveEmployee()
     Data1->SetBookmark(current);
     SSTab2->setTab(0);
     refreshState();
+}
+
+void EmployeePage::limitCodeTyping()
+{
+    // The settings may have been changed since the page was opened: the length they give now.
+    if (Module1::OpenDb()) CharacterLimit::set(Text6[0], BatchEmployees::CodeLength(Module1::session.Db));
+}
+
+bool EmployeePage::codeLengthAccepted(bool adding)
+{
+    QString failure = Module1::OpenDb().message;
+    const int length = failure.isEmpty() ? BatchEmployees::CodeLength(Module1::session.Db, &failure) : 0;
+    std::optional<QString> refusal = failure.isEmpty() ? std::nullopt : std::optional<QString>(failure);
+    if (!refusal) {
+        // While changing, the pending row still holds the code the employee is stored with.
+        std::optional<QString> stored;
+        if (!adding) stored = Data1->Text(QStringLiteral("EmpNo"));
+        refusal = EmployeeCodeLength::refusal(Text6[0]->text(), stored, length);
+    }
+    if (!refusal) return true;
+    Dialogs::showError(this, *refusal);
+    Text6[0]->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void EmployeePage::findEmployee()

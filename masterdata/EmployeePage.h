@@ -102,6 +102,10 @@ private:
     void addNewEmployee();
     void deleteEmployee();
     void saveEmployee();
+    // The code box takes typed no more than the settings' length; the save refuses a new or
+    // changed code longer than that, and keeps a code stored longer.
+    void limitCodeTyping();
+    bool codeLengthAccepted(bool adding);
     void findEmployee();
     void runSeniorityBatch();
     void runEntitlementBatch();

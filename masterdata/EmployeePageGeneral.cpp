@@ -1,6 +1,7 @@
 // The employee page's sub-tab "一般": who the employee is, and the codes with the names they stand for.
 #include "masterdata/EmployeePage.h"
 
+#include "kit/BatchEmployees.h"
 #include "platform/controls/FieldButton.h"
 #include "platform/controls/FormBuilder.h"
 
@@ -27,7 +28,11 @@ struct OwnField {
     int maxLength;
     Cell cell;
 };
-const OwnField kOwnFields[3] = {{u"員工代碼：", 0, 10, {0, 0}}, {u"姓　　名：", 1, 12, {0, 2}}, {u"身分證號：", 2, 10, {1, 0}}};
+// The code box takes typed the settings' length once adding or changing starts; it shows any code
+// of its column whole.
+const OwnField kOwnFields[3] = {{u"員工代碼：", 0, BatchEmployees::kEmpNoColumnLength, {0, 0}},
+                                {u"姓　　名：", 1, 12, {0, 2}},
+                                {u"身分證號：", 2, 10, {1, 0}}};
 // TDBMask1(0) to TDBMask1(2), each with its picker
 struct DateField {
     const char16_t* caption;

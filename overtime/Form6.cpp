@@ -211,7 +211,9 @@ void Form6::Form_Load()
     for (DataControl* data : Parts.sources()) data->setPagedWhole(true);
     if (!Parts.load({overtime, overtime, overtime, overtime})) return;
     const int codeLength = BatchEmployees::CodeLength(Module1::session.Db);
-    for (QLineEdit* field : {Text1[kEmployee], Text5, Text4}) FormBuilder::fitToCode(field, codeLength, FormBuilder::kDigits);
+    // Typed up to the settings' length, each box shows whole a code stored or chosen longer.
+    for (QLineEdit* field : {Text1[kEmployee], Text5, Text4})
+        FormBuilder::fitToCode(field, codeLength, FormBuilder::kDigits, BatchEmployees::kEmpNoColumnLength);
     Text8_1->setText(QStringLiteral("0"));
     // The lists show names from the opening on, not only after their first query.
     translateNames({TDBG1[kRecordsGrid], TDBG1[kTotalsGrid]});

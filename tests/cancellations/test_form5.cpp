@@ -13,6 +13,7 @@
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/TabControl.h"
 #include "services/Module1.h"
+#include "support/CaseName.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/QtPrinters.h"
@@ -331,6 +332,62 @@ TEST_F(Form5Test, TheCountRunsWhenThePeriodEndHoldsADate)
     pressEnter(Text4());
     EXPECT_EQ(messageTexts(shell.dialogs), QStringList{"警告訊息:無此【員工代碼】,請重新輸入"});
     EXPECT_EQ(form->focusWidget(), Text4());
+}
+
+// Employee 1000000001 beside employee 10000, the settings at 5 (what the box takes typed): his
+// cancellation, browsed, changed and saved, stays his, his code shown whole.
+struct LongCodeSave {
+    const char* name;
+    const char* reason;  // typed into the last slot before 存檔; nullptr: nothing typed
+};
+
+class Form5LongEmployeeCode : public Form5Test, public ::testing::WithParamInterface<LongCodeSave> {};
+
+TEST_P(Form5LongEmployeeCode, ACancellationSavedStaysWithItsEmployee)
+{
+    reasons();
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('10000', '短代碼'), ('1000000001', '長代碼')");
+    exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1, Account, TransDate) "
+         "VALUES ('1000000001', '2026-12-14', '01', 'admin', '2026-12-14 00:00:00')");
+    open(Form5::kRecordsTab);
+    EXPECT_EQ(Text5(0)->text(), "1000000001");
+    EXPECT_EQ(Label("Label4_96")->text(), "長代碼");
+    EXPECT_EQ(cutShortTexts(Frame1(Form5::kRecordsTab)), QStringList());
+    CtrlCmd2()->CtrlCmd(Command::Edit)->click();
+    if (GetParam().reason) typeFromStart(Text5(4), GetParam().reason);
+    CtrlCmd2()->CtrlCmd(Command::Store)->click();
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList());
+    const QString slot4 = GetParam().reason ? QString::fromUtf8(GetParam().reason) : QStringLiteral("<null>");
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, CnlDate, CnlNo1, CnlNo4 FROM Canc02"),
+              QStringList{"1000000001|2026-12-14|01|" + slot4});
+    EXPECT_EQ(Text5(0)->text(), "1000000001");
+    EXPECT_EQ(Label("Label4_96")->text(), "長代碼");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, Form5LongEmployeeCode,
+                         ::testing::Values(LongCodeSave{"NothingTyped", nullptr}, LongCodeSave{"AReasonTyped", "02"}),
+                         CaseName());
+
+// Picked in the count tab's lookup, employee 1000000001 is counted, not employee 10000.
+TEST_F(Form5Test, ALookupPickOfALongCodeCountsThatEmployee)
+{
+    reasons();
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('10000', '短代碼'), ('1000000001', '長代碼')");
+    exec("INSERT INTO Canc02 (EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4) VALUES "
+         "('10000', '2026-12-01', '01', '01', '01', '01'), ('1000000001', '2026-12-02', '02', '', '', '')");
+    open(Form5::kCountsTab);
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("1000000001"));
+    Search(1)->click();  // beside the count's employee
+    EXPECT_EQ(Text4()->text(), "1000000001");
+    EXPECT_EQ(Label("Label4_97")->text(), "長代碼");
+    typeFromStart(TDBMask1(2), "1151201");
+    pressEnter(TDBMask1(2));
+    typeFromStart(TDBMask1(3), "1151231");
+    EXPECT_EQ(columnTexts(TDBG1(1), 0), QStringList{"1000000001"});
+    EXPECT_EQ(columnTexts(TDBG1(1), 2), QStringList{"忘記打卡"});
+    EXPECT_EQ(columnTexts(TDBG1(1), 3), QStringList{"1"});
+    EXPECT_EQ(cutShortTexts(SSTab1()->widget(Form5::kCountsTab)), QStringList());
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList());
 }
 
 TEST_F(Form5Test, BackToTheExceptionsWhileAddingDropsThePendingRow)

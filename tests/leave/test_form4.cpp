@@ -4,6 +4,7 @@
 #include "app/MDI.h"
 #include "kit/RecordCommandBar.h"
 #include "leave/Form4.h"
+#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Grid.h"
@@ -66,8 +67,8 @@ TEST_F(Form4Test, OpensOnTheApplicationTabWithEveryTabEnabled)
     EXPECT_EQ(column(TDBGrid1(2), 0), (QStringList{"特休", "07"}));
     EXPECT_EQ(column(TDBGrid1(2), 1), (QStringList{"2026/12/13", "2026/12/14"}));
     EXPECT_EQ(column(TDBGrid1(2), 2), (QStringList{"日", "一"}));
-    EXPECT_EQ(Text5()->maxLength(), 5);  // Syst01.LenEmpNo
-    EXPECT_EQ(Text4()->maxLength(), 5);
+    EXPECT_EQ(CharacterLimit::of(Text5()), 5);  // Syst01.LenEmpNo
+    EXPECT_EQ(CharacterLimit::of(Text4()), 5);
     // The batch starts idle.
     EXPECT_TRUE(CmdBat(0)->isEnabled());
     EXPECT_FALSE(CmdBat(1)->isEnabled());
@@ -477,6 +478,40 @@ TEST_F(Form4Test, TheHoursQueryRunsFromThePeriodEnd)
     QTest::keyClick(Text4(), Qt::Key_F4);
     EXPECT_EQ(Text4()->text(), "E0001");
     EXPECT_TRUE(focusComesTo(TDBMask1(3)));
+}
+
+// Employee 1000000001 beside employee 10000, the settings at 5: picked in the lookup of either
+// query tab, he is shown whole and his own rows are listed.
+TEST_F(Form4Test, ALookupPickOfALongCodeQueriesThatEmployee)
+{
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('10000', '短代碼'), ('1000000001', '長代碼')");
+    exec("INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('01', '特別休假'), ('03', '事假')");
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo, HoliBegDate) VALUES "
+         "('202603020001', '10000', '01', '2026-03-02'), ('202603030001', '1000000001', '03', '2026-03-03')");
+    exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, HoliHours) VALUES "
+         "('202603020001', '10000', '01', '2026-03-02', 8), ('202603030001', '1000000001', '03', '2026-03-03', 4)");
+    open();
+    SSTab1()->setTab(Form4::kBrowseTab);
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("1000000001"));
+    Search(6)->click();
+    EXPECT_EQ(Text5()->text(), "1000000001");
+    EXPECT_EQ(Label4(Label::BrowseEmployeeName)->text(), "長代碼");
+    EXPECT_EQ(column(TDBGrid1(3), 1), QStringList{"202603030001"});
+    EXPECT_EQ(cutShortTexts(SSTab1()->widget(Form4::kBrowseTab)), QStringList());
+
+    SSTab1()->setTab(Form4::kHoursTab);
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("1000000001"));
+    Search(7)->click();
+    EXPECT_EQ(Text4()->text(), "1000000001");
+    EXPECT_EQ(Label4(Label::QueryEmployeeName)->text(), "長代碼");
+    EXPECT_TRUE(focusComesTo(TDBMask1(3)));
+    QTest::keyClicks(TDBMask1(3), "1150301");
+    TDBMask1(4)->setFocus();
+    QTest::keyClicks(TDBMask1(4), "1150331");
+    EXPECT_EQ(column(TDBGrid2(), 1), QStringList{"事假"});
+    EXPECT_EQ(column(TDBGrid2(), 2), QStringList{"0.4"});
+    EXPECT_EQ(cutShortTexts(SSTab1()->widget(Form4::kHoursTab)), QStringList());
+    EXPECT_TRUE(shell.dialogs.messages().empty());
 }
 
 TEST_F(Form4Test, TheHoursQueryShowsNoNameBesideACodeThatIsNoEmployees)

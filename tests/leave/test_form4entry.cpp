@@ -15,6 +15,7 @@
 #include "platform/controls/TimeField.h"
 #include "services/LookupDialog.h"
 #include "services/Module1.h"
+#include "support/CaseName.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/LeaveFixture.h"
@@ -550,6 +551,64 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownLeaveCode", [](const Form4Widgets& f) { f.Text3(2)->setText("77"); f.Text3(4)->setFocus(); },
                 "錯誤訊息: 無此假別代碼,請重新輸入......", "Text3_4"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// Employee 1000000001 stands beside employee 10000 with the settings at 5 (what the boxes take
+// typed): his application, browsed, changed and saved, stays his with its days and its deputy,
+// every code shown whole.
+struct LongCodeSave {
+    const char* name;
+    const char* description;  // typed over the stored one before 存檔; nullptr: nothing typed
+    const char* chosenEmployee;  // chosen again in the applicant's lookup; nullptr: none
+};
+
+class Form4LongEmployeeCode : public Form4EntryTest, public ::testing::WithParamInterface<LongCodeSave> {};
+
+TEST_P(Form4LongEmployeeCode, AnApplicationSavedStaysWithItsEmployeeAndDeputy)
+{
+    const LongCodeSave& c = GetParam();
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('10000', '短代碼'), ('1000000001', '長代碼'), ('1000000002', '長代理')");
+    for (const char* day : {"2026-12-14", "2026-12-15"})
+        exec("INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES ('1000000001', ?, '1')", {day});
+    exec("INSERT INTO Holi03 (BusNo, EmpNo, RepEmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, "
+         "HoliHours, HoliDesc) VALUES ('202612140001', '1000000001', '1000000002', '09', '2026-12-14', '08:00:00', "
+         "'2026-12-15', '17:00:00', 2, '家中有事')");
+    for (const char* day : {"2026-12-14", "2026-12-15"})
+        exec("INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
+             "VALUES ('202612140001', '1000000001', '09', ?, '08:00:00', '17:00:00', 8, '1')", {day});
+    open();
+    EXPECT_EQ(Text3(0)->text(), "1000000001");
+    EXPECT_EQ(Text3(1)->text(), "1000000002");
+    EXPECT_EQ(Label4(Label::EmployeeName)->text(), "長代碼");
+    EXPECT_EQ(Label4(Label::DeputyName)->text(), "長代理");
+    EXPECT_EQ(cutShortTexts(Frame1(2)), QStringList());
+
+    click(Command::Edit);
+    if (c.chosenEmployee) {
+        shell.dialogs.modal.push_back(DialogScripts::chooseCode(c.chosenEmployee));
+        Search(2)->click();
+    }
+    if (c.description) {
+        Text3(4)->setFocus();
+        Text3(4)->selectAll();
+        Text3(4)->insert(QString::fromUtf8(c.description));
+    }
+    click(Command::Store);
+    EXPECT_EQ(messages(), QStringList());
+    const QString description = QString::fromUtf8(c.description ? c.description : "家中有事");
+    EXPECT_EQ(shell.tdb.dump("SELECT BusNo, EmpNo, RepEmpNo, HoliHours, HoliDesc FROM Holi03"),
+              QStringList{"202612140001|1000000001|1000000002|2|" + description});
+    EXPECT_EQ(days(), (QStringList{"202612140001|1000000001|09|2026-12-14|08:00:00|17:00:00|8|1",
+                                   "202612140001|1000000001|09|2026-12-15|08:00:00|17:00:00|8|1"}));
+    EXPECT_EQ(Text3(0)->text(), "1000000001");
+    EXPECT_EQ(Label4(Label::EmployeeName)->text(), "長代碼");
+    EXPECT_EQ(Label4(Label::DeputyName)->text(), "長代理");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, Form4LongEmployeeCode,
+                         ::testing::Values(LongCodeSave{"NothingTyped", nullptr, nullptr},
+                                           LongCodeSave{"TheDescriptionTyped", "改期", nullptr},
+                                           LongCodeSave{"TheEmployeeChosenInTheLookup", nullptr, "1000000001"}),
+                         CaseName());
 
 TEST_F(Form4EntryTest, LeavingAnUnknownEmployeeWarnsAndLooksUpACancelledLookupKeepsTheCode)
 {

@@ -366,6 +366,57 @@ TEST_F(EmployeePageTest, ARefusedStoreKeepsTheRowPending)
     EXPECT_EQ(Widgets::child<TabControl>(page, "SSTab2")->Tab(), 1);
 }
 
+// A code is typed up to the settings' length (delivered as 5: what the punch import takes of a
+// card and the other windows' boxes take typed), read when adding or changing starts; a changed
+// code longer than that is refused by the save. An employee stored with a longer code keeps it and
+// is changed like any other.
+TEST_F(EmployeePageTest, ACodeLongerThanTheSettingsLengthIsRefusedAndAStoredOneStays)
+{
+    addEmployee("10000", "短代碼");
+    addEmployee("1000000001", "長代碼");
+    open();
+    auto* code = Widgets::child<QLineEdit>(page, "Text6", 0);
+    click(Cmd::AddNew);
+    type(code, "1234567");
+    EXPECT_EQ(code->text(), "12345");
+    click(Cmd::Cancel);
+    // The settings window gave another length meanwhile.
+    ASSERT_TRUE(tdb.exec("UPDATE Syst01 SET LenEmpNo = 7"));
+    click(Cmd::AddNew);
+    type(code, "123456789");
+    EXPECT_EQ(code->text(), "1234567");
+    click(Cmd::Cancel);
+    ASSERT_TRUE(tdb.exec("UPDATE Syst01 SET LenEmpNo = 5"));
+
+    data->MoveLast();
+    click(Cmd::Edit);
+    EXPECT_EQ(code->text(), "1000000001");
+    auto* name = Widgets::child<QLineEdit>(page, "Text6", 1);
+    name->setFocus();
+    name->insert("二");
+    click(Cmd::Store);
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.lastMessageText().toStdString();
+    EXPECT_EQ(tdb.dump("SELECT EmpNo, EmpName FROM Base06 ORDER BY rowid"),
+              (QStringList{"10000|短代碼", "1000000001|長代碼二"}));
+
+    // Its last digit typed over: another code of ten characters, which the save refuses.
+    const QStringList stored = tdb.dump("Base06");
+    click(Cmd::Edit);
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_End);
+    QTest::keyClick(code, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(code, "2");
+    ASSERT_EQ(code->text(), "1000000002");
+    click(Cmd::Store);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().back().title, "錯誤訊息");
+    EXPECT_EQ(dialogs.messages().back().text, "【員工代碼】最多 5 個字元,請重新輸入");
+    EXPECT_EQ(data->EditMode(), EditMode::Changing);
+    EXPECT_EQ(code->text(), "1000000002");
+    EXPECT_EQ(QApplication::focusWidget(), code);
+    EXPECT_EQ(tdb.dump("Base06"), stored);
+}
+
 TEST_F(EmployeePageTest, AnEmployeeWithOvertimeOrLeaveIsNotDeleted)
 {
     struct Case {

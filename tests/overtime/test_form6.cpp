@@ -13,6 +13,7 @@
 #include "platform/controls/TabControl.h"
 #include "platform/controls/TimeField.h"
 #include "services/Module1.h"
+#include "support/CaseName.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/LongestRows.h"
@@ -540,6 +541,73 @@ TEST_F(Form6Test, TheRecordsTabListsOneEmployeeNewestFirstAndTheTotalTabSumsAPer
     EXPECT_EQ(columnTexts(TDBG1(1), 2), QStringList{"5.5"});
     pressEnter(TDBMask1(3));
     EXPECT_EQ(columnTexts(TDBG1(1), 2), QStringList{"4.5"});
+}
+
+// Employee 1000000001 beside employee 10000, the settings at 5 (what the box takes typed): his
+// overtime, browsed, changed and saved, stays his, his code shown whole.
+struct LongCodeSave {
+    const char* name;
+    const char* hours;  // typed over the stored hours before 存檔; nullptr: nothing typed
+};
+
+class Form6LongEmployeeCode : public Form6Test, public ::testing::WithParamInterface<LongCodeSave> {};
+
+TEST_P(Form6LongEmployeeCode, AnOvertimeSavedStaysWithItsEmployee)
+{
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('10000', '短代碼'), ('1000000001', '長代碼')");
+    exec("INSERT INTO Over01 (EmpNo, OverDate, BegTime, EndTime, OverHours, Account) "
+         "VALUES ('1000000001', '2005-03-15', '18:00:00', '21:00:00', 3, 'admin')");
+    open(Form6::kEntryTab);
+    EXPECT_EQ(Text1(0)->text(), "1000000001");
+    EXPECT_EQ(Label2_0()->text(), "長代碼");
+    EXPECT_EQ(cutShortTexts(Widgets::child<QWidget>(form, "Frame1", Form6::kEntryTab)), QStringList());
+    click(Command::Edit);
+    if (GetParam().hours) {
+        Text1(4)->setFocus();
+        Text1(4)->selectAll();
+        QTest::keyClicks(Text1(4), GetParam().hours);
+    }
+    click(Command::Store);
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList());
+    const QString hours = QString::fromUtf8(GetParam().hours ? GetParam().hours : "3");
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, OverDate, OverHours FROM Over01"),
+              QStringList{"1000000001|2005-03-15|" + hours});
+    EXPECT_EQ(Text1(0)->text(), "1000000001");
+    EXPECT_EQ(Label2_0()->text(), "長代碼");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, Form6LongEmployeeCode,
+                         ::testing::Values(LongCodeSave{"NothingTyped", nullptr}, LongCodeSave{"TheHoursTyped", "2"}),
+                         CaseName());
+
+// Picked in the lookup of the records or the totals tab, employee 1000000001 is queried, not
+// employee 10000.
+TEST_F(Form6Test, ALookupPickOfALongCodeQueriesThatEmployee)
+{
+    exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES ('10000', '短代碼'), ('1000000001', '長代碼')");
+    exec("INSERT INTO Over01 (EmpNo, OverDate, OverHours) VALUES "
+         "('10000', '2005-03-02', 8), ('1000000001', '2005-03-15', 3)");
+    open(Form6::kRecordsTab);
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("1000000001"));
+    Search(1)->click();
+    EXPECT_EQ(Text5()->text(), "1000000001");
+    EXPECT_EQ(Widgets::child<QLabel>(form, "Label4_96")->text(), "長代碼");
+    EXPECT_EQ(columnTexts(TDBG1(0), 2), QStringList{"1000000001"});
+    EXPECT_EQ(columnTexts(TDBG1(0), 4), QStringList{"2005/03/15"});
+    EXPECT_EQ(cutShortTexts(SSTab1()->widget(Form6::kRecordsTab)), QStringList());
+
+    SSTab1()->setTab(Form6::kTotalsTab);
+    shell.dialogs.modal.push_back(DialogScripts::chooseCode("1000000001"));
+    Search(2)->click();
+    EXPECT_EQ(Text4()->text(), "1000000001");
+    EXPECT_EQ(Widgets::child<QLabel>(form, "Label4_97")->text(), "長代碼");
+    typeFromStart(TDBMask1(2), "0940301");
+    pressEnter(TDBMask1(2));
+    typeFromStart(TDBMask1(3), "0940331");
+    EXPECT_EQ(columnTexts(TDBG1(1), 0), QStringList{"1000000001"});
+    EXPECT_EQ(columnTexts(TDBG1(1), 2), QStringList{"3"});
+    EXPECT_EQ(cutShortTexts(SSTab1()->widget(Form6::kTotalsTab)), QStringList());
+    EXPECT_EQ(messageTexts(shell.dialogs), QStringList());
 }
 
 TEST_F(Form6Test, EveryTabShowsItsTextsAndValuesWhole)
