@@ -1,9 +1,12 @@
 // Employees whose codes are longer than the settings' length, as the file is delivered
 // (員工代碼長度 5) and the employee page once took them: ten-digit codes beside an employee of the
 // five digits they begin with (RoundTripRows). A query tab given such an employee by its lookup
-// lists that employee's rows, never those of the code cut to the settings' length.
-#include "app/MDI.h"
+// lists that employee's rows, never those of the code cut to the settings' length. The employee
+// page, in the master-data window, takes no new or changed code longer than the settings' length.
 #include "app/MainWindowState.h"
+#include "app/MDI.h"
+#include "kit/RecordCommandBar.h"
+#include "platform/controls/DataControl.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/TabControl.h"
 #include "services/WorkingWindow.h"
@@ -11,14 +14,15 @@
 #include "support/DialogScripts.h"
 #include "support/RoundTripRows.h"
 #include "support/ShellHarness.h"
+#include "support/StoredTables.h"
 #include "support/Widgets.h"
 #include "support/WindowDriving.h"
 
-#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -56,7 +60,7 @@ const QueryCase kQueries[] = {
     {"Form6_OvertimeTotal", 6, 3, "Text4", "Search_2", kDecember2026, "TDBG1_1", "加班總時數", {"7.75"}},
 };
 
-class LongCodeQueries : public ::testing::TestWithParam<QueryCase> {
+class LongCodes : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -65,6 +69,11 @@ protected:
         shell.mdi().show();
     }
 
+    ShellHarness shell;
+};
+
+class LongCodeQueries : public LongCodes, public ::testing::WithParamInterface<QueryCase> {
+protected:
     // The texts of the column captioned `caption`, row by row as the grid shows them.
     static QStringList columnTexts(const Grid* grid, const QString& caption)
     {
@@ -78,8 +87,6 @@ protected:
         ADD_FAILURE() << "no column " << caption.toStdString();
         return {};
     }
-
-    ShellHarness shell;
 };
 
 TEST_P(LongCodeQueries, TheLookupsPickOfATenDigitEmployeeListsThatEmployeesRows)
@@ -107,5 +114,60 @@ TEST_P(LongCodeQueries, TheLookupsPickOfATenDigitEmployeeListsThatEmployeesRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(QueryTabs, LongCodeQueries, ::testing::ValuesIn(kQueries), CaseName());
+
+// The employee page of the master-data window, opened from the toolbar on its employee tab.
+class EmployeePageCodes : public LongCodes {
+protected:
+    void SetUp() override
+    {
+        LongCodes::SetUp();
+        shell.clickButton(1);
+        window = Module1::CurrentWindow();
+        ASSERT_NE(window, nullptr);
+        code = Widgets::child<QLineEdit>(window, "Text6_0");
+    }
+
+    void click(int command)
+    {
+        Widgets::child<RecordCommandBar>(window, "CtrlCmd5")->CtrlCmd(command)->click();
+        QApplication::processEvents();
+    }
+    DataControl* data() const { return Widgets::child<DataControl>(window, "Data1_5"); }
+
+    WorkingWindow* window = nullptr;
+    QLineEdit* code = nullptr;
+};
+
+TEST_F(EmployeePageCodes, ANewCodeIsTypedNoLongerThanTheSettingsLength)
+{
+    click(RecordCommand::AddNew);
+    code->setFocus();
+    QTest::keyClicks(code, "2000000001");
+    EXPECT_EQ(code->text(), QStringLiteral("20000"));
+    Widgets::child<QLineEdit>(window, "Text6_1")->setText("新進");
+    click(RecordCommand::Store);
+
+    EXPECT_EQ(WindowDriving::messageTexts(shell.dialogs), QStringList());
+    EXPECT_EQ(shell.tdb.dump("SELECT EmpNo, EmpName FROM Base06 WHERE EmpName = '新進'"), QStringList{"20000|新進"});
+}
+
+TEST_F(EmployeePageCodes, AStoredLongCodeChangedIsRefusedNamingTheLengthAndNothingIsWritten)
+{
+    click(RecordCommand::First);
+    ASSERT_EQ(code->text(), kLongEmployee);
+    const StoredTables::Image before = StoredTables::read(shell.tdb.db());
+    click(RecordCommand::Edit);
+    // Its last digit typed over: another code of ten digits.
+    QTest::keyClick(code, Qt::Key_End);
+    QTest::keyClick(code, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(code, "3");
+    ASSERT_EQ(code->text(), QStringLiteral("1000000003"));
+    click(RecordCommand::Store);
+
+    EXPECT_EQ(WindowDriving::messageTexts(shell.dialogs), QStringList{"錯誤訊息:【員工代碼】最多 5 個字元,請重新輸入"});
+    EXPECT_EQ(data()->EditMode(), EditMode::Changing);
+    EXPECT_EQ(code->text(), QStringLiteral("1000000003"));
+    EXPECT_EQ(StoredTables::differences(before, StoredTables::read(shell.tdb.db())), QStringList());
+}
 
 }  // namespace

@@ -5,8 +5,8 @@
 // looks through the sub-tabs and chooses 存檔 without typing anything. Afterwards every table of
 // the file holds what it held, value for value and type for type, but for what a save writes on
 // purpose, listed with each case and asserted as it is listed.
-#include "app/MDI.h"
 #include "app/MainWindowState.h"
+#include "app/MDI.h"
 #include "kit/RecordCommandBar.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/TabControl.h"
@@ -19,13 +19,13 @@
 #include "support/Widgets.h"
 #include "support/WindowDriving.h"
 
-#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDate>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -51,7 +51,7 @@ struct Exception {
 const QString kToday = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 
 // The save of an application records who saved it and on which day, with the Yes its type
-// always holds, and splits it into its days again (the entry's save, Part of the leave rules).
+// always holds, and splits it into its days again.
 const std::vector<Exception> kApplicationSave{
     {Exception::Stamp, "Holi03", {"Account"}, QStringLiteral("text:'%1'").arg(TestDatabase::kAccount)},
     {Exception::Stamp, "Holi03", {"TransDate"}, QStringLiteral("text:'%1 00:00:00'").arg(kToday)},

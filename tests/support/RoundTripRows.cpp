@@ -1,6 +1,8 @@
 #include "support/RoundTripRows.h"
 
+#include <QStringList>
 #include <QVariantList>
+#include <iterator>
 #include <utility>
 
 namespace RoundTripRows {
