@@ -259,6 +259,7 @@ TEST_P(SaveUnchanged, TheRowIsBrowsedChangedAndSavedWithNothingTypedAndEveryTabl
     const RecordTabDriver driver = open(c);
     ASSERT_NE(driver.data, nullptr);
     browseTo(driver, rowid);
+    ASSERT_FALSE(HasFatalFailure());
     driver.click(driver.commands.edit);
     ASSERT_EQ(driver.data->EditMode(), EditMode::Changing)
         << WindowDriving::messageTexts(shell.dialogs).join('\n').toStdString();
