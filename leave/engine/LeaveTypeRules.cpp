@@ -22,7 +22,7 @@ struct WholeField {
 
 std::optional<QString> tooLong(const TextField& field)
 {
-    if (field.value.size() <= field.length) return std::nullopt;
+    if (SqlValue::characterCount(field.value) <= field.length) return std::nullopt;
     return QStringLiteral("【%1】最多 %2 個字元,請重新輸入").arg(QString::fromUtf16(field.caption)).arg(field.length);
 }
 

@@ -114,6 +114,17 @@ bool holdsNul(const QVariant& value)
     return value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0'));
 }
 
+qsizetype characterCount(QStringView text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (!text[i].isHighSurrogate() || !text[i + 1].isLowSurrogate()) continue;
+        ++pairs;
+        ++i;
+    }
+    return text.size() - pairs;
+}
+
 bool holdsLoneSurrogate(const QVariant& value)
 {
     return value.typeId() == QMetaType::QString && !value.toString().isValidUtf16();

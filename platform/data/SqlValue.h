@@ -31,6 +31,9 @@ QString toText(const QVariant& value);
 double toNumber(const QVariant& value);
 qint64 toWhole(const QVariant& value);
 
+// The length of a text as the engine counts it, in its length() and a column's limit: a character
+// beyond the basic plane (𠀋) is one character, not its two UTF-16 units.
+qsizetype characterCount(QStringView text);
 // A text holding a NUL character, which the engine's length and comparisons stop at.
 bool holdsNul(const QVariant& value);
 // A text holding half of a surrogate pair without the other half: it is no character, and its

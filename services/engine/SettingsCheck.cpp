@@ -1,5 +1,7 @@
 #include "services/engine/SettingsCheck.h"
 
+#include "platform/data/SqlValue.h"
+
 #include <QRegularExpression>
 
 namespace SettingsCheck {
@@ -24,7 +26,7 @@ QString problem(const Entry& entry)
     if (!wholeNumberIn(entry.intervalSec, 0, 255)) return QStringLiteral("間隔秒數必須是 0 到 255 的整數。");
     static const char16_t* const names[] = {u"休假代碼", u"去年保留休假", u"事假", u"病假"};
     for (int i = 0; i < entry.leaveCodes.size() && i < 4; ++i)
-        if (entry.leaveCodes.at(i).size() > 2)
+        if (SqlValue::characterCount(entry.leaveCodes.at(i)) > 2)
             return QStringLiteral("%1的假別代碼不可超過兩個字元。").arg(QString::fromUtf16(names[i]));
     return QString();
 }

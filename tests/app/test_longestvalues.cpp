@@ -1,12 +1,16 @@
 // Every working window opened from the toolbar over an organisation whose values are as wide as
 // their columns let them be: on every tab and sub-tab each caption, field, name and grid cell
 // shows whole and nothing covers anything. A window that a later change squeezes fails here,
-// naming the window, the tab and the widget.
+// naming the window, the tab and the widget. Each window is swept twice: with codes typed at
+// their full length, and under the settings as delivered, where the employees' ten-digit codes
+// are longer than the settings' length and the texts are ideographs beyond the basic plane; there
+// no field may show a code cut to the settings' length, nor a text cut at half its characters.
 #include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "platform/controls/TabControl.h"
 #include "services/Form8.h"
 #include "services/WorkingWindow.h"
+#include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/LongestRows.h"
 #include "support/Screenshot.h"
@@ -20,16 +24,23 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
+using LongestRows::Settings;
+
 // What a clerk does on a tab to bring the longest rows into view: types a code or a date into a
-// field and presses Enter, or, without a text, clicks a button.
+// field and presses Enter, or, without a text, clicks a button. An employee's code longer than
+// the settings' length cannot be typed: the clerk picks it in the lookup beside the field.
 struct Step {
     int tab;
     const char* widget;
     QString typed;
+    const char* lookup = nullptr;
 };
 
 struct WindowCase {
@@ -45,6 +56,19 @@ struct WindowCase {
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
+}  // namespace
+
+namespace LongestRows {
+void PrintTo(Settings settings, std::ostream* os)
+{
+    *os << (settings == Settings::AsDelivered ? "delivered settings" : "codes at full length");
+}
+}  // namespace LongestRows
+
+namespace {
+
+using SweepCase = std::tuple<WindowCase, Settings>;
+
 const QString kEmployee = LongestRows::kEmployee;
 
 const WindowCase kWindows[] = {
@@ -53,31 +77,56 @@ const WindowCase kWindows[] = {
     // The employees of the day in the day-change lists, all of them moved to the chosen list.
     {2, "Form2", {{2, "Mk2_4", "1151228"}, {2, "Command2", {}}, {2, "CMDCTRL_1", {}}}, {12}},
     // The punches, exceptions and attendance of the employee with leave (10) and reasons (14).
-    {3, "Form3", {{1, "Text1", kEmployee}}, {10, 12, 14}},
-    {4, "Form4", {{4, "Text5", kEmployee}, {5, "Text4", kEmployee}, {5, "TDBMask1_3", "1151201"}, {5, "TDBMask1_4", "1160131"}},
+    {3, "Form3", {{1, "Text1", kEmployee, "Search"}}, {10, 12, 14}},
+    {4, "Form4",
+     {{4, "Text5", kEmployee, "Search_6"}, {5, "Text4", kEmployee, "Search_7"}, {5, "TDBMask1_3", "1151201"},
+      {5, "TDBMask1_4", "1160131"}},
      {10, 12, 14, 20, 30}},
-    {5, "Form5", {{3, "Text4", kEmployee}}, {12, 14}},
-    {6, "Form6", {{2, "Text5", kEmployee}, {3, "Text4", kEmployee}}, {12, 14, 20, 30}},
+    {5, "Form5", {{3, "Text4", kEmployee, "Search_1"}}, {12, 14}},
+    {6, "Form6", {{2, "Text5", kEmployee, "Search_1"}, {3, "Text4", kEmployee, "Search_2"}}, {12, 14, 20, 30}},
     // The leave types and reasons to check.
     {7, "Form7", {}, {10, 14}},
     {8, "Form8", {}, {}},
 };
 
 // Whether `text` holds a run of exactly `length` of the longest texts' ideographs.
-bool holdsLongestText(const QString& text, int length)
+bool holdsLongestText(const QString& text, int length, Settings settings)
 {
-    const QString mark = longestText(1);
+    const QString mark = QStringLiteral("(?:%1)").arg(LongestRows::textOf(settings, 1));
     return text.contains(QRegularExpression(QStringLiteral("(?<!%1)%1{%2}(?!%1)").arg(mark).arg(length)));
 }
 
-class LongestValues : public ::testing::TestWithParam<WindowCase> {
+// The fields of `page` that hold a value cut short: an employee's code cut to the digits it
+// begins with, or a text of the rows cut to a length none of them has (a field that counts a
+// character beyond the basic plane twice keeps half of it).
+QStringList cutValues(QWidget* page, Settings settings)
+{
+    static const QList<qsizetype> kTextLengths{10, 12, 14, 20, 30, 60};
+    const QString mark = LongestRows::textOf(settings, 1);
+    QStringList cut;
+    for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+        const QString shown = field->text();
+        if (!field->isVisible() || shown.isEmpty()) continue;
+        for (const QString& code : {LongestRows::kEmployee, LongestRows::kDeputy})
+            if (code.startsWith(shown) && shown != code) cut.append(field->objectName() + ": " + shown);
+        const qsizetype characters = shown.size() / mark.size();
+        if (shown == mark.repeated(characters) && !kTextLengths.contains(characters))
+            cut.append(QStringLiteral("%1: %2 characters").arg(field->objectName()).arg(characters));
+    }
+    return cut;
+}
+
+class LongestValues : public ::testing::TestWithParam<SweepCase> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString();
-        ASSERT_TRUE(LongestRows::addEverything(shell.tdb)) << shell.tdb.error().toStdString();
+        ASSERT_TRUE(LongestRows::addEverything(shell.tdb, settings())) << shell.tdb.error().toStdString();
         shell.mdi().show();
     }
+
+    const WindowCase& windowCase() const { return std::get<0>(GetParam()); }
+    Settings settings() const { return std::get<1>(GetParam()); }
 
     // The texts `page` shows in its labels, fields, grids and lists (an item view's every row).
     static QStringList shownTexts(QWidget* page)
@@ -104,8 +153,10 @@ protected:
         shown += shownTexts(page);
         const std::string at = where.toStdString();
         QStringList cut = cutShortTexts(page);
-        cut.removeIf([this](const QString& entry) { return GetParam().scrolling.contains(entry.section(' ', 0, 0)); });
+        const QStringList& scrolling = windowCase().scrolling;
+        cut.removeIf([&scrolling](const QString& entry) { return scrolling.contains(entry.section(' ', 0, 0)); });
         EXPECT_EQ(cut, QStringList()) << at;
+        EXPECT_EQ(cutValues(page, settings()), QStringList()) << at;
         EXPECT_EQ(overlappingChildrenWithin(page), QStringList()) << at;
         EXPECT_EQ(cutShortCellsOfWindow(window), QStringList()) << at;
         EXPECT_TRUE(window->grab().save(Screenshot::path("quorin_longest_" + picture + ".png")));
@@ -116,6 +167,12 @@ protected:
         for (const Step& step : steps) {
             if (step.tab != tab) continue;
             const QString name = QString::fromLatin1(step.widget);
+            if (step.lookup && settings() == Settings::AsDelivered) {
+                shell.dialogs.modal.push_back(DialogScripts::chooseCode(step.typed));
+                Widgets::child<QToolButton>(window, QString::fromLatin1(step.lookup))->click();
+                QApplication::processEvents();
+                continue;
+            }
             if (step.typed.isEmpty()) {
                 Widgets::child<QAbstractButton>(window, name)->click();
                 continue;
@@ -151,11 +208,11 @@ protected:
 
 TEST_P(LongestValues, EveryTabShowsThemWholeWithoutCoveringAnything)
 {
-    const WindowCase& c = GetParam();
+    const WindowCase& c = windowCase();
     shell.clickButton(c.index);
     WorkingWindow* window = Module1::OpenWindow(c.index);
     ASSERT_NE(window, nullptr);
-    const QString name = QString::fromLatin1(c.name);
+    const QString name = QString::fromLatin1(c.name) + (settings() == Settings::AsDelivered ? "_delivered" : "");
     const QString where = QStringLiteral("%1 %2").arg(name, shell.mdi().windowTitle());
     if (auto* tabs = window->findChild<TabControl*>("SSTab1")) {
         expectEveryTabWhole(window, tabs, where, name, c.steps);
@@ -172,11 +229,17 @@ TEST_P(LongestValues, EveryTabShowsThemWholeWithoutCoveringAnything)
         }
     }
     for (int length : c.shownLengths)
-        EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [length](const QString& t) { return holdsLongestText(t, length); }))
+        EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(),
+                                [this, length](const QString& t) { return holdsLongestText(t, length, settings()); }))
             << "no text of " << length << " characters in view";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LongestValues, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, LongestValues,
+                         ::testing::Combine(::testing::ValuesIn(kWindows),
+                                            ::testing::Values(Settings::CodesAtFullLength, Settings::AsDelivered)),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) {
+                             const bool delivered = std::get<1>(info.param) == Settings::AsDelivered;
+                             return std::string(std::get<0>(info.param).name) + (delivered ? "_DeliveredSettings" : "");
+                         });
 
 }  // namespace

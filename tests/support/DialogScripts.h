@@ -30,7 +30,7 @@ inline Script typeDate(const char* digits, QString* label = nullptr)
 }
 
 // Chooses the row of the lookup whose code is given and confirms.
-inline Script chooseCode(const char* code)
+inline Script chooseCode(const QString& code)
 {
     return [code](QDialog& d) {
         auto& lookup = dynamic_cast<LookupDialog&>(d);

@@ -7,6 +7,13 @@
 
 namespace LongestRows {
 
+QString textOf(Settings settings, int length)
+{
+    if (settings == Settings::CodesAtFullLength) return longestText(length);
+    const char32_t ideograph = 0x2000B;  // 𠀋, in names of people and places
+    return QString::fromUcs4(&ideograph, 1).repeated(length);
+}
+
 namespace {
 
 bool run(TestDatabase& tdb, std::initializer_list<std::pair<QString, QVariantList>> statements)
@@ -18,8 +25,9 @@ bool run(TestDatabase& tdb, std::initializer_list<std::pair<QString, QVariantLis
 
 // An employee filed under every code, each text field at its column's length, dates of
 // three-digit years and a year of days granted and taken twice over: the widest amounts.
-bool addEmployee(TestDatabase& tdb, const QString& code)
+bool addEmployee(TestDatabase& tdb, const QString& code, Settings settings)
 {
+    const auto text = [settings](int length) { return textOf(settings, length); };
     return tdb.exec(QStringLiteral(
                         "INSERT INTO Base06 (EmpNo, EmpName, Idno, Sex, Birth, TitleNo, UnitNo, WorkNo, ClsNo, ArriveDate, "
                         "IniArrDate, SuitNo, SoldierY, BreakY, HoliExper, ThisYearHD, ThisYearUse, ThisYearLeft, LastYearHD, "
@@ -28,44 +36,50 @@ bool addEmployee(TestDatabase& tdb, const QString& code)
                         "(?, ?, ?, 1, '2011-12-28', ?, ?, ?, ?, '2026-12-28', '2026-12-28', '2', 599, 599, 599, "
                         "365.7, 731.6, -365.7, 365.7, 731.6, -365.7, 365.7, 731.6, -365.7, 365.7, 731.6, -365.7, "
                         "?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {code, longestText(12), longestCode(10), kTitle, kUnit, kWorkType, kClass,  // EmpName: text(12), Idno: text(10)
-                     longestNumber(10), longestText(60), longestText(20),                       // Telephone, Address, Memo
-                     longestText(20), longestText(20), longestText(20), longestText(20), longestText(20)});
+                    {code, text(12), longestCode(10), kTitle, kUnit, kWorkType, kClass,         // EmpName: text(12), Idno: text(10)
+                     longestNumber(10), text(60), text(20),                                     // Telephone, Address, Memo
+                     text(20), text(20), text(20), text(20), text(20)});
 }
 
 }  // namespace
 
-bool addCodeTables(TestDatabase& tdb)
+bool addCodeTables(TestDatabase& tdb, Settings settings)
 {
+    const auto text = [settings](int length) { return textOf(settings, length); };
     const QString stage = QStringLiteral("'1', 366, 366");  // the most days a stage or its rest takes
     return run(tdb, {
-        {"INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {kTitle, longestText(20)}},         // Title: text(20)
-        {"INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {kUnit, longestText(30)}},            // Unit: text(30)
-        {"INSERT INTO Base03 (WorkNo, WorkType) VALUES (?, ?)", {kWorkType, longestText(14)}},    // WorkType: text(14)
+        {"INSERT INTO Base01 (TitleNo, Title) VALUES (?, ?)", {kTitle, text(20)}},                // Title: text(20)
+        {"INSERT INTO Base02 (UnitNo, Unit) VALUES (?, ?)", {kUnit, text(30)}},                   // Unit: text(30)
+        {"INSERT INTO Base03 (WorkNo, WorkType) VALUES (?, ?)", {kWorkType, text(14)}},           // WorkType: text(14)
         {QStringLiteral("INSERT INTO Base05 (ClsNo, ClassName, TimeNo1, TimeDay1, TimeRest1, TimeNo2, TimeDay2, "
                         "TimeRest2, TimeNo3, TimeDay3, TimeRest3, TimeNo4, TimeDay4, TimeRest4, TimeNo5, TimeDay5, "
                         "TimeRest5, TimeNo6, TimeDay6, TimeRest6, ChkHoli) VALUES (?, ?, %1, %1, %1, %1, %1, %1, 1)")
              .arg(stage),
-         {kClass, longestText(14)}},                                                               // ClassName: text(14)
+         {kClass, text(14)}},                                                                      // ClassName: text(14)
         {"INSERT INTO Holi01 (HoliNo, HoliType, HoliDeduct, Memo) VALUES (?, ?, 1, ?)",
-         {kLeaveType, longestText(10), longestText(20)}},                                          // HoliType: text(10), Memo: text(20)
+         {kLeaveType, text(10), text(20)}},                                                        // HoliType: text(10), Memo: text(20)
         {"INSERT INTO Holi02 (SuitNo, HoliNo, HoliYearBeg, HoliYearEnd, HoliDays) VALUES ('2', ?, 99, 99, 366)", {kLeaveType}},
         {"INSERT INTO Canc01 (CnlNo, CnlName, Memo) VALUES (?, ?, ?)",
-         {kReason, longestText(14), longestText(14)}},                                             // CnlName, Memo: text(14)
+         {kReason, text(14), text(14)}},                                                           // CnlName, Memo: text(14)
     });
 }
 
-bool addEverything(TestDatabase& tdb)
+bool addEverything(TestDatabase& tdb, Settings settings)
 {
-    if (!addCodeTables(tdb) || !addEmployee(tdb, kEmployee) || !addEmployee(tdb, kDeputy)) return false;
+    if (!addCodeTables(tdb, settings) || !addEmployee(tdb, kEmployee, settings) || !addEmployee(tdb, kDeputy, settings))
+        return false;
+    const bool delivered = settings == Settings::AsDelivered;
+    if (delivered && !tdb.exec("INSERT INTO Base06 (EmpNo, EmpName) VALUES (?, '短代碼')", {kShortEmployee})) return false;
+    // Codes are typed at their full length.
+    if (!delivered && !tdb.exec("UPDATE Syst01 SET LenEmpNo = 10")) return false;
+    const auto text = [settings](int length) { return textOf(settings, length); };
     const QVariantList employee{kEmployee};
     return run(tdb, {
-        {"UPDATE Syst01 SET LenEmpNo = 10", {}},  // codes are typed at their full length
         // Nine days' leave from the last Monday of 2026 into 2027, with its deputy; a twelve-digit number.
         {"INSERT INTO Holi03 (BusNo, EmpNo, RepEmpNo, HoliNo, HoliBegDate, HoliBegTime, HoliEndDate, HoliEndTime, "
          "HoliHours, Account, TransDate, TransType, HoliDesc, money) VALUES ('202612280001', ?, ?, ?, '2026-12-28', "
          "'08:00:00', '2027-01-05', '17:00:00', 365.7, 'admin', '2026-12-28 23:59:59', 1, ?, 1)",
-         {kEmployee, kDeputy, kLeaveType, longestText(20)}},                                       // HoliDesc: text(20)
+         {kEmployee, kDeputy, kLeaveType, text(20)}},                                              // HoliDesc: text(20)
         {"WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 8) "
          "INSERT INTO Holi04 (BusNo, EmpNo, HoliNo, HoliDate, BegTime, EndTime, HoliHours, TimeNo) "
          "SELECT '202612280001', ?, ?, date('2026-12-28', '+' || n || ' days'), '08:00:00', '17:00:00', 8, '1' FROM d",

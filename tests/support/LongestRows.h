@@ -5,6 +5,9 @@
 // (an employee's, a card number, of the widest digit), dates of three-digit years, counts and
 // amounts at the most the windows accept. Columns without a limit keep ordinary values: no
 // window can promise room for any length.
+// Under the settings as delivered (員工代碼長度 5) the employees' ten-digit codes are longer than
+// the settings' length, an employee of the five digits they begin with stands beside them, and
+// the texts are written in an ideograph beyond the basic plane, two UTF-16 units each.
 #include "support/TestDatabase.h"
 
 #include <QString>
@@ -25,17 +28,27 @@ inline const QString kLeaveType = longestCode(2);  // HoliNo: text(2)
 inline const QString kReason = longestCode(3);     // CnlNo: text(3)
 inline const QString kEmployee = longestNumber(10);  // EmpNo: text(10)
 inline const QString kDeputy = longestNumber(9) + QLatin1Char('9');
+// Under the delivered settings: the employee whose code a code cut to the settings' length names.
+inline const QString kShortEmployee = longestNumber(5);
+
+enum class Settings {
+    CodesAtFullLength,  // 員工代碼長度 10: every code is typed at its full length
+    AsDelivered,        // 員工代碼長度 5, as the file is delivered
+};
+// The text of `length` characters the rows hold in a limited column: the widest ideograph
+// (longestText), or under the delivered settings one beyond the basic plane as wide.
+QString textOf(Settings settings, int length);
 
 // A title, a unit, an employment type, a shift class of six stages of the delivered time slot,
 // a leave type with its granting rule and a cancellation reason. Returns false on the first
 // statement that fails (tdb.error() says which).
-bool addCodeTables(TestDatabase& tdb);
+bool addCodeTables(TestDatabase& tdb, Settings settings = Settings::CodesAtFullLength);
 
 // The code tables and, filed under all of them, an employee with every field at its longest and
 // a deputy of the same shape; of the employee a leave application across a year's end with its
 // leave days, a cancellation of four punches with its count, an overtime, a day's schedule,
 // punches and evaluation (a late, absent day), so that every grid and every name beside a code
 // has a row to show.
-bool addEverything(TestDatabase& tdb);
+bool addEverything(TestDatabase& tdb, Settings settings = Settings::CodesAtFullLength);
 
 }  // namespace LongestRows

@@ -53,4 +53,15 @@ TEST(LeaveTypeRefusal, CodesAndNamesFitTheirColumns)
     EXPECT_EQ(name->field, 1);
 }
 
+TEST(LeaveTypeRefusal, CountsACharacterBeyondTheBasicPlaneOnceAsTheColumnDoes)
+{
+    const QString ideograph = QStringLiteral("𠀋");  // two UTF-16 units
+    EXPECT_FALSE(
+        LeaveTypeRules::refusal(LeaveTypeEntry{ideograph.repeated(2), ideograph.repeated(10), ideograph.repeated(20)}));
+    const auto name = LeaveTypeRules::refusal(LeaveTypeEntry{"01", ideograph.repeated(11), ""});
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->field, 1);
+    EXPECT_FALSE(LeaveTypeRules::refusal(GrantingRuleEntry{ideograph, ideograph.repeated(2), "1", "3", "7"}));
+}
+
 }  // namespace

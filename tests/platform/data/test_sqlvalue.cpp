@@ -83,4 +83,22 @@ TEST(SqlValue, ReadsATypedNumberOnlyAsDigitsWithOnePointWithinItsRange)
     EXPECT_EQ(SqlValue::readTypedNumber(QStringLiteral("1") + QString(400, '0'), SqlValue::kAnyNumber), std::nullopt);
 }
 
+TEST(SqlValue, CountsATextsCharactersAsTheEngineDoes)
+{
+    const struct {
+        QString text;
+        qsizetype characters;
+    } cases[] = {
+        {"", 0},
+        {"特休", 2},
+        {"𠀋𡘙", 2},  // each beyond the basic plane, two UTF-16 units
+        {"王𠀋明", 3},
+        // a half of a pair without the other counts as one, wherever it stands
+        {QString(1, QChar(0xD840)), 1},
+        {QStringLiteral("𠀋").left(1) + "王", 2},
+        {QStringLiteral("𠀋").right(1) + QStringLiteral("𠀋").left(1), 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SqlValue::characterCount(c.text), c.characters) << c.text.toStdString();
+}
+
 }  // namespace

@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"interval negative", {"5", "-1", kCodes}, "間隔秒數"},
                       CheckCase{"interval empty", {"5", "", kCodes}, "間隔秒數"},
                       CheckCase{"annual leave code of three", {"5", "10", {"001", "02", "03", "04"}}, "休假"},
-                      CheckCase{"sick leave code of three", {"5", "10", {"01", "02", "03", "病假三"}}, "病假"}),
+                      CheckCase{"sick leave code of three", {"5", "10", {"01", "02", "03", "病假三"}}, "病假"},
+                      // a character beyond the basic plane is one, as the code column counts it
+                      CheckCase{"codes beyond the basic plane", {"5", "10", {"𠀋𡘙", "𥚃", "𠮷𠀋", "𡘙𥚃"}}, ""},
+                      CheckCase{"sick code of three beyond it", {"5", "10", {"01", "02", "03", "𠀋𡘙𥚃"}}, "病假"}),
     CaseName());
 
 }  // namespace
