@@ -1,6 +1,7 @@
 #include "masterdata/engine/EmployeeCodeLength.h"
 
 #include "kit/engine/CodeCheck.h"
+#include "platform/data/SqlValue.h"
 
 #include <QList>
 
@@ -14,7 +15,7 @@ QString tooLongText(int length)
 
 std::optional<QString> refusal(const QString& code, const std::optional<QString>& storedCode, int length)
 {
-    if (code == storedCode || code.toUcs4().size() <= length) return std::nullopt;
+    if (code == storedCode || SqlValue::characterCount(code) <= length) return std::nullopt;
     return tooLongText(length);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/controls/CharacterLimit.h"
 
+#include "platform/data/SqlValue.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QValidator>
@@ -13,9 +15,9 @@ public:
     CharacterLimitValidator(QLineEdit* field, int characters)
         : QValidator(field), m_field(field), m_characters(characters), m_inner(field->validator())
     {
-        m_shownCount = CharacterLimit::count(field->text());
+        m_shownCount = SqlValue::characterCount(field->text());
         connect(field, &QLineEdit::textChanged, this,
-                [this](const QString& text) { m_shownCount = CharacterLimit::count(text); });
+                [this](const QString& text) { m_shownCount = SqlValue::characterCount(text); });
     }
 
     int characters() const { return m_characters; }
@@ -29,7 +31,7 @@ public:
         // setText clears the field's undo history before it validates, an edit records itself
         // there first: so a value set into the field passes, and only an edit is held to the limit.
         const bool edited = m_field->isUndoAvailable();
-        const int count = CharacterLimit::count(input);
+        const qsizetype count = SqlValue::characterCount(input);
         if (edited && count > m_characters && count > m_shownCount) return Invalid;
         return inner;
     }
@@ -43,7 +45,7 @@ private:
     QLineEdit* m_field;
     int m_characters;
     QPointer<const QValidator> m_inner;
-    int m_shownCount = 0;
+    qsizetype m_shownCount = 0;
 };
 
 CharacterLimitValidator* limitOf(const QLineEdit* field)
@@ -77,19 +79,12 @@ int of(const QLineEdit* field)
     return limit ? limit->characters() : 0;
 }
 
-int count(QStringView text)
-{
-    int characters = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++characters)
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-    return characters;
-}
-
 bool typingFills(const QLineEdit* field, QStringView typed)
 {
     const int limit = of(field);
     if (limit <= 0 || typed.isEmpty() || !QChar::isPrint(typed.toUcs4().front())) return false;
-    return count(field->text()) - count(field->selectedText()) + count(typed) >= limit;
+    using SqlValue::characterCount;
+    return characterCount(field->text()) - characterCount(field->selectedText()) + characterCount(typed) >= limit;
 }
 
 }  // namespace CharacterLimit

@@ -18,8 +18,6 @@ namespace CharacterLimit {
 void set(QLineEdit* field, int characters);
 // The limit set on `field`, or 0 when none is.
 int of(const QLineEdit* field);
-// The characters of `text` as the database counts them: a surrogate pair counts once.
-int count(QStringView text);
 // Whether a key typing `typed` into `field` fills it to its limit (the digit that moves the focus
 // on): what stays of the text beside the selection, and the typed characters, reach the limit.
 bool typingFills(const QLineEdit* field, QStringView typed);

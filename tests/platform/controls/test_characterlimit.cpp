@@ -1,4 +1,5 @@
 #include "platform/controls/CharacterLimit.h"
+#include "platform/data/SqlValue.h"
 
 #include "support/CaseName.h"
 
@@ -86,7 +87,7 @@ TEST_F(CharacterLimitField, AValueSetIntoTheFieldShowsWholeAndIsStillEdited)
     limitTo(20);
     EXPECT_EQ(field.text(), repeated(kBeyond, 20));
     type(kBeyond);
-    EXPECT_EQ(CharacterLimit::count(field.text()), 20);
+    EXPECT_EQ(SqlValue::characterCount(field.text()), 20);
 }
 
 TEST_F(CharacterLimitField, APasteThatWouldPassTheLimitIsRefusedWholeNeverCut)
