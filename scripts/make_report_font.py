@@ -5,12 +5,15 @@ PDF's text be extracted as it was printed.
 A PDF writer that rebuilds the text of a glyph from the font's character map takes the lowest
 code point that reaches the glyph. Several code points share one glyph in the CJK fonts (a Kangxi
 radical and its ideograph, a full-width slash and the division slash, the ideographic space and
-the em space), so the extracted text carried the wrong character. Here every shared glyph is
-reached first from the character that Traditional Chinese text uses; the other characters still
-print through the fallback fonts. The tab, which would otherwise borrow the space glyph, gets an
-empty glyph of its own. The local forms are left out of the glyph substitutions: they chose glyphs
-that no character reaches (digits and "…" after a Latin letter, quotes under a Chinese locale), so
-their text was lost, and they made the glyphs depend on the machine's locale.
+the em space, a radical and an ideograph beyond the basic plane), so the extracted text carried
+the wrong character. Here every shared glyph is reached first from the character that Traditional
+Chinese text uses; the other characters still print through the fallback fonts. The writer reads
+no character beyond the basic plane: where one of those is the character kept, no character of the
+basic plane reaches its glyph, and the program supplies the glyph's text. The tab, which would
+otherwise borrow the space glyph, gets an empty glyph of its own. The local forms are left out of
+the glyph substitutions: they chose glyphs that no character reaches (digits and "…" after a Latin
+letter, quotes under a Chinese locale), so their text was lost, and they made the glyphs depend on
+the machine's locale.
 
 usage: make_report_font.py COLLECTION FAMILY NEW_FAMILY OUTPUT
 """
@@ -36,22 +39,21 @@ def rank(cp):
         return 3  # full-width forms
     if 0x3000 <= cp <= 0x303F:
         return 2  # CJK symbols and punctuation
-    if 0x3400 <= cp <= 0x4DBF:
-        return 1  # extension A
+    if 0x3400 <= cp <= 0x4DBF or (0x20000 <= cp <= 0x3FFFF and not 0x2F800 <= cp <= 0x2FA1F):
+        return 1  # extension A and the ideographs beyond the basic plane but the compatibility ones
     return 0
 
 
 def shared_characters_to_drop(cmap):
     by_glyph = defaultdict(list)
     for cp, glyph in cmap.items():
-        if cp < 0x10000:
-            by_glyph[glyph].append(cp)
+        by_glyph[glyph].append(cp)
     drop = set()
     for cps in by_glyph.values():
         if len(cps) < 2:
             continue
         best = max(cps, key=lambda cp: (rank(cp), -cp))
-        drop.update(cp for cp in cps if cp < best)
+        drop.update(cp for cp in cps if cp < best and cp < 0x10000)
     return drop
 
 

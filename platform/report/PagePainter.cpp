@@ -1,5 +1,6 @@
 #include "platform/report/PagePainter.h"
 
+#include "platform/report/DrawnGlyphLog.h"
 #include "platform/report/PdfFile.h"
 #include "platform/report/TextFitter.h"
 
@@ -8,15 +9,25 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace Report {
 
 namespace {
 // Enough for every distinct text of a long report's pages but the page numbers; beyond it the
 // cache starts again rather than grow with the report.
 constexpr qsizetype kMaxShapedTexts = 50000;
+
+bool hasBeyondPlane(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isHighSurrogate(); });
+}
 }  // namespace
 
-PagePainter::PagePainter(QPainter& painter, double dotsPerMm) : m_painter(painter), m_dotsPerMm(dotsPerMm) {}
+PagePainter::PagePainter(QPainter& painter, double dotsPerMm, DrawnGlyphLog* log)
+    : m_painter(painter), m_dotsPerMm(dotsPerMm), m_log(log)
+{
+}
 
 const PagePainter::Shaped& PagePainter::shaped(const QFont& font, QHash<QString, Shaped>& cache, const QString& text)
 {
@@ -44,15 +55,34 @@ const PagePainter::Shaped& PagePainter::shaped(const QFont& font, QHash<QString,
             for (QPointF& p : positions) p.ry() -= ascent;
             run.setPositions(positions);
         }
+        if (m_log && hasBeyondPlane(text)) {
+            // Each character's glyph as the face's character map gives it, where the run has it.
+            QList<char32_t> characters;
+            for (const char32_t character : text.toUcs4())
+                if (character >= 0x10000 && !characters.contains(character)) characters.append(character);
+            for (const char32_t character : characters) {
+                const QString one = QString::fromUcs4(&character, 1);
+                for (qsizetype r = 0; r < shaped.runs.size(); ++r) {
+                    const QList<quint32> cmapped = shaped.runs[r].rawFont().glyphIndexesForString(one);
+                    if (cmapped.size() != 1 || cmapped[0] == 0) continue;
+                    const QList<quint32> glyphs = shaped.runs[r].glyphIndexes();
+                    for (qsizetype i = 0; i < glyphs.size(); ++i)
+                        if (glyphs[i] == cmapped[0]) shaped.beyondPlane.append({r, i, glyphs[i], character});
+                }
+            }
+        }
     }
     ++m_shapedCount;
     return *cache.insert(text, std::move(shaped));
 }
 
-void PagePainter::addRun(const QPointF& origin, const QGlyphRun& run)
+void PagePainter::addRun(const QPointF& origin, const Shaped& shaped, qsizetype r)
 {
+    const QGlyphRun& run = shaped.runs[r];
     if (!m_pendingGlyphs.isEmpty() && run.rawFont() != m_pending.rawFont()) drawPending();
     if (m_pendingGlyphs.isEmpty()) m_pending.setRawFont(run.rawFont());
+    for (const BeyondPlaneGlyph& g : shaped.beyondPlane)
+        if (g.run == r) m_log->drawnBeyondPlane(run.rawFont(), g.glyph, m_pendingGlyphs.size() + g.index, g.character);
     m_pendingGlyphs += run.glyphIndexes();
     for (const QPointF& p : run.positions()) m_pendingPositions.append(origin + p);
 }
@@ -63,6 +93,7 @@ void PagePainter::drawPending()
     m_pending.setGlyphIndexes(m_pendingGlyphs);
     m_pending.setPositions(m_pendingPositions);
     m_painter.drawGlyphRun(QPointF(0, 0), m_pending);
+    if (m_log) m_log->drawnRun(m_pendingGlyphs.size());
     m_pendingGlyphs.clear();
     m_pendingPositions.clear();
 }
@@ -70,6 +101,7 @@ void PagePainter::drawPending()
 void PagePainter::paint(const Page& page)
 {
     // Texts are drawn with the pen; a widget's painter starts with its palette's.
+    if (m_log) m_log->startPage();
     QPen pen(Qt::black);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
@@ -86,7 +118,8 @@ void PagePainter::paint(const Page& page)
                 currentKey = key;
             }
             const QPointF origin = item.origin * m_dotsPerMm;
-            for (const QGlyphRun& run : shaped(current->font, current->texts, item.text).runs) addRun(origin, run);
+            const Shaped& text = shaped(current->font, current->texts, item.text);
+            for (qsizetype r = 0; r < text.runs.size(); ++r) addRun(origin, text, r);
             break;
         }
         case PageItem::Kind::Line:

@@ -11,22 +11,32 @@ class QPagedPaintDevice;
 
 namespace Report {
 
+class DrawnGlyphLog;
+
 // Paints pages on one painter. A text drawn again (column titles, codes, names, dates, times) is
 // shaped once and drawn from the glyphs kept, which is most of a long report's painting time.
 class PagePainter {
 public:
-    // dotsPerMm maps the model's millimetres to the painter's device units.
-    PagePainter(QPainter& painter, double dotsPerMm);
+    // dotsPerMm maps the model's millimetres to the painter's device units. A PDF's painter
+    // tells the log of the glyphs it draws for characters beyond the basic plane.
+    PagePainter(QPainter& painter, double dotsPerMm, DrawnGlyphLog* log = nullptr);
     void paint(const Page& page);
 
 private:
+    struct BeyondPlaneGlyph {
+        qsizetype run;
+        qsizetype index;
+        quint32 glyph;
+        char32_t character;
+    };
     struct Shaped {
         QList<QGlyphRun> runs;  // positioned from the start of the baseline
+        QList<BeyondPlaneGlyph> beyondPlane;  // only while a log is kept
     };
     const Shaped& shaped(const QFont& font, QHash<QString, Shaped>& cache, const QString& text);
     // Texts drawn one after the other in one font go to the painter as one glyph run: a PDF
     // engine's cost is much more per call than per glyph. The order of the glyphs is kept.
-    void addRun(const QPointF& origin, const QGlyphRun& run);
+    void addRun(const QPointF& origin, const Shaped& shaped, qsizetype run);
     void drawPending();
 
     QGlyphRun m_pending;
@@ -35,6 +45,7 @@ private:
 
     QPainter& m_painter;
     double m_dotsPerMm;
+    DrawnGlyphLog* m_log;
     struct FontTexts {
         QFont font;
         QHash<QString, Shaped> texts;

@@ -1,6 +1,7 @@
 #include "platform/report/PdfFile.h"
 
 #include "platform/report/PagePainter.h"
+#include "platform/report/PdfTextMaps.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -99,7 +100,7 @@ QString PdfFile::open(const PageModel& model)
         cancel();
         return failure(QStringLiteral("無法開始繪製頁面"));
     }
-    m_pagePainter = std::make_unique<PagePainter>(m_painter, m_writer->resolution() / 25.4);
+    m_pagePainter = std::make_unique<PagePainter>(m_painter, m_writer->resolution() / 25.4, &m_glyphLog);
     return {};
 }
 
@@ -122,6 +123,7 @@ QString PdfFile::commit()
     if (!m_checked.flushAll()) reason = m_checked.failure();
     else if (m_file.error() != QFileDevice::NoError) reason = m_file.errorString();
     else if (!ended) reason = QStringLiteral("無法完成頁面");
+    else if (const QString maps = completeTextMaps(); !maps.isEmpty()) reason = maps;
     else if (!m_file.flush()) reason = m_file.errorString();
 #ifdef Q_OS_UNIX
     else if (::fsync(m_file.handle()) != 0) reason = qt_error_string(errno);
@@ -133,6 +135,22 @@ QString PdfFile::commit()
     }
     if (!m_file.commit()) return failure(m_file.errorString());
     return {};
+}
+
+QString PdfFile::completeTextMaps()
+{
+    m_glyphLog.finish();
+    if (m_glyphLog.isEmpty()) return {};
+    // The temporary file is open for reading too, and read in place rather than through many small
+    // reads; the update is written at its end.
+    const qint64 end = m_file.size();
+    uchar* mapped = m_file.map(0, end, QFileDevice::MapPrivateOption);
+    if (!mapped) return m_file.errorString();
+    const TextMapUpdate update = textMapUpdate(QByteArrayView(mapped, end), m_glyphLog);
+    m_file.unmap(mapped);
+    if (!update.failure.isEmpty()) return update.failure;
+    if (m_checked.write(update.append) == update.append.size() && m_checked.flushAll()) return {};
+    return m_checked.failure().isEmpty() ? m_file.errorString() : m_checked.failure();
 }
 
 void PdfFile::cancel()

@@ -2,7 +2,10 @@
 // A PDF file written page by page that appears whole or not at all: the pages go into a temporary
 // file beside the target, every write is checked, and only a complete file, flushed and synced,
 // replaces the target in one rename. Destroyed or cancelled before commit(), it leaves no file
-// and any old one untouched.
+// and any old one untouched. Where a page drew a character beyond the basic plane, the fonts' text
+// maps are completed before the rename (PdfTextMaps.h); other files are renamed as Qt wrote them.
+#include "platform/report/DrawnGlyphLog.h"
+
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -59,6 +62,8 @@ public:
 
 private:
     QString failure(const QString& reason) const;
+    // "" when the text maps miss no entry or are completed, else the reason.
+    QString completeTextMaps();
 
     FreedMemoryKept m_keepFreed;
     QString m_path;
@@ -67,6 +72,7 @@ private:
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
     std::unique_ptr<PagePainter> m_pagePainter;
+    DrawnGlyphLog m_glyphLog;
     int m_pages = 0;
 };
 

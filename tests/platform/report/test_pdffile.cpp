@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -19,14 +20,14 @@
 
 namespace {
 
-Report::PageModel pagesOf(int count)
+Report::PageModel pagesOf(int count, const QString& name = QStringLiteral("王小明"))
 {
     Report::PageModel model;
     model.title = QStringLiteral("出勤表");
     for (int p = 0; p < count; ++p) {
         Report::Page page;
         Report::PageItem item;
-        item.text = QStringLiteral("員工 A%1 王小明").arg(p, 3, 10, QLatin1Char('0'));
+        item.text = QStringLiteral("員工 A%1 %2").arg(p, 3, 10, QLatin1Char('0')).arg(name);
         item.origin = QPointF(20, 20);
         page.items.push_back(item);
         model.pages.push_back(page);
@@ -71,6 +72,43 @@ TEST_F(PdfFileTest, AWholeFileReplacesTheOldOne)
     ASSERT_EQ(Report::writePdf(pagesOf(3), target).toStdString(), "");
     EXPECT_TRUE(targetContent().startsWith("%PDF-"));
     EXPECT_TRUE(targetContent().trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(files(), QStringList{"出勤表.pdf"});
+}
+
+// 𠀋 is beyond the basic plane: the fonts' text maps are completed, in an update at the file's end,
+// before the file replaces the old one.
+const QString kNameBeyondThePlane = QStringLiteral("王𠀋明");
+
+TEST_F(PdfFileTest, AFileWithItsTextMapsCompletedReplacesTheOldOne)
+{
+    ASSERT_EQ(Report::writePdf(pagesOf(3, kNameBeyondThePlane), target).toStdString(), "");
+    EXPECT_EQ(targetContent().count("%%EOF"), 2);  // Qt's file and the update
+    EXPECT_TRUE(targetContent().trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(files(), QStringList{"出勤表.pdf"});
+    QProcess text;
+    text.start("pdftotext", {"-raw", target, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).split(u'\f').first().trimmed(), "員工 A000 " + kNameBeyondThePlane);
+}
+
+TEST_F(PdfFileTest, AFailedWriteOfTheCompletedTextMapsIsToldWithItsReasonAndLeavesTheOldFile)
+{
+    // Where Qt's file ends, from the same pages written elsewhere.
+    QTemporaryDir elsewhere;
+    const QString whole = elsewhere.filePath("whole.pdf");
+    ASSERT_EQ(Report::writePdf(pagesOf(3, kNameBeyondThePlane), whole).toStdString(), "");
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const qsizetype qtEnd = wholeFile.readAll().indexOf("%%EOF") + 6;
+    ASSERT_GT(qtEnd, 6);
+
+    QString error;
+    {
+        const FileSizeLimit limit(rlim_t(qtEnd + 16));
+        error = Report::writePdf(pagesOf(3, kNameBeyondThePlane), target);
+    }
+    EXPECT_EQ(error, QStringLiteral("無法寫入 PDF 檔 '%1'：%2").arg(target, qt_error_string(EFBIG)));
+    EXPECT_EQ(targetContent(), "the old report");
     EXPECT_EQ(files(), QStringList{"出勤表.pdf"});
 }
 

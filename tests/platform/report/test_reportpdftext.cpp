@@ -1,6 +1,6 @@
 // The text of an exported PDF extracts exactly as it was laid out, so that a clerk can search
 // and copy it: ideographs that share a glyph with a radical, codes that mix letters and digits,
-// spaces and full-width punctuation.
+// spaces and full-width punctuation, ideographs beyond the basic plane.
 #include "platform/report/model/PageModel.h"
 #include "platform/report/PagePainter.h"
 
@@ -66,6 +66,9 @@ const TextCase kCases[] = {
     {"Total", "總計 2 人，6 筆"},
     {"QuotedName", "測試\"公司\""},                     // quotes took local forms under a Chinese locale
     {"ElidedCode", "A001…"},                              // so did … after a letter
+    {"NameBeyondTheBasicPlane", "王𠀋明"},                  // 𠀋 is U+2000B: Qt's writer gives it no text
+    {"NameAllBeyondTheBasicPlane", "𠀋𡘙𥚃𧙗𣇉𡒊𫝆𠮷𩸽𤆬𦰡𨑨"},
+    {"BeyondThePlaneSharedWithARadical", "𠘨"},           // shares its glyph with the radical U+2E87
 };
 
 class ReportPdfText : public ::testing::TestWithParam<TextCase> {};

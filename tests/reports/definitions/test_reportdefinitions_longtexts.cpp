@@ -3,7 +3,9 @@
 // type's of 10, and employee codes of the 10 characters their column holds, printed whole by the
 // reports that list them: on the laid-out pages every text fits its cell at its size and covers
 // no other, and the text of the exported PDF holds them; no report of the catalogue cuts one of
-// them short.
+// them short. The names are written once in ideographs of the basic plane and once in ideographs
+// beyond it (whose glyphs Qt's PDF writer leaves without text), and every text a page prints is
+// found in that page's extracted text.
 #include "platform/report/TextFitter.h"
 #include "support/LongestRows.h"
 #include "support/ReportDefinitionFixture.h"
@@ -12,13 +14,46 @@
 
 namespace {
 
-const QString kLongName = QStringLiteral("歐陽司馬上官諸葛長孫名字");
-const QString kLongUnit = QStringLiteral("行政院人事行政總處地方公務人力發展中心訓練企劃科第三組綜合股");
-const QString kLongTitle = QStringLiteral("國家發展委員會綜合規劃處副處長兼主任秘書");
-const QString kLongWork = QStringLiteral("約聘僱臨時人員兼專案計畫助理");
-const QString kLongClass = QStringLiteral("早晚輪班三班制第二循環夜間班");
-const QString kLongLeave = QStringLiteral("公傷病假含復健治療日");
-const QString kLongReason = QStringLiteral("公務外出洽公未及返回補行登記");
+// The master data's longest names in one script.
+struct LongNames {
+    const char* script;
+    QString name, unit, title, work, className, leave, reason;
+    QString firstEmployee;  // A001's name, the fixture's 王小明 or one beyond the plane between two others
+};
+
+const LongNames kBasicPlane{
+    "BasicPlane",
+    QStringLiteral("歐陽司馬上官諸葛長孫名字"),
+    QStringLiteral("行政院人事行政總處地方公務人力發展中心訓練企劃科第三組綜合股"),
+    QStringLiteral("國家發展委員會綜合規劃處副處長兼主任秘書"),
+    QStringLiteral("約聘僱臨時人員兼專案計畫助理"),
+    QStringLiteral("早晚輪班三班制第二循環夜間班"),
+    QStringLiteral("公傷病假含復健治療日"),
+    QStringLiteral("公務外出洽公未及返回補行登記"),
+    QStringLiteral("王小明"),
+};
+
+// Ideographs beyond the basic plane that the report font draws, repeated to a column's length.
+QString beyondThePlane(int length, int from = 0)
+{
+    static const QList<uint> ideographs = QStringLiteral("𠀋𡘙𥚃𧙗𣇉𡒊𫝆𠮷𩸽𤆬𦰡𨑨").toUcs4();
+    QList<uint> text;
+    for (int i = 0; i < length; ++i) text.append(ideographs[(from + i) % ideographs.size()]);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(text.constData()), text.size());
+}
+
+const LongNames kBeyondThePlane{
+    "BeyondThePlane",
+    beyondThePlane(12),
+    beyondThePlane(30, 1),
+    beyondThePlane(20, 2),
+    beyondThePlane(14, 3),
+    beyondThePlane(14, 4),
+    beyondThePlane(10, 5),
+    beyondThePlane(14, 6),
+    QStringLiteral("王𠀋明"),  // read without 𠀋, the name of another employee
+};
+
 // Codes are typed as digits: two of the full length that differ only in their last digit and a
 // short one between them; and one of the full length in the widest capital letter.
 const QString kEmployees[] = {QStringLiteral("1000000001"), QStringLiteral("10000"), QStringLiteral("1000000003"),
@@ -29,7 +64,7 @@ enum class Codes { None, One, All };
 
 struct LongTextCase {
     const char* code;
-    std::vector<QString> whole;  // texts the PDF holds whole
+    std::vector<const char*> whole;  // texts the PDF holds whole: {name}, {unit}, ... for the long names
     Codes codes = Codes::All;
 };
 
@@ -38,63 +73,82 @@ void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.code; }
 // Every report of the catalogue. Texts that wrap onto more lines (a11's title, employment type and
 // class) are not whole in the extracted text; that they are not cut is checked on the pages.
 const LongTextCase kCases[] = {
-    {"a01", {kLongTitle}, Codes::None},
-    {"a02", {kLongUnit}, Codes::None},
-    {"a03", {kLongWork}, Codes::None},
-    {"a04", {kLongLeave}, Codes::None},
-    {"a05", {kLongReason}, Codes::None},
-    {"a06", {kLongName, kLongUnit, kLongTitle, kLongWork}},
-    {"a07", {kLongName, kLongUnit, kLongTitle, kLongWork}},
-    {"a08", {kLongName, kLongUnit, kLongTitle, kLongWork, kLongClass}},
-    {"a09", {kLongName, kLongUnit, kLongTitle}},
-    {"a10", {kLongName, QStringLiteral("U999　") + kLongUnit, kLongTitle, kLongWork, kLongClass}},
-    {"a11", {kLongName}},
-    {"B01", {kLongName, kLongUnit, kLongTitle}},
-    {"B02", {kLongName, kLongUnit, kLongTitle}},
-    {"B03", {kLongName, kLongUnit, kLongTitle}},
-    {"C01", {kLongName, kLongUnit}},
-    {"C02", {kLongName, kLongUnit}},
-    {"C03", {kLongName, kLongUnit, kLongWork}},
-    {"C04", {kLongName, kLongUnit}},
-    {"C05", {kLongName, kLongUnit}},
-    {"C06", {kLongName, kLongUnit, kLongWork}},
-    {"C07", {kLongName, kLongUnit}},
-    {"C08", {kLongName, kLongUnit}},
-    {"C09", {kLongName, kLongUnit}},
-    {"C10", {kLongName, kLongUnit}},
-    {"D01", {kLongName, kLongUnit, kLongLeave}},
-    {"D02", {kLongUnit, kLongLeave}, Codes::None},
-    {"D03", {kLongName, kLongUnit, kLongLeave}},
-    {"D04", {kLongName, kLongUnit, kLongLeave}},
-    {"D05", {kLongName, kLongUnit, kLongLeave}},
-    {"D06", {kLongName, kLongUnit, kLongWork, kLongLeave}, Codes::One},
-    {"E01", {kLongName, kLongUnit, kLongReason}},
-    {"E02", {kLongName, kLongUnit, kLongReason}},
-    {"E03", {kLongName, kLongUnit, kLongReason}},
-    {"E04", {kLongName, kLongUnit, kLongReason}},
+    {"a01", {"{title}"}, Codes::None},
+    {"a02", {"{unit}"}, Codes::None},
+    {"a03", {"{work}"}, Codes::None},
+    {"a04", {"{leave}"}, Codes::None},
+    {"a05", {"{reason}"}, Codes::None},
+    {"a06", {"{name}", "{unit}", "{title}", "{work}"}},
+    {"a07", {"{name}", "{unit}", "{title}", "{work}"}},
+    {"a08", {"{name}", "{unit}", "{title}", "{work}", "{class}"}},
+    {"a09", {"{name}", "{unit}", "{title}"}},
+    {"a10", {"{name}", "U999　{unit}", "{title}", "{work}", "{class}"}},
+    {"a11", {"{name}"}},
+    {"B01", {"{name}", "{unit}", "{title}"}},
+    {"B02", {"{name}", "{unit}", "{title}"}},
+    {"B03", {"{name}", "{unit}", "{title}"}},
+    {"C01", {"{name}", "{unit}"}},
+    {"C02", {"{name}", "{unit}"}},
+    {"C03", {"{name}", "{unit}", "{work}"}},
+    {"C04", {"{name}", "{unit}"}},
+    {"C05", {"{name}", "{unit}"}},
+    {"C06", {"{name}", "{unit}", "{work}"}},
+    {"C07", {"{name}", "{unit}"}},
+    {"C08", {"{name}", "{unit}"}},
+    {"C09", {"{name}", "{unit}"}},
+    {"C10", {"{name}", "{unit}"}},
+    {"D01", {"{name}", "{unit}", "{leave}"}},
+    {"D02", {"{unit}", "{leave}"}, Codes::None},
+    {"D03", {"{name}", "{unit}", "{leave}"}},
+    {"D04", {"{name}", "{unit}", "{leave}"}},
+    {"D05", {"{name}", "{unit}", "{leave}"}},
+    {"D06", {"{name}", "{unit}", "{work}", "{leave}"}, Codes::One},
+    {"E01", {"{name}", "{unit}", "{reason}"}},
+    {"E02", {"{name}", "{unit}", "{reason}"}},
+    {"E03", {"{name}", "{unit}", "{reason}"}},
+    {"E04", {"{name}", "{unit}", "{reason}"}},
     // The overtime list's employee header keeps each part in its place, whatever the unit's length.
-    {"F01", {QStringLiteral("員工：1000000001　") + kLongName, QStringLiteral("單位：U999　") + kLongUnit, QStringLiteral("聘僱類別：") + kLongWork}},
-    {"F02", {kLongName, kLongUnit, kLongTitle}},
-    {"F03", {kLongName, kLongUnit}},
-    {"F04", {kLongUnit}, Codes::None},
+    {"F01", {"員工：1000000001　{name}", "單位：U999　{unit}", "聘僱類別：{work}"}},
+    {"F02", {"{name}", "{unit}", "{title}"}},
+    {"F03", {"{name}", "{unit}"}},
+    {"F04", {"{unit}"}, Codes::None},
 };
 
-class LongTexts : public ReportDefinitionFixture, public ::testing::WithParamInterface<LongTextCase> {
+using LongTextParam = std::tuple<LongTextCase, const LongNames*>;
+
+class LongTexts : public ReportDefinitionFixture, public ::testing::WithParamInterface<LongTextParam> {
 protected:
+    const LongTextCase& report() const { return std::get<0>(GetParam()); }
+    const LongNames& names() const { return *std::get<1>(GetParam()); }
+
+    QString withNames(const char* text) const
+    {
+        return QString::fromUtf8(text)
+            .replace("{name}", names().name)
+            .replace("{unit}", names().unit)
+            .replace("{title}", names().title)
+            .replace("{work}", names().work)
+            .replace("{class}", names().className)
+            .replace("{leave}", names().leave)
+            .replace("{reason}", names().reason);
+    }
+
     void SetUp() override
     {
         ReportDefinitionFixture::SetUp();
         // The unit, title, employment type, class, leave type and cancellation reason of the
-        // longest names.
-        const std::pair<const char*, QString> names[] = {
-            {"INSERT INTO Base02 (UnitNo, Unit) VALUES ('U999', ?)", kLongUnit},
-            {"INSERT INTO Base01 (TitleNo, Title) VALUES ('T999', ?)", kLongTitle},
-            {"INSERT INTO Base03 (WorkNo, WorkType) VALUES ('W999', ?)", kLongWork},
-            {"INSERT INTO Base05 (ClsNo, ClassName) VALUES ('C99', ?)", kLongClass},
-            {"INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('09', ?)", kLongLeave},
-            {"INSERT INTO Canc01 (CnlNo, CnlName) VALUES ('009', ?)", kLongReason},
+        // longest names, and the first employee's name.
+        const LongNames& n = names();
+        const std::pair<const char*, QString> named[] = {
+            {"INSERT INTO Base02 (UnitNo, Unit) VALUES ('U999', ?)", n.unit},
+            {"INSERT INTO Base01 (TitleNo, Title) VALUES ('T999', ?)", n.title},
+            {"INSERT INTO Base03 (WorkNo, WorkType) VALUES ('W999', ?)", n.work},
+            {"INSERT INTO Base05 (ClsNo, ClassName) VALUES ('C99', ?)", n.className},
+            {"INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('09', ?)", n.leave},
+            {"INSERT INTO Canc01 (CnlNo, CnlName) VALUES ('009', ?)", n.reason},
+            {"UPDATE Base06 SET EmpName = ? WHERE EmpNo = 'A001'", n.firstEmployee},
         };
-        for (const auto& [sql, name] : names) ASSERT_TRUE(tdb.exec(QString::fromUtf8(sql), {name})) << sql;
+        for (const auto& [sql, name] : named) ASSERT_TRUE(tdb.exec(QString::fromUtf8(sql), {name})) << sql;
         // Filed under them, employees of the longest name, hired in March and leaving at the end of
         // the year, each with a day of every table the reports read: a schedule, a shift change, a
         // day missing its first punch and its punch times, a leave day, counted and listed
@@ -104,9 +158,9 @@ protected:
             const QString busNo = QStringLiteral("115030300%1").arg(++number);
             const std::pair<const char*, QVariantList> rows[] = {
                 {"INSERT INTO Base06 (EmpNo, EmpName, UnitNo, TitleNo, WorkNo, ClsNo, ArriveDate, LeaveDate, Birth) VALUES "
-                 "(?, ?, 'U999', 'T999', 'W999', 'C99', '2026-03-03', '2026-12-31', '1990-05-05')", {employee, kLongName}},
+                 "(?, ?, 'U999', 'T999', 'W999', 'C99', '2026-03-03', '2026-12-31', '1990-05-05')", {employee, n.name}},
                 {"INSERT INTO View03 (EmpNo, CnlDate, CnlNo1, CnlNo2, CnlNo3, CnlNo4) VALUES (?, '2026-03-03', ?, '', '', ?)",
-                 {employee, kLongReason, kLongReason}},
+                 {employee, n.reason, n.reason}},
                 {"INSERT INTO Rule03 (EmpNo, YMD, TimeNo) VALUES (?, '2026-03-03', '')", {employee}},
                 {"INSERT INTO Rule04 (EmpNo, Ymd) VALUES (?, '2026-03-03')", {employee}},
                 {"INSERT INTO View02 (EmpNo, UseDate, T1, T2) VALUES (?, '2026-03-03', '12:00:00', '17:00:00')", {employee}},
@@ -163,34 +217,58 @@ QStringList unreadableTexts(const Report::Page& page, Report::TextFitter& fitter
     return faults;
 }
 
-TEST_P(LongTexts, PrintsTheLongestNamesAndCodesWhole)
+// The extracted text has the ideographic space as a blank.
+QString asExtracted(QString text) { return text.replace(u'　', u' '); }
+
+// A run of blanks extracts as one.
+QString blanksAsOne(const QString& text) { return asExtracted(text).simplified(); }
+
+TEST_P(LongTexts, PrintsTheLongestNamesAndCodesWholeAndEveryTextExtractsAsPrinted)
 {
-    const QString code = QString::fromUtf8(GetParam().code);
-    const std::vector<QString> codes = printedCodes(GetParam().codes);
+    const QString code = QString::fromUtf8(report().code);
+    const std::vector<QString> codes = printedCodes(report().codes);
     // Every row: the reports read the whole of the small fixture; the record card is the first employee's.
     const ReportRequest everyRow = request(code, {}, {{"EmpNo", kEmployees[0]}});
     const Report::PageModel pages = layOut(everyRow);
     Report::TextFitter fitter;
     for (size_t p = 0; p < pages.pages.size(); ++p)
         for (const QString& fault : unreadableTexts(pages.pages[p], fitter)) ADD_FAILURE() << "page " << p + 1 << ": " << fault.toStdString();
-    const QString printed = ReportPages::allLines(pages).join(u'\n');
-    for (const QString& employee : codes) EXPECT_TRUE(printed.contains(wholeCode(employee))) << "not printed whole: " << employee.toStdString();
+    const QString printedLines = ReportPages::allLines(pages).join(u'\n');
+    for (const QString& employee : codes)
+        EXPECT_TRUE(printedLines.contains(wholeCode(employee))) << "not printed whole: " << employee.toStdString();
     const QString pdf = renderPdf(everyRow, code);
     ASSERT_FALSE(pdf.isEmpty());
     QProcess text;
     text.start("pdftotext", {"-raw", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
-    for (QString whole : GetParam().whole) {
-        whole.replace(u'　', u' ');  // the extracted text has the ideographic space as a blank
-        EXPECT_TRUE(extracted.contains(whole)) << whole.toStdString() << "\n" << extracted.toStdString();
+    for (const char* whole : report().whole) {
+        const QString printed = asExtracted(withNames(whole));
+        EXPECT_TRUE(extracted.contains(printed)) << printed.toStdString() << "\n" << extracted.toStdString();
     }
     for (const QString& employee : codes)
         EXPECT_TRUE(extracted.contains(wholeCode(employee))) << employee.toStdString() << "\n" << extracted.toStdString();
-    EXPECT_TRUE(keepFirstPage(pdf, QStringLiteral("report_longtexts_") + code));
+    // Each page's texts, each found whole on its page: a character missing from a text map would
+    // leave a gap, or nothing, in its place.
+    QStringList extractedPages = extracted.split(u'\f');
+    for (QString& page : extractedPages) page = blanksAsOne(page);
+    ASSERT_GE(extractedPages.size(), qsizetype(pages.pages.size()));
+    bool firstEmployeePrinted = false;
+    for (size_t p = 0; p < pages.pages.size(); ++p)
+        for (const Report::PageItem& item : pages.pages[p].items) {
+            if (item.kind != Report::PageItem::Kind::Text) continue;
+            const QString printed = blanksAsOne(item.text);
+            EXPECT_TRUE(extractedPages[qsizetype(p)].contains(printed))
+                << "page " << p + 1 << ": " << printed.toStdString() << "\n" << extractedPages[qsizetype(p)].toStdString();
+            firstEmployeePrinted = firstEmployeePrinted || item.text.contains(names().firstEmployee);
+        }
+    if (firstEmployeePrinted) EXPECT_TRUE(extracted.contains(names().firstEmployee));
+    if (&names() == &kBasicPlane) EXPECT_TRUE(keepFirstPage(pdf, QStringLiteral("report_longtexts_") + code));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, LongTexts, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Reports, LongTexts, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(&kBasicPlane, &kBeyondThePlane)),
+                         [](const ::testing::TestParamInfo<LongTextParam>& info) {
+                             return std::string(std::get<0>(info.param).code) + '_' + std::get<1>(info.param)->script;
+                         });
 
 }  // namespace
