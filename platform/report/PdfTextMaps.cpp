@@ -14,12 +14,23 @@ struct Module {
     QString failure;
 };
 
-// Beside the program, or in the build tree while developing; loaded once and kept.
+// Beside the program; a test or benchmark of the build tree takes the build's own. A program
+// elsewhere never loads code from the build's folder, which need not exist on its machine.
+QStringList moduleFolders()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString build = QStringLiteral(QUORIN_BUILD_MODULE_DIR);
+    const QString buildTree = build.section(u'/', 0, -2) + u'/';
+    if (program == build || !(program + u'/').startsWith(buildTree)) return {program};
+    return {program, build};
+}
+
+// Loaded once and kept.
 const Module& module()
 {
     static const Module loaded = [] {
         Module module;
-        const QStringList folders = {QCoreApplication::applicationDirPath(), QStringLiteral(QUORIN_BUILD_MODULE_DIR)};
+        const QStringList folders = moduleFolders();
         for (const QString& folder : folders) {
             QLibrary library(folder + QStringLiteral("/quorin_pdftextmaps"));
             if (!library.load()) {
