@@ -24,6 +24,7 @@
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRunner.h"
+#include "platform/report/TextFitter.h"
 #include "platform/values/RocDate.h"
 
 #include <QDir>
@@ -34,6 +35,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -321,8 +323,77 @@ int paired(int argc, char** argv)
     return 0;
 }
 
+// The same month with the employees' names in three forms, each in a database of its own: as built
+// (員工1, 員工2, ...), each name with another ideograph of the basic plane (王X明), and each with
+// another of the report font's ideographs beyond the basic plane (王𠀋明, ...), whose glyphs the
+// export completes the text of. Rendered in turns, each run in a process of its own.
+int names(int argc, char** argv)
+{
+    const long long employees = Bench::option(argc, argv, "employees", 1000);
+    const int rounds = int(Bench::option(argc, argv, "rounds", 5));
+    const int days = int(Bench::option(argc, argv, "days", 120));
+    QTemporaryDir scratchFolders;
+    QString base = Bench::textOption(argc, argv, "folder");
+    const bool reuse = !base.isEmpty();
+    if (!reuse) base = Bench::textOption(argc, argv, "save", scratchFolders.path());
+    const QRawFont face = QRawFont::fromFont(Report::TextFitter::font(9, false));
+    std::vector<char32_t> basic, beyond;
+    for (char32_t c = 0x4E00; c <= 0x9FFF && qsizetype(basic.size()) < employees; ++c)
+        if (face.supportsCharacter(c)) basic.push_back(c);
+    for (char32_t c = 0x20000; c < 0x30000 && qsizetype(beyond.size()) < employees; ++c)
+        if (face.supportsCharacter(c)) beyond.push_back(c);
+    struct Form {
+        const char* name;
+        const std::vector<char32_t>* ideographs;
+    };
+    const Form forms[] = {{"plain", nullptr}, {"basic", &basic}, {"beyond", &beyond}};
+    std::map<std::string, QString> folders;
+    for (const Form& form : forms) {
+        folders[form.name] = QDir(base).filePath(QString::fromLatin1(form.name));
+        if (reuse) continue;
+        QDir().mkpath(folders[form.name]);
+        const QString file = QDir(folders[form.name]).filePath(QStringLiteral("Quorin.mdb"));
+        Bench::ScratchDatabase scratch;
+        if (!scratch.ok() || !buildYear(scratch.filePath(), employees, days, QDate(2026, 1, 1))) return 1;
+        if (form.ideographs) {
+            Database db;
+            QString error;
+            if (!db.open(scratch.filePath(), &error)) return 1;
+            Transaction tx(db);
+            for (long long e = 0; e < employees; ++e) {
+                const char32_t c = (*form.ideographs)[size_t(e) % form.ideographs->size()];
+                db.execute(QStringLiteral("UPDATE Base06 SET EmpName = ? WHERE EmpNo = ?"),
+                           {QStringLiteral("王") + QString::fromUcs4(&c, 1) + QStringLiteral("明"),
+                            QStringLiteral("E%1").arg(e, 5, 10, QLatin1Char('0'))});
+            }
+            if (!tx.commit()) return 1;
+        }
+        QFile::remove(file);
+        QFile::copy(scratch.filePath(), file);
+    }
+    std::printf("%lld employees; %zu basic-plane and %zu beyond-plane ideographs in the names\n", employees, basic.size(), beyond.size());
+    std::map<std::string, std::vector<double>> seconds;
+    std::map<std::string, RunFigures> last;
+    for (int round = 0; round < rounds; ++round)
+        for (const Form& form : forms) {
+            RunFigures run;
+            if (!runChild(folders[form.name], employees, false, &run)) return 1;
+            seconds[form.name].push_back(run.seconds);
+            last[form.name] = run;
+        }
+    const auto fastest = [&](const char* form) { return *std::min_element(seconds[form].begin(), seconds[form].end()); };
+    for (const Form& form : forms)
+        std::printf("names %-6s: pages %d, median %.3f s, min %.3f s, peak memory %.1f MiB\n", form.name, last[form.name].pages,
+                    median(seconds[form.name]), fastest(form.name), last[form.name].peak);
+    for (const char* floor : {"plain", "basic"})
+        std::printf("beyond/%s: ratio of medians %.2f, of minimums %.2f\n", floor, median(seconds["beyond"]) / median(seconds[floor]),
+                    fastest("beyond") / fastest(floor));
+    return 0;
+}
+
 int synthetic(int argc, char** argv)
 {
+    if (Bench::option(argc, argv, "names", 0)) return names(argc, argv);
     if (Bench::option(argc, argv, "paired", 0)) return paired(argc, argv);
     const long long employees = Bench::option(argc, argv, "employees", 1000);
     const int days = int(Bench::option(argc, argv, "days", 365));

@@ -4,6 +4,8 @@
 
 namespace Report {
 
+bool DrawnGlyphLog::writesText(const QRawFont& face) { return !face.fontTable("head").isEmpty(); }
+
 void DrawnGlyphLog::startPage()
 {
     const int number = m_page.page + 1;
@@ -11,18 +13,32 @@ void DrawnGlyphLog::startPage()
     m_page.page = number;
 }
 
-void DrawnGlyphLog::drawnBeyondPlane(const QRawFont& face, quint32 glyph, qsizetype index, char32_t character)
+int DrawnGlyphLog::faceIndex(const QRawFont& face)
 {
     qsizetype f = m_faces.indexOf(face);
     if (f < 0) {
         m_faces.append(face);
+        m_faceWritesText.append(writesText(face));
         m_drawnGlyphs.append(QSet<quint32>());
         f = m_faces.size() - 1;
     }
-    if (m_drawnGlyphs[f].contains(glyph)) return;
+    return int(f);
+}
+
+void DrawnGlyphLog::drawnBeyondPlane(const QRawFont& face, quint32 glyph, qsizetype index, char32_t character)
+{
+    const int f = faceIndex(face);
+    if (!m_faceWritesText[f] || m_drawnGlyphs[f].contains(glyph)) return;
     m_drawnGlyphs[f].insert(glyph);
-    m_page.glyphs.append({m_page.blockGlyphs.size(), index, character});
+    m_page.glyphs.append({m_page.runs.size(), index, character});
     m_pageHasNewGlyph = true;
+}
+
+void DrawnGlyphLog::drawnRun(const QRawFont& face, const QList<quint32>& glyphs)
+{
+    const int f = faceIndex(face);
+    m_page.runs.append({f, m_faceWritesText[f], glyphs.size(), 0, m_pageGlyphIds.size()});
+    m_pageGlyphIds += glyphs;
 }
 
 void DrawnGlyphLog::finish() { endPage(); }
@@ -31,12 +47,27 @@ void DrawnGlyphLog::endPage()
 {
     if (m_pageHasNewGlyph) {
         // The runs after the last one of a new glyph are not needed to find it.
-        m_page.blockGlyphs.resize(std::min(m_page.blockGlyphs.size(), m_page.glyphs.last().block + 1));
+        m_page.runs.resize(std::min(m_page.runs.size(), m_page.glyphs.last().run + 1));
+        QList<bool> holdsGlyph(m_page.runs.size(), false);
+        for (const Glyph& glyph : m_page.glyphs) holdsGlyph[glyph.run] = true;
+        for (qsizetype r = 0; r < m_page.runs.size(); ++r) {
+            Run& run = m_page.runs[r];
+            run.pattern = m_pattern.of(m_pageGlyphIds.constData() + run.first, run.count);
+            if (!holdsGlyph[r]) {
+                run.first = -1;
+                continue;
+            }
+            const qsizetype first = m_page.glyphIds.size();
+            m_page.glyphIds += m_pageGlyphIds.mid(run.first, run.count);
+            run.first = first;
+        }
         m_pages.push_back(m_page);
     }
     m_pageHasNewGlyph = false;
-    m_page.blockGlyphs.clear();
+    m_page.runs.clear();
+    m_page.glyphIds.clear();
     m_page.glyphs.clear();
+    m_pageGlyphIds.resize(0);  // keeps its room for the next page
 }
 
 }  // namespace Report

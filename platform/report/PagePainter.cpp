@@ -93,7 +93,7 @@ void PagePainter::drawPending()
     m_pending.setGlyphIndexes(m_pendingGlyphs);
     m_pending.setPositions(m_pendingPositions);
     m_painter.drawGlyphRun(QPointF(0, 0), m_pending);
-    if (m_log) m_log->drawnRun(m_pendingGlyphs.size());
+    if (m_log) m_log->drawnRun(m_pending.rawFont(), m_pendingGlyphs);
     m_pendingGlyphs.clear();
     m_pendingPositions.clear();
 }

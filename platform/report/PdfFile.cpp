@@ -109,6 +109,10 @@ void PdfFile::addPage(const Page& page)
     if (!m_pagePainter) return;
     if (m_pages++ > 0) m_writer->newPage();
     m_pagePainter->paint(page);
+    if (!m_textMapModuleAsked && m_glyphLog.hasNewGlyphs()) {
+        loadTextMapModuleAhead();
+        m_textMapModuleAsked = true;
+    }
 }
 
 QString PdfFile::commit()

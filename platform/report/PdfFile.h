@@ -73,6 +73,7 @@ private:
     QPainter m_painter;
     std::unique_ptr<PagePainter> m_pagePainter;
     DrawnGlyphLog m_glyphLog;
+    bool m_textMapModuleAsked = false;
     int m_pages = 0;
 };
 

@@ -5,54 +5,56 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#include <future>
+
 namespace Report {
+
+QStringList textMapModuleFolders(const QString& programFolder, const QString& buildFolder)
+{
+    const QString buildTree = buildFolder.section(u'/', 0, -2) + u'/';
+    if (programFolder == buildFolder || !(programFolder + u'/').startsWith(buildTree)) return {programFolder};
+    return {programFolder, buildFolder};
+}
+
+TextMapModule loadTextMapModule(const QStringList& folders)
+{
+    TextMapModule module;
+    for (const QString& folder : folders) {
+        QLibrary library(folder + QStringLiteral("/quorin_pdftextmaps"));
+        if (!library.load()) {
+            if (module.failure.isEmpty()) module.failure = QStringLiteral("無法載入模組：%1").arg(library.errorString());
+            continue;
+        }
+        module.entry = reinterpret_cast<TextMapUpdateEntry>(library.resolve(kTextMapUpdateEntry));
+        if (module.entry) return module;
+        module.failure = QStringLiteral("模組 %1 沒有 %2").arg(library.fileName(), QLatin1String(kTextMapUpdateEntry));
+    }
+    return module;
+}
 
 namespace {
 
-struct Module {
-    TextMapUpdateEntry entry = nullptr;
-    QString failure;
-};
-
-// Beside the program; a test or benchmark of the build tree takes the build's own. A program
-// elsewhere never loads code from the build's folder, which need not exist on its machine.
-QStringList moduleFolders()
-{
-    const QString program = QCoreApplication::applicationDirPath();
-    const QString build = QStringLiteral(QUORIN_BUILD_MODULE_DIR);
-    const QString buildTree = build.section(u'/', 0, -2) + u'/';
-    if (program == build || !(program + u'/').startsWith(buildTree)) return {program};
-    return {program, build};
-}
-
 // Loaded once and kept.
-const Module& module()
+const TextMapModule& module()
 {
-    static const Module loaded = [] {
-        Module module;
-        const QStringList folders = moduleFolders();
-        for (const QString& folder : folders) {
-            QLibrary library(folder + QStringLiteral("/quorin_pdftextmaps"));
-            if (!library.load()) {
-                if (module.failure.isEmpty()) module.failure = library.errorString();
-                continue;
-            }
-            module.entry = reinterpret_cast<TextMapUpdateEntry>(library.resolve(kTextMapUpdateEntry));
-            if (module.entry) break;
-            module.failure = library.errorString();
-        }
-        return module;
-    }();
+    static const TextMapModule loaded =
+        loadTextMapModule(textMapModuleFolders(QCoreApplication::applicationDirPath(), QStringLiteral(QUORIN_BUILD_MODULE_DIR)));
     return loaded;
 }
 
 }  // namespace
 
+void loadTextMapModuleAhead()
+{
+    // The future's end waits for the load, so that the program never ends in the middle of one.
+    static const std::future<void> ahead = std::async(std::launch::async, [] { module(); });
+}
+
 TextMapUpdate textMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
 {
     if (log.isEmpty()) return {};
-    const Module& loaded = module();
-    if (!loaded.entry) return {{}, textMapFailure(loaded.failure)};
+    const TextMapModule& loaded = module();
+    if (!loaded.entry) return {{}, textMapFailure(loaded.failure), {}};
     TextMapUpdate update;
     loaded.entry(pdf, log, update);
     return update;

@@ -2,13 +2,15 @@
 // is loaded only when a PDF needs it.
 #include "platform/report/DrawnGlyphLog.h"
 #include "platform/report/PdfTextMaps.h"
+#include "platform/report/qpdf/ContentTextBlocks.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/BufferInputSource.hh>
-#include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFTokenizer.hh>
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -78,124 +80,183 @@ void walkPages(QPDFObjectHandle node, int depth, const std::vector<int>& numbers
     }
 }
 
-// A text block (BT ... ET) of a page's contents: its font's resource name and the glyph codes it
-// shows, two bytes each as Identity-H gives them. Glyphs in marked content that carries a text of
-// its own (/ActualText, as Qt's second drawing of a bold it makes up) are not the block's text.
-struct TextBlock {
-    std::string font;
-    bool oneFont = true;
-    std::vector<unsigned> codes;
-};
-
-void addCodes(TextBlock& block, const std::string& font, const std::string& shown)
-{
-    if (shown.size() % 2 != 0) throw Refused(QStringLiteral("文字的字碼不是兩個位元組"));
-    if (block.codes.empty()) block.font = font;
-    else if (block.font != font) block.oneFont = false;
-    for (size_t i = 0; i < shown.size(); i += 2)
-        block.codes.push_back(unsigned(static_cast<unsigned char>(shown[i])) << 8 | static_cast<unsigned char>(shown[i + 1]));
-}
-
-// The first `wanted` text blocks of the contents, fewer when the contents end before.
-std::vector<TextBlock> textBlocks(Buffer& contents, size_t wanted)
-{
-    auto input = std::make_shared<BufferInputSource>("page contents", &contents);
-    QPDFTokenizer tokenizer;
-    tokenizer.allowEOF();
-    std::vector<TextBlock> blocks;
-    std::vector<QPDFTokenizer::Token> operands;
-    std::vector<std::string> fonts{std::string()};  // the text font of each saved graphics state
-    std::vector<bool> actualText;                    // each open marked-content sequence: has /ActualText
-    bool inBlock = false;
-    while (blocks.size() < wanted || inBlock) {
-        const QPDFTokenizer::Token token = tokenizer.readToken(input, "page contents", true);
-        if (token.getType() == QPDFTokenizer::tt_eof) break;
-        if (token.getType() == QPDFTokenizer::tt_bad) throw Refused(QString::fromStdString(token.getErrorMessage()));
-        if (token.getType() != QPDFTokenizer::tt_word) {
-            operands.push_back(token);
-            continue;
-        }
-        const std::string& op = token.getValue();
-        const bool replaced = std::find(actualText.begin(), actualText.end(), true) != actualText.end();
-        auto show = [&](const QPDFTokenizer::Token& operand) {
-            if (operand.getType() != QPDFTokenizer::tt_string || replaced) return;
-            if (!inBlock) throw Refused(QStringLiteral("文字在文字段落之外"));
-            addCodes(blocks.back(), fonts.back(), operand.getValue());
-        };
-        if (op == "BT") {
-            blocks.emplace_back();
-            inBlock = true;
-        } else if (op == "ET") {
-            inBlock = false;
-        } else if (op == "q") {
-            fonts.push_back(fonts.back());
-        } else if (op == "Q") {
-            if (fonts.size() > 1) fonts.pop_back();
-        } else if (op == "Tf") {
-            if (operands.size() < 2 || operands[operands.size() - 2].getType() != QPDFTokenizer::tt_name)
-                throw Refused(QStringLiteral("Tf 沒有字型名稱"));
-            fonts.back() = operands[operands.size() - 2].getValue();
-        } else if (op == "Tj" || op == "'" || op == "\"" ) {
-            if (!operands.empty()) show(operands.back());
-        } else if (op == "TJ") {
-            for (const QPDFTokenizer::Token& operand : operands) show(operand);
-        } else if (op == "BDC") {
-            actualText.push_back(std::any_of(operands.begin(), operands.end(), [](const QPDFTokenizer::Token& t) {
-                return t.getType() == QPDFTokenizer::tt_name && t.getValue() == "/ActualText";
-            }));
-        } else if (op == "BMC") {
-            actualText.push_back(false);
-        } else if (op == "EMC") {
-            if (!actualText.empty()) actualText.pop_back();
-        } else if (op == "ID") {
-            char skipped;
-            input->read(&skipped, 1);
-            tokenizer.expectInlineImage(input);
-            tokenizer.readToken(input, "page contents", true);
-        }
-        operands.clear();
-    }
-    return blocks;
-}
-
 // The entries a text map needs, by glyph code: the character the glyph was first found drawn for.
 using Needed = std::map<unsigned, char32_t>;
 
 QString pageAt(int page) { return QStringLiteral("第 %1 頁").arg(page + 1); }
 
-void findGlyphs(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, std::map<QPDFObjGen, Needed>& needed)
+bool isFlateAlone(QPDFObjectHandle stream)
 {
+    QPDFObjectHandle filter = stream.getDict().getKey("/Filter");
+    if (filter.isArray() && filter.getArrayNItems() == 1) filter = filter.getArrayItem(0);
+    QPDFObjectHandle parameters = stream.getDict().getKey("/DecodeParms");
+    return filter.isNameAndEquals("/FlateDecode") && (parameters.isNull() || (parameters.isArray() && parameters.getArrayNItems() == 0));
+}
+
+constexpr size_t kInflatedPiece = 16 * 1024;
+
+// The first `wanted` text blocks of the page, its contents inflated only as far as they need: a
+// report's name is as often at the top of a page as at its foot.
+std::vector<TextBlock> pageTextBlocks(QPDFPageObjectHelper& page, size_t wanted)
+{
+    ContentTextBlocks reader(wanted);
+    std::string contents;
+    for (QPDFObjectHandle stream : page.getPageContents()) {
+        if (!contents.empty()) contents += '\n';
+        if (!isFlateAlone(stream)) {
+            const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+            contents.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+            if (reader.read(contents, false)) return reader.take();
+            continue;
+        }
+        // Inflated raw, past the zlib header: the checksum at the end, a tenth of the work, is not
+        // needed to read contents whose every block is checked against what was drawn.
+        const std::shared_ptr<Buffer> raw = stream.getRawStreamData();
+        const unsigned char* data = raw->getBuffer();
+        const size_t size = raw->getSize();
+        const bool zlibHeader = size >= 2 && (data[0] & 0x0F) == 8 && (data[0] << 8 | data[1]) % 31 == 0 && !(data[1] & 0x20);
+        if (!zlibHeader) throw UnreadableContents("頁面內容不是 zlib 壓縮的資料");
+        z_stream z{};
+        if (inflateInit2(&z, -15) != Z_OK) throw UnreadableContents("無法解壓縮頁面內容");
+        struct Ended {
+            z_stream& z;
+            ~Ended() { inflateEnd(&z); }
+        } ended{z};
+        z.next_in = const_cast<unsigned char*>(data) + 2;
+        z.avail_in = uInt(size - 2);
+        for (;;) {
+            const size_t before = contents.size();
+            contents.resize(before + kInflatedPiece);
+            z.next_out = reinterpret_cast<Bytef*>(contents.data() + before);
+            z.avail_out = uInt(kInflatedPiece);
+            const int result = inflate(&z, Z_NO_FLUSH);
+            contents.resize(before + kInflatedPiece - z.avail_out);
+            if (result != Z_OK && result != Z_STREAM_END) throw UnreadableContents("無法解壓縮頁面內容");
+            if (reader.read(contents, false)) return reader.take();
+            if (result == Z_STREAM_END) break;
+        }
+    }
+    reader.read(contents, true);
+    return reader.take();
+}
+
+// A page whose drawing does not match its contents: its glyphs are given no text.
+class Unpaired : public std::runtime_error {
+public:
+    explicit Unpaired(const QString& reason) : std::runtime_error(reason.toStdString()) {}
+};
+
+// Each glyph of a font has one code and each code one glyph; a pairing that says otherwise pairs
+// a block with a run it was not drawn from. Kept for the whole file and emptied after each page,
+// so that a page pays only for the glyphs it drew.
+class GlyphCodes {
+public:
+    bool agree(quint32 glyph, unsigned code)
+    {
+        if (glyph >= kCodes || code >= kCodes) return false;
+        if (m_codeOf.empty()) {
+            m_codeOf.assign(kCodes, kNone);
+            m_glyphOf.assign(kCodes, kNone);
+        }
+        qint32& codeOfGlyph = m_codeOf[glyph];
+        qint32& glyphOfCode = m_glyphOf[code];
+        if (codeOfGlyph == kNone && glyphOfCode == kNone) {
+            codeOfGlyph = qint32(code);
+            glyphOfCode = qint32(glyph);
+            m_paired.emplace_back(glyph, code);
+            return true;
+        }
+        return codeOfGlyph == qint32(code) && glyphOfCode == qint32(glyph);
+    }
+
+    void clear()
+    {
+        for (const auto& [glyph, code] : m_paired) m_codeOf[glyph] = m_glyphOf[code] = kNone;
+        m_paired.clear();
+    }
+
+private:
+    static constexpr quint32 kCodes = 0x10000;  // two bytes a code, and a font's most glyphs
+    static constexpr qint32 kNone = -1;
+    std::vector<qint32> m_codeOf;
+    std::vector<qint32> m_glyphOf;
+    std::vector<std::pair<quint32, unsigned>> m_paired;
+};
+
+using FontCodes = std::map<std::string, GlyphCodes>;  // by the font's resource name
+
+// The text maps' entries for the new glyphs of one page. The runs Qt writes a text block for are
+// paired with the page's text blocks in order; every pair must match exactly (as many glyphs, the
+// same glyphs where the run has the same, one font for each face, one code for each glyph of a font
+// and one glyph for each code), or the page
+// gives no entry at all: a glyph is never given a text it was not drawn for. Every run's glyphs are
+// compared by which of them are the same; the glyphs of the runs holding a new glyph also one by one.
+std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, FontCodes& codesOfFont,
+                                         GlyphPattern& pattern)
+{
+    struct Emptied {
+        FontCodes& fonts;
+        ~Emptied()
+        {
+            for (auto& [font, codes] : fonts) codes.clear();
+        }
+    } emptied{codesOfFont};
     QPDFPageObjectHelper helper(page);
-    Pl_Buffer buffer("page contents");
-    helper.pipeContents(&buffer);
-    const std::shared_ptr<Buffer> contents = buffer.getBufferSharedPointer();
-    const size_t runs = size_t(drawn.blockGlyphs.size());
-    const std::vector<TextBlock> blocks = textBlocks(*contents, runs);
-    if (blocks.size() < runs)
-        throw Refused(QStringLiteral("%1的文字段落有 %2 段，繪製時至少 %3 段").arg(pageAt(drawn.page)).arg(blocks.size()).arg(runs));
-    for (size_t b = 0; b < runs; ++b)
-        if (blocks[b].codes.size() != size_t(drawn.blockGlyphs[qsizetype(b)]))
-            throw Refused(QStringLiteral("%1第 %2 段文字有 %3 個字形，繪製時是 %4 個")
-                              .arg(pageAt(drawn.page))
-                              .arg(b + 1)
-                              .arg(blocks[b].codes.size())
-                              .arg(drawn.blockGlyphs[qsizetype(b)]));
-    QPDFObjectHandle fonts = helper.getAttribute("/Resources", false);
+    std::vector<qsizetype> blockOfRun(size_t(drawn.runs.size()), -1);
+    size_t textRuns = 0;
+    for (qsizetype r = 0; r < drawn.runs.size(); ++r)
+        if (drawn.runs[r].writesText) blockOfRun[size_t(r)] = qsizetype(textRuns++);
+    std::vector<TextBlock> blocks;
+    try {
+        blocks = pageTextBlocks(helper, textRuns);
+    } catch (const UnreadableContents& e) {
+        throw Unpaired(pageAt(drawn.page) + QStringLiteral("的內容：") + QString::fromUtf8(e.what()));
+    }
+    if (blocks.size() < textRuns)
+        throw Unpaired(QStringLiteral("%1的文字段落有 %2 段，繪製時至少 %3 段").arg(pageAt(drawn.page)).arg(blocks.size()).arg(textRuns));
+
+    std::map<int, std::string> fontOfFace;
+    for (qsizetype r = 0; r < drawn.runs.size(); ++r) {
+        const DrawnGlyphLog::Run& run = drawn.runs[r];
+        if (!run.writesText) continue;
+        const qsizetype b = blockOfRun[size_t(r)];
+        const TextBlock& block = blocks[size_t(b)];
+        if (qsizetype(block.codes.size()) != run.count)
+            throw Unpaired(QStringLiteral("%1第 %2 段文字有 %3 個字形，繪製時是 %4 個")
+                               .arg(pageAt(drawn.page))
+                               .arg(b + 1)
+                               .arg(block.codes.size())
+                               .arg(run.count));
+        if (!block.oneFont) throw Unpaired(QStringLiteral("%1第 %2 段文字用了不只一個字型").arg(pageAt(drawn.page)).arg(b + 1));
+        if (fontOfFace.emplace(run.face, block.font).first->second != block.font)
+            throw Unpaired(QStringLiteral("%1第 %2 段文字的字型不是同一字面先前的字型").arg(pageAt(drawn.page)).arg(b + 1));
+        const QString otherGlyphs = QStringLiteral("%1第 %2 段文字的字碼與繪製的字形不符").arg(pageAt(drawn.page)).arg(b + 1);
+        if (pattern.of(block.codes, run.count) != run.pattern) throw Unpaired(otherGlyphs);
+        if (run.first < 0) continue;
+        GlyphCodes& codes = codesOfFont[block.font];
+        for (qsizetype i = 0; i < run.count; ++i)
+            if (!codes.agree(drawn.glyphIds[run.first + i], block.codes[size_t(i)])) throw Unpaired(otherGlyphs);
+    }
+
+    QPDFObjectHandle fonts = page.getKey("/Resources");  // where Qt puts them; else inherited
+    if (!fonts.isDictionary()) fonts = helper.getAttribute("/Resources", false);
     if (fonts.isDictionary()) fonts = fonts.getKey("/Font");
+    std::map<QPDFObjGen, Needed> entries;
     for (const DrawnGlyphLog::Glyph& glyph : drawn.glyphs) {
-        if (glyph.block < 0 || size_t(glyph.block) >= runs || glyph.index < 0 || glyph.index >= drawn.blockGlyphs[glyph.block])
-            throw Refused(QStringLiteral("%1的字形不在繪製的文字中").arg(pageAt(drawn.page)));
-        const TextBlock& block = blocks[size_t(glyph.block)];
-        if (!block.oneFont) throw Refused(QStringLiteral("%1第 %2 段文字用了不只一個字型").arg(pageAt(drawn.page)).arg(glyph.block + 1));
+        if (glyph.run < 0 || glyph.run >= drawn.runs.size() || glyph.index < 0 || glyph.index >= drawn.runs[glyph.run].count)
+            throw Unpaired(QStringLiteral("%1的字形不在繪製的文字中").arg(pageAt(drawn.page)));
+        if (!drawn.runs[glyph.run].writesText) continue;
+        const TextBlock& block = blocks[size_t(blockOfRun[size_t(glyph.run)])];
         QPDFObjectHandle font = fonts.isDictionary() ? fonts.getKey(block.font) : QPDFObjectHandle::newNull();
         if (!font.isDictionary() || !font.getKey("/Subtype").isNameAndEquals("/Type0") ||
             !font.getKey("/Encoding").isNameAndEquals("/Identity-H"))
-            throw Refused(QStringLiteral("%1的字型 %2 不是 Identity-H 編碼的 Type0 字型").arg(pageAt(drawn.page), QString::fromStdString(block.font)));
+            throw Unpaired(QStringLiteral("%1的字型 %2 不是 Identity-H 編碼的 Type0 字型").arg(pageAt(drawn.page), QString::fromStdString(block.font)));
         QPDFObjectHandle map = font.getKey("/ToUnicode");
         if (!map.isStream() || !map.isIndirect())
-            throw Refused(QStringLiteral("%1的字型 %2 沒有文字對照表").arg(pageAt(drawn.page), QString::fromStdString(block.font)));
-        needed[map.getObjGen()].emplace(block.codes[size_t(glyph.index)], glyph.character);
+            throw Unpaired(QStringLiteral("%1的字型 %2 沒有文字對照表").arg(pageAt(drawn.page), QString::fromStdString(block.font)));
+        entries[map.getObjGen()].emplace(block.codes[size_t(glyph.index)], glyph.character);
     }
+    return entries;
 }
 
 // The codes a text map (a ToUnicode CMap) gives a text, as ranges, and where it ends.
@@ -315,8 +376,18 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
         walkPages(qpdf.getRoot().getKey("/Pages"), 0, numbers, next, pages);
         if (pages.size() < numbers.size()) throw Refused(QStringLiteral("檔案的頁數比繪製的少"));
 
+        TextMapUpdate update;
         std::map<QPDFObjGen, Needed> needed;
-        for (size_t i = 0; i < pages.size(); ++i) findGlyphs(pages[i], log.pages()[i], needed);
+        FontCodes codesOfFont;
+        GlyphPattern pattern;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            try {
+                for (const auto& [map, entries] : pageEntries(pages[i], log.pages()[i], codesOfFont, pattern))
+                    needed[map].insert(entries.begin(), entries.end());
+            } catch (const Unpaired& e) {
+                update.unpaired.append(QString::fromUtf8(e.what()));
+            }
+        }
 
         std::vector<std::pair<QPDFObjGen, QByteArray>> maps;
         for (const auto& [objGen, entries] : needed) {
@@ -325,9 +396,8 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
             QByteArray completed = completedMap(cmap, entries);
             if (!completed.isEmpty()) maps.emplace_back(objGen, std::move(completed));
         }
-        if (maps.empty()) return {};
+        if (maps.empty()) return update;
 
-        TextMapUpdate update;
         QByteArray& out = update.append;
         if (!end.endsWithNewline) out += '\n';
         std::vector<std::pair<QPDFObjGen, qint64>> offsets;
@@ -353,7 +423,7 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
                QByteArray::number(qlonglong(xref)) + "\n%%EOF\n";
         return update;
     } catch (const std::exception& e) {
-        return {{}, textMapFailure(QString::fromStdString(e.what()))};
+        return {{}, textMapFailure(QString::fromStdString(e.what())), {}};
     }
 }
 

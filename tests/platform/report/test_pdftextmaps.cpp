@@ -149,7 +149,7 @@ TEST(PdfTextMaps, KeepsTheEntriesTheMapHas)
     log.startPage();
     log.drawnBeyondPlane(face, glyphs[0], 0, 0x2000B);
     log.drawnBeyondPlane(face, glyphs[1], 1, 0x2000B);
-    log.drawnRun(2);
+    log.drawnRun(face, glyphs);
     log.finish();
     EXPECT_EQ(complete(pdf, log).failure.toStdString(), "");
     EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{"王𠀋"}}));
@@ -206,72 +206,145 @@ TEST(PdfTextMaps, ReadsTheFirstDrawingOfABoldQtMakesUp)
     Report::DrawnGlyphLog log;
     log.startPage();
     log.drawnBeyondPlane(face, glyphs[0], 0, 0x10400);
-    log.drawnRun(1);
+    log.drawnRun(face, glyphs);
     log.finish();
     EXPECT_EQ(complete(pdf, log).failure.toStdString(), "");
     EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{deseret}}));
 }
 
-// A log that does not match the file's text blocks adds nothing: no code is guessed.
-struct Refusal {
+// The glyphs the face draws for a text, as the painter hands them over.
+QList<quint32> glyphsOf(const QString& text) { return reportFace().glyphIndexesForString(text); }
+
+// A run Qt draws as outlines without a text block, as it does where no font has the script: the
+// face of boxes has no font tables. Such a run is not paired with a block.
+TEST(PdfTextMaps, PairsTheBlocksWithTheRunsQtWritesAsText)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("outlines.pdf");
+    writeAsQtDoes(pdf, {{QStringLiteral("王𠀋明")}}, nullptr);
+    const QRawFont boxes;
+    ASSERT_FALSE(Report::DrawnGlyphLog::writesText(boxes));
+    ASSERT_TRUE(Report::DrawnGlyphLog::writesText(reportFace()));
+    Report::DrawnGlyphLog log;
+    log.startPage();
+    log.drawnRun(boxes, {0, 0, 0});
+    log.drawnBeyondPlane(reportFace(), glyphsOf(QStringLiteral("𠀋"))[0], 1, 0x2000B);
+    log.drawnRun(reportFace(), glyphsOf(QStringLiteral("王𠀋明")));
+    log.finish();
+    const Report::TextMapUpdate update = complete(pdf, log);
+    EXPECT_EQ(update.failure.toStdString(), "");
+    EXPECT_EQ(update.unpaired, QStringList());
+    EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{"王𠀋明"}}));
+}
+
+// A page whose text blocks do not match the runs drawn exactly gives its glyphs no text, and the
+// file is not refused for it: no code is guessed.
+struct Unpaired {
     const char* name;
     std::function<void(Report::DrawnGlyphLog&, const QRawFont&)> log;
     const char* reason;
 };
 
-const Refusal kRefusals[] = {
-    {"RunOfAnotherGlyphCount",
+const Unpaired kUnpaired[] = {
+    {"RunOfFewerGlyphsThanItsBlock",
      [](Report::DrawnGlyphLog& log, const QRawFont& face) {
          log.startPage();
-         log.drawnBeyondPlane(face, 1, 1, 0x2000B);
-         log.drawnRun(4);
+         log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 1, 0x2000B);
+         log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋")));
+     },
+     "第 1 頁第 1 段文字有 3 個字形，繪製時是 2 個"},
+    {"RunOfMoreGlyphsThanItsBlock",
+     [](Report::DrawnGlyphLog& log, const QRawFont& face) {
+         log.startPage();
+         log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 1, 0x2000B);
+         log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋明明")));
      },
      "第 1 頁第 1 段文字有 3 個字形，繪製時是 4 個"},
+    {"RunOfOtherGlyphs",  // as many glyphs, but the block shows three different ones
+     [](Report::DrawnGlyphLog& log, const QRawFont& face) {
+         log.startPage();
+         log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 1, 0x2000B);
+         log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋王")));
+     },
+     "第 1 頁第 1 段文字的字碼與繪製的字形不符"},
     {"MoreRunsThanThePageHas",
      [](Report::DrawnGlyphLog& log, const QRawFont& face) {
          log.startPage();
-         log.drawnRun(3);
-         log.drawnBeyondPlane(face, 1, 0, 0x2000B);
-         log.drawnRun(1);
+         log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋明")));
+         log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 0, 0x2000B);
+         log.drawnRun(face, glyphsOf(QStringLiteral("𠀋")));
      },
      "第 1 頁的文字段落有 1 段，繪製時至少 2 段"},
     {"GlyphOutsideItsRun",
      [](Report::DrawnGlyphLog& log, const QRawFont& face) {
          log.startPage();
-         log.drawnBeyondPlane(face, 1, 3, 0x2000B);
-         log.drawnRun(3);
+         log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 3, 0x2000B);
+         log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋明")));
      },
      "第 1 頁的字形不在繪製的文字中"},
-    {"PageTheFileHasNot",
-     [](Report::DrawnGlyphLog& log, const QRawFont& face) {
-         log.startPage();
-         log.drawnRun(3);
-         log.startPage();
-         log.drawnBeyondPlane(face, 1, 1, 0x2000B);
-         log.drawnRun(3);
-     },
-     "檔案的頁數比繪製的少"},
 };
 
-class PdfTextMapRefusal : public ::testing::TestWithParam<Refusal> {};
+class PdfTextMapUnpaired : public ::testing::TestWithParam<Unpaired> {};
 
-TEST_P(PdfTextMapRefusal, AddsNothingAndSaysWhy)
+TEST_P(PdfTextMapUnpaired, GivesThePageNoTextAndSaysWhy)
 {
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("refused.pdf");
+    const QString pdf = dir.filePath("unpaired.pdf");
     writeAsQtDoes(pdf, {{QStringLiteral("王𠀋明")}}, nullptr);
     Report::DrawnGlyphLog log;
     GetParam().log(log, reportFace());
     log.finish();
     const QByteArray before = contentOf(pdf);
     const Report::TextMapUpdate update = complete(pdf, log);
-    EXPECT_EQ(update.failure, QStringLiteral("無法補上字型的文字對照表：") + QString::fromUtf8(GetParam().reason));
+    EXPECT_EQ(update.failure.toStdString(), "");
+    EXPECT_EQ(update.unpaired, QStringList({QString::fromUtf8(GetParam().reason)}));
     EXPECT_TRUE(update.append.isEmpty());
     EXPECT_EQ(contentOf(pdf), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Logs, PdfTextMapRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Logs, PdfTextMapUnpaired, ::testing::ValuesIn(kUnpaired),
+                         [](const ::testing::TestParamInfo<Unpaired>& info) { return std::string(info.param.name); });
+
+// A page unpaired does not keep the other pages' glyphs from their text.
+TEST(PdfTextMaps, AnUnpairedPageLeavesTheOtherPagesCompleted)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("two.pdf");
+    writeAsQtDoes(pdf, {{QStringLiteral("王𠀋明")}, {QStringLiteral("𡘙")}}, nullptr);
+    const QRawFont face = reportFace();
+    Report::DrawnGlyphLog log;
+    log.startPage();
+    log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 1, 0x2000B);
+    log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋")));
+    log.startPage();
+    log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𡘙"))[0], 0, 0x21619);
+    log.drawnRun(face, glyphsOf(QStringLiteral("𡘙")));
+    log.finish();
+    const Report::TextMapUpdate update = complete(pdf, log);
+    EXPECT_EQ(update.failure.toStdString(), "");
+    EXPECT_EQ(update.unpaired.size(), 1);
+    EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{"王 明"}, {"𡘙"}}));
+}
+
+TEST(PdfTextMaps, APageTheFileHasNotFailsTheFile)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("short.pdf");
+    writeAsQtDoes(pdf, {{QStringLiteral("王𠀋明")}}, nullptr);
+    const QRawFont face = reportFace();
+    Report::DrawnGlyphLog log;
+    log.startPage();
+    log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋明")));
+    log.startPage();
+    log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 1, 0x2000B);
+    log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋明")));
+    log.finish();
+    const QByteArray before = contentOf(pdf);
+    const Report::TextMapUpdate update = complete(pdf, log);
+    EXPECT_EQ(update.failure, QStringLiteral("無法補上字型的文字對照表：檔案的頁數比繪製的少"));
+    EXPECT_TRUE(update.append.isEmpty());
+    EXPECT_EQ(contentOf(pdf), before);
+}
 
 TEST(PdfTextMaps, AFileThatIsNoPdfAddsNothingAndSaysWhy)
 {
@@ -283,13 +356,111 @@ TEST(PdfTextMaps, AFileThatIsNoPdfAddsNothingAndSaysWhy)
     file.close();
     Report::DrawnGlyphLog log;
     log.startPage();
-    log.drawnBeyondPlane(reportFace(), 1, 0, 0x2000B);
-    log.drawnRun(1);
+    log.drawnBeyondPlane(reportFace(), glyphsOf(QStringLiteral("𠀋"))[0], 0, 0x2000B);
+    log.drawnRun(reportFace(), glyphsOf(QStringLiteral("𠀋")));
     log.finish();
     const Report::TextMapUpdate update = complete(path, log);
     EXPECT_TRUE(update.failure.startsWith(QStringLiteral("無法補上字型的文字對照表："))) << update.failure.toStdString();
     EXPECT_GT(update.failure.size(), QStringLiteral("無法補上字型的文字對照表：").size());
     EXPECT_TRUE(update.append.isEmpty());
 }
+
+// Where the module is looked for: a program of the build tree also takes the build's own; a program
+// anywhere else only its own folder, however the paths are alike.
+struct ModuleFolders {
+    const char* name;
+    const char* program;
+    const char* build;
+    QStringList folders;
+};
+
+const ModuleFolders kModuleFolders[] = {
+    {"TheBuildsOwnProgram", "/work/q/build/bin", "/work/q/build/bin", {"/work/q/build/bin"}},
+    {"ATestOfTheBuildTree", "/work/q/build/tests/platform", "/work/q/build/bin",
+     {"/work/q/build/tests/platform", "/work/q/build/bin"}},
+    {"AnInstalledProgram", "/opt/quorin", "/work/q/build/bin", {"/opt/quorin"}},
+    {"AFolderBesideTheBuildTree", "/work/q/build2/bin", "/work/q/build/bin", {"/work/q/build2/bin"}},
+    {"TheFolderAboveTheBuildTree", "/work/q", "/work/q/build/bin", {"/work/q"}},
+    {"AProgramWhereTheBuildWasMadeElsewhere", "/home/clerk/build/bin", "/work/q/build/bin", {"/home/clerk/build/bin"}},
+};
+
+class TextMapModuleFolders : public ::testing::TestWithParam<ModuleFolders> {};
+
+TEST_P(TextMapModuleFolders, AreTheProgramsOwnAndTheBuildsOnlyWithinTheBuildTree)
+{
+    EXPECT_EQ(Report::textMapModuleFolders(QString::fromUtf8(GetParam().program), QString::fromUtf8(GetParam().build)), GetParam().folders);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, TextMapModuleFolders, ::testing::ValuesIn(kModuleFolders),
+                         [](const ::testing::TestParamInfo<ModuleFolders>& info) { return std::string(info.param.name); });
+
+// A module that is there but cannot be used says which file and why, rather than "Unknown error".
+TEST(PdfTextMaps, AModuleThatCannotBeUsedIsNamed)
+{
+    const QString withoutEntry = QStringLiteral(QUORIN_MODULE_WITHOUT_ENTRY_DIR);
+    const Report::TextMapModule noEntry = Report::loadTextMapModule({withoutEntry});
+    EXPECT_EQ(noEntry.entry, nullptr);
+    EXPECT_EQ(noEntry.failure, QStringLiteral("模組 %1/libquorin_pdftextmaps.so 沒有 quorinTextMapUpdate").arg(withoutEntry));
+
+    QTemporaryDir dir;
+    QFile notALibrary(dir.filePath("libquorin_pdftextmaps.so"));
+    ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+    notALibrary.write("not a library");
+    notALibrary.close();
+    const Report::TextMapModule broken = Report::loadTextMapModule({dir.path()});
+    EXPECT_EQ(broken.entry, nullptr);
+    EXPECT_TRUE(broken.failure.startsWith(QStringLiteral("無法載入模組："))) << broken.failure.toStdString();
+    EXPECT_TRUE(broken.failure.contains(dir.filePath("libquorin_pdftextmaps"))) << broken.failure.toStdString();
+
+    // The first usable one is taken.
+    const Report::TextMapModule found = Report::loadTextMapModule({withoutEntry, QStringLiteral(QUORIN_BINARY_DIR) + "/bin"});
+    EXPECT_NE(found.entry, nullptr);
+}
+
+// Names in scripts for which Qt may find no font on the machine: it then draws them as outlines
+// without text. A page printing such a name beside characters beyond the basic plane exports, and
+// those characters extract as printed.
+struct Script {
+    const char* name;
+    const char* word;
+};
+
+const Script kScripts[] = {
+    {"Devanagari", "राम"}, {"Tamil", "தமிழ்"},       {"Sinhala", "සිංහල"},   {"Khmer", "ខ្មែរ"},
+    {"Bengali", "বাংলা"},  {"Gujarati", "ગુજરાતી"}, {"Gurmukhi", "ਪੰਜਾਬੀ"}, {"Telugu", "తెలుగు"},
+    {"Kannada", "ಕನ್ನಡ"},  {"Malayalam", "മലയാളം"}, {"Syriac", "ܣܘܪܝܝܐ"},    {"Thaana", "ދިވެހި"},
+};
+
+class NameInAScript : public ::testing::TestWithParam<Script> {};
+
+TEST_P(NameInAScript, BesideCharactersBeyondThePlaneExportsAndThoseExtractAsPrinted)
+{
+    const QString word = QString::fromUtf8(GetParam().word);
+    Report::PageModel model;
+    model.title = QStringLiteral("names");
+    Report::Page page;
+    const QStringList texts{word, QStringLiteral("王𠀋明"), word + QStringLiteral("𡘙"), QStringLiteral("𥚃 ") + word + QStringLiteral(" 𧙗"),
+                            QStringLiteral("李𣇉四")};
+    for (qsizetype line = 0; line < texts.size(); ++line) {
+        Report::PageItem item;
+        item.text = texts[line];
+        item.origin = QPointF(20, 20 + 10 * line);
+        item.bold = line == 2;
+        page.items.push_back(item);
+    }
+    model.pages = {page, page};
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("names.pdf");
+    ASSERT_EQ(Report::writePdf(model, pdf).toStdString(), "");
+    const std::vector<QStringList> extracted = extractedPages(pdf);
+    ASSERT_EQ(extracted.size(), 2u);
+    const QString pageText = extracted[0].join(u'\n');
+    for (const QString& beyond : {QStringLiteral("王𠀋明"), QStringLiteral("𡘙"), QStringLiteral("𥚃"), QStringLiteral("𧙗"), QStringLiteral("李𣇉四")})
+        EXPECT_TRUE(pageText.contains(beyond)) << beyond.toStdString() << " not in\n" << pageText.toStdString();
+    EXPECT_EQ(extracted[1], extracted[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, NameInAScript, ::testing::ValuesIn(kScripts),
+                         [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
 
 }  // namespace

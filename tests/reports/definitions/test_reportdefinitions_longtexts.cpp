@@ -3,9 +3,10 @@
 // type's of 10, and employee codes of the 10 characters their column holds, printed whole by the
 // reports that list them: on the laid-out pages every text fits its cell at its size and covers
 // no other, and the text of the exported PDF holds them; no report of the catalogue cuts one of
-// them short. The names are written once in ideographs of the basic plane and once in ideographs
-// beyond it (whose glyphs Qt's PDF writer leaves without text), and every text a page prints is
-// found in that page's extracted text.
+// them short. The names are written once in ideographs of the basic plane, once in ideographs
+// beyond it (whose glyphs Qt's PDF writer leaves without text), and once in scripts the machine may
+// have no font for beside such ideographs, and every text a page prints is found in that page's
+// extracted text.
 #include "platform/report/TextFitter.h"
 #include "support/LongestRows.h"
 #include "support/ReportDefinitionFixture.h"
@@ -53,6 +54,35 @@ const LongNames kBeyondThePlane{
     beyondThePlane(14, 6),
     QStringLiteral("王𠀋明"),  // read without 𠀋, the name of another employee
 };
+
+// Names in scripts that Qt may find no font for on the machine, each with ideographs beyond the
+// basic plane after it: where Qt has no font, it draws the script as outlines without text, and the
+// ideographs on the same page still extract as printed.
+const LongNames kScriptsWithoutAFont{
+    "ScriptsWithoutAFont",
+    QStringLiteral("राम") + beyondThePlane(9),
+    QStringLiteral("ខ្មែរ") + beyondThePlane(25, 1),
+    QStringLiteral("සිංහල") + beyondThePlane(15, 2),
+    QStringLiteral("ગુજરાતી") + beyondThePlane(7, 3),
+    QStringLiteral("മലയാളം") + beyondThePlane(8, 4),
+    QStringLiteral("ދިވެހި") + beyondThePlane(4, 5),
+    QStringLiteral("తెలుగు") + beyondThePlane(8, 6),
+    QStringLiteral("王𠀋明"),
+};
+
+// The parts of a printed text that extract whatever fonts the machine has: the text itself; for a
+// text holding letters of a script the machine may have no font for, its runs of ideographs beyond
+// the basic plane. Where Qt has no font for the script, it draws the whole run of the text around
+// the letters (a code and blank before a name, say) as boxes, without text.
+QStringList extractableParts(const QString& text, const LongNames& names)
+{
+    static const QRegularExpression scripts(QStringLiteral("[\\x{0700}-\\x{07BF}\\x{0900}-\\x{0DFF}\\x{1780}-\\x{17FF}]"));
+    if (&names != &kScriptsWithoutAFont || !text.contains(scripts)) return {text};
+    static const QRegularExpression beyond(QStringLiteral("[\\x{20000}-\\x{3FFFF}]+"));
+    QStringList parts;
+    for (const QRegularExpressionMatch& m : beyond.globalMatch(text)) parts.append(m.captured());
+    return parts;
+}
 
 // Codes are typed as digits: two of the full length that differ only in their last digit and a
 // short one between them; and one of the full length in the widest capital letter.
@@ -234,6 +264,8 @@ TEST_P(LongTexts, PrintsTheLongestNamesAndCodesWholeAndEveryTextExtractsAsPrinte
     for (size_t p = 0; p < pages.pages.size(); ++p)
         for (const QString& fault : unreadableTexts(pages.pages[p], fitter)) ADD_FAILURE() << "page " << p + 1 << ": " << fault.toStdString();
     const QString printedLines = ReportPages::allLines(pages).join(u'\n');
+    // The codes printed beside a name in a script without a font are drawn as boxes with it.
+    const std::vector<QString> extractedCodes = &names() == &kScriptsWithoutAFont ? std::vector<QString>() : codes;
     for (const QString& employee : codes)
         EXPECT_TRUE(printedLines.contains(wholeCode(employee))) << "not printed whole: " << employee.toStdString();
     const QString pdf = renderPdf(everyRow, code);
@@ -242,11 +274,12 @@ TEST_P(LongTexts, PrintsTheLongestNamesAndCodesWholeAndEveryTextExtractsAsPrinte
     text.start("pdftotext", {"-raw", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* whole : report().whole) {
-        const QString printed = asExtracted(withNames(whole));
-        EXPECT_TRUE(extracted.contains(printed)) << printed.toStdString() << "\n" << extracted.toStdString();
-    }
-    for (const QString& employee : codes)
+    for (const char* whole : report().whole)
+        for (const QString& part : extractableParts(withNames(whole), names())) {
+            const QString printed = asExtracted(part);
+            EXPECT_TRUE(extracted.contains(printed)) << printed.toStdString() << "\n" << extracted.toStdString();
+        }
+    for (const QString& employee : extractedCodes)
         EXPECT_TRUE(extracted.contains(wholeCode(employee))) << employee.toStdString() << "\n" << extracted.toStdString();
     // Each page's texts, each found whole on its page: a character missing from a text map would
     // leave a gap, or nothing, in its place.
@@ -257,16 +290,18 @@ TEST_P(LongTexts, PrintsTheLongestNamesAndCodesWholeAndEveryTextExtractsAsPrinte
     for (size_t p = 0; p < pages.pages.size(); ++p)
         for (const Report::PageItem& item : pages.pages[p].items) {
             if (item.kind != Report::PageItem::Kind::Text) continue;
-            const QString printed = blanksAsOne(item.text);
-            EXPECT_TRUE(extractedPages[qsizetype(p)].contains(printed))
-                << "page " << p + 1 << ": " << printed.toStdString() << "\n" << extractedPages[qsizetype(p)].toStdString();
+            for (const QString& part : extractableParts(item.text, names())) {
+                const QString printed = blanksAsOne(part);
+                EXPECT_TRUE(extractedPages[qsizetype(p)].contains(printed))
+                    << "page " << p + 1 << ": " << printed.toStdString() << "\n" << extractedPages[qsizetype(p)].toStdString();
+            }
             firstEmployeePrinted = firstEmployeePrinted || item.text.contains(names().firstEmployee);
         }
     if (firstEmployeePrinted) EXPECT_TRUE(extracted.contains(names().firstEmployee));
     if (&names() == &kBasicPlane) EXPECT_TRUE(keepFirstPage(pdf, QStringLiteral("report_longtexts_") + code));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, LongTexts, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(&kBasicPlane, &kBeyondThePlane)),
+INSTANTIATE_TEST_SUITE_P(Reports, LongTexts, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(&kBasicPlane, &kBeyondThePlane, &kScriptsWithoutAFont)),
                          [](const ::testing::TestParamInfo<LongTextParam>& info) {
                              return std::string(std::get<0>(info.param).code) + '_' + std::get<1>(info.param)->script;
                          });

@@ -1,0 +1,53 @@
+#pragma once
+// The text blocks (BT ... ET) of a page's content stream, read straight from its decoded bytes. A
+// page of a long report shows thousands of glyphs, one operator each as Qt writes them; reading
+// them here rather than through a general tokenizer that makes an object of every token is what
+// keeps the completion of the text maps a small part of an export.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Report {
+
+// A text block: its font's resource name and the glyph codes it shows, two bytes each as
+// Identity-H gives them. Glyphs in marked content that carries a text of its own (/ActualText, as
+// Qt's second drawing of a bold it makes up) are not the block's text.
+struct TextBlock {
+    std::string font;  // as the resources name it, with its slash: /F5
+    bool oneFont = true;
+    std::vector<unsigned> codes;
+};
+
+// The contents are not what a page of text blocks is made of; the reason in UTF-8.
+class UnreadableContents : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the first `wanted` text blocks of contents that arrive a piece at a time (as they are
+// inflated), so that no more of a page is inflated than its blocks need.
+class ContentTextBlocks {
+public:
+    explicit ContentTextBlocks(size_t wanted);
+    ~ContentTextBlocks();
+    ContentTextBlocks(const ContentTextBlocks&) = delete;
+    ContentTextBlocks& operator=(const ContentTextBlocks&) = delete;
+
+    // `contents` is all of the contents so far, from their start (it may have moved since the last
+    // call); `complete` when nothing follows. True once the wanted blocks are read, or the contents
+    // are complete; a token cut by the end of the piece is read with the next.
+    bool read(std::string_view contents, bool complete);
+    // The blocks read, fewer than wanted when the contents ended before.
+    std::vector<TextBlock> take();
+
+private:
+    class Reader;
+    Reader* m_reader;
+};
+
+// The first `wanted` text blocks of the whole contents.
+std::vector<TextBlock> textBlocks(std::string_view contents, size_t wanted);
+
+}  // namespace Report
