@@ -354,6 +354,16 @@ void ReportPreview::printReport()
         first = printer.fromPage();
         last = std::min(last, printer.toPage());
     }
+    // Printed to a file, the report is written as the export writes it: whole or not at all, with
+    // the text of every character it prints. The file takes the name the dialog gave, suffix or
+    // not, and is written once, whatever copies were asked for.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        m_busy = true;
+        const QString failure = writePdf(printer.outputFileName(), first, last, QStringLiteral("列印中…"));
+        m_busy = false;
+        afterWork(failure);
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         Dialogs::MsgBox(QStringLiteral("無法開始列印。"));
@@ -362,17 +372,17 @@ void ReportPreview::printReport()
     m_busy = true;
     beginWork(QStringLiteral("列印中…"));
     PagePainter pagePainter(painter, printer.resolution() / 25.4);
-    bool stopped = false;
-    for (int p = first; p <= last && !stopped; ++p) {
-        if (p > first) printer.newPage();
-        pagePainter.paint(finishedPage(p - 1));
-        stopped = !reportWork(double(p - first + 1) / (last - first + 1));
-    }
-    if (stopped) printer.abort();  // nothing of a stopped print reaches the printer
+    bool started = false;
+    const bool printed = paintPages(first, last, [&](const Page& page) {
+        if (started) printer.newPage();
+        started = true;
+        pagePainter.paint(page);
+    });
+    if (!printed) printer.abort();  // nothing of a stopped print reaches the printer
     painter.end();
     endWork();
     m_busy = false;
-    if (m_closeAsked) close();
+    afterWork();
 }
 
 void ReportPreview::exportPdf()
@@ -387,26 +397,36 @@ void ReportPreview::exportPdf()
     QString target = *path;
     if (!target.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) target += QStringLiteral(".pdf");
     m_busy = true;
-    const bool laidOut = completeLayout();
-    QString error;
-    if (laidOut) {
-        beginWork(QStringLiteral("匯出中…"));
-        PdfFile file(target);
-        error = file.open(m_pages);
-        bool stopped = false;
-        for (int p = 0; error.isEmpty() && p < pageCount() && !stopped; ++p) {
-            file.addPage(finishedPage(p));
-            stopped = !reportWork(double(p + 1) / pageCount());
-        }
-        if (error.isEmpty() && !stopped) error = file.commit();  // a stopped export leaves no file
-        endWork();
-    }
+    QString failure;
+    if (completeLayout()) failure = writePdf(target, 1, pageCount(), QStringLiteral("匯出中…"));
     m_busy = false;
-    if (m_closeAsked) {
-        close();
-        return;
+    afterWork(failure);
+}
+
+bool ReportPreview::paintPages(int first, int last, const std::function<void(const Page&)>& paint)
+{
+    for (int p = first; p <= last; ++p) {
+        paint(finishedPage(p - 1));
+        if (!reportWork(double(p - first + 1) / (last - first + 1))) return false;
     }
-    if (!error.isEmpty()) Dialogs::MsgBox(error);
+    return true;
+}
+
+QString ReportPreview::writePdf(const QString& target, int first, int last, const QString& what)
+{
+    beginWork(what);
+    PdfFile file(target);
+    QString failure = file.open(m_pages);
+    if (failure.isEmpty() && paintPages(first, last, [&file](const Page& page) { file.addPage(page); }))
+        failure = file.commit();  // a stopped file is never committed: it leaves no file
+    endWork();
+    return failure;
+}
+
+void ReportPreview::afterWork(const QString& failure)
+{
+    if (m_closeAsked) close();
+    else if (!failure.isEmpty()) Dialogs::MsgBox(failure);
 }
 
 }  // namespace Report

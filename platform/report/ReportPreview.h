@@ -1,9 +1,9 @@
 #pragma once
 // The report's preview window: shown maximised, one page at a time with page navigation, zoom,
-// printing through the system's print dialog and export to a PDF file. It owns its pages and
-// deletes itself on close. Over a report still to be laid out it shows the first page at once and
-// finds where the other pages start while the clerk reads (reading the rest of the rows as they
-// are needed); the page count follows when known.
+// printing through the system's print dialog (to a PDF file, as the export writes it) and export
+// to a PDF file. It owns its pages and deletes itself on close. Over a report still to be laid out
+// it shows the first page at once and finds where the other pages start while the clerk reads
+// (reading the rest of the rows as they are needed); the page count follows when known.
 // Only where each page starts is kept: a page is laid out when it is shown, printed or exported,
 // and the few around the one shown are kept laid out. Long work (finding the pages, printing,
 // exporting) shows its progress at the bottom and can be stopped.
@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -83,6 +84,14 @@ private:
     void beginWork(const QString& what);
     bool reportWork(double done);
     void endWork();
+    // Hands the pages first to last (1-based) to `paint` one after the other, showing the progress;
+    // false when stopped.
+    bool paintPages(int first, int last, const std::function<void(const Page&)>& paint);
+    // Writes the pages first to last through PdfFile, the work shown as `what`: "" once the whole
+    // file has replaced the target or when stopped (nothing is written then), else the failure.
+    QString writePdf(const QString& target, int first, int last, const QString& what);
+    // After a print or export: closes the window if that was asked meanwhile, else tells the failure.
+    void afterWork(const QString& failure = {});
 
     PageModel m_pages;  // the page size and title; over pages laid out whole, the pages too
     std::unique_ptr<ReportPages> m_report;  // finds the pages and lays them out; null over pages laid out whole

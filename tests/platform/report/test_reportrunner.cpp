@@ -5,22 +5,26 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRunner.h"
 #include "support/FileSizeLimit.h"
+#include "support/PrintDialogScripts.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -28,6 +32,36 @@
 namespace {
 
 QString fixture(const QString& name) { return QStringLiteral(QUORIN_SOURCE_DIR "/tests/reportdefs/") + name; }
+
+// What a program of the system's PDF tools prints about the file.
+QString pdfToolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    EXPECT_TRUE(tool.waitForFinished(30000)) << program.toStdString();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// The text of the file as extracted, of the pages first to last, or of every page.
+QString pdfText(const QString& pdf, int first = 0, int last = 0)
+{
+    QStringList arguments{"-layout"};
+    if (first > 0) arguments << "-f" << QString::number(first) << "-l" << QString::number(last);
+    return pdfToolOutput("pdftotext", arguments << pdf << "-");
+}
+
+int pdfPageCount(const QString& pdf)
+{
+    const QRegularExpressionMatch pages = QRegularExpression("Pages: +(\\d+)").match(pdfToolOutput("pdfinfo", {pdf}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+Report::ReportPreview* openPreview()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<Report::ReportPreview*>(w); preview && preview->isVisible()) return preview;
+    return nullptr;
+}
 
 class ReportRunnerTest : public ::testing::Test {
 protected:
@@ -44,6 +78,14 @@ protected:
                                     {QString::fromLatin1(emp), QStringLiteral("2026-03-0%1").arg(day)}));
     }
 
+    // Every row copied to the following days, 192 days in all: several pages.
+    void addWeeks()
+    {
+        ASSERT_TRUE(db.exec("INSERT INTO Atte02 (EmpNo, UseDate) SELECT EmpNo, date(UseDate, '+3 days') FROM Atte02"));
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(db.exec("INSERT INTO Atte02 (EmpNo, UseDate) SELECT EmpNo, date(UseDate, '+7 days') FROM Atte02"));
+    }
+
     ReportRequest request(const QString& definition, const QString& formula = {})
     {
         ReportRequest r;
@@ -54,6 +96,18 @@ protected:
         return r;
     }
 
+    // ShowReport's preview of a report of several pages, every one laid out; null when none opened.
+    Report::ReportPreview* showSeveralPages()
+    {
+        addWeeks();
+        EXPECT_EQ(ReportRunner::ShowReport(request("attendance_by_employee.rpt"), nullptr).message.toStdString(), "");
+        Report::ReportPreview* preview = openPreview();
+        if (!preview) return nullptr;
+        EXPECT_TRUE(preview->laidOut());
+        EXPECT_GE(preview->pageCount(), 3);
+        return preview;
+    }
+
     TestDatabase db;
 };
 
@@ -62,18 +116,12 @@ TEST_F(ReportRunnerTest, PdfCarriesTheCjkTitleAsText)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     ASSERT_EQ(ReportRunner::RenderReportToPdf(request("attendance_by_employee.rpt"), pdf).message.toStdString(), "");
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
+    const QString extracted = pdfText(pdf);
     EXPECT_TRUE(extracted.contains("員工出勤狀況表")) << extracted.toStdString();
     EXPECT_TRUE(extracted.contains("測試公司"));
     EXPECT_TRUE(extracted.contains("王小明"));
 
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    const QString facts = pdfToolOutput("pdfinfo", {pdf});
     EXPECT_TRUE(facts.contains(QRegularExpression("Page size: +842 x 595 pts \\(A4\\)"))) << facts.toStdString();  // landscape
     EXPECT_TRUE(facts.contains(QRegularExpression("Title: +員工出勤狀況表"))) << facts.toStdString();
 }
@@ -177,13 +225,6 @@ const FailureCase kFailures[] = {
 INSTANTIATE_TEST_SUITE_P(Requests, RunnerFailures, ::testing::ValuesIn(kFailures),
                          [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
-Report::ReportPreview* openPreview()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<Report::ReportPreview*>(w); preview && preview->isVisible()) return preview;
-    return nullptr;
-}
-
 QString pageLabel(Report::ReportPreview* preview)
 {
     for (QLabel* label : preview->findChildren<QLabel*>())
@@ -193,9 +234,7 @@ QString pageLabel(Report::ReportPreview* preview)
 
 TEST_F(ReportRunnerTest, ShowReportOpensTheMaximisedPreviewThatPagesPrintsAndExports)
 {
-    ASSERT_TRUE(db.exec("INSERT INTO Atte02 (EmpNo, UseDate) SELECT EmpNo, date(UseDate, '+3 days') FROM Atte02"));
-    for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(db.exec("INSERT INTO Atte02 (EmpNo, UseDate) SELECT EmpNo, date(UseDate, '+7 days') FROM Atte02"));
+    addWeeks();
     ScriptedDialogs dialogs;
     QWidget window;
     window.show();
@@ -296,31 +335,119 @@ TEST_F(ReportRunnerTest, ThePreviewFillsItsWidthFromTheFirstShow)
     EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
 }
 
-// The preview exports through the same checked write: a file that cannot be written whole is
-// told with its reason and the old one stays as it was.
-TEST_F(ReportRunnerTest, APreviewExportThatCannotBeWrittenShowsWhyAndKeepsTheOldFile)
+// The preview exports, and prints to a file, through the same checked write: a file that cannot be
+// written whole is told with its reason and the old one stays as it was.
+TEST_F(ReportRunnerTest, APreviewExportOrPrintToFileThatCannotBeWrittenShowsWhyAndKeepsTheOldFile)
 {
-    Report::PageModel pages;
-    ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), ReportRunOptions(), &pages).message.toStdString(), "");
-    Report::ReportPreview preview(std::move(pages), nullptr);
+    for (const bool printed : {false, true}) {
+        SCOPED_TRACE(printed ? "printed to a file" : "exported");
+        Report::PageModel pages;
+        ASSERT_EQ(ReportRunner::LayOutReport(request("attendance_by_employee.rpt"), ReportRunOptions(), &pages).message.toStdString(), "");
+        Report::ReportPreview preview(std::move(pages), nullptr);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("匯出.pdf");
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the old report");
+        }
+        ScriptedDialogs dialogs;
+        if (printed) dialogs.modal.push_back(DialogScripts::printToFile(target));
+        else dialogs.files.push_back(target);
+        {
+            const FileSizeLimit limit(2048);
+            if (printed) preview.printReport();
+            else preview.exportPdf();
+        }
+        EXPECT_EQ(dialogs.lastMessageText(), QStringLiteral("無法寫入 PDF 檔 '%1'：%2").arg(target, qt_error_string(EFBIG)));
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "the old report");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"匯出.pdf"});
+    }
+}
+
+// Printed to a PDF file through the print dialog, the report is the file the export writes: the
+// same text (王𠀋明 too, whose 𠀋 Qt's own writer leaves without text), the pages of the range
+// only, once whatever the copies, under the name the dialog gave.
+struct PrintToFileCase {
+    const char* name;
+    const char* file;
+    DialogScripts::PrintChoice choice;
+};
+
+class PreviewPrintToFile : public ReportRunnerTest, public ::testing::WithParamInterface<PrintToFileCase> {};
+
+TEST_P(PreviewPrintToFile, WritesThePagesAsTheExportDoes)
+{
+    ASSERT_TRUE(db.exec("UPDATE Base06 SET EmpName = '王𠀋明' WHERE EmpNo = 'A001'"));
+    ScriptedDialogs dialogs;
+    Report::ReportPreview* preview = showSeveralPages();
+    ASSERT_NE(preview, nullptr);
     QTemporaryDir dir;
-    const QString target = dir.filePath("匯出.pdf");
+    const QString exported = dir.filePath("匯出.pdf");
+    dialogs.files.push_back(exported);
+    preview->exportPdf();
+    const QString printed = dir.filePath(GetParam().file);
+    dialogs.modal.push_back(DialogScripts::printToFile(printed, GetParam().choice));
+    preview->printReport();
+    preview->close();
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.lastMessageText().toStdString();
+
+    const int first = GetParam().choice.fromPage > 0 ? GetParam().choice.fromPage : 1;
+    const int last = GetParam().choice.fromPage > 0 ? GetParam().choice.toPage : pdfPageCount(exported);
+    EXPECT_EQ(pdfPageCount(printed), last - first + 1);
+    const QString text = pdfText(printed);
+    EXPECT_TRUE(text.contains("王𠀋明")) << text.toStdString();
+    EXPECT_EQ(text, pdfText(exported, first, last));
+    QStringList files{QFileInfo(exported).fileName(), GetParam().file};
+    files.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+}
+
+const PrintToFileCase kPrintsToFile[] = {
+    {"EveryPage", "列印.pdf", {}},
+    {"APageRangeInTwoCopies", "列印.pdf", {.fromPage = 2, .toPage = 3, .copies = 2}},
+    {"ANameWithoutThePdfSuffixKept", "列印", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Choices, PreviewPrintToFile, ::testing::ValuesIn(kPrintsToFile),
+                         [](const ::testing::TestParamInfo<PrintToFileCase>& info) { return std::string(info.param.name); });
+
+// A print to a file stopped midway, with the progress and the stop button printing shows, leaves
+// no file and the old one as it was, and tells nothing went wrong.
+TEST_F(ReportRunnerTest, APrintToFileStoppedMidwayLeavesTheOldFile)
+{
+    ScriptedDialogs dialogs;
+    Report::ReportPreview* preview = showSeveralPages();
+    ASSERT_NE(preview, nullptr);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("列印.pdf");
     {
         QFile old(target);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("the old report");
     }
-    ScriptedDialogs dialogs;
-    dialogs.files.push_back(target);
-    {
-        const FileSizeLimit limit(2048);
-        preview.exportPdf();
-    }
-    EXPECT_EQ(dialogs.lastMessageText(), QStringLiteral("無法寫入 PDF 檔 '%1'：%2").arg(target, qt_error_string(EFBIG)));
+    // The stop button is pressed as soon as the work shows it, after the first page.
+    auto* stop = preview->findChild<QPushButton*>();
+    QString workShown;
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (!stop->isVisible() || !workShown.isEmpty()) return;
+        for (QLabel* label : stop->parentWidget()->findChildren<QLabel*>()) workShown += label->text();
+        stop->click();
+    });
+    stopper.start(0);
+    dialogs.modal.push_back(DialogScripts::printToFile(target));
+    preview->printReport();
+    stopper.stop();
+    EXPECT_EQ(workShown, "列印中…");
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.lastMessageText().toStdString();
     QFile old(target);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "the old report");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"匯出.pdf"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"列印.pdf"});
+    preview->close();
 }
 
 TEST_F(ReportRunnerTest, AFailedShowOpensNoWindow)
