@@ -6,19 +6,20 @@ A PDF writer that rebuilds the text of a glyph from the font's character map tak
 code point that reaches the glyph, and a PDF's text map holds one text per glyph. Several code
 points share one glyph in the CJK fonts (a Kangxi radical and its ideograph, a full-width slash and
 the division slash, the ideographic space and the em space, two ideographs beyond the basic plane,
-an ideograph and its compatibility twin), so the text of such a glyph was one of its characters,
-whichever the writer chose or was drawn first. Here every character but one of a shared glyph is
-mapped to a copy of the glyph: same outline, advances and vertical origin, same glyph class, and the
-same kerning classes. The character that keeps the glyph itself, and with it the substitutions the
-font makes (vertical forms, widths, alternates), is the one Traditional Chinese text uses most.
-The tab, which the writer otherwise takes for the space, is mapped to a copy of the space glyph.
+an ideograph and its compatibility twin), so such a glyph extracted as one of its characters: the
+lowest, or beyond the basic plane whichever the document drew first. Here the character that
+Traditional Chinese text uses most keeps the glyph, and with it the substitutions the font makes
+(vertical forms, widths, alternates); every other character of the glyph is mapped to a copy of it
+(same outline, advances and vertical origin, same glyph class and kerning class). The tab, which Qt
+draws with the space glyph when it has none, so that the space extracted as a tab, is mapped to a
+copy of the space glyph.
 
-Room for the copies: a font holds at most 65,535 glyphs, and the CJK faces hold that many. The
-glyphs that no character and no substitution kept can reach are left out (fontTools' subsetter
-closes the set), among them those of the local forms: the local forms are left out of the glyph
-substitutions, since they chose glyphs that no character reaches (digits and "…" after a Latin
-letter, quotes under a Chinese locale), so their text was lost, and they made the glyphs depend on
-the machine's locale. Should the copies not fit, no font is written and the script fails.
+A font holds at most 65,535 glyphs, and the CJK faces hold that many. The copies take the room of
+the glyphs that no character and no substitution kept reaches (fontTools' subsetter closes the
+set), among them those of the local forms: the local forms are left out of the substitutions, since
+they chose glyphs that no character reaches (digits and "…" after a Latin letter, quotes under a
+Chinese locale), so their text was lost, and they made the glyphs depend on the machine's locale.
+Should the copies not fit, no font is written and the script fails with the reason.
 
 usage: make_report_font.py COLLECTION FAMILY NEW_FAMILY OUTPUT
 """
@@ -130,8 +131,8 @@ def join_kerning_classes(font, original, name):
 def give_each_character_its_glyph(font, copies):
     order = font.getGlyphOrder()
     if len(order) + len(copies) > MAX_GLYPHS:
-        sys.exit(f"the report font needs {len(copies)} glyph copies but has room for "
-                 f"{MAX_GLYPHS - len(order)}: {len(order)} glyphs are reachable")
+        sys.exit(f"no room for a glyph of its own for every character: {len(copies)} copies needed, room for "
+                 f"{MAX_GLYPHS - len(order)} ({len(order)} of the font's glyphs are reached)")
     names = unused_cids(font['CFF '].cff.topDictIndex[0].charset)
     new_glyphs = {}
     for cp, original in sorted(copies.items()):

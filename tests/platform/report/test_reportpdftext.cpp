@@ -69,16 +69,16 @@ const TextCase kCases[] = {
     {"EmployeeCode", "A001"},
     {"RocDate", "115/03/01"},
     {"Time", "08:01"},
-    {"PageWithFullWidthSlash", "第 1 頁／共 1 頁"},      // ／ shares its glyph with U+2215
+    {"PageWithFullWidthSlash", "第 1 頁／共 1 頁"},      // ／ shares its source glyph with U+2215
     {"CountWithSpace", "0 筆"},
-    {"FullWidthTilde", "08:00～17:00"},                 // ～ shares its glyph with U+301C
+    {"FullWidthTilde", "08:00～17:00"},                 // ～ shares its source glyph with U+301C
     {"AngleBrackets", "〈請假〉"},                        // 〈〉 share with U+2329 and U+232A
     {"Total", "總計 2 人，6 筆"},
     {"QuotedName", "測試\"公司\""},                     // quotes took local forms under a Chinese locale
     {"ElidedCode", "A001…"},                              // so did … after a letter
     {"NameBeyondTheBasicPlane", "王𠀋明"},                  // 𠀋 is U+2000B: Qt's writer gives it no text
     {"NameAllBeyondTheBasicPlane", "𠀋𡘙𥚃𧙗𣇉𡒊𫝆𠮷𩸽𤆬𦰡𨑨"},
-    {"BeyondThePlaneSharedWithARadical", "𠘨"},           // shares its glyph with the radical U+2E87
+    {"BeyondThePlaneSharedWithARadical", "𠘨"},           // shares its source glyph with the radical U+2E87
 };
 
 class ReportPdfText : public ::testing::TestWithParam<TextCase> {};
