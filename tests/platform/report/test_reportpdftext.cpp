@@ -1,11 +1,15 @@
 // The text of an exported PDF extracts exactly as it was laid out, so that a clerk can search
 // and copy it: ideographs that share a glyph with a radical, codes that mix letters and digits,
-// spaces and full-width punctuation, ideographs beyond the basic plane.
+// spaces and full-width punctuation, ideographs beyond the basic plane, characters whose glyphs
+// the source font shares.
 #include "platform/report/model/PageModel.h"
 #include "platform/report/PagePainter.h"
+#include "platform/report/TextFitter.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,21 +23,27 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// A page with the text once in the regular and once in the bold face, on lines of their own.
-Report::PageModel pageWith(const QString& text)
+// A page with each text once in the regular and once in the bold face, on lines of their own.
+Report::PageModel pageWith(const QStringList& texts)
 {
     Report::PageModel model;
     model.pages.emplace_back();
-    for (const bool bold : {false, true}) {
-        Report::PageItem item;
-        item.text = text;
-        item.origin = QPointF(20, bold ? 40 : 20);
-        item.fontSize = 9;
-        item.bold = bold;
-        model.pages[0].items.push_back(item);
+    double y = 20;
+    for (const QString& text : texts) {
+        for (const bool bold : {false, true}) {
+            Report::PageItem item;
+            item.text = text;
+            item.origin = QPointF(20, y);
+            item.fontSize = 9;
+            item.bold = bold;
+            model.pages[0].items.push_back(item);
+            y += 20;
+        }
     }
     return model;
 }
+
+Report::PageModel pageWith(const QString& text) { return pageWith(QStringList{text}); }
 
 QStringList extractedLines(const QString& pdf)
 {
@@ -59,16 +69,16 @@ const TextCase kCases[] = {
     {"EmployeeCode", "A001"},
     {"RocDate", "115/03/01"},
     {"Time", "08:01"},
-    {"PageWithFullWidthSlash", "第 1 頁／共 1 頁"},      // ／ shares its glyph with U+2215
+    {"PageWithFullWidthSlash", "第 1 頁／共 1 頁"},      // ／ shares its source glyph with U+2215
     {"CountWithSpace", "0 筆"},
-    {"FullWidthTilde", "08:00～17:00"},                 // ～ shares its glyph with U+301C
+    {"FullWidthTilde", "08:00～17:00"},                 // ～ shares its source glyph with U+301C
     {"AngleBrackets", "〈請假〉"},                        // 〈〉 share with U+2329 and U+232A
     {"Total", "總計 2 人，6 筆"},
     {"QuotedName", "測試\"公司\""},                     // quotes took local forms under a Chinese locale
     {"ElidedCode", "A001…"},                              // so did … after a letter
     {"NameBeyondTheBasicPlane", "王𠀋明"},                  // 𠀋 is U+2000B: Qt's writer gives it no text
     {"NameAllBeyondTheBasicPlane", "𠀋𡘙𥚃𧙗𣇉𡒊𫝆𠮷𩸽𤆬𦰡𨑨"},
-    {"BeyondThePlaneSharedWithARadical", "𠘨"},           // shares its glyph with the radical U+2E87
+    {"BeyondThePlaneSharedWithARadical", "𠘨"},           // shares its source glyph with the radical U+2E87
 };
 
 class ReportPdfText : public ::testing::TestWithParam<TextCase> {};
@@ -85,13 +95,83 @@ TEST_P(ReportPdfText, ExtractsAsLaidOut)
 INSTANTIATE_TEST_SUITE_P(Texts, ReportPdfText, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// Pairs of characters that one glyph draws in the source font, one of each pair beyond the basic
+// plane. A PDF's text map holds one text per glyph, so a shared glyph extracted as whichever of
+// the two the document drew first. The compatibility ideographs are written as escapes: an editor
+// that normalises the file would turn them into their twins.
+struct SharedGlyphCase {
+    const char* name;
+    const char* first;
+    const char* second;
+};
+
+const SharedGlyphCase kSharedGlyphCases[] = {
+    {"ExtensionAAndBeyondThePlane", "㶷", "𤈎"},                     // U+3DB7, U+2420E
+    {"IdeographAndItsCompatibilityTwin", "𠦄", "\U0002F82C"},      // U+20984
+    {"SecondCompatibilityTwin", "𣏌", "\U0002F8DB"},               // U+233CC
+    {"ThirdCompatibilityTwin", "𧃰", "\U0002F9B2"},                // U+270F0
+    {"TwoIdeographsBeyondThePlane", "𩿎", "𩿗"},                    // U+29FCE, U+29FD7
+    {"CircledZeroAndItsSansSerifTwin", "⓪", "\U0001F10B"},         // U+24EA
+    {"NegativeCircledZeroAndItsSansSerifTwin", "⓿", "\U0001F10C"},  // U+24FF
+};
+
+class ReportPdfSharedGlyph : public ::testing::TestWithParam<SharedGlyphCase> {};
+
+// Each of the two in a name, in either order on one page, extracts as drawn.
+TEST_P(ReportPdfSharedGlyph, EachOfTheTwoExtractsAsDrawnInEitherOrder)
+{
+    const QString first = QStringLiteral("王%1明").arg(QString::fromUtf8(GetParam().first));
+    const QString second = QStringLiteral("王%1明").arg(QString::fromUtf8(GetParam().second));
+    for (const QStringList& texts : {QStringList{first, second}, QStringList{second, first}}) {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("shared.pdf");
+        ASSERT_EQ(Report::writePdf(pageWith(texts), pdf).toStdString(), "");
+        EXPECT_EQ(extractedLines(pdf), QStringList({texts[0], texts[0], texts[1], texts[1]}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ReportPdfSharedGlyph, ::testing::ValuesIn(kSharedGlyphCases),
+                         [](const ::testing::TestParamInfo<SharedGlyphCase>& info) { return std::string(info.param.name); });
+
+// Every character the report faces map has a glyph that no other character reaches: a glyph's
+// text in a PDF is then the one character it was drawn for.
+TEST(ReportFont, NoTwoCharactersShareAGlyph)
+{
+    for (const bool bold : {false, true}) {
+        const QRawFont face = QRawFont::fromFont(Report::TextFitter::font(9, bold));
+        ASSERT_EQ(face.familyName(), "Quorin Report TC");
+        QHash<quint32, char32_t> characterOfGlyph;
+        QStringList shared;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if ((c >= 0xD800 && c <= 0xDFFF) || !face.supportsCharacter(c)) continue;
+            const QList<quint32> glyphs = face.glyphIndexesForString(QString::fromUcs4(&c, 1));
+            ASSERT_EQ(glyphs.size(), 1);
+            if (characterOfGlyph.contains(glyphs[0]))
+                shared << QStringLiteral("U+%1 and U+%2")
+                              .arg(uint(characterOfGlyph[glyphs[0]]), 4, 16, QChar(u'0'))
+                              .arg(uint(c), 4, 16, QChar(u'0'));
+            else
+                characterOfGlyph.insert(glyphs[0], c);
+        }
+        EXPECT_GT(characterOfGlyph.size(), 44000);
+        EXPECT_EQ(shared.size(), 0) << (bold ? "bold: " : "regular: ") << shared.mid(0, 20).join(", ").toStdString();
+    }
+}
+
+// The fonts of the file, one line each, as pdffonts lists them.
+QStringList embeddedFonts(const QString& pdf)
+{
+    QStringList fonts = run("pdffonts", {pdf}).split(u'\n').mid(2);
+    fonts.removeAll(QString());
+    return fonts;
+}
+
 TEST(ReportPdfFonts, EveryFontIsEmbeddedWithItsTextMap)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("fonts.pdf");
     ASSERT_EQ(Report::writePdf(pageWith(QStringLiteral("員工 A001")), pdf).toStdString(), "");
-    QStringList fonts = run("pdffonts", {pdf}).split(u'\n').mid(2);
-    fonts.removeAll(QString());
+    const QStringList fonts = embeddedFonts(pdf);
     ASSERT_EQ(fonts.size(), 2) << fonts.join(u'\n').toStdString();  // the regular and the bold face
     for (const QString& font : fonts) {
         const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
@@ -99,6 +179,20 @@ TEST(ReportPdfFonts, EveryFontIsEmbeddedWithItsTextMap)
         EXPECT_EQ(columns[columns.size() - 5], "yes") << "embedded: " << font.toStdString();
         EXPECT_EQ(columns[columns.size() - 3], "yes") << "text map: " << font.toStdString();
     }
+}
+
+// Characters sharing a glyph of the source font with the ones our texts use (the radical ⼯ with
+// 工, ∕ with ／, 〜 with ～) have glyphs of their own: they print in the report faces, not in a
+// fallback font, and each extracts as itself.
+TEST(ReportPdfFonts, CharactersSharingASourceGlyphPrintInTheReportFaces)
+{
+    const QString text = QStringLiteral("⼯工∕／〜～");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("shared.pdf");
+    ASSERT_EQ(Report::writePdf(pageWith(text), pdf).toStdString(), "");
+    EXPECT_EQ(extractedLines(pdf), QStringList({text, text}));
+    const QStringList fonts = embeddedFonts(pdf);
+    EXPECT_EQ(fonts.size(), 2) << fonts.join(u'\n').toStdString();
 }
 
 // The painter hands texts drawn one after the other in one face to the PDF engine together; the
