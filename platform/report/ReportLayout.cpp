@@ -229,7 +229,7 @@ public:
     {
         if (!m_periodResolved) {
             bool periodHasValue = false;
-            m_period = resolve(m_report.period, {m_noRow.data(), 0, 0}, &periodHasValue);
+            m_period = TextFitter::oneLine(resolve(m_report.period, {m_noRow.data(), 0, 0}, &periodHasValue));
             if (!periodHasValue) m_period.clear();
             m_periodResolved = true;
         }
@@ -421,9 +421,11 @@ private:
             const double size = d.fontSize > 0 ? d.fontSize : m_def.fontSize;
             const double room = std::max(0.0, width - kCellPadding);
             if (!d.wrap) {
-                const double fitted = d.shrink ? m_fitter.shrunkSize(text, room, size, kSmallestShrunkSize, d.bold) : size;
-                addText(prepared, m_fitter.elide(text, room, fitted, d.bold), left + d.x, d.y, width, height, d.align, fitted,
-                        d.bold, size);
+                const QString line = TextFitter::oneLine(text);
+                const double fitted =
+                    d.shrink ? m_fitter.shrunkSize(line, room, size, kSmallestShrunkSize, d.bold) : size;
+                addText(prepared, m_fitter.elide(line, room, fitted, d.bold), left + d.x, d.y, width, height, d.align,
+                        fitted, d.bold, size);
                 continue;
             }
             const QStringList lines = m_fitter.wrap(text, room, size, d.bold);
@@ -501,10 +503,11 @@ private:
         const double titleHeight = m_fitter.lineHeight(kTitleSize, true);
         const double nameHeight = m_fitter.lineHeight(kNameSize, true);
         const double infoHeight = m_fitter.lineHeight(m_def.fontSize, false);
-        addText(band, m_fitter.elide(m_options.formulaValues.value(QStringLiteral("Title")), width, kTitleSize, true),
-                left, 0, width, titleHeight, Qt::AlignHCenter, kTitleSize, true);
-        addText(band, m_fitter.elide(m_def.name, width, kNameSize, true), left, titleHeight, width, nameHeight,
-                Qt::AlignHCenter, kNameSize, true);
+        const QString title = TextFitter::oneLine(m_options.formulaValues.value(QStringLiteral("Title")));
+        addText(band, m_fitter.elide(title, width, kTitleSize, true), left, 0, width, titleHeight, Qt::AlignHCenter,
+                kTitleSize, true);
+        addText(band, m_fitter.elide(TextFitter::oneLine(m_def.name), width, kNameSize, true), left, titleHeight, width,
+                nameHeight, Qt::AlignHCenter, kNameSize, true);
         const double infoTop = titleHeight + nameHeight;
         const QString pages = QStringLiteral("列印日期：%1　第 %2 頁／共 %3 頁")
                                   .arg(RocDate::textOf(m_options.printDate))

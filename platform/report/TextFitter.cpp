@@ -36,6 +36,30 @@ QString reportFontFamily()
     }();
     return family;
 }
+// The characters after which Unicode's line breaking must start a new line (classes BK, CR, LF
+// and NL): vertical tab, form feed, line and paragraph separators, newline, return, next line.
+bool breaksTheLine(QChar c)
+{
+    static constexpr char16_t kLineBreaks[] = u"\n\v\f\r\x85\u2028\u2029";
+    return QStringView(kLineBreaks).contains(c);
+}
+
+// The text's lines as its line breaks end them, a return with its newline ending one line, each
+// tab a space.
+QStringList paragraphsOf(const QString& text)
+{
+    QStringList paragraphs(1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!breaksTheLine(c)) {
+            paragraphs.last().append(c == u'\t' ? QChar(u' ') : c);
+            continue;
+        }
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        paragraphs.append(QString());
+    }
+    return paragraphs;
+}
 }  // namespace
 
 struct TextFitter::Metrics {
@@ -115,11 +139,18 @@ double TextFitter::shrunkSize(const QString& text, double widthMm, double pointS
     return size;
 }
 
+QString TextFitter::oneLine(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == u'\t' || breaksTheLine(c)) return paragraphsOf(text).join(u' ');
+    return text;
+}
+
 QStringList TextFitter::wrap(const QString& text, double widthMm, double pointSize, bool bold)
 {
     Metrics& m = metrics(pointSize, bold);
     QStringList lines;
-    for (const QString& paragraph : text.split(u'\n')) {
+    for (const QString& paragraph : paragraphsOf(text)) {
         if (paragraph.isEmpty() || width(paragraph, pointSize, bold) <= widthMm) {
             lines.append(paragraph);
             continue;

@@ -29,8 +29,12 @@ public:
     // The largest size, in quarter points from pointSize down to smallest, at which the text fits
     // the width on one line; smallest when even that is too wide.
     double shrunkSize(const QString& text, double width, double pointSize, double smallest, bool bold);
-    // The text broken into lines no wider than the width.
+    // The text broken into lines no wider than the width; every line break it holds starts a new line.
     QStringList wrap(const QString& text, double width, double pointSize, bool bold);
+    // The text on one line: each line break it holds (a return with its newline as one) and each
+    // tab becomes a space. Qt's line of text ends at a line separator and draws the other breaks
+    // as nothing, as a stray glyph or as a gap to a tab stop; a report prints every character.
+    static QString oneLine(const QString& text);
 
 private:
     struct Metrics;

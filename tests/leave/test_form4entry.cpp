@@ -219,6 +219,41 @@ TEST_F(Form4EntryTest, EveryBoxTypedWithEnterAfterItIsStoredAsTyped)
               QStringList{"E0001|E0002|03|2026-12-14|13:00:00|2026-12-16|12:00:00|sick child at home|1"});
 }
 
+// A stored application changed in the seconds of one time alone: what the clerk typed is stored,
+// on the application and on its day, and the other time stays as it was.
+TEST_F(Form4EntryTest, ATimeChangedInItsSecondsAloneIsStoredAsTyped)
+{
+    const struct {
+        const char* name;
+        int field;  // TDBTime1
+        const char* typed;
+        const char* stored;  // HoliBegTime|HoliEndTime of the application, then BegTime|EndTime of its day
+    } cases[] = {
+        {"the start half a minute later", 0, "080030", "08:00:30|16:59:00 08:00:30|16:59:00"},
+        {"the end to its last second", 1, "165959", "08:00:00|16:59:59 08:00:00|16:59:59"},
+        {"the start typed again as it shows", 0, "080000", "08:00:00|16:59:00 08:00:00|16:59:00"},
+    };
+    open();
+    addApplication("E0001", "1151214", "08:00", "1151214", "17:00");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE Holi03 SET HoliBegTime = '08:00:00', HoliEndTime = '16:59:00'");
+        click(Command::Refresh);
+        ASSERT_EQ(TDBTime1(0)->Text(), "08:00:00");
+        click(Command::Edit);
+        TDBTime1(c.field)->setFocus();
+        TDBTime1(c.field)->setCursorPosition(0);
+        QTest::keyClicks(TDBTime1(c.field), c.typed);
+        QTest::keyClick(TDBTime1(c.field), Qt::Key_Return);
+        ASSERT_TRUE(focusLeaves(TDBTime1(c.field)));
+        click(Command::Store);
+        EXPECT_EQ(messages(), QStringList());
+        const QStringList application = shell.tdb.dump("SELECT HoliBegTime, HoliEndTime FROM Holi03");
+        const QStringList day = shell.tdb.dump("SELECT BegTime, EndTime FROM Holi04");
+        EXPECT_EQ((application + day).join(' '), QString(c.stored));
+    }
+}
+
 TEST_F(Form4EntryTest, TheClashQuestionAnsweredNoWritesNothingAndYesSaves)
 {
     exec("INSERT INTO Holi03 (BusNo, EmpNo, HoliNo) VALUES ('202612010001', 'E0001', '09')");

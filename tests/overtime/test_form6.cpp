@@ -239,6 +239,9 @@ TEST_F(Form6Test, ATypedTimeIsStoredAsTypedAndTheHoursFollowOnceATimeChanged)
         {"a start typed", {{0, "1900"}}, "19:00:00|20:05:10|1"},
         {"an end typed", {{1, "2230"}}, "18:03:27|22:30:00|4"},
         {"the first and the last minute of the day", {{0, "0000"}, {1, "2359"}}, "00:00:00|23:59:00|23"},
+        // A change of the minute alone is a change, however close to the shown time it stays.
+        {"a start changed in its minute within the hour", {{0, "1830"}}, "18:30:00|20:05:10|1"},
+        {"an end changed in its minute within the hour", {{1, "2059"}}, "18:03:27|20:59:00|2"},
         // What shows unchanged is unchanged: its seconds stay, and so do hours that no changed
         // time asked for.
         {"the shown start typed again", {{0, "1803"}}, "18:03:27|20:05:10|1.5"},

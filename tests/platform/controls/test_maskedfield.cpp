@@ -210,6 +210,38 @@ TEST(TimeField, AMinutesFieldGivesBackTheSecondsOfTheTimeSetWhileItShowsItsMinut
     EXPECT_EQ(typed("1803"), "18:03:00");  // an emptied field has no seconds to give
 }
 
+// A stored time typed over from the field's first position: any digit that differs from what the
+// field shows is a change and gives the typed time; only what shows unchanged gives back the time
+// set, and only a minutes field has seconds to keep that it cannot show.
+TEST(TimeField, ATimeTypedOverTheStoredOneDiffersInAnyOfItsDigits)
+{
+    using P = TimeField::Precision;
+    const struct {
+        const char* name;
+        P precision;
+        const char* stored;
+        const char* typed;
+        const char* value;
+    } cases[] = {
+        {"minutes: the minute within the hour", P::Minutes, "18:03:27", "1830", "18:30:00"},
+        {"minutes: the minute's units", P::Minutes, "18:03:27", "1804", "18:04:00"},
+        {"minutes: the hour with the same minute", P::Minutes, "18:03:27", "1903", "19:03:00"},
+        {"minutes: unchanged", P::Minutes, "18:03:27", "1803", "18:03:27"},
+        {"seconds: the seconds alone", P::Seconds, "08:00:00", "080030", "08:00:30"},
+        {"seconds: the seconds' units", P::Seconds, "08:00:00", "080001", "08:00:01"},
+        {"seconds: the minute alone", P::Seconds, "08:00:00", "080100", "08:01:00"},
+        {"seconds: unchanged", P::Seconds, "08:00:00", "080000", "08:00:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimeField field(nullptr, c.precision);
+        field.setValue(QTime::fromString(c.stored, "HH:mm:ss"));
+        field.setCursorPosition(0);
+        QTest::keyClicks(&field, c.typed);
+        EXPECT_EQ(field.Value().toString("HH:mm:ss"), c.value);
+    }
+}
+
 // A date field on the second tab of a tab control, between a field before it (with Enter-to-Tab)
 // and one after it, and a field on the first tab. The tab strip stands outside the Tab chain, so
 // that the field before leads straight into the date, which is also its tab's first field.

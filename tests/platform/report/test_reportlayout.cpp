@@ -3,6 +3,7 @@
 #include "platform/report/model/PageModel.h"
 #include "platform/report/ReportRunner.h"
 #include "platform/report/TextFitter.h"
+#include "support/LineBreakCases.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -316,6 +317,59 @@ TEST_F(ReportLayoutTest, FormatsShowDatesTimesMarksAndLeaveHours)
       "reportFooter": { "items": [ { "text": "{=Hours:dayshours} 日時，病假 {=Sick:dayshours}" } ] }
     })json");
     EXPECT_EQ(lines(pages.pages[0]).last().toStdString(), "2.4 日時，病假 0.4");
+}
+
+// Every character that ends a line in Qt's text layout, and a tab, inside a stored remark and the
+// company's name: the value prints whole, as a long one does in its cell. A wrapping cell starts
+// a new line at each break; a one-line cell, the heading among them, shows a space. Each text is
+// measured as it is drawn, and no break is left in it for the painter to end its line at.
+TEST_F(ReportLayoutTest, AValueHoldingALineBreakPrintsWholeOnNewLinesWhereItWrapsAndWithASpaceWhereItDoesNot)
+{
+    TextFitter fitter;
+    for (const LineBreakCases::Case& c : LineBreakCases::all()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db.exec("UPDATE Base06 SET Memo = ? WHERE EmpNo = 'A001'", {"加班前" + c.between + "補登後"}));
+        const PageModel pages = layOut(R"({
+          "name": "備註", "table": "Base06",
+          "detail": { "items": [
+            { "value": "{Base06.EmpNo}", "x": 0, "width": 20 },
+            { "value": "{Base06.Memo}", "x": 20, "width": 60 },
+            { "value": "{Base06.Memo}", "x": 90, "width": 60, "wrap": true }
+          ] }
+        })", R"({Base06.EmpNo} = "A001")", {{"Title", "測試" + c.between + "公司"}});
+        ASSERT_EQ(pages.pages.size(), 1u);
+        const Page& page = pages.pages[0];
+        const PageItem* code = nullptr;
+        for (const PageItem& item : page.items)
+            if (item.kind == PageItem::Kind::Text && item.text == "A001") code = &item;
+        ASSERT_NE(code, nullptr);
+        QStringList heading, oneLine, wrapped;
+        std::vector<double> wrappedBaselines;
+        for (const PageItem& item : page.items) {
+            if (item.kind != PageItem::Kind::Text) continue;
+            EXPECT_LE(item.origin.x() + fitter.width(item.text, item.fontSize, item.bold), item.rect.right() + 0.01)
+                << item.text.toStdString();
+            const double x = item.rect.left() - code->rect.left();
+            if (item.origin.y() < code->origin.y() - 3) heading.append(item.text);
+            else if (std::abs(x - 20) < 0.01) oneLine.append(item.text);
+            else if (std::abs(x - 90) < 0.01) {
+                wrapped.append(item.text);
+                wrappedBaselines.push_back(item.origin.y());
+            }
+        }
+        const QString spaces(c.spacesOnOneLine(), u' ');
+        ASSERT_FALSE(heading.isEmpty());
+        EXPECT_EQ(heading.first(), "測試" + spaces + "公司");
+        EXPECT_EQ(oneLine, QStringList{"加班前" + spaces + "補登後"});
+        if (c.lines == 1) {
+            EXPECT_EQ(wrapped, QStringList{"加班前 補登後"});
+            continue;
+        }
+        // The lines between print nothing and take their room.
+        EXPECT_EQ(wrapped, (QStringList{"加班前", "補登後"}));
+        if (wrappedBaselines.size() == 2)
+            EXPECT_NEAR(wrappedBaselines[1] - wrappedBaselines[0], (c.lines - 1) * fitter.lineHeight(9, false), 0.01);
+    }
 }
 
 // A one-employee card: its employee is looked up by the formula value EmpNo, once per report, so
