@@ -1,5 +1,7 @@
 #include "platform/report/qpdf/ContentTextBlocks.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 
@@ -369,6 +371,51 @@ std::vector<TextBlock> textBlocks(std::string_view contents, size_t wanted)
     ContentTextBlocks blocks(wanted);
     blocks.read(contents, true);
     return blocks.take();
+}
+
+namespace {
+constexpr size_t kInflatedPiece = 16 * 1024;
+}  // namespace
+
+std::vector<TextBlock> textBlocks(const std::vector<ContentStream>& streams, size_t wanted)
+{
+    ContentTextBlocks reader(wanted);
+    std::string contents;
+    for (const ContentStream& stream : streams) {
+        if (!contents.empty()) contents += '\n';
+        if (!stream.deflated) {
+            contents.append(stream.bytes);
+            if (reader.read(contents, false)) return reader.take();
+            continue;
+        }
+        // Inflated raw, past the zlib header: the checksum at the end, a tenth of the work, is not
+        // needed to read contents whose every block is checked against what was drawn.
+        const auto* data = reinterpret_cast<const unsigned char*>(stream.bytes.data());
+        const size_t size = stream.bytes.size();
+        const bool zlibHeader = size >= 2 && (data[0] & 0x0F) == 8 && (data[0] << 8 | data[1]) % 31 == 0 && !(data[1] & 0x20);
+        if (!zlibHeader) throw UnreadableContents("頁面內容不是 zlib 壓縮的資料");
+        z_stream z{};
+        if (inflateInit2(&z, -15) != Z_OK) throw UnreadableContents("無法解壓縮頁面內容");
+        struct Ended {
+            z_stream& z;
+            ~Ended() { inflateEnd(&z); }
+        } ended{z};
+        z.next_in = const_cast<unsigned char*>(data) + 2;
+        z.avail_in = uInt(size - 2);
+        for (;;) {
+            const size_t before = contents.size();
+            contents.resize(before + kInflatedPiece);
+            z.next_out = reinterpret_cast<Bytef*>(contents.data() + before);
+            z.avail_out = uInt(kInflatedPiece);
+            const int result = inflate(&z, Z_NO_FLUSH);
+            contents.resize(before + kInflatedPiece - z.avail_out);
+            if (result != Z_OK && result != Z_STREAM_END) throw UnreadableContents("無法解壓縮頁面內容");
+            if (reader.read(contents, false)) return reader.take();
+            if (result == Z_STREAM_END) break;
+        }
+    }
+    reader.read(contents, true);
+    return reader.take();
 }
 
 }  // namespace Report

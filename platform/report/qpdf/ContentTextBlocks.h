@@ -50,4 +50,14 @@ private:
 // The first `wanted` text blocks of the whole contents.
 std::vector<TextBlock> textBlocks(std::string_view contents, size_t wanted);
 
+// A content stream as the file holds it: deflated (its only filter FlateDecode), or already decoded.
+struct ContentStream {
+    std::string_view bytes;
+    bool deflated;
+};
+
+// The first `wanted` text blocks of a page's content streams, the deflated ones inflated only as far
+// as the blocks need: a report's name is as often at the top of a page as at its foot.
+std::vector<TextBlock> textBlocks(const std::vector<ContentStream>& streams, size_t wanted);
+
 }  // namespace Report

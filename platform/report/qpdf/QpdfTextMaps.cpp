@@ -10,9 +10,9 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFTokenizer.hh>
 
-#include <zlib.h>
-
 #include <algorithm>
+#include <future>
+#include <thread>
 #include <cctype>
 #include <map>
 #include <stdexcept>
@@ -26,6 +26,8 @@ namespace {
 constexpr int kEntriesPerBlock = 100;  // the most one bfchar block of a CMap may hold
 constexpr int kMaxPageTreeDepth = 64;
 constexpr qsizetype kTailRead = 1024;  // where the file's last startxref is looked for
+constexpr size_t kPagesInBatch = 64;    // whose contents are held at once
+constexpr size_t kMostReaders = 4;      // threads reading the blocks of a batch
 
 // A reason the maps are not completed, in UTF-8.
 class Refused : public std::runtime_error {
@@ -93,51 +95,23 @@ bool isFlateAlone(QPDFObjectHandle stream)
     return filter.isNameAndEquals("/FlateDecode") && (parameters.isNull() || (parameters.isArray() && parameters.getArrayNItems() == 0));
 }
 
-constexpr size_t kInflatedPiece = 16 * 1024;
+// A page's content streams as the file holds them, read from the file before their blocks are
+// read (on other threads: qpdf's objects are for one thread).
+struct PageContents {
+    std::vector<std::shared_ptr<Buffer>> buffers;
+    std::vector<ContentStream> streams;
+};
 
-// The first `wanted` text blocks of the page, its contents inflated only as far as they need: a
-// report's name is as often at the top of a page as at its foot.
-std::vector<TextBlock> pageTextBlocks(QPDFPageObjectHelper& page, size_t wanted)
+PageContents pageContents(QPDFPageObjectHelper page)
 {
-    ContentTextBlocks reader(wanted);
-    std::string contents;
+    PageContents contents;
     for (QPDFObjectHandle stream : page.getPageContents()) {
-        if (!contents.empty()) contents += '\n';
-        if (!isFlateAlone(stream)) {
-            const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
-            contents.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-            if (reader.read(contents, false)) return reader.take();
-            continue;
-        }
-        // Inflated raw, past the zlib header: the checksum at the end, a tenth of the work, is not
-        // needed to read contents whose every block is checked against what was drawn.
-        const std::shared_ptr<Buffer> raw = stream.getRawStreamData();
-        const unsigned char* data = raw->getBuffer();
-        const size_t size = raw->getSize();
-        const bool zlibHeader = size >= 2 && (data[0] & 0x0F) == 8 && (data[0] << 8 | data[1]) % 31 == 0 && !(data[1] & 0x20);
-        if (!zlibHeader) throw UnreadableContents("頁面內容不是 zlib 壓縮的資料");
-        z_stream z{};
-        if (inflateInit2(&z, -15) != Z_OK) throw UnreadableContents("無法解壓縮頁面內容");
-        struct Ended {
-            z_stream& z;
-            ~Ended() { inflateEnd(&z); }
-        } ended{z};
-        z.next_in = const_cast<unsigned char*>(data) + 2;
-        z.avail_in = uInt(size - 2);
-        for (;;) {
-            const size_t before = contents.size();
-            contents.resize(before + kInflatedPiece);
-            z.next_out = reinterpret_cast<Bytef*>(contents.data() + before);
-            z.avail_out = uInt(kInflatedPiece);
-            const int result = inflate(&z, Z_NO_FLUSH);
-            contents.resize(before + kInflatedPiece - z.avail_out);
-            if (result != Z_OK && result != Z_STREAM_END) throw UnreadableContents("無法解壓縮頁面內容");
-            if (reader.read(contents, false)) return reader.take();
-            if (result == Z_STREAM_END) break;
-        }
+        const bool deflated = isFlateAlone(stream);
+        contents.buffers.push_back(deflated ? stream.getRawStreamData() : stream.getStreamData(qpdf_dl_generalized));
+        const Buffer& data = *contents.buffers.back();
+        contents.streams.push_back({std::string_view(reinterpret_cast<const char*>(data.getBuffer()), data.getSize()), deflated});
     }
-    reader.read(contents, true);
-    return reader.take();
+    return contents;
 }
 
 // A page whose drawing does not match its contents: its glyphs are given no text.
@@ -191,8 +165,20 @@ using FontCodes = std::map<std::string, GlyphCodes>;  // by the font's resource 
 // and one glyph for each code), or the page
 // gives no entry at all: a glyph is never given a text it was not drawn for. Every run's glyphs are
 // compared by which of them are the same; the glyphs of the runs holding a new glyph also one by one.
-std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, FontCodes& codesOfFont,
-                                         GlyphPattern& pattern)
+// The text blocks of a page as read, or why they could not be.
+struct PageBlocks {
+    std::vector<TextBlock> blocks;
+    std::string unreadable;
+};
+
+// How many text blocks of the page the log needs: one for each run Qt writes as text.
+size_t textRunsOf(const DrawnGlyphLog::PageGlyphs& drawn)
+{
+    return size_t(std::count_if(drawn.runs.begin(), drawn.runs.end(), [](const DrawnGlyphLog::Run& run) { return run.writesText; }));
+}
+
+std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, const PageBlocks& read,
+                                         FontCodes& codesOfFont, GlyphPattern& pattern)
 {
     struct Emptied {
         FontCodes& fonts;
@@ -206,12 +192,8 @@ std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyph
     size_t textRuns = 0;
     for (qsizetype r = 0; r < drawn.runs.size(); ++r)
         if (drawn.runs[r].writesText) blockOfRun[size_t(r)] = qsizetype(textRuns++);
-    std::vector<TextBlock> blocks;
-    try {
-        blocks = pageTextBlocks(helper, textRuns);
-    } catch (const UnreadableContents& e) {
-        throw Unpaired(pageAt(drawn.page) + QStringLiteral("的內容：") + QString::fromUtf8(e.what()));
-    }
+    if (!read.unreadable.empty()) throw Unpaired(pageAt(drawn.page) + QStringLiteral("的內容：") + QString::fromUtf8(read.unreadable.c_str()));
+    const std::vector<TextBlock>& blocks = read.blocks;
     if (blocks.size() < textRuns)
         throw Unpaired(QStringLiteral("%1的文字段落有 %2 段，繪製時至少 %3 段").arg(pageAt(drawn.page)).arg(blocks.size()).arg(textRuns));
 
@@ -377,15 +359,37 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
         if (pages.size() < numbers.size()) throw Refused(QStringLiteral("檔案的頁數比繪製的少"));
 
         TextMapUpdate update;
+        // The pages are taken in batches: their contents are read from the file here, their blocks on
+        // threads of their own, and each is then paired here in turn.
         std::map<QPDFObjGen, Needed> needed;
         FontCodes codesOfFont;
         GlyphPattern pattern;
-        for (size_t i = 0; i < pages.size(); ++i) {
-            try {
-                for (const auto& [map, entries] : pageEntries(pages[i], log.pages()[i], codesOfFont, pattern))
-                    needed[map].insert(entries.begin(), entries.end());
-            } catch (const Unpaired& e) {
-                update.unpaired.append(QString::fromUtf8(e.what()));
+        const size_t readers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostReaders);
+        for (size_t first = 0; first < pages.size(); first += kPagesInBatch) {
+            const size_t last = std::min(pages.size(), first + kPagesInBatch);
+            std::vector<PageContents> contents;
+            for (size_t i = first; i < last; ++i) contents.push_back(pageContents(QPDFPageObjectHelper(pages[i])));
+            std::vector<PageBlocks> read(last - first);
+            auto readEvery = [&](size_t reader) {
+                for (size_t i = reader; i < read.size(); i += readers) {
+                    try {
+                        read[i].blocks = textBlocks(contents[i].streams, textRunsOf(log.pages()[first + i]));
+                    } catch (const UnreadableContents& e) {
+                        read[i].unreadable = e.what();
+                    }
+                }
+            };
+            std::vector<std::future<void>> others;
+            for (size_t reader = 1; reader < readers && reader < read.size(); ++reader) others.push_back(std::async(std::launch::async, readEvery, reader));
+            readEvery(0);
+            for (std::future<void>& other : others) other.get();
+            for (size_t i = first; i < last; ++i) {
+                try {
+                    for (const auto& [map, entries] : pageEntries(pages[i], log.pages()[i], read[i - first], codesOfFont, pattern))
+                        needed[map].insert(entries.begin(), entries.end());
+                } catch (const Unpaired& e) {
+                    update.unpaired.append(QString::fromUtf8(e.what()));
+                }
             }
         }
 
