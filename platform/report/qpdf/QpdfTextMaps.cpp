@@ -26,8 +26,8 @@ namespace {
 constexpr int kEntriesPerBlock = 100;  // the most one bfchar block of a CMap may hold
 constexpr int kMaxPageTreeDepth = 64;
 constexpr qsizetype kTailRead = 1024;  // where the file's last startxref is looked for
-constexpr size_t kPagesInBatch = 64;    // whose contents are held at once
-constexpr size_t kMostReaders = 4;      // threads reading the blocks of a batch
+constexpr size_t kPagesForThreads = 32;  // a log of fewer pages is read on the calling thread alone
+constexpr size_t kMostThreads = 4;
 
 // A reason the maps are not completed, in UTF-8.
 class Refused : public std::runtime_error {
@@ -95,8 +95,7 @@ bool isFlateAlone(QPDFObjectHandle stream)
     return filter.isNameAndEquals("/FlateDecode") && (parameters.isNull() || (parameters.isArray() && parameters.getArrayNItems() == 0));
 }
 
-// A page's content streams as the file holds them, read from the file before their blocks are
-// read (on other threads: qpdf's objects are for one thread).
+// A page's content streams as the file holds them.
 struct PageContents {
     std::vector<std::shared_ptr<Buffer>> buffers;
     std::vector<ContentStream> streams;
@@ -338,60 +337,81 @@ QByteArray xrefEntry(qint64 offset, int generation)
            QByteArray::number(generation).rightJustified(5, '0') + " n \n";
 }
 
+// What a page of the log gives: its entries, or why it gives none.
+struct PageResult {
+    std::map<QPDFObjGen, Needed> entries;
+    QString unpaired;
+};
+
+void openPdf(QPDF& qpdf, QByteArrayView pdf)
+{
+    qpdf.setSuppressWarnings(true);
+    qpdf.setAttemptRecovery(false);
+    qpdf.processMemoryFile("PDF", pdf.data(), size_t(pdf.size()));
+}
+
+// The log's pages from `from` to before `to`, found and read in a QPDF of their own: separate QPDFs
+// may work on separate threads, where the objects of one may not.
+std::vector<PageResult> pageResults(QByteArrayView pdf, const DrawnGlyphLog& log, size_t from, size_t to)
+{
+    QPDF qpdf;
+    openPdf(qpdf, pdf);
+    std::vector<int> numbers;
+    for (size_t i = from; i < to; ++i) numbers.push_back(log.pages()[i].page);
+    std::vector<QPDFObjectHandle> pages;
+    int next = 0;
+    walkPages(qpdf.getRoot().getKey("/Pages"), 0, numbers, next, pages);
+    if (pages.size() < numbers.size()) throw Refused(QStringLiteral("檔案的頁數比繪製的少"));
+    FontCodes codesOfFont;
+    GlyphPattern pattern;
+    std::vector<PageResult> results(to - from);
+    for (size_t k = 0; k < pages.size(); ++k) {
+        const DrawnGlyphLog::PageGlyphs& drawn = log.pages()[from + k];
+        PageBlocks read;
+        try {
+            const PageContents contents = pageContents(QPDFPageObjectHelper(pages[k]));
+            read.blocks = textBlocks(contents.streams, textRunsOf(drawn));
+        } catch (const UnreadableContents& e) {
+            read.unreadable = e.what();
+        }
+        try {
+            results[k].entries = pageEntries(pages[k], drawn, read, codesOfFont, pattern);
+        } catch (const Unpaired& e) {
+            results[k].unpaired = QString::fromUtf8(e.what());
+        }
+    }
+    return results;
+}
+
 TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
 {
     try {
         const FileEnd end = fileEnd(pdf);
         QPDF qpdf;
-        qpdf.setSuppressWarnings(true);
-        qpdf.setAttemptRecovery(false);
-        qpdf.processMemoryFile("PDF", pdf.data(), size_t(pdf.size()));
+        openPdf(qpdf, pdf);
         QPDFObjectHandle trailer = qpdf.getTrailer();
         if (trailer.hasKey("/Encrypt")) throw Refused(QStringLiteral("檔案已加密"));
         if (!trailer.getKey("/Size").isInteger() || !trailer.getKey("/Root").isIndirect())
             throw Refused(QStringLiteral("檔案的 trailer 不完整"));
 
-        std::vector<int> numbers;
-        for (const DrawnGlyphLog::PageGlyphs& page : log.pages()) numbers.push_back(page.page);
-        std::vector<QPDFObjectHandle> pages;
-        int next = 0;
-        walkPages(qpdf.getRoot().getKey("/Pages"), 0, numbers, next, pages);
-        if (pages.size() < numbers.size()) throw Refused(QStringLiteral("檔案的頁數比繪製的少"));
+        // A long log is read in parts on threads of their own, each part's pages in order; the
+        // parts are then taken in order, so that a glyph's text is the one it was first drawn for.
+        const size_t count = log.pages().size();
+        const size_t parts = count < kPagesForThreads ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+        auto partStart = [&](size_t part) { return count * part / parts; };
+        std::vector<std::future<std::vector<PageResult>>> others;
+        for (size_t part = 1; part < parts; ++part)
+            others.push_back(std::async(std::launch::async, pageResults, pdf, std::cref(log), partStart(part), partStart(part + 1)));
+        std::vector<std::vector<PageResult>> results{pageResults(pdf, log, 0, partStart(1))};
+        for (std::future<std::vector<PageResult>>& other : others) results.push_back(other.get());
 
         TextMapUpdate update;
-        // The pages are taken in batches: their contents are read from the file here, their blocks on
-        // threads of their own, and each is then paired here in turn.
         std::map<QPDFObjGen, Needed> needed;
-        FontCodes codesOfFont;
-        GlyphPattern pattern;
-        const size_t readers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostReaders);
-        for (size_t first = 0; first < pages.size(); first += kPagesInBatch) {
-            const size_t last = std::min(pages.size(), first + kPagesInBatch);
-            std::vector<PageContents> contents;
-            for (size_t i = first; i < last; ++i) contents.push_back(pageContents(QPDFPageObjectHelper(pages[i])));
-            std::vector<PageBlocks> read(last - first);
-            auto readEvery = [&](size_t reader) {
-                for (size_t i = reader; i < read.size(); i += readers) {
-                    try {
-                        read[i].blocks = textBlocks(contents[i].streams, textRunsOf(log.pages()[first + i]));
-                    } catch (const UnreadableContents& e) {
-                        read[i].unreadable = e.what();
-                    }
-                }
-            };
-            std::vector<std::future<void>> others;
-            for (size_t reader = 1; reader < readers && reader < read.size(); ++reader) others.push_back(std::async(std::launch::async, readEvery, reader));
-            readEvery(0);
-            for (std::future<void>& other : others) other.get();
-            for (size_t i = first; i < last; ++i) {
-                try {
-                    for (const auto& [map, entries] : pageEntries(pages[i], log.pages()[i], read[i - first], codesOfFont, pattern))
-                        needed[map].insert(entries.begin(), entries.end());
-                } catch (const Unpaired& e) {
-                    update.unpaired.append(QString::fromUtf8(e.what()));
-                }
+        for (const std::vector<PageResult>& part : results)
+            for (const PageResult& page : part) {
+                if (!page.unpaired.isEmpty()) update.unpaired.append(page.unpaired);
+                for (const auto& [map, entries] : page.entries) needed[map].insert(entries.begin(), entries.end());
             }
-        }
 
         std::vector<std::pair<QPDFObjGen, QByteArray>> maps;
         for (const auto& [objGen, entries] : needed) {

@@ -135,6 +135,24 @@ TEST(PdfTextMaps, AddsTheMissingEntriesInAnUpdateAfterTheFileAsItWas)
     EXPECT_EQ(qpdfCheck(pdf), "");
 }
 
+// A log of many pages is read in parts, on threads of their own: every page's glyphs get their text.
+TEST(PdfTextMaps, CompletesEveryPageOfALongLog)
+{
+    const QString ideographs = beyondThePlane(80);
+    std::vector<QStringList> pages;
+    for (int page = 0; page < 80; ++page) pages.push_back({QStringLiteral("王") + ideographs.mid(2 * page, 2) + QStringLiteral("明")});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("long.pdf");
+    Report::DrawnGlyphLog log;
+    writeAsQtDoes(pdf, pages, &log);
+    ASSERT_EQ(log.pages().size(), 80u);
+    const Report::TextMapUpdate update = complete(pdf, log);
+    EXPECT_EQ(update.failure.toStdString(), "");
+    EXPECT_EQ(update.unpaired, QStringList());
+    EXPECT_EQ(extractedPages(pdf), pages);
+    EXPECT_EQ(qpdfCheck(pdf), "");
+}
+
 // A map's entry is never changed: a glyph the log says was drawn for 𠀋 keeps the text the map
 // gives it (王), and only the glyph without an entry gets one.
 TEST(PdfTextMaps, KeepsTheEntriesTheMapHas)
