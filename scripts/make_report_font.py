@@ -23,6 +23,7 @@ Should the copies not fit, no font is written and the script fails with the reas
 
 usage: make_report_font.py COLLECTION FAMILY NEW_FAMILY OUTPUT
 """
+import io
 import logging
 import sys
 from collections import defaultdict
@@ -33,6 +34,7 @@ from fontTools.ttLib import TTCollection, TTFont
 from fontTools.ttLib.tables import otTables
 
 MAX_GLYPHS = 65535
+WRITE_PIECE = 64 * 1024
 TAB, SPACE = 0x09, 0x20
 
 
@@ -155,6 +157,20 @@ def rename(font, family, new_family):
             record.string = renamed
 
 
+def write_in_pieces(font, output):
+    """Writes the font a small piece at a time. Written in one call, the file can stay in the page
+    cache as huge pages (2 MiB), and FreeType's mapping of it then takes in a whole huge page for
+    each glyph it reads: every thread that draws with the font held nearly all of its megabytes
+    instead of the few pages it read."""
+    data = io.BytesIO()
+    font.save(data)
+    view = data.getbuffer()
+    with open(output, 'wb', buffering=0) as file:
+        start = 0
+        while start < len(view):
+            start += file.write(view[start:start + WRITE_PIECE])
+
+
 def main(collection, family, new_family, output):
     logging.getLogger('fontTools.subset').setLevel(logging.ERROR)
     # The bounds stay those of the whole face: working them out again reads every outline.
@@ -164,7 +180,7 @@ def main(collection, family, new_family, output):
     leave_out_unreachable_glyphs(font, cmap)
     give_each_character_its_glyph(font, copies)
     rename(font, family, new_family)
-    font.save(output)
+    write_in_pieces(font, output)
 
 
 if __name__ == '__main__':
