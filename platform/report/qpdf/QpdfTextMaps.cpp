@@ -65,6 +65,22 @@ void walkPages(QPDFObjectHandle node, int depth, const std::vector<int>& numbers
     QPDFObjectHandle kids = node.getKey("/Kids");
     if (!kids.isArray()) throw Refused(QStringLiteral("頁面樹沒有 /Kids"));
     const int count = kids.getArrayNItems();
+    // A node counting as many pages as it has kids has only pages for kids, as Qt writes the tree:
+    // a wanted page is taken by its place, without reading the pages before it.
+    if (QPDFObjectHandle total = node.getKey("/Count"); total.isInteger() && total.getIntValue() == count) {
+        const size_t before = found.size();
+        bool pages = true;
+        while (pages && found.size() < numbers.size() && numbers[found.size()] < next + count) {
+            QPDFObjectHandle kid = kids.getArrayItem(numbers[found.size()] - next);
+            pages = kid.isDictionary() && kid.getKey("/Type").isNameAndEquals("/Page");
+            if (pages) found.push_back(kid);
+        }
+        if (pages) {
+            next += count;
+            return;
+        }
+        found.resize(before);
+    }
     for (int i = 0; i < count && found.size() < numbers.size(); ++i) {
         QPDFObjectHandle kid = kids.getArrayItem(i);
         if (!kid.isDictionary()) throw Refused(QStringLiteral("頁面樹有不是字典的節點"));
@@ -387,13 +403,6 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
 {
     try {
         const FileEnd end = fileEnd(pdf);
-        QPDF qpdf;
-        openPdf(qpdf, pdf);
-        QPDFObjectHandle trailer = qpdf.getTrailer();
-        if (trailer.hasKey("/Encrypt")) throw Refused(QStringLiteral("檔案已加密"));
-        if (!trailer.getKey("/Size").isInteger() || !trailer.getKey("/Root").isIndirect())
-            throw Refused(QStringLiteral("檔案的 trailer 不完整"));
-
         // A long log is read in parts on threads of their own, each part's pages in order; the
         // parts are then taken in order, so that a glyph's text is the one it was first drawn for.
         const size_t count = log.pages().size();
@@ -402,6 +411,13 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
         std::vector<std::future<std::vector<PageResult>>> others;
         for (size_t part = 1; part < parts; ++part)
             others.push_back(std::async(std::launch::async, pageResults, pdf, std::cref(log), partStart(part), partStart(part + 1)));
+
+        QPDF qpdf;
+        openPdf(qpdf, pdf);
+        QPDFObjectHandle trailer = qpdf.getTrailer();
+        if (trailer.hasKey("/Encrypt")) throw Refused(QStringLiteral("檔案已加密"));
+        if (!trailer.getKey("/Size").isInteger() || !trailer.getKey("/Root").isIndirect())
+            throw Refused(QStringLiteral("檔案的 trailer 不完整"));
         std::vector<std::vector<PageResult>> results{pageResults(pdf, log, 0, partStart(1))};
         for (std::future<std::vector<PageResult>>& other : others) results.push_back(other.get());
 
