@@ -11,11 +11,11 @@
 #include <qpdf/QPDFTokenizer.hh>
 
 #include <algorithm>
-#include <future>
-#include <thread>
 #include <cctype>
+#include <future>
 #include <map>
 #include <stdexcept>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
