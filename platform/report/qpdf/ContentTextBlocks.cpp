@@ -358,20 +358,13 @@ private:
     bool m_inBlock = false;
 };
 
-ContentTextBlocks::ContentTextBlocks(size_t wanted) : m_reader(new Reader(wanted)) {}
+ContentTextBlocks::ContentTextBlocks(size_t wanted) : m_reader(std::make_unique<Reader>(wanted)) {}
 
-ContentTextBlocks::~ContentTextBlocks() { delete m_reader; }
+ContentTextBlocks::~ContentTextBlocks() = default;
 
 bool ContentTextBlocks::read(std::string_view contents, bool complete) { return m_reader->read(contents, complete); }
 
 std::vector<TextBlock> ContentTextBlocks::take() { return m_reader->take(); }
-
-std::vector<TextBlock> textBlocks(std::string_view contents, size_t wanted)
-{
-    ContentTextBlocks blocks(wanted);
-    blocks.read(contents, true);
-    return blocks.take();
-}
 
 namespace {
 constexpr size_t kInflatedPiece = 16 * 1024;

@@ -4,6 +4,7 @@
 // them here rather than through a general tokenizer that makes an object of every token is what
 // keeps the completion of the text maps a small part of an export.
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,11 +45,8 @@ public:
 
 private:
     class Reader;
-    Reader* m_reader;
+    std::unique_ptr<Reader> m_reader;
 };
-
-// The first `wanted` text blocks of the whole contents.
-std::vector<TextBlock> textBlocks(std::string_view contents, size_t wanted);
 
 // A content stream as the file holds it: deflated (its only filter FlateDecode), or already decoded.
 struct ContentStream {

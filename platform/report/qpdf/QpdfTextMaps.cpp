@@ -177,23 +177,11 @@ using FontCodes = std::map<std::string, GlyphCodes>;  // by the font's resource 
 // The text maps' entries for the new glyphs of one page. The runs Qt writes a text block for are
 // paired with the page's text blocks in order; every pair must match exactly (as many glyphs, the
 // same glyphs where the run has the same, one font for each face, one code for each glyph of a font
-// and one glyph for each code), or the page
-// gives no entry at all: a glyph is never given a text it was not drawn for. Every run's glyphs are
-// compared by which of them are the same; the glyphs of the runs holding a new glyph also one by one.
-// The text blocks of a page as read, or why they could not be.
-struct PageBlocks {
-    std::vector<TextBlock> blocks;
-    std::string unreadable;
-};
-
-// How many text blocks of the page the log needs: one for each run Qt writes as text.
-size_t textRunsOf(const DrawnGlyphLog::PageGlyphs& drawn)
-{
-    return size_t(std::count_if(drawn.runs.begin(), drawn.runs.end(), [](const DrawnGlyphLog::Run& run) { return run.writesText; }));
-}
-
-std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, const PageBlocks& read,
-                                         FontCodes& codesOfFont, GlyphPattern& pattern)
+// and one glyph for each code), or the page gives no entry at all: a glyph is never given a text it
+// was not drawn for. Every run's glyphs are compared by which of them are the same; the glyphs of
+// the runs holding a new glyph also one by one.
+std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, FontCodes& codesOfFont,
+                                         GlyphPattern& pattern)
 {
     struct Emptied {
         FontCodes& fonts;
@@ -207,8 +195,12 @@ std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyph
     size_t textRuns = 0;
     for (qsizetype r = 0; r < drawn.runs.size(); ++r)
         if (drawn.runs[r].writesText) blockOfRun[size_t(r)] = qsizetype(textRuns++);
-    if (!read.unreadable.empty()) throw Unpaired(pageAt(drawn.page) + QStringLiteral("的內容：") + QString::fromUtf8(read.unreadable.c_str()));
-    const std::vector<TextBlock>& blocks = read.blocks;
+    std::vector<TextBlock> blocks;
+    try {
+        blocks = textBlocks(pageContents(helper).streams, textRuns);
+    } catch (const UnreadableContents& e) {
+        throw Unpaired(pageAt(drawn.page) + QStringLiteral("的內容：") + QString::fromUtf8(e.what()));
+    }
     if (blocks.size() < textRuns)
         throw Unpaired(QStringLiteral("%1的文字段落有 %2 段，繪製時至少 %3 段").arg(pageAt(drawn.page)).arg(blocks.size()).arg(textRuns));
 
@@ -383,15 +375,8 @@ std::vector<PageResult> pageResults(QByteArrayView pdf, const DrawnGlyphLog& log
     std::vector<PageResult> results(to - from);
     for (size_t k = 0; k < pages.size(); ++k) {
         const DrawnGlyphLog::PageGlyphs& drawn = log.pages()[from + k];
-        PageBlocks read;
         try {
-            const PageContents contents = pageContents(QPDFPageObjectHelper(pages[k]));
-            read.blocks = textBlocks(contents.streams, textRunsOf(drawn));
-        } catch (const UnreadableContents& e) {
-            read.unreadable = e.what();
-        }
-        try {
-            results[k].entries = pageEntries(pages[k], drawn, read, codesOfFont, pattern);
+            results[k].entries = pageEntries(pages[k], drawn, codesOfFont, pattern);
         } catch (const Unpaired& e) {
             results[k].unpaired = QString::fromUtf8(e.what());
         }

@@ -48,8 +48,8 @@ std::string deflated(const std::string& text)
 
 TEST(ContentTextBlocks, ReadsTheBlocksWhole)
 {
-    EXPECT_TRUE(same(Report::textBlocks(kContents, 10), expected()));
-    EXPECT_TRUE(same(Report::textBlocks(kContents, 1), {expected()[0]}));
+    EXPECT_TRUE(same(Report::textBlocks({ContentStream{kContents, false}}, 10), expected()));
+    EXPECT_TRUE(same(Report::textBlocks({ContentStream{kContents, false}}, 1), {expected()[0]}));
 }
 
 TEST(ContentTextBlocks, ReadsTheSameBlocksWhereverThePiecesAreCut)
