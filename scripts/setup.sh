@@ -9,7 +9,7 @@ packages=(
   libsodium-dev
   libqpdf-dev zlib1g-dev
   libgtest-dev libgmock-dev
-  fonts-noto-cjk qt6-translations-l10n
+  fonts-noto-cjk fonts-noto-core fonts-dejavu-core qt6-translations-l10n
   python3-fonttools
   poppler-utils
   xvfb xauth

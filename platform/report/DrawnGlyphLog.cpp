@@ -25,13 +25,21 @@ int DrawnGlyphLog::faceIndex(const QRawFont& face)
     return int(f);
 }
 
-void DrawnGlyphLog::drawnBeyondPlane(const QRawFont& face, quint32 glyph, qsizetype index, char32_t character)
+void DrawnGlyphLog::drawnGlyphText(const QRawFont& face, quint32 glyph, qsizetype index, const QString& text)
 {
     const int f = faceIndex(face);
     if (!m_faceWritesText[f] || m_drawnGlyphs[f].contains(glyph)) return;
     m_drawnGlyphs[f].insert(glyph);
-    m_page.glyphs.append({m_page.runs.size(), index, character});
-    m_pageHasNewGlyph = true;
+    m_page.glyphs.append({m_page.runs.size(), index, text});
+    m_pageLogged = true;
+}
+
+void DrawnGlyphLog::drawnSpan(const QRawFont& face, qsizetype first, qsizetype count, const QString& text)
+{
+    const int f = faceIndex(face);
+    if (!m_faceWritesText[f] || count <= 0) return;
+    m_page.spans.append({m_page.runs.size(), first, count, text});
+    m_pageLogged = true;
 }
 
 void DrawnGlyphLog::drawnRun(const QRawFont& face, const QList<quint32>& glyphs)
@@ -45,9 +53,12 @@ void DrawnGlyphLog::finish() { endPage(); }
 
 void DrawnGlyphLog::endPage()
 {
-    if (m_pageHasNewGlyph) {
-        // The runs after the last one of a new glyph are not needed to find it.
-        m_page.runs.resize(std::min(m_page.runs.size(), m_page.glyphs.last().run + 1));
+    if (m_pageLogged) {
+        // The runs after the last one logged are not needed to find it.
+        qsizetype lastRun = 0;
+        for (const Glyph& glyph : m_page.glyphs) lastRun = std::max(lastRun, glyph.run);
+        for (const Span& span : m_page.spans) lastRun = std::max(lastRun, span.run);
+        m_page.runs.resize(std::min(m_page.runs.size(), lastRun + 1));
         QList<bool> holdsGlyph(m_page.runs.size(), false);
         for (const Glyph& glyph : m_page.glyphs) holdsGlyph[glyph.run] = true;
         for (qsizetype r = 0; r < m_page.runs.size(); ++r) {
@@ -63,10 +74,11 @@ void DrawnGlyphLog::endPage()
         }
         m_pages.push_back(m_page);
     }
-    m_pageHasNewGlyph = false;
+    m_pageLogged = false;
     m_page.runs.clear();
     m_page.glyphIds.clear();
     m_page.glyphs.clear();
+    m_page.spans.clear();
     m_pageGlyphIds.resize(0);  // keeps its room for the next page
 }
 

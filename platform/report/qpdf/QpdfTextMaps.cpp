@@ -98,8 +98,8 @@ void walkPages(QPDFObjectHandle node, int depth, const std::vector<int>& numbers
     }
 }
 
-// The entries a text map needs, by glyph code: the character the glyph was first found drawn for.
-using Needed = std::map<unsigned, char32_t>;
+// The entries a text map needs, by glyph code: the characters the glyph was first found drawn for.
+using Needed = std::map<unsigned, QString>;
 
 QString pageAt(int page) { return QStringLiteral("第 %1 頁").arg(page + 1); }
 
@@ -243,7 +243,7 @@ std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyph
         QPDFObjectHandle map = font.getKey("/ToUnicode");
         if (!map.isStream() || !map.isIndirect())
             throw Unpaired(QStringLiteral("%1的字型 %2 沒有文字對照表").arg(pageAt(drawn.page), QString::fromStdString(block.font)));
-        entries[map.getObjGen()].emplace(block.codes[size_t(glyph.index)], glyph.character);
+        entries[map.getObjGen()].emplace(block.codes[size_t(glyph.index)], glyph.text);
     }
     return entries;
 }
@@ -312,18 +312,18 @@ MappedCodes mappedCodes(const std::string& cmap)
 
 QByteArray hex4(unsigned value) { return QByteArray::number(value, 16).toUpper().rightJustified(4, '0'); }
 
-QByteArray utf16Hex(char32_t character)
+QByteArray utf16Hex(const QString& text)
 {
-    if (character < 0x10000) return hex4(character);
-    const unsigned offset = character - 0x10000;
-    return hex4(0xD800 + (offset >> 10)) + hex4(0xDC00 + (offset & 0x3FF));
+    QByteArray hex;
+    for (const QChar c : text) hex += hex4(c.unicode());
+    return hex;
 }
 
 // The map with bfchar blocks of the missing entries before its end; "" when none is missing.
 QByteArray completedMap(const std::string& cmap, const Needed& needed)
 {
     const MappedCodes mapped = mappedCodes(cmap);
-    std::vector<std::pair<unsigned, char32_t>> missing;
+    std::vector<std::pair<unsigned, QString>> missing;
     for (const auto& [code, character] : needed)
         if (!mapped.has(code)) missing.emplace_back(code, character);
     if (missing.empty()) return {};
