@@ -2,6 +2,7 @@
 
 #include "platform/report/DrawnGlyphLog.h"
 #include "platform/report/PdfFile.h"
+#include "platform/report/ReportFontPieces.h"
 #include "platform/report/TextFitter.h"
 
 #include <QPageLayout>
@@ -38,42 +39,71 @@ const PagePainter::Shaped& PagePainter::shaped(const QFont& font, QHash<QString,
         m_shapedCount = 0;
     }
     Shaped shaped;
-    QTextLayout layout(text, font, m_painter.device());
+    const QList<TextPiece> pieces = reportFontPieces(text);
+    if (pieces.size() <= 1) {
+        shapePiece(font, text, pieces.isEmpty() || pieces[0].reportFont, 0, shaped);
+    } else {
+        double x = 0;
+        for (const TextPiece& piece : pieces) x = shapePiece(font, text.mid(piece.start, piece.length), piece.reportFont, x, shaped);
+    }
+    ++m_shapedCount;
+    return *cache.insert(text, std::move(shaped));
+}
+
+double PagePainter::shapePiece(const QFont& font, const QString& piece, bool reportFont, double x, Shaped& shaped)
+{
+    QTextLayout layout(piece, font, m_painter.device());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) line.setLineWidth(1e9);
     layout.endLayout();
-    if (line.isValid()) {
-        const double ascent = line.ascent();
-        shaped.runs = line.glyphRuns();
-        for (QGlyphRun& run : shaped.runs) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& p : positions) p.ry() -= ascent;
-            run.setPositions(positions);
-        }
-        if (m_log && hasBeyondPlane(text)) {
-            // Each character's glyph as the face's character map gives it, where the run has it.
-            QList<char32_t> characters;
-            for (const char32_t character : text.toUcs4())
-                if (character >= 0x10000 && !characters.contains(character)) characters.append(character);
-            for (const char32_t character : characters) {
-                const QString one = QString::fromUcs4(&character, 1);
-                for (qsizetype r = 0; r < shaped.runs.size(); ++r) {
-                    const QList<quint32> cmapped = shaped.runs[r].rawFont().glyphIndexesForString(one);
-                    if (cmapped.size() != 1 || cmapped[0] == 0) continue;
-                    const QList<quint32> glyphs = shaped.runs[r].glyphIndexes();
-                    for (qsizetype i = 0; i < glyphs.size(); ++i)
-                        if (glyphs[i] == cmapped[0]) shaped.beyondPlane.append({r, i, glyphs[i], character});
-                }
-            }
+    if (!line.isValid()) return x;
+    const double ascent = line.ascent();
+    const qsizetype firstRun = shaped.runs.size();
+    for (QGlyphRun run : line.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions) p += QPointF(x, -ascent);
+        run.setPositions(positions);
+        shaped.runs.append(run);
+    }
+    if (m_log) {
+        if (reportFont) {
+            logBeyondPlane(piece, firstRun, shaped);
+        } else if (shaped.runs.size() == firstRun + 1 && DrawnGlyphLog::writesText(shaped.runs[firstRun].rawFont())) {
+            // A piece in another face: its clusters tell which glyphs need a text of their own.
+            const QGlyphRun& run = shaped.runs[firstRun];
+            const QList<GlyphCluster> clusters = m_clusters.of(run, piece);
+            const ClusterTexts::Plan plan = m_clusterTexts.plan(run, clusters, piece);
+            for (const ClusterTexts::GlyphText& g : plan.glyphs) shaped.glyphTexts.append({firstRun, g.index, g.glyph, g.text});
+            for (const ClusterTexts::SpanText& span : plan.spans) shaped.spans.append({firstRun, span.first, span.count, span.text});
         }
     }
-    ++m_shapedCount;
-    return *cache.insert(text, std::move(shaped));
+    return x + line.horizontalAdvance();
+}
+
+// Each character beyond the basic plane gets the glyph the face's character map gives it, where a run
+// of the piece has it.
+void PagePainter::logBeyondPlane(const QString& piece, qsizetype firstRun, Shaped& shaped)
+{
+    if (!hasBeyondPlane(piece)) return;
+    QList<char32_t> characters;
+    for (const char32_t character : piece.toUcs4())
+        if (character >= 0x10000 && !characters.contains(character)) characters.append(character);
+    for (const char32_t character : characters) {
+        const QString one = QString::fromUcs4(&character, 1);
+        for (qsizetype r = firstRun; r < shaped.runs.size(); ++r) {
+            const QList<quint32> cmapped = shaped.runs[r].rawFont().glyphIndexesForString(one);
+            if (cmapped.size() != 1 || cmapped[0] == 0) continue;
+            const QList<quint32> glyphs = shaped.runs[r].glyphIndexes();
+            for (qsizetype i = 0; i < glyphs.size(); ++i)
+                if (glyphs[i] == cmapped[0]) shaped.glyphTexts.append({r, i, glyphs[i], one});
+        }
+    }
 }
 
 void PagePainter::addRun(const QPointF& origin, const Shaped& shaped, qsizetype r)
@@ -81,8 +111,10 @@ void PagePainter::addRun(const QPointF& origin, const Shaped& shaped, qsizetype 
     const QGlyphRun& run = shaped.runs[r];
     if (!m_pendingGlyphs.isEmpty() && run.rawFont() != m_pending.rawFont()) drawPending();
     if (m_pendingGlyphs.isEmpty()) m_pending.setRawFont(run.rawFont());
-    for (const BeyondPlaneGlyph& g : shaped.beyondPlane)
-        if (g.run == r) m_log->drawnBeyondPlane(run.rawFont(), g.glyph, m_pendingGlyphs.size() + g.index, g.character);
+    for (const GlyphText& g : shaped.glyphTexts)
+        if (g.run == r) m_log->drawnGlyphText(run.rawFont(), g.glyph, m_pendingGlyphs.size() + g.index, g.text);
+    for (const SpanText& span : shaped.spans)
+        if (span.run == r) m_log->drawnSpan(run.rawFont(), m_pendingGlyphs.size() + span.first, span.count, span.text);
     m_pendingGlyphs += run.glyphIndexes();
     for (const QPointF& p : run.positions()) m_pendingPositions.append(origin + p);
 }

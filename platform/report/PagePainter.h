@@ -1,5 +1,7 @@
 #pragma once
 // Draws pages of the page model on any painter: the preview, the printer and PDF files.
+#include "platform/report/ClusterTexts.h"
+#include "platform/report/GlyphClusters.h"
 #include "platform/report/model/PageModel.h"
 
 #include <QFont>
@@ -14,26 +16,38 @@ namespace Report {
 class DrawnGlyphLog;
 
 // Paints pages on one painter. A text drawn again (column titles, codes, names, dates, times) is
-// shaped once and drawn from the glyphs kept, which is most of a long report's painting time.
+// shaped once and drawn from the glyphs kept, which is most of a long report's painting time. A text
+// is laid out in the pieces the fitter measured (ReportFontPieces.h), one after the other.
 class PagePainter {
 public:
-    // dotsPerMm maps the model's millimetres to the painter's device units. A PDF's painter
-    // tells the log of the glyphs it draws for characters beyond the basic plane.
+    // dotsPerMm maps the model's millimetres to the painter's device units. A PDF's painter tells
+    // the log of the glyphs whose text Qt's writer does not give back (DrawnGlyphLog.h).
     PagePainter(QPainter& painter, double dotsPerMm, DrawnGlyphLog* log = nullptr);
     void paint(const Page& page);
 
 private:
-    struct BeyondPlaneGlyph {
+    struct GlyphText {
         qsizetype run;
         qsizetype index;
         quint32 glyph;
-        char32_t character;
+        QString text;
+    };
+    struct SpanText {
+        qsizetype run;
+        qsizetype first;
+        qsizetype count;
+        QString text;
     };
     struct Shaped {
         QList<QGlyphRun> runs;  // positioned from the start of the baseline
-        QList<BeyondPlaneGlyph> beyondPlane;  // only while a log is kept
+        // Only while a log is kept:
+        QList<GlyphText> glyphTexts;
+        QList<SpanText> spans;
     };
     const Shaped& shaped(const QFont& font, QHash<QString, Shaped>& cache, const QString& text);
+    // One piece of a text laid out from x on the baseline, its runs added to the shaped text.
+    double shapePiece(const QFont& font, const QString& piece, bool reportFont, double x, Shaped& shaped);
+    void logBeyondPlane(const QString& piece, qsizetype firstRun, Shaped& shaped);
     // Texts drawn one after the other in one font go to the painter as one glyph run: a PDF
     // engine's cost is much more per call than per glyph. The order of the glyphs is kept.
     void addRun(const QPointF& origin, const Shaped& shaped, qsizetype run);
@@ -52,6 +66,8 @@ private:
     };
     QHash<int, FontTexts> m_fonts;  // by size and weight
     qsizetype m_shapedCount = 0;
+    GlyphClusters m_clusters;    // only while a log is kept
+    ClusterTexts m_clusterTexts;
 };
 
 // Paints one page.

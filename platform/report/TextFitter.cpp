@@ -1,9 +1,12 @@
 #include "platform/report/TextFitter.h"
 
+#include "platform/report/ReportFontPieces.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <cmath>
@@ -111,7 +114,13 @@ double TextFitter::width(const QString& text, double pointSize, bool bold)
     Metrics& m = metrics(pointSize, bold);
     auto it = m.widths.constFind(text);
     if (it != m.widths.cend()) return *it;
-    const double w = m.fm.horizontalAdvance(text) * kMmPerDot;
+    // Laid out in the pieces the painter draws (ReportFontPieces.h).
+    double dots = 0;
+    const QList<TextPiece> pieces = reportFontPieces(text);
+    if (pieces.size() <= 1) dots = m.fm.horizontalAdvance(text);
+    else
+        for (const TextPiece& piece : pieces) dots += m.fm.horizontalAdvance(text.mid(piece.start, piece.length));
+    const double w = dots * kMmPerDot;
     if (m.widths.size() < 200000) m.widths.insert(text, w);
     return w;
 }
@@ -125,7 +134,17 @@ QString TextFitter::elide(const QString& text, double widthMm, double pointSize,
     Metrics& m = metrics(pointSize, bold);
     if (text.size() * m.em * kMmPerDot <= widthMm) return text;  // fits without measuring
     if (width(text, pointSize, bold) <= widthMm) return text;
-    return m.fm.elidedText(text, Qt::ElideRight, std::max(0.0, widthMm / kMmPerDot));
+    if (reportFontPieces(text).size() <= 1) return m.fm.elidedText(text, Qt::ElideRight, std::max(0.0, widthMm / kMmPerDot));
+    // Laid out in pieces: the longest start, cut between grapheme clusters, that fits with the "…".
+    const QString ellipsis(QChar(0x2026));
+    const QList<qsizetype> cuts = graphemeBoundaries(text);
+    qsizetype low = 0, high = cuts.size() - 1;  // cuts[low] fits; cuts[high + 1] does not
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (width(text.left(cuts[middle]) + ellipsis, pointSize, bold) <= widthMm) low = middle;
+        else high = middle - 1;
+    }
+    return text.left(cuts[low]) + ellipsis;
 }
 
 double TextFitter::shrunkSize(const QString& text, double widthMm, double pointSize, double smallest, bool bold)
@@ -155,6 +174,10 @@ QStringList TextFitter::wrap(const QString& text, double widthMm, double pointSi
             lines.append(paragraph);
             continue;
         }
+        if (reportFontPieces(paragraph).size() > 1) {
+            lines += wrapPieces(paragraph, widthMm, pointSize, bold);
+            continue;
+        }
         QTextLayout layout(paragraph, m.font, &m_device);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -167,6 +190,48 @@ QStringList TextFitter::wrap(const QString& text, double widthMm, double pointSi
         layout.endLayout();
     }
     return lines;
+}
+
+QStringList TextFitter::wrapPieces(const QString& paragraph, double widthMm, double pointSize, bool bold)
+{
+    // Where a line may end, as Qt's line breaking says; a word longer than a line is cut between
+    // grapheme clusters.
+    QList<qsizetype> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) breaks.append(at);
+    const QList<qsizetype> clusters = graphemeBoundaries(paragraph);
+    auto fits = [&](qsizetype from, qsizetype to) {
+        return width(paragraph.mid(from, to - from).trimmed(), pointSize, bold) <= widthMm;
+    };
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < paragraph.size()) {
+        qsizetype end = -1;
+        for (const qsizetype at : breaks) {
+            if (at <= start) continue;
+            if (!fits(start, at)) break;
+            end = at;
+        }
+        if (end < 0) {
+            for (const qsizetype at : clusters) {
+                if (at <= start) continue;
+                if (end >= 0 && !fits(start, at)) break;
+                end = at;  // at least one cluster a line, however narrow the cell
+            }
+        }
+        const QString line = paragraph.mid(start, end - start).trimmed();
+        if (!line.isEmpty() || lines.isEmpty()) lines.append(line);
+        start = end;
+    }
+    return lines;
+}
+
+QList<qsizetype> TextFitter::graphemeBoundaries(const QString& text)
+{
+    QList<qsizetype> cuts{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) cuts.append(at);
+    return cuts;
 }
 
 }  // namespace Report

@@ -37,6 +37,11 @@ public:
     static QString oneLine(const QString& text);
 
 private:
+    // A paragraph of pieces in more than one face, broken so that each line's pieces fit the width.
+    QStringList wrapPieces(const QString& paragraph, double width, double pointSize, bool bold);
+    // 0, each end of a grapheme cluster, the text's size.
+    static QList<qsizetype> graphemeBoundaries(const QString& text);
+
     struct Metrics;
     Metrics& metrics(double pointSize, bool bold);
 

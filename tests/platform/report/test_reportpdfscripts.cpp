@@ -1,0 +1,193 @@
+// Names in the scripts an office keeps them in print as themselves beside their employee code: the
+// code is drawn in the report font whatever script the name beside it is in, and the PDF's text
+// gives back the code and the name exactly, joined and reordered letters included. With no font on
+// the machine for a script, its letters print as boxes and nothing beside them changes.
+#include "platform/report/model/PageModel.h"
+#include "platform/report/PagePainter.h"
+#include "platform/report/TextFitter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCode = QStringLiteral("1000000001");
+const QString kSpace = QStringLiteral("\u3000");
+
+struct ScriptCase {
+    const char* name;
+    const char* text;
+};
+
+const ScriptCase kScripts[] = {
+    {"Thai", "สมชาย ใจดี"},
+    {"DevanagariWithAConjunct", "क्षितिज राव"},
+    {"DevanagariShort", "राम"},
+    {"Tamil", "முருகன்"},
+    {"Sinhala", "පෙරේරා"},
+    {"Khmer", "សុខ សាន"},
+    {"Myanmar", "အောင်ကျော်"},
+    {"Ethiopic", "አበበ በቀለ"},
+    {"LatinWithVietnameseLetters", "Nguyễn Văn Thành"},
+};
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000)) return QStringLiteral("<%1 did not finish>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+Report::PageItem textItem(const QString& text, double y, bool bold)
+{
+    Report::PageItem item;
+    item.text = text;
+    item.origin = QPointF(10, y);
+    item.fontSize = 9;
+    item.bold = bold;
+    return item;
+}
+
+// The texts in turn, each in the regular and the bold face, on lines of their own.
+Report::PageModel pageWith(const QStringList& texts)
+{
+    Report::PageModel model;
+    model.pages.emplace_back();
+    double y = 20;
+    for (const QString& text : texts)
+        for (const bool bold : {false, true}) {
+            model.pages[0].items.push_back(textItem(text, y, bold));
+            y += 12;
+        }
+    return model;
+}
+
+QStringList extractedLines(const QString& pdf)
+{
+    QStringList lines = run("pdftotext", {"-raw", pdf, "-"}).split(u'\n');
+    lines.removeAll(QString());
+    lines.removeAll(QStringLiteral("\f"));
+    return lines;
+}
+
+constexpr double kDotsPerMm = 1200 / 25.4;  // as the PDF is painted
+
+// The text painted alone on a white strip, its origin 10 mm from the left.
+QImage painted(const QString& text, bool bold)
+{
+    QImage image(int(200 * kDotsPerMm), int(12 * kDotsPerMm), QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(kDotsPerMm * 1000 + 0.5));
+    image.setDotsPerMeterY(int(kDotsPerMm * 1000 + 0.5));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Report::Page page;
+    page.items.push_back(textItem(text, 8, bold));
+    Report::paintPage(painter, page, kDotsPerMm);
+    return image;
+}
+
+// Whether the code is drawn as it is alone, in the report font: the strip up to the code's end is
+// the same as the code's own.
+::testing::AssertionResult codeDrawnAsAlone(const QString& name, bool bold)
+{
+    Report::TextFitter fitter;
+    const int codeEnd = int((10 + fitter.width(kCode, 9, bold)) * kDotsPerMm) + 2;
+    const QImage withName = painted(kCode + kSpace + name, bold);
+    const QImage alone = painted(kCode, bold);
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < codeEnd; ++x)
+            if (withName.pixel(x, y) != alone.pixel(x, y))
+                return ::testing::AssertionFailure() << "the code is drawn otherwise at " << x << "," << y;
+    return ::testing::AssertionSuccess();
+}
+
+class ReportPdfScripts : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ReportPdfScripts, TheCodeIsDrawnInTheReportFontAndBothComeBackExactly)
+{
+    const QString name = QString::fromUtf8(GetParam().text);
+    const QString text = kCode + kSpace + name;
+    for (const bool bold : {false, true}) EXPECT_TRUE(codeDrawnAsAlone(name, bold)) << (bold ? "bold" : "regular");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("names.pdf");
+    // The name alone, after the code, and twice in a line, so that a glyph's text taken on its first
+    // drawing holds for the others.
+    const QStringList texts{name, text, name + QStringLiteral(" ") + name};
+    ASSERT_EQ(Report::writePdf(pageWith(texts), pdf).toStdString(), "");
+    QStringList expected;
+    for (QString t : texts) {
+        t.replace(kSpace, QStringLiteral(" "));  // pdftotext spaces words with a space
+        expected << t << t;
+    }
+    EXPECT_EQ(extractedLines(pdf), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ReportPdfScripts, ::testing::ValuesIn(kScripts),
+                         [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+// The width the layout gives a text is the width the painter draws it in, pieces and all: a
+// right-aligned code ends where the layout put its end.
+TEST(ReportPdfScripts, ATextInPiecesIsMeasuredAsItIsDrawn)
+{
+    Report::TextFitter fitter;
+    for (const ScriptCase& c : kScripts) {
+        const QString text = kCode + kSpace + QString::fromUtf8(c.text) + kSpace + kCode;
+        const QImage image = painted(text, false);
+        int rightmost = -1;
+        for (int x = image.width() - 1; x >= 0 && rightmost < 0; --x)
+            for (int y = 0; y < image.height() && rightmost < 0; ++y)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) rightmost = x;
+        const double drawnEnd = rightmost / kDotsPerMm;
+        const double measuredEnd = 10 + fitter.width(text, 9, false);
+        // The last digit's right side bearing is small: the ink ends just before the advance does.
+        EXPECT_NEAR(drawnEnd, measuredEnd - 0.1, 0.25) << c.name;
+    }
+}
+
+// Run in a process of its own whose fontconfig knows DejaVu alone (the report font is the
+// program's own): no font has the scripts, and only the names' letters are boxes.
+TEST(ReportPdfScriptsWithoutAFont, EveryCodeIsWholeOnThePageAndInTheText)
+{
+    if (qEnvironmentVariableIsEmpty("QUORIN_FONTS_LIMITED")) GTEST_SKIP() << "run by ReportPdfScripts.WithoutAFontForTheScripts";
+    for (const ScriptCase& c : kScripts) {
+        const QString name = QString::fromUtf8(c.text);
+        for (const bool bold : {false, true}) EXPECT_TRUE(codeDrawnAsAlone(name, bold)) << c.name;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("names.pdf");
+        ASSERT_EQ(Report::writePdf(pageWith({kCode + kSpace + name}), pdf).toStdString(), "") << c.name;
+        const QStringList lines = extractedLines(pdf);
+        ASSERT_EQ(lines.size(), 2) << c.name;
+        for (const QString& line : lines) EXPECT_TRUE(line.startsWith(kCode)) << c.name << ": " << line.toStdString();
+    }
+}
+
+TEST(ReportPdfScripts, WithoutAFontForTheScripts)
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath("fonts.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                                "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>%1</cachedir>\n</fontconfig>\n")
+                     .arg(dir.filePath("cache"))
+                     .toUtf8());
+    config.close();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FONTCONFIG_FILE", config.fileName());
+    environment.insert("QUORIN_FONTS_LIMITED", "1");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ReportPdfScriptsWithoutAFont.*"});
+    ASSERT_TRUE(child.waitForFinished(240000));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+}  // namespace
