@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -323,6 +324,51 @@ int paired(int argc, char** argv)
     return 0;
 }
 
+// A name of its own for each employee in one of the scripts an office keeps some names in, whose
+// clusters join or reorder letters: consonants with vowel signs, a conjunct or stacked consonant in
+// those that make them, a word after a space.
+QString nameInAScript(long long employee)
+{
+    struct Script {
+        char32_t firstConsonant;
+        int consonants;
+        std::u32string signs;  // vowel signs, each a cluster with the consonant before it
+        char32_t joiner;       // virama, coeng or the like: stacks the next consonant; 0 for none
+    };
+    static const Script scripts[] = {
+        {0x0915, 36, U"िीुेोा", 0x094D},  // Devanagari
+        {0x0B95, 18, U"ுிெொா", 0},              // Tamil
+        {0x0D9A, 44, U"ෙේොාි", 0},              // Sinhala
+        {0x1780, 34, U"ុាេោ", 0x17D2},               // Khmer
+        {0x1000, 32, U"ောုိ", 0},                    // Myanmar
+        {0x0E01, 46, U"ิุา", 0},                          // Thai
+        {0x1200, 300, U"", 0},                                           // Ethiopic syllables
+    };
+    const Script& script = scripts[employee % 7];
+    long long k = employee / 7;
+    auto consonant = [&] {
+        const char32_t c = script.firstConsonant + char32_t(k % script.consonants);
+        k /= script.consonants;
+        return c;
+    };
+    auto sign = [&]() -> std::u32string {
+        if (script.signs.empty()) return {};
+        const char32_t s = script.signs[size_t(k % qsizetype(script.signs.size()))];
+        k /= qsizetype(script.signs.size());
+        return std::u32string(1, s);
+    };
+    std::u32string name;
+    name += consonant();
+    name += sign();
+    if (script.joiner) name += std::u32string{consonant(), script.joiner};
+    name += consonant();
+    name += sign();
+    name += U' ';
+    name += consonant();
+    name += sign();
+    return QString::fromStdU32String(name);
+}
+
 // The same month with the employees' names in three forms, each in a database of its own: as built
 // (員工1, 員工2, ...), each name with another ideograph of the basic plane (王X明), and each with
 // another of the report font's ideographs beyond the basic plane (王𠀋明, ...), whose glyphs the
@@ -346,7 +392,7 @@ int names(int argc, char** argv)
         const char* name;
         const std::vector<char32_t>* ideographs;
     };
-    const Form forms[] = {{"plain", nullptr}, {"basic", &basic}, {"beyond", &beyond}};
+    const Form forms[] = {{"plain", nullptr}, {"basic", &basic}, {"beyond", &beyond}, {"scripts", nullptr}};
     std::map<std::string, QString> folders;
     for (const Form& form : forms) {
         folders[form.name] = QDir(base).filePath(QString::fromLatin1(form.name));
@@ -355,16 +401,19 @@ int names(int argc, char** argv)
         const QString file = QDir(folders[form.name]).filePath(QStringLiteral("Quorin.mdb"));
         Bench::ScratchDatabase scratch;
         if (!scratch.ok() || !buildYear(scratch.filePath(), employees, days, QDate(2026, 1, 1))) return 1;
-        if (form.ideographs) {
+        if (form.ideographs || std::string(form.name) == "scripts") {
             Database db;
             QString error;
             if (!db.open(scratch.filePath(), &error)) return 1;
             Transaction tx(db);
             for (long long e = 0; e < employees; ++e) {
-                const char32_t c = (*form.ideographs)[size_t(e) % form.ideographs->size()];
+                QString name = nameInAScript(e);
+                if (form.ideographs) {
+                    const char32_t c = (*form.ideographs)[size_t(e) % form.ideographs->size()];
+                    name = QStringLiteral("王") + QString::fromUcs4(&c, 1) + QStringLiteral("明");
+                }
                 db.execute(QStringLiteral("UPDATE Base06 SET EmpName = ? WHERE EmpNo = ?"),
-                           {QStringLiteral("王") + QString::fromUcs4(&c, 1) + QStringLiteral("明"),
-                            QStringLiteral("E%1").arg(e, 5, 10, QLatin1Char('0'))});
+                           {name, QStringLiteral("E%1").arg(e, 5, 10, QLatin1Char('0'))});
             }
             if (!tx.commit()) return 1;
         }
@@ -385,9 +434,10 @@ int names(int argc, char** argv)
     for (const Form& form : forms)
         std::printf("names %-6s: pages %d, median %.3f s, min %.3f s, peak memory %.1f MiB\n", form.name, last[form.name].pages,
                     median(seconds[form.name]), fastest(form.name), last[form.name].peak);
-    for (const char* floor : {"plain", "basic"})
-        std::printf("beyond/%s: ratio of medians %.2f, of minimums %.2f\n", floor, median(seconds["beyond"]) / median(seconds[floor]),
-                    fastest("beyond") / fastest(floor));
+    for (const char* form : {"beyond", "scripts"})
+        for (const char* floor : {"plain", "basic"})
+            std::printf("%s/%s: ratio of medians %.2f, of minimums %.2f\n", form, floor, median(seconds[form]) / median(seconds[floor]),
+                        fastest(form) / fastest(floor));
     return 0;
 }
 

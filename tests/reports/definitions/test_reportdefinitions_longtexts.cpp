@@ -72,8 +72,7 @@ const LongNames kScriptsWithoutAFont{
 
 // The parts of a printed text that extract whatever fonts the machine has: the text itself; for a
 // text holding letters of a script the machine may have no font for, its runs of ideographs beyond
-// the basic plane. Where Qt has no font for the script, it draws the whole run of the text around
-// the letters (a code and blank before a name, say) as boxes, without text.
+// the basic plane. Where Qt has no font for the script, it draws the letters as boxes, without text.
 QStringList extractableParts(const QString& text, const LongNames& names)
 {
     static const QRegularExpression scripts(QStringLiteral("[\\x{0700}-\\x{07BF}\\x{0900}-\\x{0DFF}\\x{1780}-\\x{17FF}]"));
@@ -264,8 +263,6 @@ TEST_P(LongTexts, PrintsTheLongestNamesAndCodesWholeAndEveryTextExtractsAsPrinte
     for (size_t p = 0; p < pages.pages.size(); ++p)
         for (const QString& fault : unreadableTexts(pages.pages[p], fitter)) ADD_FAILURE() << "page " << p + 1 << ": " << fault.toStdString();
     const QString printedLines = ReportPages::allLines(pages).join(u'\n');
-    // The codes printed beside a name in a script without a font are drawn as boxes with it.
-    const std::vector<QString> extractedCodes = &names() == &kScriptsWithoutAFont ? std::vector<QString>() : codes;
     for (const QString& employee : codes)
         EXPECT_TRUE(printedLines.contains(wholeCode(employee))) << "not printed whole: " << employee.toStdString();
     const QString pdf = renderPdf(everyRow, code);
@@ -279,7 +276,8 @@ TEST_P(LongTexts, PrintsTheLongestNamesAndCodesWholeAndEveryTextExtractsAsPrinte
             const QString printed = asExtracted(part);
             EXPECT_TRUE(extracted.contains(printed)) << printed.toStdString() << "\n" << extracted.toStdString();
         }
-    for (const QString& employee : extractedCodes)
+    // A code beside a name in any script is drawn in the report font and extracts whole.
+    for (const QString& employee : codes)
         EXPECT_TRUE(extracted.contains(wholeCode(employee))) << employee.toStdString() << "\n" << extracted.toStdString();
     // Each page's texts, each found whole on its page: a character missing from a text map would
     // leave a gap, or nothing, in its place.
