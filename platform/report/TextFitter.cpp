@@ -228,9 +228,27 @@ QStringList TextFitter::wrapPieces(const QString& paragraph, double widthMm, dou
 
 QList<qsizetype> TextFitter::graphemeBoundaries(const QString& text)
 {
+    // Qt's grapheme clusters part a consonant from the vowel signs written after it in some scripts
+    // (Myanmar's ေ, say) and from a consonant stacked onto it with a virama: a syllable is cut only
+    // before a character that is no mark and after one that joins nothing.
+    auto joinsTheNext = [](char32_t c) { return QChar::combiningClass(c) == 9 || c == 0x200D || c == 0x200C; };
+    auto isMark = [](char32_t c) {
+        const QChar::Category category = QChar::category(c);
+        return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
+    };
     QList<qsizetype> cuts{0};
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) cuts.append(at);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        if (at < text.size()) {
+            const char32_t before = QChar::isLowSurrogate(text.at(at - 1).unicode()) && at >= 2
+                                        ? QChar::surrogateToUcs4(text.at(at - 2), text.at(at - 1))
+                                        : text.at(at - 1).unicode();
+            const char32_t next = text.at(at).isHighSurrogate() && at + 1 < text.size() ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
+                                                                                        : text.at(at).unicode();
+            if (isMark(next) || joinsTheNext(before)) continue;
+        }
+        cuts.append(at);
+    }
     return cuts;
 }
 

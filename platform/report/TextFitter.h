@@ -39,7 +39,7 @@ public:
 private:
     // A paragraph of pieces in more than one face, broken so that each line's pieces fit the width.
     QStringList wrapPieces(const QString& paragraph, double width, double pointSize, bool bold);
-    // 0, each end of a grapheme cluster, the text's size.
+    // 0, each end of a grapheme cluster that ends a syllable too, the text's size.
     static QList<qsizetype> graphemeBoundaries(const QString& text);
 
     struct Metrics;

@@ -150,6 +150,43 @@ TEST(ReportPdfScripts, ATextInPiecesIsMeasuredAsItIsDrawn)
     }
 }
 
+// A text in pieces wraps and elides as measured in pieces: every line fits, the lines hold the whole
+// text in order, and a cut never parts a letter from its marks.
+TEST(ReportPdfScripts, ATextInPiecesWrapsAndElidesWithinItsWidth)
+{
+    Report::TextFitter fitter;
+    for (const ScriptCase& c : kScripts) {
+        const QString name = QString::fromUtf8(c.text);
+        const QString text = kCode + kSpace + name + QStringLiteral(" ") + name + kSpace + kCode;
+        for (const double width : {6.0, 15.0, 25.0, 40.0}) {
+            const QStringList lines = fitter.wrap(text, width, 9, false);
+            QString joined;
+            for (const QString& line : lines) {
+                // A line is at least one syllable, however narrow the cell.
+                EXPECT_TRUE(fitter.width(line, 9, false) <= width || (!line.contains(u' ') && line.size() <= 5))
+                    << c.name << " at " << width << ": " << line.toStdString();
+                joined += line;
+            }
+            // A line break takes the blanks around it, the ideographic ones too.
+            auto unspaced = [](QString t) { return t.remove(u' ').remove(kSpace); };
+            joined = unspaced(joined);
+            EXPECT_EQ(joined, unspaced(text)) << c.name << " at " << width;
+
+            const QString elided = fitter.elide(text, width, 9, false);
+            EXPECT_LE(fitter.width(elided, 9, false), width) << c.name << " at " << width << ": " << elided.toStdString();
+            ASSERT_TRUE(elided.endsWith(QChar(0x2026))) << c.name;
+            const QString kept = elided.chopped(1);
+            EXPECT_TRUE(text.startsWith(kept)) << c.name;
+            if (!kept.isEmpty()) {
+                // The next character after the cut starts a cluster of its own.
+                const QChar::Category next = text.at(kept.size()).category();
+                EXPECT_FALSE(next == QChar::Mark_NonSpacing || next == QChar::Mark_SpacingCombining)
+                    << c.name << " at " << width << ": " << elided.toStdString();
+            }
+        }
+    }
+}
+
 // Run in a process of its own whose fontconfig knows DejaVu alone (the report font is the
 // program's own): no font has the scripts, and only the names' letters are boxes.
 TEST(ReportPdfScriptsWithoutAFont, EveryCodeIsWholeOnThePageAndInTheText)
