@@ -6,7 +6,9 @@
 // its font is read where the log says it was drawn. A page whose blocks do not match its runs gives
 // its glyphs no text (and does not fail the file). Entries a map has are kept as they are. The missing
 // ones are added as an incremental update: new versions of the maps, appended to the file with a
-// cross-reference section of their own, so that nothing the file holds is rewritten. The file is
+// cross-reference section of their own, so that nothing the file holds is rewritten. The glyphs of
+// the log's spans are marked in their page's contents with their text (/ActualText): a new version
+// of the page's content stream, in the same update. The file is
 // read with qpdf, in a module of its own (quorin_pdftextmaps beside the program) that is loaded the
 // first time a file needs it: qpdf brings a TLS library whose loading every start would pay.
 #include <QByteArray>

@@ -116,7 +116,7 @@ struct CutToken {};
 
 class ContentTextBlocks::Reader {
 public:
-    explicit Reader(size_t wanted) : m_wanted(wanted) { m_operands.reserve(16); }
+    Reader(size_t wanted, bool placed) : m_wanted(wanted), m_placed(placed) { m_operands.reserve(16); }
 
     bool read(std::string_view contents, bool complete)
     {
@@ -223,6 +223,7 @@ private:
         i += 6;
         if (!white() || !word('T', 'j') || i >= end || !isWhite(m_in[i])) return false;
         addCodeOfFont().push_back(unsigned(a << 12 | b << 8 | c << 4 | d));
+        if (m_placed) m_blocks.back().places.push_back({m_at, i});
         m_at = i;
         return true;
     }
@@ -324,6 +325,7 @@ private:
         std::vector<unsigned>& codes = addCodeOfFont();
         if (operand.kind == Kind::HexString) addHexCodes(raw(operand), codes);
         else addCodes(literalBytes(raw(operand)), codes);
+        if (m_placed) m_blocks.back().places.resize(codes.size());
     }
 
     static void addCodes(const std::string& shown, std::vector<unsigned>& codes)
@@ -350,6 +352,7 @@ private:
     bool m_complete = false;
     size_t m_at = 0;
     size_t m_wanted;
+    bool m_placed;
     std::vector<TextBlock> m_blocks;
     std::vector<Operand> m_operands;
     std::vector<std::string> m_fonts{std::string()};  // the text font of each saved graphics state
@@ -358,7 +361,7 @@ private:
     bool m_inBlock = false;
 };
 
-ContentTextBlocks::ContentTextBlocks(size_t wanted) : m_reader(std::make_unique<Reader>(wanted)) {}
+ContentTextBlocks::ContentTextBlocks(size_t wanted, bool placed) : m_reader(std::make_unique<Reader>(wanted, placed)) {}
 
 ContentTextBlocks::~ContentTextBlocks() = default;
 
@@ -367,7 +370,44 @@ bool ContentTextBlocks::read(std::string_view contents, bool complete) { return 
 std::vector<TextBlock> ContentTextBlocks::take() { return m_reader->take(); }
 
 namespace {
+
 constexpr size_t kInflatedPiece = 16 * 1024;
+
+// A deflated content stream inflated raw, past its zlib header: the checksum at the end, a tenth of
+// the work, is not needed to read contents whose every block is checked against what was drawn.
+class Inflater {
+public:
+    explicit Inflater(std::string_view deflated)
+    {
+        const auto* data = reinterpret_cast<const unsigned char*>(deflated.data());
+        const size_t size = deflated.size();
+        const bool zlibHeader = size >= 2 && (data[0] & 0x0F) == 8 && (data[0] << 8 | data[1]) % 31 == 0 && !(data[1] & 0x20);
+        if (!zlibHeader) throw UnreadableContents("頁面內容不是 zlib 壓縮的資料");
+        if (inflateInit2(&m_z, -15) != Z_OK) throw UnreadableContents("無法解壓縮頁面內容");
+        m_z.next_in = const_cast<unsigned char*>(data) + 2;
+        m_z.avail_in = uInt(size - 2);
+    }
+    ~Inflater() { inflateEnd(&m_z); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    // Appends at most `piece` more bytes to `contents`; false once the stream has ended.
+    bool inflateInto(std::string& contents, size_t piece)
+    {
+        const size_t before = contents.size();
+        contents.resize(before + piece);
+        m_z.next_out = reinterpret_cast<Bytef*>(contents.data() + before);
+        m_z.avail_out = uInt(piece);
+        const int result = inflate(&m_z, Z_NO_FLUSH);
+        contents.resize(before + piece - m_z.avail_out);
+        if (result != Z_OK && result != Z_STREAM_END) throw UnreadableContents("無法解壓縮頁面內容");
+        return result != Z_STREAM_END;
+    }
+
+private:
+    z_stream m_z{};
+};
+
 }  // namespace
 
 std::vector<TextBlock> textBlocks(const std::vector<ContentStream>& streams, size_t wanted)
@@ -381,34 +421,32 @@ std::vector<TextBlock> textBlocks(const std::vector<ContentStream>& streams, siz
             if (reader.read(contents, false)) return reader.take();
             continue;
         }
-        // Inflated raw, past the zlib header: the checksum at the end, a tenth of the work, is not
-        // needed to read contents whose every block is checked against what was drawn.
-        const auto* data = reinterpret_cast<const unsigned char*>(stream.bytes.data());
-        const size_t size = stream.bytes.size();
-        const bool zlibHeader = size >= 2 && (data[0] & 0x0F) == 8 && (data[0] << 8 | data[1]) % 31 == 0 && !(data[1] & 0x20);
-        if (!zlibHeader) throw UnreadableContents("頁面內容不是 zlib 壓縮的資料");
-        z_stream z{};
-        if (inflateInit2(&z, -15) != Z_OK) throw UnreadableContents("無法解壓縮頁面內容");
-        struct Ended {
-            z_stream& z;
-            ~Ended() { inflateEnd(&z); }
-        } ended{z};
-        z.next_in = const_cast<unsigned char*>(data) + 2;
-        z.avail_in = uInt(size - 2);
-        for (;;) {
-            const size_t before = contents.size();
-            contents.resize(before + kInflatedPiece);
-            z.next_out = reinterpret_cast<Bytef*>(contents.data() + before);
-            z.avail_out = uInt(kInflatedPiece);
-            const int result = inflate(&z, Z_NO_FLUSH);
-            contents.resize(before + kInflatedPiece - z.avail_out);
-            if (result != Z_OK && result != Z_STREAM_END) throw UnreadableContents("無法解壓縮頁面內容");
+        Inflater inflater(stream.bytes);
+        for (bool more = true; more;) {
+            more = inflater.inflateInto(contents, kInflatedPiece);
             if (reader.read(contents, false)) return reader.take();
-            if (result == Z_STREAM_END) break;
         }
     }
     reader.read(contents, true);
     return reader.take();
+}
+
+PlacedTextBlocks placedTextBlocks(const ContentStream& stream, size_t wanted)
+{
+    PlacedTextBlocks placed;
+    if (stream.deflated) {
+        // Qt's contents deflate to about a sixth: most pages inflate in one step.
+        const size_t piece = std::max(kInflatedPiece, stream.bytes.size() * 8);
+        placed.contents.reserve(piece);
+        Inflater inflater(stream.bytes);
+        while (inflater.inflateInto(placed.contents, piece)) {}
+    } else {
+        placed.contents.assign(stream.bytes);
+    }
+    ContentTextBlocks reader(wanted, true);
+    reader.read(placed.contents, true);
+    placed.blocks = reader.take();
+    return placed;
 }
 
 }  // namespace Report

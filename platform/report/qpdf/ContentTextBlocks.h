@@ -12,6 +12,17 @@
 
 namespace Report {
 
+// Where a glyph is shown in the contents: from the start of Qt's "x y Td <code> Tj" to the end of
+// its Tj. A glyph shown otherwise (several codes in one string, an array), or cut by the end of a
+// piece of the contents (placedTextBlocks reads them whole), has no place of its own.
+struct GlyphPlace {
+    static constexpr size_t kNone = size_t(-1);
+    size_t start = kNone;
+    size_t end = kNone;
+
+    bool isOwn() const { return start != kNone; }
+};
+
 // A text block: its font's resource name and the glyph codes it shows, two bytes each as
 // Identity-H gives them. Glyphs in marked content that carries a text of its own (/ActualText, as
 // Qt's second drawing of a bold it makes up) are not the block's text.
@@ -19,6 +30,7 @@ struct TextBlock {
     std::string font;  // as the resources name it, with its slash: /F5
     bool oneFont = true;
     std::vector<unsigned> codes;
+    std::vector<GlyphPlace> places;  // one for each code, where they were asked for
 };
 
 // The contents are not what a page of text blocks is made of; the reason in UTF-8.
@@ -31,7 +43,8 @@ public:
 // inflated), so that no more of a page is inflated than its blocks need.
 class ContentTextBlocks {
 public:
-    explicit ContentTextBlocks(size_t wanted);
+    // `placed`: each glyph's place is kept too (TextBlock::places), for contents to be written again.
+    explicit ContentTextBlocks(size_t wanted, bool placed = false);
     ~ContentTextBlocks();
     ContentTextBlocks(const ContentTextBlocks&) = delete;
     ContentTextBlocks& operator=(const ContentTextBlocks&) = delete;
@@ -57,5 +70,12 @@ struct ContentStream {
 // The first `wanted` text blocks of a page's content streams, the deflated ones inflated only as far
 // as the blocks need: a report's name is as often at the top of a page as at its foot.
 std::vector<TextBlock> textBlocks(const std::vector<ContentStream>& streams, size_t wanted);
+
+// A content stream decoded whole, and its first `wanted` text blocks with the place of each glyph.
+struct PlacedTextBlocks {
+    std::string contents;
+    std::vector<TextBlock> blocks;
+};
+PlacedTextBlocks placedTextBlocks(const ContentStream& stream, size_t wanted);
 
 }  // namespace Report

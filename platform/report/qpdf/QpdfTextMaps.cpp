@@ -3,6 +3,8 @@
 #include "platform/report/DrawnGlyphLog.h"
 #include "platform/report/PdfTextMaps.h"
 #include "platform/report/qpdf/ContentTextBlocks.h"
+#include "platform/report/qpdf/MarkedContents.h"
+#include "platform/report/qpdf/Utf16Hex.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/BufferInputSource.hh>
@@ -14,9 +16,11 @@
 #include <cctype>
 #include <future>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace Report {
@@ -111,22 +115,18 @@ bool isFlateAlone(QPDFObjectHandle stream)
     return filter.isNameAndEquals("/FlateDecode") && (parameters.isNull() || (parameters.isArray() && parameters.getArrayNItems() == 0));
 }
 
-// A page's content streams as the file holds them.
-struct PageContents {
-    std::vector<std::shared_ptr<Buffer>> buffers;
-    std::vector<ContentStream> streams;
+// A content stream as the file holds it, kept while its bytes are read.
+struct HeldStream {
+    std::shared_ptr<Buffer> buffer;
+    ContentStream stream;
 };
 
-PageContents pageContents(QPDFPageObjectHelper page)
+HeldStream heldStream(QPDFObjectHandle stream)
 {
-    PageContents contents;
-    for (QPDFObjectHandle stream : page.getPageContents()) {
-        const bool deflated = isFlateAlone(stream);
-        contents.buffers.push_back(deflated ? stream.getRawStreamData() : stream.getStreamData(qpdf_dl_generalized));
-        const Buffer& data = *contents.buffers.back();
-        contents.streams.push_back({std::string_view(reinterpret_cast<const char*>(data.getBuffer()), data.getSize()), deflated});
-    }
-    return contents;
+    const bool deflated = isFlateAlone(stream);
+    HeldStream held{deflated ? stream.getRawStreamData() : stream.getStreamData(qpdf_dl_generalized), {}};
+    held.stream = {std::string_view(reinterpret_cast<const char*>(held.buffer->getBuffer()), held.buffer->getSize()), deflated};
+    return held;
 }
 
 // A page whose drawing does not match its contents: its glyphs are given no text.
@@ -174,14 +174,67 @@ private:
 
 using FontCodes = std::map<std::string, GlyphCodes>;  // by the font's resource name
 
-// The text maps' entries for the new glyphs of one page. The runs Qt writes a text block for are
-// paired with the page's text blocks in order; every pair must match exactly (as many glyphs, the
-// same glyphs where the run has the same, one font for each face, one code for each glyph of a font
-// and one glyph for each code), or the page gives no entry at all: a glyph is never given a text it
-// was not drawn for. Every run's glyphs are compared by which of them are the same; the glyphs of
-// the runs holding a new glyph also one by one.
-std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, FontCodes& codesOfFont,
-                                         GlyphPattern& pattern)
+// A stream of the update: its dictionary's keys besides /Length, unparsed, and its data as written.
+struct UpdatedStream {
+    QByteArray dictionary;
+    QByteArray data;
+};
+
+// What a page of the log gives: its entries and its contents with the spans marked, or why it gives
+// none of them (or no marks).
+struct PageResult {
+    std::map<QPDFObjGen, Needed> entries;
+    std::optional<std::pair<QPDFObjGen, UpdatedStream>> marked;  // its content stream, the spans marked
+    QString unpaired;
+};
+
+// Spans of runs Qt writes no text for (outlines) have nothing to mark. The spans are within their runs.
+bool hasSpansOfText(const DrawnGlyphLog::PageGlyphs& drawn)
+{
+    return std::any_of(drawn.spans.begin(), drawn.spans.end(), [&](const DrawnGlyphLog::Span& span) { return drawn.runs[span.run].writesText; });
+}
+
+QByteArray otherKeysOf(QPDFObjectHandle stream)
+{
+    QByteArray keys;
+    QPDFObjectHandle dictionary = stream.getDict();
+    for (const std::string& key : dictionary.getKeys())
+        if (key != "/Length" && key != "/Filter" && key != "/DecodeParms")
+            keys += ' ' + QByteArray::fromStdString(key) + ' ' + QByteArray::fromStdString(dictionary.getKey(key).unparse());
+    return keys;
+}
+
+// Where each span of text is in the contents, in order, or why the spans cannot be marked.
+std::variant<std::vector<ActualText>, QString> spanPlaces(const DrawnGlyphLog::PageGlyphs& drawn, const std::vector<TextBlock>& blocks,
+                                                          const std::vector<qsizetype>& blockOfRun)
+{
+    std::vector<const DrawnGlyphLog::Span*> spans;
+    for (const DrawnGlyphLog::Span& span : drawn.spans)
+        if (drawn.runs[span.run].writesText) spans.push_back(&span);
+    std::sort(spans.begin(), spans.end(), [](const auto* a, const auto* b) { return std::pair(a->run, a->first) < std::pair(b->run, b->first); });
+    std::vector<ActualText> places;
+    for (const DrawnGlyphLog::Span* span : spans) {
+        const qsizetype b = blockOfRun[size_t(span->run)];
+        const TextBlock& block = blocks[size_t(b)];
+        const GlyphPlace& first = block.places[size_t(span->first)];
+        const GlyphPlace& last = block.places[size_t(span->first + span->count - 1)];
+        if (!first.isOwn() || !last.isOwn())
+            return QStringLiteral("%1第 %2 段文字的字形不是一個一個寫的，無法標出字形的文字").arg(pageAt(drawn.page)).arg(b + 1);
+        if (!places.empty() && first.start < places.back().end)
+            return QStringLiteral("%1標出文字的字形重疊").arg(pageAt(drawn.page));
+        places.push_back({first.start, last.end, span->text});
+    }
+    return places;
+}
+
+// The text maps' entries for the new glyphs of one page, and its contents with its spans marked.
+// The runs Qt writes a text block for are paired with the page's text blocks in order; every pair
+// must match exactly (as many glyphs, the same glyphs where the run has the same, one font for each
+// face, one code for each glyph of a font and one glyph for each code), or the page gives nothing:
+// a glyph is never given a text it was not drawn for. Every run's glyphs are compared by which of
+// them are the same; the glyphs of the runs holding a new glyph also one by one. Only a page with
+// spans is inflated whole and written again; the others are read as far as their blocks need.
+PageResult pageResult(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, FontCodes& codesOfFont, GlyphPattern& pattern)
 {
     struct Emptied {
         FontCodes& fonts;
@@ -195,9 +248,30 @@ std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyph
     size_t textRuns = 0;
     for (qsizetype r = 0; r < drawn.runs.size(); ++r)
         if (drawn.runs[r].writesText) blockOfRun[size_t(r)] = qsizetype(textRuns++);
+    for (const DrawnGlyphLog::Span& span : drawn.spans)
+        if (span.run < 0 || span.run >= drawn.runs.size() || span.first < 0 || span.count <= 0 ||
+            span.first + span.count > drawn.runs[span.run].count)
+            throw Unpaired(QStringLiteral("%1標出文字的字形不在繪製的文字中").arg(pageAt(drawn.page)));
+
+    PageResult result;
+    const std::vector<QPDFObjectHandle> streams = helper.getPageContents();
+    const bool marking = hasSpansOfText(drawn);
+    if (marking && streams.size() != 1)
+        result.unpaired = QStringLiteral("%1的內容有 %2 段，只有一段的內容才標出字形的文字").arg(pageAt(drawn.page)).arg(streams.size());
+    std::string contents;  // decoded whole, where the spans are marked
     std::vector<TextBlock> blocks;
     try {
-        blocks = textBlocks(pageContents(helper).streams, textRuns);
+        std::vector<HeldStream> held;
+        for (QPDFObjectHandle stream : streams) held.push_back(heldStream(stream));
+        if (marking && streams.size() == 1) {
+            PlacedTextBlocks placed = placedTextBlocks(held.front().stream, textRuns);
+            contents = std::move(placed.contents);
+            blocks = std::move(placed.blocks);
+        } else {
+            std::vector<ContentStream> bytes;
+            for (const HeldStream& stream : held) bytes.push_back(stream.stream);
+            blocks = textBlocks(bytes, textRuns);
+        }
     } catch (const UnreadableContents& e) {
         throw Unpaired(pageAt(drawn.page) + QStringLiteral("的內容：") + QString::fromUtf8(e.what()));
     }
@@ -230,7 +304,6 @@ std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyph
     QPDFObjectHandle fonts = page.getKey("/Resources");  // where Qt puts them; else inherited
     if (!fonts.isDictionary()) fonts = helper.getAttribute("/Resources", false);
     if (fonts.isDictionary()) fonts = fonts.getKey("/Font");
-    std::map<QPDFObjGen, Needed> entries;
     for (const DrawnGlyphLog::Glyph& glyph : drawn.glyphs) {
         if (glyph.run < 0 || glyph.run >= drawn.runs.size() || glyph.index < 0 || glyph.index >= drawn.runs[glyph.run].count)
             throw Unpaired(QStringLiteral("%1的字形不在繪製的文字中").arg(pageAt(drawn.page)));
@@ -243,9 +316,19 @@ std::map<QPDFObjGen, Needed> pageEntries(QPDFObjectHandle page, const DrawnGlyph
         QPDFObjectHandle map = font.getKey("/ToUnicode");
         if (!map.isStream() || !map.isIndirect())
             throw Unpaired(QStringLiteral("%1的字型 %2 沒有文字對照表").arg(pageAt(drawn.page), QString::fromStdString(block.font)));
-        entries[map.getObjGen()].emplace(block.codes[size_t(glyph.index)], glyph.text);
+        result.entries[map.getObjGen()].emplace(block.codes[size_t(glyph.index)], glyph.text);
     }
-    return entries;
+
+    if (!marking || !result.unpaired.isEmpty()) return result;
+    auto places = spanPlaces(drawn, blocks, blockOfRun);
+    if (const QString* refused = std::get_if<QString>(&places)) {
+        result.unpaired = *refused;
+        return result;
+    }
+    QPDFObjectHandle stream = streams.front();
+    result.marked.emplace(stream.getObjGen(), UpdatedStream{" /Filter /FlateDecode" + otherKeysOf(stream),
+                                                            deflatedMarkedContents(contents, std::get<std::vector<ActualText>>(places))});
+    return result;
 }
 
 // The codes a text map (a ToUnicode CMap) gives a text, as ranges, and where it ends.
@@ -310,15 +393,6 @@ MappedCodes mappedCodes(const std::string& cmap)
     return mapped;
 }
 
-QByteArray hex4(unsigned value) { return QByteArray::number(value, 16).toUpper().rightJustified(4, '0'); }
-
-QByteArray utf16Hex(const QString& text)
-{
-    QByteArray hex;
-    for (const QChar c : text) hex += hex4(c.unicode());
-    return hex;
-}
-
 // The map with bfchar blocks of the missing entries before its end; "" when none is missing.
 QByteArray completedMap(const std::string& cmap, const Needed& needed)
 {
@@ -345,12 +419,6 @@ QByteArray xrefEntry(qint64 offset, int generation)
            QByteArray::number(generation).rightJustified(5, '0') + " n \n";
 }
 
-// What a page of the log gives: its entries, or why it gives none.
-struct PageResult {
-    std::map<QPDFObjGen, Needed> entries;
-    QString unpaired;
-};
-
 void openPdf(QPDF& qpdf, QByteArrayView pdf)
 {
     qpdf.setSuppressWarnings(true);
@@ -376,7 +444,7 @@ std::vector<PageResult> pageResults(QByteArrayView pdf, const DrawnGlyphLog& log
     for (size_t k = 0; k < pages.size(); ++k) {
         const DrawnGlyphLog::PageGlyphs& drawn = log.pages()[from + k];
         try {
-            results[k].entries = pageEntries(pages[k], drawn, codesOfFont, pattern);
+            results[k] = pageResult(pages[k], drawn, codesOfFont, pattern);
         } catch (const Unpaired& e) {
             results[k].unpaired = QString::fromUtf8(e.what());
         }
@@ -408,28 +476,37 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
 
         TextMapUpdate update;
         std::map<QPDFObjGen, Needed> needed;
-        for (const std::vector<PageResult>& part : results)
-            for (const PageResult& page : part) {
+        std::map<QPDFObjGen, UpdatedStream> updated;  // in the order of their numbers, for the xref
+        size_t logged = 0;
+        for (std::vector<PageResult>& part : results)
+            for (PageResult& page : part) {
+                const int number = log.pages()[logged++].page;
+                if (page.marked && !updated.emplace(std::move(*page.marked)).second)
+                    page.unpaired = QStringLiteral("%1的內容也是另一頁的內容，無法標出字形的文字").arg(pageAt(number));
                 if (!page.unpaired.isEmpty()) update.unpaired.append(page.unpaired);
                 for (const auto& [map, entries] : page.entries) needed[map].insert(entries.begin(), entries.end());
             }
 
-        std::vector<std::pair<QPDFObjGen, QByteArray>> maps;
         for (const auto& [objGen, entries] : needed) {
             const std::shared_ptr<Buffer> data = qpdf.getObjectByObjGen(objGen).getStreamData();
             const std::string cmap(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
             QByteArray completed = completedMap(cmap, entries);
-            if (!completed.isEmpty()) maps.emplace_back(objGen, std::move(completed));
+            if (!completed.isEmpty()) updated.emplace(objGen, UpdatedStream{{}, std::move(completed)});
         }
-        if (maps.empty()) return update;
+        if (updated.empty()) return update;
 
         QByteArray& out = update.append;
+        qsizetype size = 1024;
+        for (const auto& [objGen, stream] : updated) size += stream.dictionary.size() + stream.data.size() + 128;
+        out.reserve(size);
         if (!end.endsWithNewline) out += '\n';
         std::vector<std::pair<QPDFObjGen, qint64>> offsets;
-        for (const auto& [objGen, data] : maps) {
+        for (const auto& [objGen, stream] : updated) {
             offsets.emplace_back(objGen, end.size + out.size());
             out += QByteArray::number(objGen.getObj()) + ' ' + QByteArray::number(objGen.getGen()) + " obj\n<< /Length " +
-                   QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream\nendobj\n";
+                   QByteArray::number(stream.data.size()) + stream.dictionary + " >>\nstream\n";
+            out += stream.data;
+            out += "\nendstream\nendobj\n";
         }
         const qint64 xref = end.size + out.size();
         out += "xref\n";

@@ -10,6 +10,8 @@
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDFJob.hh>
 #include <qpdf/QPDFLogger.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <QFile>
 #include <QGlyphRun>
@@ -97,7 +99,7 @@ std::string qpdfCheck(const QString& pdf)
     return job.getExitCode() == 0 && !job.hasWarnings() ? std::string() : output.str();
 }
 
-QRawFont reportFace() { return QRawFont::fromFont(Report::TextFitter::font(9, false)); }
+QRawFont reportFace(bool bold = false) { return QRawFont::fromFont(Report::TextFitter::font(9, bold)); }
 
 // Ideographs beyond the basic plane that the report font draws, from the first of them on.
 QString beyondThePlane(int count)
@@ -263,28 +265,23 @@ struct Unpaired {
     const char* reason;
 };
 
+// A page drawing one run of the report face: `drawn`, its 𠀋 at `beyond`, and spans of it.
+std::function<void(Report::DrawnGlyphLog&, const QRawFont&)> oneRun(const char* drawn, qsizetype beyond,
+                                                                     std::vector<std::pair<qsizetype, qsizetype>> spans = {})
+{
+    return [=](Report::DrawnGlyphLog& log, const QRawFont& face) {
+        log.startPage();
+        log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], beyond, 0x2000B);
+        for (const auto& [first, count] : spans) log.drawnSpan(face, first, count, QStringLiteral("x"));
+        log.drawnRun(face, glyphsOf(QString::fromUtf8(drawn)));
+    };
+}
+
 const Unpaired kUnpaired[] = {
-    {"RunOfFewerGlyphsThanItsBlock",
-     [](Report::DrawnGlyphLog& log, const QRawFont& face) {
-         log.startPage();
-         log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 1, 0x2000B);
-         log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋")));
-     },
-     "第 1 頁第 1 段文字有 3 個字形，繪製時是 2 個"},
-    {"RunOfMoreGlyphsThanItsBlock",
-     [](Report::DrawnGlyphLog& log, const QRawFont& face) {
-         log.startPage();
-         log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 1, 0x2000B);
-         log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋明明")));
-     },
-     "第 1 頁第 1 段文字有 3 個字形，繪製時是 4 個"},
-    {"RunOfOtherGlyphs",  // as many glyphs, but the block shows three different ones
-     [](Report::DrawnGlyphLog& log, const QRawFont& face) {
-         log.startPage();
-         log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 1, 0x2000B);
-         log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋王")));
-     },
-     "第 1 頁第 1 段文字的字碼與繪製的字形不符"},
+    {"RunOfFewerGlyphsThanItsBlock", oneRun("王𠀋", 1), "第 1 頁第 1 段文字有 3 個字形，繪製時是 2 個"},
+    {"RunOfMoreGlyphsThanItsBlock", oneRun("王𠀋明明", 1), "第 1 頁第 1 段文字有 3 個字形，繪製時是 4 個"},
+    // As many glyphs, but the block shows three different ones.
+    {"RunOfOtherGlyphs", oneRun("王𠀋王", 1), "第 1 頁第 1 段文字的字碼與繪製的字形不符"},
     {"MoreRunsThanThePageHas",
      [](Report::DrawnGlyphLog& log, const QRawFont& face) {
          log.startPage();
@@ -293,13 +290,10 @@ const Unpaired kUnpaired[] = {
          log.drawnRun(face, glyphsOf(QStringLiteral("𠀋")));
      },
      "第 1 頁的文字段落有 1 段，繪製時至少 2 段"},
-    {"GlyphOutsideItsRun",
-     [](Report::DrawnGlyphLog& log, const QRawFont& face) {
-         log.startPage();
-         log.drawnBeyondPlane(face, glyphsOf(QStringLiteral("𠀋"))[0], 3, 0x2000B);
-         log.drawnRun(face, glyphsOf(QStringLiteral("王𠀋明")));
-     },
-     "第 1 頁的字形不在繪製的文字中"},
+    // Its spans are not marked either.
+    {"SpanOnAPageThatDoesNotPair", oneRun("王𠀋王", 1, {{0, 2}}), "第 1 頁第 1 段文字的字碼與繪製的字形不符"},
+    {"SpanOutsideItsRun", oneRun("王𠀋明", 1, {{2, 2}}), "第 1 頁標出文字的字形不在繪製的文字中"},
+    {"GlyphOutsideItsRun", oneRun("王𠀋明", 3), "第 1 頁的字形不在繪製的文字中"},
 };
 
 class PdfTextMapUnpaired : public ::testing::TestWithParam<Unpaired> {};
@@ -433,6 +427,183 @@ TEST(PdfTextMaps, AModuleThatCannotBeUsedIsNamed)
     // The first usable one is taken.
     const Report::TextMapModule found = Report::loadTextMapModule({withoutEntry, QStringLiteral(QUORIN_BINARY_DIR) + "/bin"});
     EXPECT_NE(found.entry, nullptr);
+}
+
+// Glyphs of a line written by writeAsQtDoes, to be read as another text.
+struct SpanOf {
+    int page;
+    int line;
+    qsizetype first;
+    qsizetype count;
+    const char* text;
+};
+
+// The log the painter keeps of pages written by writeAsQtDoes, with spans as a shaper would log them:
+// each line one run of its face, each glyph beyond the basic plane its character.
+Report::DrawnGlyphLog logWithSpans(const std::vector<QStringList>& pages, const std::vector<SpanOf>& spans)
+{
+    Report::DrawnGlyphLog log;
+    for (int p = 0; p < int(pages.size()); ++p) {
+        log.startPage();
+        for (int line = 0; line < pages[p].size(); ++line) {
+            const QString& text = pages[p][line];
+            if (text.isEmpty()) continue;
+            const QRawFont face = reportFace(line % 2 == 1);
+            const QList<quint32> glyphs = face.glyphIndexesForString(text);
+            const QList<uint> characters = text.toUcs4();
+            for (qsizetype g = 0; g < glyphs.size(); ++g)
+                if (characters[g] >= 0x10000) log.drawnBeyondPlane(face, glyphs[g], g, characters[g]);
+            for (const SpanOf& span : spans)
+                if (span.page == p && span.line == line) log.drawnSpan(face, span.first, span.count, QString::fromUtf8(span.text));
+            log.drawnRun(face, glyphs);
+        }
+    }
+    log.finish();
+    return log;
+}
+
+struct Spans {
+    const char* name;
+    std::vector<QStringList> pages;
+    std::vector<SpanOf> spans;
+    std::vector<QStringList> extracted;
+};
+
+const Spans kSpans[] = {
+    {"TwoGlyphsReadInTheOtherOrder", {{"王AB明"}}, {{0, 0, 1, 2, "BA"}}, {{"王BA明"}}},
+    {"AtTheStartAndTheEndOfABlock", {{"ABCD"}}, {{0, 0, 0, 1, "x"}, {0, 0, 3, 1, "y"}}, {{"xBCy"}}},
+    {"AWholeBlockAsOneCharacter", {{"ab"}}, {{0, 0, 0, 2, "x"}}, {{"x"}}},
+    {"SeveralOneAfterTheOtherInARun", {{"ABCDEF"}}, {{0, 0, 4, 2, "fe"}, {0, 0, 0, 2, "ba"}, {0, 0, 2, 2, "dc"}}, {{"badcfe"}}},
+    {"InSeveralRunsAndPages",
+     {{"AB", "CD", "EF"}, {"GH", "IJ"}},
+     {{0, 0, 0, 2, "ba"}, {0, 1, 1, 1, "x"}, {0, 2, 0, 2, "fe"}, {1, 1, 0, 2, "ji"}},
+     {{"ba", "Cx", "fe"}, {"GH", "ji"}}},
+    {"OnASecondPageAlone", {{"AB"}, {"CD"}}, {{1, 0, 0, 2, "dc"}}, {{"AB"}, {"dc"}}},
+    {"ReadAsAConjunct", {{"王AB明"}}, {{0, 0, 1, 2, "क्ष"}}, {{"王क्ष明"}}},
+    {"ReadAsACharacterBeyondThePlane", {{"王AB明"}}, {{0, 0, 1, 2, "𠀋"}}, {{"王𠀋明"}}},
+    // One update holds the text maps' new entries and the contents marked.
+    {"BesideGlyphsBeyondThePlane", {{"王𠀋明AB", "𡘙CD"}}, {{0, 0, 3, 2, "BA"}, {0, 1, 1, 2, "DC"}}, {{"王𠀋明BA", "𡘙DC"}}},
+};
+
+class PdfTextMapSpans : public ::testing::TestWithParam<Spans> {};
+
+// pdftotext gives a span's text in place of its glyphs, and everything around it as it was; the
+// file Qt wrote is kept whole before the update, and qpdf finds nothing wrong with the result.
+TEST_P(PdfTextMapSpans, GiveTheirTextInPlaceOfTheGlyphs)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("spans.pdf");
+    writeAsQtDoes(pdf, GetParam().pages, nullptr);
+    const Report::DrawnGlyphLog log = logWithSpans(GetParam().pages, GetParam().spans);
+    const QByteArray asQtWroteIt = contentOf(pdf);
+    const Report::TextMapUpdate update = complete(pdf, log);
+    EXPECT_EQ(update.failure.toStdString(), "");
+    EXPECT_EQ(update.unpaired, QStringList());
+    EXPECT_EQ(contentOf(pdf), asQtWroteIt + update.append);
+    EXPECT_EQ(extractedPages(pdf), GetParam().extracted);
+    EXPECT_EQ(qpdfCheck(pdf), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, PdfTextMapSpans, ::testing::ValuesIn(kSpans),
+                         [](const ::testing::TestParamInfo<Spans>& info) { return std::string(info.param.name); });
+
+// Contents written otherwise than Qt writes them, by qpdf: their glyphs' texts are still completed,
+// but the spans cannot be marked and the page says why.
+struct OtherContents {
+    const char* name;
+    std::function<void(QPDF&, QPDFObjectHandle page, std::string& contents)> edit;
+    const char* reason;
+};
+
+const OtherContents kOtherContents[] = {
+    {"TwoGlyphsShownByOneString",
+     [](QPDF&, QPDFObjectHandle page, std::string& contents) {
+         // The last two glyphs of the first block.
+         const QRegularExpression lastTwo("<([0-9A-Fa-f]{4})> Tj\n[-0-9.]+ [-0-9.]+ Td <([0-9A-Fa-f]{4})> Tj\nET");
+         QString text = QString::fromLatin1(contents.data(), qsizetype(contents.size()));
+         const QRegularExpressionMatch m = lastTwo.match(text);
+         ASSERT_TRUE(m.hasMatch());
+         text.replace(m.capturedStart(), m.capturedLength(), "<" + m.captured(1) + m.captured(2) + "> Tj\nET");
+         contents = text.toLatin1().toStdString();
+         page.getKey("/Contents").replaceStreamData(contents, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+     },
+     "第 1 頁第 1 段文字的字形不是一個一個寫的，無法標出字形的文字"},
+    {"ContentsInTwoStreams",
+     [](QPDF& qpdf, QPDFObjectHandle page, std::string& contents) {
+         const size_t cut = contents.find("ET\n") + 3;
+         page.replaceKey("/Contents", QPDFObjectHandle::newArray({QPDFObjectHandle::newStream(&qpdf, contents.substr(0, cut)),
+                                                                   QPDFObjectHandle::newStream(&qpdf, contents.substr(cut))}));
+     },
+     "第 1 頁的內容有 2 段，只有一段的內容才標出字形的文字"},
+};
+
+class PdfTextMapSpansInOtherContents : public ::testing::TestWithParam<OtherContents> {};
+
+TEST_P(PdfTextMapSpansInOtherContents, AreNotMarkedAndThePageSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString asQt = dir.filePath("qt.pdf");
+    const QString pdf = dir.filePath("other.pdf");
+    const std::vector<QStringList> pages{{QStringLiteral("王𠀋AB"), QStringLiteral("CD")}};
+    writeAsQtDoes(asQt, pages, nullptr);
+    {
+        QPDF qpdf;
+        qpdf.processFile(QFile::encodeName(asQt).constData());
+        QPDFObjectHandle page = QPDFPageDocumentHelper(qpdf).getAllPages().front().getObjectHandle();
+        const std::shared_ptr<Buffer> data = page.getKey("/Contents").getStreamData(qpdf_dl_generalized);
+        std::string contents(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+        GetParam().edit(qpdf, page, contents);
+        QPDFWriter writer(qpdf, QFile::encodeName(pdf).constData());
+        writer.write();
+    }
+    ASSERT_EQ(extractedPages(pdf), extractedPages(asQt));  // the edit changed no text
+    const Report::TextMapUpdate update = complete(pdf, logWithSpans(pages, {{0, 0, 2, 2, "BA"}}));
+    EXPECT_EQ(update.failure.toStdString(), "");
+    EXPECT_EQ(update.unpaired, QStringList{QString::fromUtf8(GetParam().reason)});
+    EXPECT_EQ(extractedPages(pdf), pages);  // 𠀋 has its text
+    EXPECT_EQ(qpdfCheck(pdf), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, PdfTextMapSpansInOtherContents, ::testing::ValuesIn(kOtherContents),
+                         [](const ::testing::TestParamInfo<OtherContents>& info) { return std::string(info.param.name); });
+
+// A span of a run Qt draws as outlines marks nothing: there is no text to mark. The face of boxes
+// has no font tables.
+TEST(PdfTextMaps, ASpanOfARunDrawnAsOutlinesIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("outlines.pdf");
+    writeAsQtDoes(pdf, {{QStringLiteral("AB")}}, nullptr);
+    const QRawFont boxes;
+    Report::DrawnGlyphLog log;
+    log.startPage();
+    log.drawnSpan(boxes, 0, 3, QStringLiteral("abc"));
+    log.drawnRun(boxes, {0, 0, 0});
+    log.drawnRun(reportFace(), glyphsOf(QStringLiteral("AB")));
+    log.finish();
+    const QByteArray before = contentOf(pdf);
+    const Report::TextMapUpdate update = complete(pdf, log);
+    EXPECT_EQ(update.failure.toStdString(), "");
+    EXPECT_EQ(update.unpaired, QStringList());
+    EXPECT_TRUE(update.append.isEmpty());
+    EXPECT_EQ(contentOf(pdf), before);
+}
+
+// A page is paired whole or not at all: where one of its runs does not match its block, the runs
+// before and after it that do match give no text either.
+TEST(PdfTextMaps, ARunThatDoesNotPairKeepsTheWholePageFromItsText)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("one.pdf");
+    const std::vector<QStringList> pages{{QStringLiteral("王𠀋明"), QStringLiteral("李四"), QStringLiteral("𡘙AB")}};
+    writeAsQtDoes(pdf, pages, nullptr);
+    std::vector<QStringList> drawn = pages;
+    drawn[0][1] = QStringLiteral("李四五");  // its block shows two glyphs
+    const Report::TextMapUpdate update = complete(pdf, logWithSpans(drawn, {{0, 0, 0, 2, "x"}, {0, 2, 1, 2, "BA"}}));
+    EXPECT_EQ(update.failure.toStdString(), "");
+    EXPECT_EQ(update.unpaired, QStringList{"第 1 頁第 2 段文字有 2 個字形，繪製時是 3 個"});
+    EXPECT_TRUE(update.append.isEmpty());
+    EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{"王 明", "李四", "AB"}}));
 }
 
 // Names in scripts for which Qt may find no font on the machine: it then draws them as outlines

@@ -300,6 +300,33 @@ TEST_F(ReportLayoutTest, AShrinkingTextIsSetSmallerOnItsNeighboursBaselineBefore
     EXPECT_EQ(rows["A002"][0]->fontSize, 9);
 }
 
+// A value holding line breaks in a one-line cell that shrinks to fit: the cell draws each break as
+// a space, and the size is chosen for that line; the raw value, its breaks measured as Qt's metrics
+// measure them, would be given another size.
+TEST_F(ReportLayoutTest, AShrinkingTextHoldingLineBreaksIsSizedByTheLineItDraws)
+{
+    const QString value = QStringLiteral("甲乙丙\n丁戊己\n庚辛壬\n癸子丑");
+    ASSERT_TRUE(db.exec("UPDATE Base06 SET Memo = ? WHERE EmpNo = 'A001'", {value}));
+    const double cellWidth = 32;  // the four words need 40 mm at 9 pt
+    const double room = cellWidth - 0.3;  // the layout keeps 0.3 mm free at the right of a text
+    TextFitter fitter;
+    const QString line = TextFitter::oneLine(value);
+    const double sizeOfTheLine = fitter.shrunkSize(line, room, 9, 6, false);
+    ASSERT_LT(sizeOfTheLine, 9);
+    ASSERT_NE(sizeOfTheLine, fitter.shrunkSize(value, room, 9, 6, false));
+    const PageModel pages = layOut(QStringLiteral(R"({
+      "name": "名單", "table": "Base06",
+      "detail": { "items": [ { "value": "{Base06.Memo}", "x": 0, "width": %1, "shrink": true } ] }
+    })").arg(cellWidth), R"({Base06.EmpNo} = "A001")");
+    ASSERT_EQ(pages.pages.size(), 1u);
+    const PageItem* memo = nullptr;
+    for (const PageItem& item : pages.pages[0].items)
+        if (item.kind == PageItem::Kind::Text && item.text.startsWith(u'甲')) memo = &item;
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->text, line);
+    EXPECT_EQ(memo->fontSize, sizeOfTheLine);
+}
+
 TEST_F(ReportLayoutTest, FormatsShowDatesTimesMarksAndLeaveHours)
 {
     ASSERT_TRUE(db.exec("UPDATE Atte02 SET Time1 = '08:05:09', Expt = 1 WHERE EmpNo = 'A002' AND UseDate = '2026-03-02'"));

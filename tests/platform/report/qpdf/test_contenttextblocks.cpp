@@ -79,6 +79,31 @@ TEST(ContentTextBlocks, InflatesDeflatedStreamsAndJoinsThem)
     EXPECT_EQ(blocks[0].codes[19999], 0x0001u);
 }
 
+// The contents between a glyph's place, as they were written.
+std::vector<std::string> shownAt(const TextBlock& block)
+{
+    std::vector<std::string> shown;
+    for (const Report::GlyphPlace& place : block.places)
+        shown.push_back(place.isOwn() ? kContents.substr(place.start, place.end - place.start) : "(none)");
+    return shown;
+}
+
+// Where each glyph Qt writes on its own is shown is kept where asked for; a glyph shown otherwise
+// (in an array, several in one string) has no place of its own.
+TEST(ContentTextBlocks, KeepsWhereEachGlyphIsShownWhereAsked)
+{
+    EXPECT_TRUE(Report::textBlocks({ContentStream{kContents, false}}, 10)[0].places.empty());
+    const std::string deflatedContents = deflated(kContents);
+    for (const ContentStream& stream : {ContentStream{kContents, false}, ContentStream{deflatedContents, true}}) {
+        const Report::PlacedTextBlocks placed = Report::placedTextBlocks(stream, 10);
+        EXPECT_EQ(placed.contents, kContents);
+        ASSERT_TRUE(same(placed.blocks, expected()));
+        EXPECT_EQ(shownAt(placed.blocks[0]), (std::vector<std::string>{"12.5 -3 Td <0012> Tj", "4 0 Td <00a1> Tj"}));
+        EXPECT_EQ(shownAt(placed.blocks[1]), std::vector<std::string>(5, "(none)"));
+        EXPECT_EQ(shownAt(placed.blocks[2]), std::vector<std::string>{"+1 -.5 Td <0003> Tj"});
+    }
+}
+
 struct Unreadable {
     const char* name;
     std::string contents;
