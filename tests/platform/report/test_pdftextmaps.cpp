@@ -235,6 +235,27 @@ TEST(PdfTextMaps, ReadsTheFirstDrawingOfABoldQtMakesUp)
 // The glyphs the face draws for a text, as the painter hands them over.
 QList<quint32> glyphsOf(const QString& text) { return reportFace().glyphIndexesForString(text); }
 
+// A glyph drawn for several characters (a conjunct, a ligature) is given all of them, in order, and
+// one beyond the basic plane its surrogate pair.
+TEST(PdfTextMaps, AGlyphDrawnForSeveralCharactersGivesThemAll)
+{
+    for (const QString& text : {QStringLiteral("क्ष"), QStringLiteral("ffi𠀋")}) {
+        SCOPED_TRACE(text.toStdString());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("conjunct.pdf");
+        writeAsQtDoes(pdf, {{QStringLiteral("王𠀋明")}}, nullptr);
+        Report::DrawnGlyphLog log;
+        log.startPage();
+        log.drawnGlyphText(reportFace(), glyphsOf(QStringLiteral("𠀋"))[0], 1, text);
+        log.drawnRun(reportFace(), glyphsOf(QStringLiteral("王𠀋明")));
+        log.finish();
+        const Report::TextMapUpdate update = complete(pdf, log);
+        EXPECT_EQ(update.failure.toStdString(), "");
+        EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{"王" + text + "明"}}));
+        EXPECT_EQ(qpdfCheck(pdf), "");
+    }
+}
+
 // A run Qt draws as outlines without a text block, as it does where no font has the script: the
 // face of boxes has no font tables. Such a run is not paired with a block.
 TEST(PdfTextMaps, PairsTheBlocksWithTheRunsQtWritesAsText)
