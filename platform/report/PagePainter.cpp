@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -74,16 +75,48 @@ double PagePainter::shapePiece(const QFont& font, const QString& piece, bool rep
     if (m_log) {
         if (reportFont) {
             logBeyondPlane(piece, firstRun, shaped);
-        } else if (shaped.runs.size() == firstRun + 1 && DrawnGlyphLog::writesText(shaped.runs[firstRun].rawFont())) {
-            // A piece in another face: its clusters tell which glyphs need a text of their own.
-            const QGlyphRun& run = shaped.runs[firstRun];
-            const QList<GlyphCluster> clusters = m_clusters.of(run, piece);
-            const ClusterTexts::Plan plan = m_clusterTexts.plan(run, clusters, piece);
-            for (const ClusterTexts::GlyphText& g : plan.glyphs) shaped.glyphTexts.append({firstRun, g.index, g.glyph, g.text});
-            for (const ClusterTexts::SpanText& span : plan.spans) shaped.spans.append({firstRun, span.first, span.count, span.text});
+        } else {
+            logClusters(piece, firstRun, shaped);
         }
     }
     return x + line.horizontalAdvance();
+}
+
+// A piece in other faces: its clusters tell which glyphs need a text of their own. Qt draws a
+// piece in several runs where a face lacks some of its characters, or at a change of script: each
+// run holds the longest stretch of characters from the end of the one before, within what its face
+// has, that shapes into the run's own glyphs. Where none does, the rest keeps the text Qt gives it.
+void PagePainter::logClusters(const QString& piece, qsizetype firstRun, Shaped& shaped)
+{
+    QList<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, piece);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) ends.append(at);
+    qsizetype at = 0;
+    for (qsizetype r = firstRun; r < shaped.runs.size() && at < piece.size(); ++r) {
+        const QGlyphRun& run = shaped.runs[r];
+        const QRawFont face = run.rawFont();
+        if (!DrawnGlyphLog::writesText(face)) return;
+        qsizetype within = at;
+        while (within < piece.size()) {
+            const bool pair = piece.at(within).isHighSurrogate() && within + 1 < piece.size() && piece.at(within + 1).isLowSurrogate();
+            const char32_t c = pair ? QChar::surrogateToUcs4(piece.at(within), piece.at(within + 1)) : piece.at(within).unicode();
+            if (!face.supportsCharacter(c) && QChar::category(c) != QChar::Mark_NonSpacing) break;
+            within += pair ? 2 : 1;
+        }
+        QList<GlyphCluster> clusters;
+        qsizetype end = within;
+        for (auto e = ends.crbegin(); e != ends.crend() && clusters.isEmpty(); ++e) {
+            if (*e <= at || *e > within) continue;
+            end = *e;
+            clusters = m_clusters.of(run, QStringView(piece).sliced(at, end - at));
+        }
+        if (clusters.isEmpty()) return;
+        const QString text = piece.mid(at, end - at);
+        at = end;
+        const ClusterTexts::Plan plan = m_clusterTexts.plan(run, clusters, text);
+        for (const ClusterTexts::GlyphText& g : plan.glyphs) shaped.glyphTexts.append({r, g.index, g.glyph, g.text});
+        for (const ClusterTexts::SpanText& span : plan.spans) shaped.spans.append({r, span.first, span.count, span.text});
+    }
 }
 
 // Each character beyond the basic plane gets the glyph the face's character map gives it, where a run

@@ -48,6 +48,7 @@ private:
     // One piece of a text laid out from x on the baseline, its runs added to the shaped text.
     double shapePiece(const QFont& font, const QString& piece, bool reportFont, double x, Shaped& shaped);
     void logBeyondPlane(const QString& piece, qsizetype firstRun, Shaped& shaped);
+    void logClusters(const QString& piece, qsizetype firstRun, Shaped& shaped);
     // Texts drawn one after the other in one font go to the painter as one glyph run: a PDF
     // engine's cost is much more per call than per glyph. The order of the glyphs is kept.
     void addRun(const QPointF& origin, const Shaped& shaped, qsizetype run);
