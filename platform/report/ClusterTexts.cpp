@@ -1,5 +1,7 @@
 #include "platform/report/ClusterTexts.h"
 
+#include "platform/report/FontCharacterMap.h"
+
 namespace Report {
 
 namespace {
@@ -8,20 +10,12 @@ namespace {
 // face's character map leads to it.
 std::vector<char16_t> textsQtGives(const QRawFont& face)
 {
-    std::vector<QChar> characters;
-    characters.reserve(0x10000);
-    for (char32_t c = 0; c < 0x10000; ++c)
-        if (c < 0xD800 || c > 0xDFFF) characters.push_back(QChar(char16_t(c)));
-    std::vector<quint32> glyphs(characters.size());
-    int count = int(glyphs.size());
-    if (!face.glyphIndexesForChars(characters.data(), int(characters.size()), glyphs.data(), &count)) return {};
     std::vector<char16_t> texts;
-    for (size_t i = 0; i < characters.size(); ++i) {
-        const quint32 glyph = glyphs[i];
-        if (glyph == 0) continue;
+    forEachMappedCharacter(face.fontTable("cmap"), [&](char32_t c, quint32 glyph) {
+        if (c >= 0x10000 || (c >= 0xD800 && c <= 0xDFFF) || glyph > 0xFFFF) return;
         if (glyph >= texts.size()) texts.resize(glyph + 1, 0);
-        if (texts[glyph] == 0) texts[glyph] = characters[i].unicode();
-    }
+        if (texts[glyph] == 0 || c < texts[glyph]) texts[glyph] = char16_t(c);
+    });
     return texts;
 }
 
