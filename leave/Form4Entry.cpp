@@ -177,12 +177,15 @@ QWidget* Form4::buildBalanceTable(QWidget* parent)
     table->setContentsMargins(0, 0, 0, 0);
     table->setHorizontalSpacing(2);
     table->setVerticalSpacing(1);
-    table->addWidget(caption(QStringLiteral("請假狀況："), box), 0, 0, 1, 4);
-    const QString heads[4] = {QStringLiteral("假        別"), QStringLiteral("可休"), QStringLiteral("已休"), QStringLiteral("剩餘")};
-    for (int c = 0; c < 4; ++c) table->addWidget(caption(heads[c], box), 1, c, Qt::AlignCenter);
+    // The table's caption heads the column of the kinds of leave, as wide as they are, in the line
+    // of the day grid's caption: the application's fields above keep the height their longest
+    // names need.
+    table->addWidget(caption(QStringLiteral("請假狀況"), box), 0, 0);
+    const QString heads[3] = {QStringLiteral("可休"), QStringLiteral("已休"), QStringLiteral("剩餘")};
+    for (int c = 0; c < 3; ++c) table->addWidget(caption(heads[c], box), 0, c + 1, Qt::AlignCenter);
     const QString kinds[4] = {QStringLiteral("本年可休"), QStringLiteral("去年保休"), QStringLiteral("事　　假"), QStringLiteral("病　　假")};
     for (int r = 0; r < 4; ++r) {
-        table->addWidget(caption(kinds[r], box), r + 2, 0);
+        table->addWidget(caption(kinds[r], box), r + 1, 0);
         for (int c = 0; c < 3; ++c) {
             QLabel* amount = addLabel4(kBalanceLabels[r * 3 + c], box);
             amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -192,7 +195,7 @@ QWidget* Form4::buildBalanceTable(QWidget* parent)
             amount->setText(QStringLiteral("99.7"));
             amount->setMinimumWidth(amount->sizeHint().width());
             amount->clear();
-            table->addWidget(amount, r + 2, c + 1);
+            table->addWidget(amount, r + 1, c + 1);
         }
     }
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -28,8 +28,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,10 +107,10 @@ EmployeePage::EmployeePage(DataControl* data, QWidget* parent) : QWidget(parent)
     }
     TDBGrid1->setDataSource(Data1);
 
-    Frame1 = new QGroupBox(this);
+    // The sub-tabs draw their own frame: the edit frame only encloses them, taking no room of its
+    // own (a group box, even flat and untitled, keeps a margin inside its edges).
+    Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1_5"));
-    // The sub-tabs draw their own frame: the edit frame only encloses them, taking no room of its own.
-    Frame1->setFlat(true);
     SSTab2 = new TabControl(Frame1);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
     SSTab2->addTab(buildGeneralTab(), QStringLiteral("一般"));
@@ -133,9 +133,10 @@ EmployeePage::EmployeePage(DataControl* data, QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
-    // The sub-tabs take the height their fields need; the grid keeps the rest, at least its header,
-    // three rows and its scroll bar.
-    TDBGrid1->setMinimumHeight(96);
+    // The sub-tabs take the height their fields need, in the font's line height; the grid keeps the
+    // rest, at least its header, a row and its scroll bar: about three rows where the font's lines
+    // are as low as DejaVu Sans's, two where they are as high as Noto Sans's.
+    TDBGrid1->setMinimumRows(1);
     layout->addWidget(TDBGrid1, 1);
     layout->addWidget(Frame1);
     layout->addWidget(CtrlCmd5);

@@ -22,7 +22,7 @@ class Grid;
 class MaskedField;
 class QCheckBox;
 class QGridLayout;
-class QGroupBox;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -63,7 +63,7 @@ protected:
 
 private:
     Grid* TDBGrid1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    QFrame* Frame1 = nullptr;  // encloses the sub-tabs, which draw their own frame
     TabControl* SSTab2 = nullptr;
     RecordCommandBar* CtrlCmd5 = nullptr;
     std::array<QLineEdit*, 27> Text6{};

@@ -67,16 +67,31 @@ void Grid::setVisibleRows(int rows)
     fitHeight();
 }
 
-void Grid::fitHeight()
+void Grid::setMinimumRows(int rows)
 {
-    if (m_visibleRows <= 0) return;
+    m_minimumRows = rows;
+    fitHeight();
+}
+
+int Grid::heightOfRows(int rows) const
+{
     const int captions =
         horizontalHeader()->isHidden() ? 0 : qMax(horizontalHeader()->minimumHeight(), horizontalHeader()->sizeHint().height());
     const bool scrolls = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
         || (horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && horizontalScrollBar()->maximum() > 0);
     const int scrollBar = scrolls ? horizontalScrollBar()->sizeHint().height() : 0;
-    const int height = 2 * frameWidth() + captions + m_visibleRows * verticalHeader()->defaultSectionSize() + scrollBar;
-    if (height != minimumHeight() || height != maximumHeight()) setFixedHeight(height);
+    return 2 * frameWidth() + captions + rows * verticalHeader()->defaultSectionSize() + scrollBar;
+}
+
+void Grid::fitHeight()
+{
+    if (m_visibleRows > 0) {
+        const int height = heightOfRows(m_visibleRows);
+        if (height != minimumHeight() || height != maximumHeight()) setFixedHeight(height);
+    } else if (m_minimumRows > 0) {
+        const int height = heightOfRows(m_minimumRows);
+        if (height != minimumHeight()) setMinimumHeight(height);
+    }
 }
 
 void Grid::updateGeometries()

@@ -18,6 +18,8 @@
 //   fits as fast as one of a few.
 // - setVisibleRows(n) fixes the grid's height to its captions and n whole rows, with room for the
 //   sideways scroll bar while it shows, so no row is cut in half.
+// - setMinimumRows(n) keeps the grid at least that high and lets the layout give it more: its
+//   captions and rows follow its font, so the height does too.
 #include "platform/controls/GridColumn.h"
 
 #include <QTableView>
@@ -51,6 +53,7 @@ public:
     void fitColumns();
 
     void setVisibleRows(int rows);
+    void setMinimumRows(int rows);
 
 signals:
     void Click();
@@ -65,6 +68,7 @@ protected:
 private:
     void fitColumnsSoon();
     void fitHeight();
+    int heightOfRows(int rows) const;
 
     void wireColumn(int index);
     void followSource();
@@ -79,5 +83,6 @@ private:
     bool m_following = false;
     bool m_fitPending = false;
     int m_visibleRows = 0;  // 0: the height is the layout's
+    int m_minimumRows = 0;  // 0: no minimum of its own
     std::vector<int> m_fittedWidths;  // the width the grid last gave each column
 };

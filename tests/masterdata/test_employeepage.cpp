@@ -22,7 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
+#include <QFrame>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,7 +130,7 @@ TEST_F(EmployeePageTest, ShowsARowWithItsNamesDatesPeriodsAndBalances)
     EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 13)->text(), "14");
     EXPECT_EQ(Widgets::child<QLabel>(page, "Label25", 2)->text(), "2.4");
     EXPECT_EQ(Widgets::child<QLabel>(page, "Label25", 0)->text(), "11.4");  // stored remaining, not a copy of the granted days
-    EXPECT_FALSE(Widgets::child<QGroupBox>(page, "Frame1", 5)->isEnabled());
+    EXPECT_FALSE(Widgets::child<QFrame>(page, "Frame1", 5)->isEnabled());
     // the password is masked in its field and in the grid
     EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 23)->echoMode(), QLineEdit::Password);
     EXPECT_EQ(Widgets::child<Grid>(page, "TDBGrid1")->Columns("WebPsw").Text(), "******");
@@ -164,7 +164,7 @@ TEST_F(EmployeePageTest, NewEmployeeStartsEmptyAndTheSaveReturnsToTheRowCurrentB
     ASSERT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E2");
 
     click(Cmd::AddNew);
-    EXPECT_TRUE(Widgets::child<QGroupBox>(page, "Frame1", 5)->isEnabled());
+    EXPECT_TRUE(Widgets::child<QFrame>(page, "Frame1", 5)->isEnabled());
     EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "");
     for (int k = 0; k < 4; ++k) EXPECT_EQ(Widgets::child<MaskedField>(page, "TDBMask1", k)->Value(), "") << k;
     for (int i = 8; i <= 11; ++i) EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", i)->text(), "0") << i;
@@ -176,7 +176,7 @@ TEST_F(EmployeePageTest, NewEmployeeStartsEmptyAndTheSaveReturnsToTheRowCurrentB
 
     EXPECT_EQ(Widgets::child<QLineEdit>(page, "Text6", 0)->text(), "E2");  // the row current before "新增資料"
     EXPECT_EQ(Widgets::child<TabControl>(page, "SSTab2")->Tab(), 0);
-    EXPECT_FALSE(Widgets::child<QGroupBox>(page, "Frame1", 5)->isEnabled());
+    EXPECT_FALSE(Widgets::child<QFrame>(page, "Frame1", 5)->isEnabled());
     EXPECT_EQ(stored("EmpName", "E3").toString(), "丙");
     // empty counts and balances start at 0, so the batches can use the new row
     EXPECT_EQ(stored("BreakY", "E3").toInt(), 0);
@@ -653,7 +653,7 @@ TEST(EmployeePageInForm1, IsTheTabTheWindowOpensOnAndFollowsItsStateRefresh)
     page->CtrlCmd5_Click(RecordCommand::AddNew);
     EXPECT_EQ(Widgets::child<RecordStatusBar>(form, "StbTool")->Panels(2)->Text(), "新增資料");
     EXPECT_FALSE(Widgets::child<TabControl>(form, "SSTab1")->TabEnabled(0));
-    EXPECT_TRUE(Widgets::child<QGroupBox>(page, "Frame1", 5)->isEnabled());
+    EXPECT_TRUE(Widgets::child<QFrame>(page, "Frame1", 5)->isEnabled());
     EXPECT_FALSE(Widgets::child<RecordCommandBar>(page, "CtrlCmd5")->CtrlCmd(EmployeePage::kEntitlementCommand)->isEnabled());
     page->CtrlCmd5_Click(RecordCommand::Cancel);
     EXPECT_TRUE(Widgets::child<TabControl>(form, "SSTab1")->TabEnabled(0));
@@ -764,7 +764,7 @@ TEST_F(EmployeePageLongestValues, EverySubTabShowsItsFieldsAndLabelsWholeWithinT
         QWidget* sub = subTabs->widget(tab);
         EXPECT_EQ(overlappingChildren(sub), QStringList()) << "sub-tab " << tab;
         EXPECT_EQ(overlappingChildren(page), QStringList()) << "sub-tab " << tab;
-        EXPECT_EQ(overlappingChildren(Widgets::child<QGroupBox>(page, "Frame1", 5)), QStringList()) << "sub-tab " << tab;
+        EXPECT_EQ(overlappingChildren(Widgets::child<QFrame>(page, "Frame1", 5)), QStringList()) << "sub-tab " << tab;
         // Free text as long as an address scrolls in its field; everything else shows whole.
         const QStringList scrolled{"Text6_16 \"" + address + "\" beside \"地　　址：\""};
         EXPECT_EQ(cutShortTexts(sub), tab == kContactTab ? scrolled : QStringList()) << "sub-tab " << tab;
