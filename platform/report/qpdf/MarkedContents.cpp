@@ -2,61 +2,32 @@
 
 #include "platform/report/qpdf/Utf16Hex.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace Report {
 
 namespace {
 
-class Deflater {
-public:
-    Deflater(size_t size, int level)
-    {
-        if (deflateInit(&m_z, level) != Z_OK) throw std::runtime_error("無法壓縮頁面內容");
-        m_out.resize(qsizetype(deflateBound(&m_z, uLong(size))));
-        m_z.next_out = reinterpret_cast<Bytef*>(m_out.data());
-        m_z.avail_out = uInt(m_out.size());
+// One compressor a thread and level, kept: making one takes more than compressing a page.
+libdeflate_compressor* compressor(int level)
+{
+    struct Kept {
+        int level = -1;
+        libdeflate_compressor* compressor = nullptr;
+        ~Kept() { libdeflate_free_compressor(compressor); }
+    };
+    thread_local Kept kept;
+    if (kept.level != level) {
+        libdeflate_free_compressor(kept.compressor);
+        kept.compressor = libdeflate_alloc_compressor(level);
+        kept.level = level;
     }
-    ~Deflater() { deflateEnd(&m_z); }
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
-
-    void add(std::string_view bytes) { deflateFrom(bytes, Z_NO_FLUSH); }
-
-    QByteArray finish()
-    {
-        deflateFrom({}, Z_FINISH);
-        m_out.resize(qsizetype(m_z.total_out));
-        return std::move(m_out);
-    }
-
-private:
-    void deflateFrom(std::string_view bytes, int flush)
-    {
-        m_z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-        m_z.avail_in = uInt(bytes.size());
-        for (;;) {
-            const int result = deflate(&m_z, flush);
-            if (result == Z_STREAM_ERROR) throw std::runtime_error("無法壓縮頁面內容");
-            if (flush == Z_FINISH ? result == Z_STREAM_END : m_z.avail_in == 0) return;
-            if (m_z.avail_out > 0 && result == Z_BUF_ERROR) throw std::runtime_error("無法壓縮頁面內容");
-            if (m_z.avail_out == 0) grow();  // beyond deflateBound: not expected, but never cut short
-        }
-    }
-
-    void grow()
-    {
-        const qsizetype used = m_out.size();
-        m_out.resize(2 * used);
-        m_z.next_out = reinterpret_cast<Bytef*>(m_out.data() + used);
-        m_z.avail_out = uInt(m_out.size() - used);
-    }
-
-    z_stream m_z{};
-    QByteArray m_out;
-};
+    if (!kept.compressor) throw std::runtime_error("無法壓縮頁面內容");
+    return kept.compressor;
+}
 
 }  // namespace
 
@@ -70,17 +41,22 @@ QByteArray deflatedMarkedContents(std::string_view contents, const std::vector<A
         added += size_t(opening.back().size());
     }
     constexpr std::string_view closing = " EMC";
-    Deflater deflater(contents.size() + added + marks.size() * closing.size(), level);
+    std::string marked;
+    marked.reserve(contents.size() + added + marks.size() * closing.size());
     size_t at = 0;
     for (size_t m = 0; m < marks.size(); ++m) {
-        deflater.add(contents.substr(at, marks[m].start - at));
-        deflater.add(std::string_view(opening[m].constData(), size_t(opening[m].size())));
-        deflater.add(contents.substr(marks[m].start, marks[m].end - marks[m].start));
-        deflater.add(closing);
+        marked.append(contents.substr(at, marks[m].start - at));
+        marked.append(opening[m].constData(), size_t(opening[m].size()));
+        marked.append(contents.substr(marks[m].start, marks[m].end - marks[m].start));
+        marked.append(closing);
         at = marks[m].end;
     }
-    deflater.add(contents.substr(at));
-    return deflater.finish();
+    marked.append(contents.substr(at));
+    libdeflate_compressor* deflater = compressor(level);
+    QByteArray deflated(qsizetype(libdeflate_zlib_compress_bound(deflater, marked.size())), Qt::Uninitialized);
+    const size_t size = libdeflate_zlib_compress(deflater, marked.data(), marked.size(), deflated.data(), size_t(deflated.size()));
+    if (size == 0) throw std::runtime_error("無法壓縮頁面內容");
+    deflated.resize(qsizetype(size));
+    return deflated;
 }
-
 }  // namespace Report
