@@ -330,25 +330,30 @@ int paired(int argc, char** argv)
 QString nameInAScript(long long employee)
 {
     struct Script {
-        char32_t firstConsonant;
-        int consonants;
+        std::u32string consonants;
         std::u32string signs;  // vowel signs, each a cluster with the consonant before it
         char32_t joiner;       // virama, coeng or the like: stacks the next consonant; 0 for none
     };
+    auto range = [](char32_t first, char32_t last) {
+        std::u32string letters;
+        for (char32_t c = first; c <= last; ++c) letters += c;
+        return letters;
+    };
     static const Script scripts[] = {
-        {0x0915, 36, U"िीुेोा", 0x094D},  // Devanagari
-        {0x0B95, 18, U"ுிெொா", 0},              // Tamil
-        {0x0D9A, 44, U"ෙේොාි", 0},              // Sinhala
-        {0x1780, 34, U"ុាេោ", 0x17D2},               // Khmer
-        {0x1000, 32, U"ောုိ", 0},                    // Myanmar
-        {0x0E01, 46, U"ิุา", 0},                          // Thai
-        {0x1200, 300, U"", 0},                                           // Ethiopic syllables
+        {range(0x0915, 0x0939), U"\u093F\u0940\u0941\u0947\u094B\u093E", 0x094D},  // Devanagari
+        {U"\u0B95\u0B99\u0B9A\u0B9E\u0B9F\u0BA3\u0BA4\u0BA8\u0BAA\u0BAE\u0BAF\u0BB0\u0BB2\u0BB5\u0BB4\u0BB3\u0BB1\u0BA9",
+         U"\u0BC1\u0BBF\u0BC6\u0BCA\u0BBE", 0},                                       // Tamil
+        {range(0x0D9A, 0x0DB1), U"\u0DD9\u0DDA\u0DDC\u0DCF\u0DD2", 0},                // Sinhala
+        {range(0x1780, 0x17A2), U"\u17BB\u17B6\u17C1\u17C4", 0x17D2},                 // Khmer
+        {range(0x1000, 0x1020), U"\u1031\u102C\u102F\u102D", 0},                      // Myanmar
+        {range(0x0E01, 0x0E2E), U"\u0E34\u0E38\u0E32", 0},                             // Thai
+        {range(0x1200, 0x1248), U"", 0},                                                  // Ethiopic syllables
     };
     const Script& script = scripts[employee % 7];
     long long k = employee / 7;
     auto consonant = [&] {
-        const char32_t c = script.firstConsonant + char32_t(k % script.consonants);
-        k /= script.consonants;
+        const char32_t c = script.consonants[size_t(k % qsizetype(script.consonants.size()))];
+        k /= qsizetype(script.consonants.size());
         return c;
     };
     auto sign = [&]() -> std::u32string {
