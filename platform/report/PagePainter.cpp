@@ -2,7 +2,7 @@
 
 #include "platform/report/DrawnGlyphLog.h"
 #include "platform/report/PdfFile.h"
-#include "platform/report/ReportFontPieces.h"
+#include "platform/report/ReportFontSegments.h"
 #include "platform/report/TextFitter.h"
 
 #include <QPageLayout>
@@ -40,20 +40,20 @@ const PagePainter::Shaped& PagePainter::shaped(const QFont& font, QHash<QString,
         m_shapedCount = 0;
     }
     Shaped shaped;
-    const QList<TextPiece> pieces = reportFontPieces(text);
-    if (pieces.size() <= 1) {
-        shapePiece(font, text, pieces.isEmpty() || pieces[0].reportFont, 0, shaped);
+    const QList<TextSegment> segments = reportFontSegments(text);
+    if (segments.size() <= 1) {
+        shapeSegment(font, text, segments.isEmpty() || segments[0].reportFont, 0, shaped);
     } else {
         double x = 0;
-        for (const TextPiece& piece : pieces) x = shapePiece(font, text.mid(piece.start, piece.length), piece.reportFont, x, shaped);
+        for (const TextSegment& segment : segments) x = shapeSegment(font, text.mid(segment.start, segment.length), segment.reportFont, x, shaped);
     }
     ++m_shapedCount;
     return *cache.insert(text, std::move(shaped));
 }
 
-double PagePainter::shapePiece(const QFont& font, const QString& piece, bool reportFont, double x, Shaped& shaped)
+double PagePainter::shapeSegment(const QFont& font, const QString& segment, bool reportFont, double x, Shaped& shaped)
 {
-    QTextLayout layout(piece, font, m_painter.device());
+    QTextLayout layout(segment, font, m_painter.device());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
@@ -74,32 +74,32 @@ double PagePainter::shapePiece(const QFont& font, const QString& piece, bool rep
     }
     if (m_log) {
         if (reportFont) {
-            logBeyondPlane(piece, firstRun, shaped);
+            logBeyondPlane(segment, firstRun, shaped);
         } else {
-            logClusters(piece, firstRun, shaped);
+            logClusters(segment, firstRun, shaped);
         }
     }
     return x + line.horizontalAdvance();
 }
 
-// A piece in other faces: its clusters tell which glyphs need a text of their own. Qt draws a
-// piece in several runs where a face lacks some of its characters, or at a change of script: each
+// A segment in other faces: its clusters tell which glyphs need a text of their own. Qt draws a
+// segment in several runs where a face lacks some of its characters, or at a change of script: each
 // run holds the longest stretch of characters from the end of the one before, within what its face
 // has, that shapes into the run's own glyphs. Where none does, the rest keeps the text Qt gives it.
-void PagePainter::logClusters(const QString& piece, qsizetype firstRun, Shaped& shaped)
+void PagePainter::logClusters(const QString& segment, qsizetype firstRun, Shaped& shaped)
 {
     QList<qsizetype> ends;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, piece);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, segment);
     for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) ends.append(at);
     qsizetype at = 0;
-    for (qsizetype r = firstRun; r < shaped.runs.size() && at < piece.size(); ++r) {
+    for (qsizetype r = firstRun; r < shaped.runs.size() && at < segment.size(); ++r) {
         const QGlyphRun& run = shaped.runs[r];
         const QRawFont face = run.rawFont();
         if (!DrawnGlyphLog::writesText(face)) return;
         qsizetype within = at;
-        while (within < piece.size()) {
-            const bool pair = piece.at(within).isHighSurrogate() && within + 1 < piece.size() && piece.at(within + 1).isLowSurrogate();
-            const char32_t c = pair ? QChar::surrogateToUcs4(piece.at(within), piece.at(within + 1)) : piece.at(within).unicode();
+        while (within < segment.size()) {
+            const bool pair = segment.at(within).isHighSurrogate() && within + 1 < segment.size() && segment.at(within + 1).isLowSurrogate();
+            const char32_t c = pair ? QChar::surrogateToUcs4(segment.at(within), segment.at(within + 1)) : segment.at(within).unicode();
             if (!face.supportsCharacter(c) && QChar::category(c) != QChar::Mark_NonSpacing) break;
             within += pair ? 2 : 1;
         }
@@ -108,10 +108,10 @@ void PagePainter::logClusters(const QString& piece, qsizetype firstRun, Shaped& 
         for (auto e = ends.crbegin(); e != ends.crend() && clusters.isEmpty(); ++e) {
             if (*e <= at || *e > within) continue;
             end = *e;
-            clusters = m_clusters.of(run, QStringView(piece).sliced(at, end - at));
+            clusters = m_clusters.of(run, QStringView(segment).sliced(at, end - at));
         }
         if (clusters.isEmpty()) return;
-        const QString text = piece.mid(at, end - at);
+        const QString text = segment.mid(at, end - at);
         at = end;
         const ClusterTexts::Plan plan = m_clusterTexts.plan(run, clusters, text);
         for (const ClusterTexts::GlyphText& g : plan.glyphs) shaped.glyphTexts.append({r, g.index, g.glyph, g.text});
@@ -120,12 +120,12 @@ void PagePainter::logClusters(const QString& piece, qsizetype firstRun, Shaped& 
 }
 
 // Each character beyond the basic plane gets the glyph the face's character map gives it, where a run
-// of the piece has it.
-void PagePainter::logBeyondPlane(const QString& piece, qsizetype firstRun, Shaped& shaped)
+// of the segment has it.
+void PagePainter::logBeyondPlane(const QString& segment, qsizetype firstRun, Shaped& shaped)
 {
-    if (!hasBeyondPlane(piece)) return;
+    if (!hasBeyondPlane(segment)) return;
     QList<char32_t> characters;
-    for (const char32_t character : piece.toUcs4())
+    for (const char32_t character : segment.toUcs4())
         if (character >= 0x10000 && !characters.contains(character)) characters.append(character);
     for (const char32_t character : characters) {
         const QString one = QString::fromUcs4(&character, 1);

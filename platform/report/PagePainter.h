@@ -17,7 +17,7 @@ class DrawnGlyphLog;
 
 // Paints pages on one painter. A text drawn again (column titles, codes, names, dates, times) is
 // shaped once and drawn from the glyphs kept, which is most of a long report's painting time. A text
-// is laid out in the pieces the fitter measured (ReportFontPieces.h), one after the other.
+// is laid out in the segments the fitter measured (ReportFontSegments.h), one after the other.
 class PagePainter {
 public:
     // dotsPerMm maps the model's millimetres to the painter's device units. A PDF's painter tells
@@ -45,10 +45,10 @@ private:
         QList<SpanText> spans;
     };
     const Shaped& shaped(const QFont& font, QHash<QString, Shaped>& cache, const QString& text);
-    // One piece of a text laid out from x on the baseline, its runs added to the shaped text.
-    double shapePiece(const QFont& font, const QString& piece, bool reportFont, double x, Shaped& shaped);
-    void logBeyondPlane(const QString& piece, qsizetype firstRun, Shaped& shaped);
-    void logClusters(const QString& piece, qsizetype firstRun, Shaped& shaped);
+    // One segment of a text laid out from x on the baseline, its runs added to the shaped text.
+    double shapeSegment(const QFont& font, const QString& segment, bool reportFont, double x, Shaped& shaped);
+    void logBeyondPlane(const QString& segment, qsizetype firstRun, Shaped& shaped);
+    void logClusters(const QString& segment, qsizetype firstRun, Shaped& shaped);
     // Texts drawn one after the other in one font go to the painter as one glyph run: a PDF
     // engine's cost is much more per call than per glyph. The order of the glyphs is kept.
     void addRun(const QPointF& origin, const Shaped& shaped, qsizetype run);

@@ -1,6 +1,6 @@
 #include "platform/report/TextFitter.h"
 
-#include "platform/report/ReportFontPieces.h"
+#include "platform/report/ReportFontSegments.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -114,12 +114,12 @@ double TextFitter::width(const QString& text, double pointSize, bool bold)
     Metrics& m = metrics(pointSize, bold);
     auto it = m.widths.constFind(text);
     if (it != m.widths.cend()) return *it;
-    // Laid out in the pieces the painter draws (ReportFontPieces.h).
+    // Laid out in the segments the painter draws (ReportFontSegments.h).
     double dots = 0;
-    const QList<TextPiece> pieces = reportFontPieces(text);
-    if (pieces.size() <= 1) dots = m.fm.horizontalAdvance(text);
+    const QList<TextSegment> segments = reportFontSegments(text);
+    if (segments.size() <= 1) dots = m.fm.horizontalAdvance(text);
     else
-        for (const TextPiece& piece : pieces) dots += m.fm.horizontalAdvance(text.mid(piece.start, piece.length));
+        for (const TextSegment& segment : segments) dots += m.fm.horizontalAdvance(text.mid(segment.start, segment.length));
     const double w = dots * kMmPerDot;
     if (m.widths.size() < 200000) m.widths.insert(text, w);
     return w;
@@ -134,8 +134,8 @@ QString TextFitter::elide(const QString& text, double widthMm, double pointSize,
     Metrics& m = metrics(pointSize, bold);
     if (text.size() * m.em * kMmPerDot <= widthMm) return text;  // fits without measuring
     if (width(text, pointSize, bold) <= widthMm) return text;
-    if (reportFontPieces(text).size() <= 1) return m.fm.elidedText(text, Qt::ElideRight, std::max(0.0, widthMm / kMmPerDot));
-    // Laid out in pieces: the longest start, cut between grapheme clusters, that fits with the "…".
+    if (reportFontSegments(text).size() <= 1) return m.fm.elidedText(text, Qt::ElideRight, std::max(0.0, widthMm / kMmPerDot));
+    // Laid out in segments: the longest start, cut between grapheme clusters, that fits with the "…".
     const QString ellipsis(QChar(0x2026));
     const QList<qsizetype> cuts = graphemeBoundaries(text);
     qsizetype low = 0, high = cuts.size() - 1;  // cuts[low] fits; cuts[high + 1] does not
@@ -174,8 +174,8 @@ QStringList TextFitter::wrap(const QString& text, double widthMm, double pointSi
             lines.append(paragraph);
             continue;
         }
-        if (reportFontPieces(paragraph).size() > 1) {
-            lines += wrapPieces(paragraph, widthMm, pointSize, bold);
+        if (reportFontSegments(paragraph).size() > 1) {
+            lines += wrapSegments(paragraph, widthMm, pointSize, bold);
             continue;
         }
         QTextLayout layout(paragraph, m.font, &m_device);
@@ -192,7 +192,7 @@ QStringList TextFitter::wrap(const QString& text, double widthMm, double pointSi
     return lines;
 }
 
-QStringList TextFitter::wrapPieces(const QString& paragraph, double widthMm, double pointSize, bool bold)
+QStringList TextFitter::wrapSegments(const QString& paragraph, double widthMm, double pointSize, bool bold)
 {
     // Where a line may end, as Qt's line breaking says; a word longer than a line is cut between
     // grapheme clusters.

@@ -37,8 +37,8 @@ public:
     static QString oneLine(const QString& text);
 
 private:
-    // A paragraph of pieces in more than one face, broken so that each line's pieces fit the width.
-    QStringList wrapPieces(const QString& paragraph, double width, double pointSize, bool bold);
+    // A paragraph of segments in more than one face, broken so that each line's segments fit the width.
+    QStringList wrapSegments(const QString& paragraph, double width, double pointSize, bool bold);
     // 0, each end of a grapheme cluster that ends a syllable too, the text's size.
     static QList<qsizetype> graphemeBoundaries(const QString& text);
 

@@ -131,9 +131,9 @@ TEST_P(ReportPdfScripts, TheCodeIsDrawnInTheReportFontAndBothComeBackExactly)
 INSTANTIATE_TEST_SUITE_P(Scripts, ReportPdfScripts, ::testing::ValuesIn(kScripts),
                          [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
-// The width the layout gives a text is the width the painter draws it in, pieces and all: a
+// The width the layout gives a text is the width the painter draws it in, segments and all: a
 // right-aligned code ends where the layout put its end.
-TEST(ReportPdfScripts, ATextInPiecesIsMeasuredAsItIsDrawn)
+TEST(ReportPdfScripts, ATextInSegmentsIsMeasuredAsItIsDrawn)
 {
     Report::TextFitter fitter;
     for (const ScriptCase& c : kScripts) {
@@ -150,9 +150,9 @@ TEST(ReportPdfScripts, ATextInPiecesIsMeasuredAsItIsDrawn)
     }
 }
 
-// A text in pieces wraps and elides as measured in pieces: every line fits, the lines hold the whole
+// A text in segments wraps and elides as measured in segments: every line fits, the lines hold the whole
 // text in order, and a cut never parts a letter from its marks.
-TEST(ReportPdfScripts, ATextInPiecesWrapsAndElidesWithinItsWidth)
+TEST(ReportPdfScripts, ATextInSegmentsWrapsAndElidesWithinItsWidth)
 {
     Report::TextFitter fitter;
     for (const ScriptCase& c : kScripts) {

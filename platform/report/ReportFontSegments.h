@@ -1,26 +1,26 @@
 #pragma once
 // Where a text's characters that the report font has meet characters it lacks. Qt gives the
 // characters common to every script (digits, spaces, punctuation) the script of the word beside
-// them and lays a piece of one script out in one face: "1000000001　राम" was one Devanagari piece,
+// them and lays a segment of one script out in one face: "1000000001　राम" was one Devanagari segment,
 // its code drawn in the Devanagari face, or all of it as boxes where no font has the script. Laid
-// out in pieces, the report font's characters are drawn in the report font, whatever stands
-// beside them; the fitter measures and the painter draws the same pieces.
+// out in segments, the report font's characters are drawn in the report font, whatever stands
+// beside them; the fitter measures and the painter draws the same segments.
 #include <QList>
 #include <QStringView>
 
 namespace Report {
 
-struct TextPiece {
+struct TextSegment {
     qsizetype start;
     qsizetype length;
     bool reportFont;  // the report font has every character of it
 };
 
-// The text's pieces in order. A piece ends only between grapheme clusters (a letter with its marks
-// stays whole); characters common to every script that stand between two pieces the report font
+// The text's segments in order. A segment ends only between grapheme clusters (a letter with its marks
+// stays whole); characters common to every script that stand between two segments the report font
 // lacks belong to them, so that a name keeps its spaces and punctuation in its own face and its
-// words in their order. A text the report font has whole is one piece.
-QList<TextPiece> reportFontPieces(QStringView text);
+// words in their order. A text the report font has whole is one segment.
+QList<TextSegment> reportFontSegments(QStringView text);
 
 // Whether the report font has a glyph for the character (its character map, read once).
 bool reportFontHas(char32_t character);

@@ -1,4 +1,4 @@
-#include "platform/report/ReportFontPieces.h"
+#include "platform/report/ReportFontSegments.h"
 
 #include "platform/report/FontCharacterMap.h"
 #include "platform/report/TextFitter.h"
@@ -68,7 +68,7 @@ bool commonToEveryScript(QStringView text)
 
 bool reportFontHas(char32_t character) { return character < kCharacters && reportFontCharacters()[character]; }
 
-QList<TextPiece> reportFontPieces(QStringView text)
+QList<TextSegment> reportFontSegments(QStringView text)
 {
     if (text.isEmpty()) return {};
     // Most texts: every character is the report font's, looked up without breaking the text.
@@ -81,27 +81,27 @@ QList<TextPiece> reportFontPieces(QStringView text)
     }
     if (whole || reportFontHasAll(text)) return {{0, text.size(), true}};
 
-    QList<TextPiece> pieces;
+    QList<TextSegment> segments;
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
     for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
         const bool reportFont = reportFontHasAll(text.sliced(start, end - start));
-        if (!pieces.isEmpty() && pieces.last().reportFont == reportFont) pieces.last().length += end - start;
-        else pieces.append({start, end - start, reportFont});
+        if (!segments.isEmpty() && segments.last().reportFont == reportFont) segments.last().length += end - start;
+        else segments.append({start, end - start, reportFont});
         start = end;
     }
-    // Spaces and punctuation between two pieces the report font lacks stay with them.
-    for (qsizetype p = 1; p + 1 < pieces.size();) {
-        const TextPiece& piece = pieces[p];
-        if (piece.reportFont && !pieces[p - 1].reportFont && !pieces[p + 1].reportFont &&
-            commonToEveryScript(text.sliced(piece.start, piece.length))) {
-            pieces[p - 1].length += piece.length + pieces[p + 1].length;
-            pieces.remove(p, 2);
+    // Spaces and punctuation between two segments the report font lacks stay with them.
+    for (qsizetype p = 1; p + 1 < segments.size();) {
+        const TextSegment& segment = segments[p];
+        if (segment.reportFont && !segments[p - 1].reportFont && !segments[p + 1].reportFont &&
+            commonToEveryScript(text.sliced(segment.start, segment.length))) {
+            segments[p - 1].length += segment.length + segments[p + 1].length;
+            segments.remove(p, 2);
         } else {
             ++p;
         }
     }
-    return pieces;
+    return segments;
 }
 
 }  // namespace Report
