@@ -88,6 +88,7 @@ double PagePainter::shapeSegment(const QFont& font, const QString& segment, bool
 // has, that shapes into the run's own glyphs. Where none does, the rest keeps the text Qt gives it.
 void PagePainter::logClusters(const QString& segment, qsizetype firstRun, Shaped& shaped)
 {
+    // Qt's runs end where its own grapheme clusters do, which may be within a syllable.
     QList<qsizetype> ends;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, segment);
     for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) ends.append(at);

@@ -66,29 +66,45 @@ bool commonToEveryScript(QStringView text)
 
 }  // namespace
 
-bool reportFontHas(char32_t character) { return character < kCharacters && reportFontCharacters()[character]; }
+QList<qsizetype> syllableBoundaries(QStringView text)
+{
+    // Qt's grapheme clusters part a consonant from the vowel signs written after it in some scripts
+    // (Myanmar's ေ, say) and from a consonant stacked onto it with a virama: a syllable is cut only
+    // before a character that is no mark and after one that joins nothing.
+    auto joinsTheNext = [](char32_t c) { return QChar::combiningClass(c) == 9 || c == 0x200D || c == 0x200C; };
+    auto isMark = [](char32_t c) {
+        const QChar::Category category = QChar::category(c);
+        return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
+    };
+    QList<qsizetype> cuts{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        if (at < text.size()) {
+            const char32_t before = QChar::isLowSurrogate(text.at(at - 1).unicode()) && at >= 2
+                                        ? QChar::surrogateToUcs4(text.at(at - 2), text.at(at - 1))
+                                        : text.at(at - 1).unicode();
+            const char32_t next = text.at(at).isHighSurrogate() && at + 1 < text.size() ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
+                                                                                        : text.at(at).unicode();
+            if (isMark(next) || joinsTheNext(before)) continue;
+        }
+        cuts.append(at);
+    }
+    return cuts;
+}
 
 QList<TextSegment> reportFontSegments(QStringView text)
 {
     if (text.isEmpty()) return {};
     // Most texts: every character is the report font's, looked up without breaking the text.
-    const std::vector<bool>& has = reportFontCharacters();
-    bool whole = true;
-    for (qsizetype i = 0; i < text.size() && whole; ++i) {
-        const QChar c = text[i];
-        if (!c.isSurrogate()) whole = has[c.unicode()] || joinsItsNeighbours(c.unicode());
-        else whole = false;
-    }
-    if (whole || reportFontHasAll(text)) return {{0, text.size(), true}};
+    if (reportFontHasAll(text)) return {{0, text.size(), true}};
 
     QList<TextSegment> segments;
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+    const QList<qsizetype> boundaries = syllableBoundaries(text);
+    for (qsizetype b = 1; b < boundaries.size(); ++b) {
+        const qsizetype start = boundaries[b - 1], end = boundaries[b];
         const bool reportFont = reportFontHasAll(text.sliced(start, end - start));
         if (!segments.isEmpty() && segments.last().reportFont == reportFont) segments.last().length += end - start;
         else segments.append({start, end - start, reportFont});
-        start = end;
     }
     // Spaces and punctuation between two segments the report font lacks stay with them.
     for (qsizetype p = 1; p + 1 < segments.size();) {

@@ -16,13 +16,15 @@ struct TextSegment {
     bool reportFont;  // the report font has every character of it
 };
 
-// The text's segments in order. A segment ends only between grapheme clusters (a letter with its marks
+// 0, each end of a syllable of the text, and its size: where a text may be cut. Qt's grapheme
+// clusters part a consonant from the vowel signs written after it in some scripts and from a
+// consonant stacked onto it with a virama; a syllable keeps them.
+QList<qsizetype> syllableBoundaries(QStringView text);
+
+// The text's segments in order. A segment ends only between syllables (a letter with its marks
 // stays whole); characters common to every script that stand between two segments the report font
 // lacks belong to them, so that a name keeps its spaces and punctuation in its own face and its
 // words in their order. A text the report font has whole is one segment.
 QList<TextSegment> reportFontSegments(QStringView text);
-
-// Whether the report font has a glyph for the character (its character map, read once).
-bool reportFontHas(char32_t character);
 
 }  // namespace Report

@@ -137,7 +137,7 @@ QString TextFitter::elide(const QString& text, double widthMm, double pointSize,
     if (reportFontSegments(text).size() <= 1) return m.fm.elidedText(text, Qt::ElideRight, std::max(0.0, widthMm / kMmPerDot));
     // Laid out in segments: the longest start, cut between grapheme clusters, that fits with the "…".
     const QString ellipsis(QChar(0x2026));
-    const QList<qsizetype> cuts = graphemeBoundaries(text);
+    const QList<qsizetype> cuts = syllableBoundaries(text);
     qsizetype low = 0, high = cuts.size() - 1;  // cuts[low] fits; cuts[high + 1] does not
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
@@ -199,7 +199,7 @@ QStringList TextFitter::wrapSegments(const QString& paragraph, double widthMm, d
     QList<qsizetype> breaks;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
     for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) breaks.append(at);
-    const QList<qsizetype> clusters = graphemeBoundaries(paragraph);
+    const QList<qsizetype> clusters = syllableBoundaries(paragraph);
     auto fits = [&](qsizetype from, qsizetype to) {
         return width(paragraph.mid(from, to - from).trimmed(), pointSize, bold) <= widthMm;
     };
@@ -224,32 +224,6 @@ QStringList TextFitter::wrapSegments(const QString& paragraph, double widthMm, d
         start = end;
     }
     return lines;
-}
-
-QList<qsizetype> TextFitter::graphemeBoundaries(const QString& text)
-{
-    // Qt's grapheme clusters part a consonant from the vowel signs written after it in some scripts
-    // (Myanmar's ေ, say) and from a consonant stacked onto it with a virama: a syllable is cut only
-    // before a character that is no mark and after one that joins nothing.
-    auto joinsTheNext = [](char32_t c) { return QChar::combiningClass(c) == 9 || c == 0x200D || c == 0x200C; };
-    auto isMark = [](char32_t c) {
-        const QChar::Category category = QChar::category(c);
-        return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
-    };
-    QList<qsizetype> cuts{0};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
-        if (at < text.size()) {
-            const char32_t before = QChar::isLowSurrogate(text.at(at - 1).unicode()) && at >= 2
-                                        ? QChar::surrogateToUcs4(text.at(at - 2), text.at(at - 1))
-                                        : text.at(at - 1).unicode();
-            const char32_t next = text.at(at).isHighSurrogate() && at + 1 < text.size() ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
-                                                                                        : text.at(at).unicode();
-            if (isMark(next) || joinsTheNext(before)) continue;
-        }
-        cuts.append(at);
-    }
-    return cuts;
 }
 
 }  // namespace Report

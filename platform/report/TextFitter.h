@@ -39,8 +39,6 @@ public:
 private:
     // A paragraph of segments in more than one face, broken so that each line's segments fit the width.
     QStringList wrapSegments(const QString& paragraph, double width, double pointSize, bool bold);
-    // 0, each end of a grapheme cluster that ends a syllable too, the text's size.
-    static QList<qsizetype> graphemeBoundaries(const QString& text);
 
     struct Metrics;
     Metrics& metrics(double pointSize, bool bold);
