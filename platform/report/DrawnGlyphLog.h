@@ -72,6 +72,8 @@ public:
     bool isEmpty() const { return m_pages.empty(); }
     // A glyph has been drawn whose text is to be completed, on a page ended or the one being drawn.
     bool hasNewGlyphs() const { return !m_pages.empty() || m_pageLogged; }
+    // The page being drawn logs a glyph or a span: it will be kept when it ends.
+    bool pageLogged() const { return m_pageLogged; }
 
     // Whether Qt's PDF writer writes the glyphs of a face as text: only a face read from a font
     // file has one to embed, and only such a face has the font's tables.

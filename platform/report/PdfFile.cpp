@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -55,9 +56,16 @@ CheckedFileWriter::CheckedFileWriter(QFileDevice& file) : m_file(file) { m_pendi
 qint64 CheckedFileWriter::writeData(const char* data, qint64 length)
 {
     if (!m_failure.isEmpty()) return -1;
+    if (m_keeping) m_kept.append(data, length);
     m_pending.append(data, length);
     if (m_pending.size() >= kWritePiece && !flushAll()) return -1;
     return length;
+}
+
+QByteArray CheckedFileWriter::takeKept()
+{
+    m_keeping = false;
+    return std::exchange(m_kept, {});
 }
 
 bool CheckedFileWriter::flushAll()
@@ -107,12 +115,29 @@ QString PdfFile::open(const PageModel& model)
 void PdfFile::addPage(const Page& page)
 {
     if (!m_pagePainter) return;
-    if (m_pages++ > 0) m_writer->newPage();
+    // Qt writes a page's objects as the next page starts; the log ends the page as it paints the next.
+    QByteArray ended;
+    if (m_pages++ > 0) {
+        const bool logged = m_glyphLog.pageLogged();
+        if (logged) m_checked.startKeeping();
+        m_writer->newPage();
+        if (logged) ended = m_checked.takeKept();
+    }
     m_pagePainter->paint(page);
+    if (!ended.isEmpty()) m_endedPages.emplace_back(m_glyphLog.pages().size() - 1, std::move(ended));
     if (!m_textMapModuleAsked && m_glyphLog.hasNewGlyphs()) {
         loadTextMapModuleAhead();
         m_textMapModuleAsked = true;
     }
+    if (!m_endedPages.empty()) handOverEndedPages();
+}
+
+void PdfFile::handOverEndedPages()
+{
+    if (!m_readAhead) m_readAhead = pagesReadAheadIfLoaded();
+    if (!m_readAhead) return;
+    for (auto& [logged, written] : m_endedPages) m_readAhead->pageWritten(logged, m_glyphLog.pages()[logged], std::move(written));
+    m_endedPages.clear();
 }
 
 QString PdfFile::commit()
@@ -150,15 +175,19 @@ QString PdfFile::completeTextMaps()
     const qint64 end = m_file.size();
     uchar* mapped = m_file.map(0, end, QFileDevice::MapPrivateOption);
     if (!mapped) return m_file.errorString();
-    const TextMapUpdate update = textMapUpdate(QByteArrayView(mapped, end), m_glyphLog);
+    const TextMapUpdate update = textMapUpdate(QByteArrayView(mapped, end), m_glyphLog, m_readAhead.get());
+    m_readAhead.reset();
     m_file.unmap(mapped);
     if (!update.failure.isEmpty()) return update.failure;
+    m_pagesReadAhead = update.pagesReadAhead;
     if (m_checked.write(update.append) == update.append.size() && m_checked.flushAll()) return {};
     return m_checked.failure().isEmpty() ? m_file.errorString() : m_checked.failure();
 }
 
 void PdfFile::cancel()
 {
+    m_readAhead.reset();
+    m_endedPages.clear();
     m_pagePainter.reset();
     if (m_painter.isActive()) m_painter.end();
     m_writer.reset();

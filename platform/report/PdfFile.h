@@ -5,12 +5,15 @@
 // and any old one untouched. Where a page drew a character beyond the basic plane, the fonts' text
 // maps are completed before the rename (PdfTextMaps.h); other files are renamed as Qt wrote them.
 #include "platform/report/DrawnGlyphLog.h"
+#include "platform/report/PdfTextMaps.h"
 
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Report {
 
@@ -25,6 +28,9 @@ public:
     explicit CheckedFileWriter(QFileDevice& file);
     bool flushAll();
     QString failure() const { return m_failure; }  // "" while every write succeeded
+    // What is written from here on is also kept, until taken.
+    void startKeeping() { m_keeping = true; }
+    QByteArray takeKept();
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -34,6 +40,8 @@ private:
     QFileDevice& m_file;
     QByteArray m_pending;
     QString m_failure;
+    bool m_keeping = false;
+    QByteArray m_kept;
 };
 
 // While it lives, memory freed by the writer (a page's buffers, freed after every page) is kept for
@@ -59,11 +67,15 @@ public:
     // "" when the whole file is written and has replaced the target, else the description.
     QString commit();
     void cancel();
+    // Of the committed file's pages whose text was completed, those read while later pages were painted.
+    qsizetype pagesReadAhead() const { return m_pagesReadAhead; }
 
 private:
     QString failure(const QString& reason) const;
     // "" when the text maps miss no entry or are completed, else the reason.
     QString completeTextMaps();
+    // Hands the pages ended and logged so far to the module's reading ahead, once it is loaded.
+    void handOverEndedPages();
 
     FreedMemoryKept m_keepFreed;
     QString m_path;
@@ -75,6 +87,10 @@ private:
     DrawnGlyphLog m_glyphLog;
     bool m_textMapModuleAsked = false;
     int m_pages = 0;
+    // What Qt wrote as it ended each logged page not handed over yet, by its place in the log.
+    std::vector<std::pair<size_t, QByteArray>> m_endedPages;
+    std::unique_ptr<PagesReadAhead> m_readAhead;
+    qsizetype m_pagesReadAhead = 0;
 };
 
 }  // namespace Report

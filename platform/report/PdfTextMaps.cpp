@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#include <atomic>
 #include <future>
 
 namespace Report {
@@ -26,6 +27,7 @@ TextMapModule loadTextMapModule(const QStringList& folders)
             continue;
         }
         module.entry = reinterpret_cast<TextMapUpdateEntry>(library.resolve(kTextMapUpdateEntry));
+        module.readAhead = reinterpret_cast<PagesReadAheadEntry>(library.resolve(kPagesReadAheadEntry));
         if (module.entry) return module;
         module.failure = QStringLiteral("模組 %1 沒有 %2").arg(library.fileName(), QLatin1String(kTextMapUpdateEntry));
     }
@@ -34,11 +36,17 @@ TextMapModule loadTextMapModule(const QStringList& folders)
 
 namespace {
 
+std::atomic<bool> moduleLoaded{false};
+
 // Loaded once and kept.
 const TextMapModule& module()
 {
-    static const TextMapModule loaded =
-        loadTextMapModule(textMapModuleFolders(QCoreApplication::applicationDirPath(), QStringLiteral(QUORIN_BUILD_MODULE_DIR)));
+    static const TextMapModule loaded = [] {
+        TextMapModule found =
+            loadTextMapModule(textMapModuleFolders(QCoreApplication::applicationDirPath(), QStringLiteral(QUORIN_BUILD_MODULE_DIR)));
+        moduleLoaded = true;
+        return found;
+    }();
     return loaded;
 }
 
@@ -50,13 +58,20 @@ void loadTextMapModuleAhead()
     static const std::future<void> ahead = std::async(std::launch::async, [] { module(); });
 }
 
-TextMapUpdate textMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
+std::unique_ptr<PagesReadAhead> pagesReadAheadIfLoaded()
+{
+    if (!moduleLoaded) return nullptr;
+    const TextMapModule& loaded = module();
+    return loaded.entry && loaded.readAhead ? std::unique_ptr<PagesReadAhead>(loaded.readAhead()) : nullptr;
+}
+
+TextMapUpdate textMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log, PagesReadAhead* ahead)
 {
     if (log.isEmpty()) return {};
     const TextMapModule& loaded = module();
-    if (!loaded.entry) return {{}, textMapFailure(loaded.failure), {}};
+    if (!loaded.entry) return {{}, textMapFailure(loaded.failure), {}, 0};
     TextMapUpdate update;
-    loaded.entry(pdf, log, update);
+    loaded.entry(pdf, log, ahead, update);
     return update;
 }
 

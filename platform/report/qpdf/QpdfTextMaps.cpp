@@ -3,7 +3,8 @@
 #include "platform/report/DrawnGlyphLog.h"
 #include "platform/report/PdfTextMaps.h"
 #include "platform/report/qpdf/ContentTextBlocks.h"
-#include "platform/report/qpdf/MarkedContents.h"
+#include "platform/report/qpdf/PageReaders.h"
+#include "platform/report/qpdf/PageReading.h"
 #include "platform/report/qpdf/Utf16Hex.h"
 
 #include <qpdf/Buffer.hh>
@@ -105,8 +106,6 @@ void walkPages(QPDFObjectHandle node, int depth, const std::vector<int>& numbers
 // The entries a text map needs, by glyph code: the characters the glyph was first found drawn for.
 using Needed = std::map<unsigned, QString>;
 
-QString pageAt(int page) { return QStringLiteral("第 %1 頁").arg(page + 1); }
-
 bool isFlateAlone(QPDFObjectHandle stream)
 {
     QPDFObjectHandle filter = stream.getDict().getKey("/Filter");
@@ -129,51 +128,6 @@ HeldStream heldStream(QPDFObjectHandle stream)
     return held;
 }
 
-// A page whose drawing does not match its contents: its glyphs are given no text.
-class Unpaired : public std::runtime_error {
-public:
-    explicit Unpaired(const QString& reason) : std::runtime_error(reason.toStdString()) {}
-};
-
-// Each glyph of a font has one code and each code one glyph; a pairing that says otherwise pairs
-// a block with a run it was not drawn from. Kept for the whole file and emptied after each page,
-// so that a page pays only for the glyphs it drew.
-class GlyphCodes {
-public:
-    bool agree(quint32 glyph, unsigned code)
-    {
-        if (glyph >= kCodes || code >= kCodes) return false;
-        if (m_codeOf.empty()) {
-            m_codeOf.assign(kCodes, kNone);
-            m_glyphOf.assign(kCodes, kNone);
-        }
-        qint32& codeOfGlyph = m_codeOf[glyph];
-        qint32& glyphOfCode = m_glyphOf[code];
-        if (codeOfGlyph == kNone && glyphOfCode == kNone) {
-            codeOfGlyph = qint32(code);
-            glyphOfCode = qint32(glyph);
-            m_paired.emplace_back(glyph, code);
-            return true;
-        }
-        return codeOfGlyph == qint32(code) && glyphOfCode == qint32(glyph);
-    }
-
-    void clear()
-    {
-        for (const auto& [glyph, code] : m_paired) m_codeOf[glyph] = m_glyphOf[code] = kNone;
-        m_paired.clear();
-    }
-
-private:
-    static constexpr quint32 kCodes = 0x10000;  // two bytes a code, and a font's most glyphs
-    static constexpr qint32 kNone = -1;
-    std::vector<qint32> m_codeOf;
-    std::vector<qint32> m_glyphOf;
-    std::vector<std::pair<quint32, unsigned>> m_paired;
-};
-
-using FontCodes = std::map<std::string, GlyphCodes>;  // by the font's resource name
-
 // A stream of the update: its dictionary's keys besides /Length, unparsed, and its data as written.
 struct UpdatedStream {
     QByteArray dictionary;
@@ -186,13 +140,8 @@ struct PageResult {
     std::map<QPDFObjGen, Needed> entries;
     std::optional<std::pair<QPDFObjGen, UpdatedStream>> marked;  // its content stream, the spans marked
     QString unpaired;
+    bool readAhead = false;  // read while the file was written
 };
-
-// Spans of runs Qt writes no text for (outlines) have nothing to mark. The spans are within their runs.
-bool hasSpansOfText(const DrawnGlyphLog::PageGlyphs& drawn)
-{
-    return std::any_of(drawn.spans.begin(), drawn.spans.end(), [&](const DrawnGlyphLog::Span& span) { return drawn.runs[span.run].writesText; });
-}
 
 QByteArray otherKeysOf(QPDFObjectHandle stream)
 {
@@ -204,131 +153,56 @@ QByteArray otherKeysOf(QPDFObjectHandle stream)
     return keys;
 }
 
-// Where each span of text is in the contents, in order, or why the spans cannot be marked.
-std::variant<std::vector<ActualText>, QString> spanPlaces(const DrawnGlyphLog::PageGlyphs& drawn, const std::vector<TextBlock>& blocks,
-                                                          const std::vector<qsizetype>& blockOfRun)
+// Whether the page's contents in the file are the very bytes read ahead.
+bool holdsWhatWasRead(const std::vector<QPDFObjectHandle>& streams, const PageReaders::ReadAhead& ahead)
 {
-    std::vector<const DrawnGlyphLog::Span*> spans;
-    for (const DrawnGlyphLog::Span& span : drawn.spans)
-        if (drawn.runs[span.run].writesText) spans.push_back(&span);
-    std::sort(spans.begin(), spans.end(), [](const auto* a, const auto* b) { return std::pair(a->run, a->first) < std::pair(b->run, b->first); });
-    std::vector<ActualText> places;
-    for (const DrawnGlyphLog::Span* span : spans) {
-        const qsizetype b = blockOfRun[size_t(span->run)];
-        const TextBlock& block = blocks[size_t(b)];
-        const GlyphPlace& first = block.places[size_t(span->first)];
-        const GlyphPlace& last = block.places[size_t(span->first + span->count - 1)];
-        if (!first.isOwn() || !last.isOwn())
-            return QStringLiteral("%1第 %2 段文字的字形不是一個一個寫的，無法標出字形的文字").arg(pageAt(drawn.page)).arg(b + 1);
-        if (!places.empty() && first.start < places.back().end)
-            return QStringLiteral("%1標出文字的字形重疊").arg(pageAt(drawn.page));
-        places.push_back({first.start, last.end, span->text});
-    }
-    return places;
+    if (streams.size() != 1) return false;
+    QPDFObjectHandle stream = streams.front();
+    if (stream.getObjGen() != QPDFObjGen(ahead.object, 0) || !isFlateAlone(stream)) return false;
+    const std::shared_ptr<Buffer> raw = stream.getRawStreamData();
+    return std::string_view(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize()) == ahead.raw;
 }
 
-// The text maps' entries for the new glyphs of one page, and its contents with its spans marked.
-// The runs Qt writes a text block for are paired with the page's text blocks in order; every pair
-// must match exactly (as many glyphs, the same glyphs where the run has the same, one font for each
-// face, one code for each glyph of a font and one glyph for each code), or the page gives nothing:
-// a glyph is never given a text it was not drawn for. Every run's glyphs are compared by which of
-// them are the same; the glyphs of the runs holding a new glyph also one by one. Only a page with
-// spans is inflated whole and written again; the others are read as far as their blocks need.
-PageResult pageResult(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, FontCodes& codesOfFont, GlyphPattern& pattern)
+// The text maps' entries for the new glyphs of one page, and its contents with its spans marked
+// (readPage), the page read ahead where the file holds what was read. Unpaired leaves `result` with
+// no entries or marks.
+void pageResult(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, const PageReaders::ReadAhead* ahead, PageReadingTools& tools,
+                PageResult& result)
 {
-    struct Emptied {
-        FontCodes& fonts;
-        ~Emptied()
-        {
-            for (auto& [font, codes] : fonts) codes.clear();
-        }
-    } emptied{codesOfFont};
     QPDFPageObjectHelper helper(page);
-    std::vector<qsizetype> blockOfRun(size_t(drawn.runs.size()), -1);
-    size_t textRuns = 0;
-    for (qsizetype r = 0; r < drawn.runs.size(); ++r)
-        if (drawn.runs[r].writesText) blockOfRun[size_t(r)] = qsizetype(textRuns++);
-    for (const DrawnGlyphLog::Span& span : drawn.spans)
-        if (span.run < 0 || span.run >= drawn.runs.size() || span.first < 0 || span.count <= 0 ||
-            span.first + span.count > drawn.runs[span.run].count)
-            throw Unpaired(QStringLiteral("%1標出文字的字形不在繪製的文字中").arg(pageAt(drawn.page)));
-
-    PageResult result;
     const std::vector<QPDFObjectHandle> streams = helper.getPageContents();
-    const bool marking = hasSpansOfText(drawn);
-    if (marking && streams.size() != 1)
-        result.unpaired = QStringLiteral("%1的內容有 %2 段，只有一段的內容才標出字形的文字").arg(pageAt(drawn.page)).arg(streams.size());
-    std::string contents;  // decoded whole, where the spans are marked
-    std::vector<TextBlock> blocks;
-    try {
+    std::optional<PageReading> readNow;
+    const PageReading* reading = nullptr;
+    if (ahead && holdsWhatWasRead(streams, *ahead)) {
+        result.readAhead = true;
+        if (const QString* unpaired = std::get_if<QString>(&ahead->outcome)) throw Unpaired(*unpaired);
+        reading = &std::get<PageReading>(ahead->outcome);
+    } else {
         std::vector<HeldStream> held;
         for (QPDFObjectHandle stream : streams) held.push_back(heldStream(stream));
-        if (marking && streams.size() == 1) {
-            PlacedTextBlocks placed = placedTextBlocks(held.front().stream, textRuns);
-            contents = std::move(placed.contents);
-            blocks = std::move(placed.blocks);
-        } else {
-            std::vector<ContentStream> bytes;
-            for (const HeldStream& stream : held) bytes.push_back(stream.stream);
-            blocks = textBlocks(bytes, textRuns);
-        }
-    } catch (const UnreadableContents& e) {
-        throw Unpaired(pageAt(drawn.page) + QStringLiteral("的內容：") + QString::fromUtf8(e.what()));
+        std::vector<ContentStream> bytes;
+        for (const HeldStream& stream : held) bytes.push_back(stream.stream);
+        reading = &readNow.emplace(readPage(bytes, drawn, tools));
     }
-    if (blocks.size() < textRuns)
-        throw Unpaired(QStringLiteral("%1的文字段落有 %2 段，繪製時至少 %3 段").arg(pageAt(drawn.page)).arg(blocks.size()).arg(textRuns));
-
-    std::map<int, std::string> fontOfFace;
-    for (qsizetype r = 0; r < drawn.runs.size(); ++r) {
-        const DrawnGlyphLog::Run& run = drawn.runs[r];
-        if (!run.writesText) continue;
-        const qsizetype b = blockOfRun[size_t(r)];
-        const TextBlock& block = blocks[size_t(b)];
-        if (qsizetype(block.codes.size()) != run.count)
-            throw Unpaired(QStringLiteral("%1第 %2 段文字有 %3 個字形，繪製時是 %4 個")
-                               .arg(pageAt(drawn.page))
-                               .arg(b + 1)
-                               .arg(block.codes.size())
-                               .arg(run.count));
-        if (!block.oneFont) throw Unpaired(QStringLiteral("%1第 %2 段文字用了不只一個字型").arg(pageAt(drawn.page)).arg(b + 1));
-        if (fontOfFace.emplace(run.face, block.font).first->second != block.font)
-            throw Unpaired(QStringLiteral("%1第 %2 段文字的字型不是同一字面先前的字型").arg(pageAt(drawn.page)).arg(b + 1));
-        const QString otherGlyphs = QStringLiteral("%1第 %2 段文字的字碼與繪製的字形不符").arg(pageAt(drawn.page)).arg(b + 1);
-        if (pattern.of(block.codes, run.count) != run.pattern) throw Unpaired(otherGlyphs);
-        if (run.first < 0) continue;
-        GlyphCodes& codes = codesOfFont[block.font];
-        for (qsizetype i = 0; i < run.count; ++i)
-            if (!codes.agree(drawn.glyphIds[run.first + i], block.codes[size_t(i)])) throw Unpaired(otherGlyphs);
-    }
+    result.unpaired = reading->notMarked;
 
     QPDFObjectHandle fonts = page.getKey("/Resources");  // where Qt puts them; else inherited
     if (!fonts.isDictionary()) fonts = helper.getAttribute("/Resources", false);
     if (fonts.isDictionary()) fonts = fonts.getKey("/Font");
-    for (const DrawnGlyphLog::Glyph& glyph : drawn.glyphs) {
-        if (glyph.run < 0 || glyph.run >= drawn.runs.size() || glyph.index < 0 || glyph.index >= drawn.runs[glyph.run].count)
-            throw Unpaired(QStringLiteral("%1的字形不在繪製的文字中").arg(pageAt(drawn.page)));
-        if (!drawn.runs[glyph.run].writesText) continue;
-        const TextBlock& block = blocks[size_t(blockOfRun[size_t(glyph.run)])];
-        QPDFObjectHandle font = fonts.isDictionary() ? fonts.getKey(block.font) : QPDFObjectHandle::newNull();
+    for (const PageReading::GlyphCode& glyph : reading->glyphs) {
+        QPDFObjectHandle font = fonts.isDictionary() ? fonts.getKey(glyph.font) : QPDFObjectHandle::newNull();
         if (!font.isDictionary() || !font.getKey("/Subtype").isNameAndEquals("/Type0") ||
             !font.getKey("/Encoding").isNameAndEquals("/Identity-H"))
-            throw Unpaired(QStringLiteral("%1的字型 %2 不是 Identity-H 編碼的 Type0 字型").arg(pageAt(drawn.page), QString::fromStdString(block.font)));
+            throw Unpaired(QStringLiteral("%1的字型 %2 不是 Identity-H 編碼的 Type0 字型").arg(pageAt(drawn.page), QString::fromStdString(glyph.font)));
         QPDFObjectHandle map = font.getKey("/ToUnicode");
         if (!map.isStream() || !map.isIndirect())
-            throw Unpaired(QStringLiteral("%1的字型 %2 沒有文字對照表").arg(pageAt(drawn.page), QString::fromStdString(block.font)));
-        result.entries[map.getObjGen()].emplace(block.codes[size_t(glyph.index)], glyph.text);
+            throw Unpaired(QStringLiteral("%1的字型 %2 沒有文字對照表").arg(pageAt(drawn.page), QString::fromStdString(glyph.font)));
+        result.entries[map.getObjGen()].emplace(glyph.code, drawn.glyphs[glyph.glyph].text);
     }
-
-    if (!marking || !result.unpaired.isEmpty()) return result;
-    auto places = spanPlaces(drawn, blocks, blockOfRun);
-    if (const QString* refused = std::get_if<QString>(&places)) {
-        result.unpaired = *refused;
-        return result;
+    if (reading->marked) {
+        QPDFObjectHandle stream = streams.front();
+        result.marked.emplace(stream.getObjGen(), UpdatedStream{" /Filter /FlateDecode" + otherKeysOf(stream), *reading->marked});
     }
-    QPDFObjectHandle stream = streams.front();
-    result.marked.emplace(stream.getObjGen(), UpdatedStream{" /Filter /FlateDecode" + otherKeysOf(stream),
-                                                            deflatedMarkedContents(contents, std::get<std::vector<ActualText>>(places))});
-    return result;
 }
 
 // The codes a text map (a ToUnicode CMap) gives a text, as ranges, and where it ends.
@@ -428,7 +302,7 @@ void openPdf(QPDF& qpdf, QByteArrayView pdf)
 
 // The log's pages from `from` to before `to`, found and read in a QPDF of their own: separate QPDFs
 // may work on separate threads, where the objects of one may not.
-std::vector<PageResult> pageResults(QByteArrayView pdf, const DrawnGlyphLog& log, size_t from, size_t to)
+std::vector<PageResult> pageResults(QByteArrayView pdf, const DrawnGlyphLog& log, const PageReaders* ahead, size_t from, size_t to)
 {
     QPDF qpdf;
     openPdf(qpdf, pdf);
@@ -438,23 +312,25 @@ std::vector<PageResult> pageResults(QByteArrayView pdf, const DrawnGlyphLog& log
     int next = 0;
     walkPages(qpdf.getRoot().getKey("/Pages"), 0, numbers, next, pages);
     if (pages.size() < numbers.size()) throw Refused(QStringLiteral("檔案的頁數比繪製的少"));
-    FontCodes codesOfFont;
-    GlyphPattern pattern;
+    PageReadingTools tools;
     std::vector<PageResult> results(to - from);
     for (size_t k = 0; k < pages.size(); ++k) {
         const DrawnGlyphLog::PageGlyphs& drawn = log.pages()[from + k];
+        PageResult& result = results[k];
         try {
-            results[k] = pageResult(pages[k], drawn, codesOfFont, pattern);
+            pageResult(pages[k], drawn, ahead ? ahead->readAhead(from + k) : nullptr, tools, result);
         } catch (const Unpaired& e) {
-            results[k].unpaired = QString::fromUtf8(e.what());
+            result.entries.clear();
+            result.unpaired = QString::fromUtf8(e.what());
         }
     }
     return results;
 }
 
-TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
+TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log, PageReaders* ahead)
 {
     try {
+        if (ahead) ahead->finish();
         const FileEnd end = fileEnd(pdf);
         // A long log is read in parts on threads of their own, each part's pages in order; the
         // parts are then taken in order, so that a glyph's text is the one it was first drawn for.
@@ -463,7 +339,7 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
         auto partStart = [&](size_t part) { return count * part / parts; };
         std::vector<std::future<std::vector<PageResult>>> others;
         for (size_t part = 1; part < parts; ++part)
-            others.push_back(std::async(std::launch::async, pageResults, pdf, std::cref(log), partStart(part), partStart(part + 1)));
+            others.push_back(std::async(std::launch::async, pageResults, pdf, std::cref(log), ahead, partStart(part), partStart(part + 1)));
 
         QPDF qpdf;
         openPdf(qpdf, pdf);
@@ -471,7 +347,7 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
         if (trailer.hasKey("/Encrypt")) throw Refused(QStringLiteral("檔案已加密"));
         if (!trailer.getKey("/Size").isInteger() || !trailer.getKey("/Root").isIndirect())
             throw Refused(QStringLiteral("檔案的 trailer 不完整"));
-        std::vector<std::vector<PageResult>> results{pageResults(pdf, log, 0, partStart(1))};
+        std::vector<std::vector<PageResult>> results{pageResults(pdf, log, ahead, 0, partStart(1))};
         for (std::future<std::vector<PageResult>>& other : others) results.push_back(other.get());
 
         TextMapUpdate update;
@@ -481,6 +357,7 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
         for (std::vector<PageResult>& part : results)
             for (PageResult& page : part) {
                 const int number = log.pages()[logged++].page;
+                update.pagesReadAhead += page.readAhead ? 1 : 0;
                 if (page.marked && !updated.emplace(std::move(*page.marked)).second)
                     page.unpaired = QStringLiteral("%1的內容也是另一頁的內容，無法標出字形的文字").arg(pageAt(number));
                 if (!page.unpaired.isEmpty()) update.unpaired.append(page.unpaired);
@@ -525,7 +402,7 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
                QByteArray::number(qlonglong(xref)) + "\n%%EOF\n";
         return update;
     } catch (const std::exception& e) {
-        return {{}, textMapFailure(QString::fromStdString(e.what())), {}};
+        return {{}, textMapFailure(QString::fromStdString(e.what())), {}, 0};
     }
 }
 
@@ -533,8 +410,16 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log)
 
 }  // namespace Report
 
-extern "C" Q_DECL_EXPORT void quorinTextMapUpdate(QByteArrayView pdf, const Report::DrawnGlyphLog& log, Report::TextMapUpdate& update)
+extern "C" Q_DECL_EXPORT void quorinTextMapUpdate(QByteArrayView pdf, const Report::DrawnGlyphLog& log, Report::PagesReadAhead* ahead,
+                                                  Report::TextMapUpdate& update)
 {
     static_assert(std::is_same_v<decltype(&quorinTextMapUpdate), Report::TextMapUpdateEntry>);
-    update = Report::qpdfTextMapUpdate(pdf, log);
+    // Only this module makes the readers it is handed (quorinPagesReadAhead).
+    update = Report::qpdfTextMapUpdate(pdf, log, static_cast<Report::PageReaders*>(ahead));
+}
+
+extern "C" Q_DECL_EXPORT Report::PagesReadAhead* quorinPagesReadAhead()
+{
+    static_assert(std::is_same_v<decltype(&quorinPagesReadAhead), Report::PagesReadAheadEntry>);
+    return new Report::PageReaders;
 }

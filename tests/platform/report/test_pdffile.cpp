@@ -3,12 +3,15 @@
 #include "platform/report/model/PageModel.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/PdfFile.h"
+#include "platform/report/TextFitter.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cerrno>
 #include <cstdlib>
@@ -89,6 +92,34 @@ TEST_F(PdfFileTest, AFileWithItsTextMapsCompletedReplacesTheOldOne)
     text.start("pdftotext", {"-raw", target, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).split(u'\f').first().trimmed(), "員工 A000 " + kNameBeyondThePlane);
+}
+
+// Every page but the last is read while the next ones are painted, and the text of each comes back as
+// printed: here each page draws an ideograph beyond the basic plane of its own and a name whose vowel
+// is drawn before its consonant.
+TEST_F(PdfFileTest, ThePagesAreReadWhileLaterOnesArePainted)
+{
+    QStringList ideographs;
+    const QRawFont face = QRawFont::fromFont(Report::TextFitter::font(9, false));
+    for (char32_t c = 0x20000; ideographs.size() < 6 && c < 0x30000; ++c)
+        if (face.supportsCharacter(c)) ideographs << QString::fromUcs4(&c, 1);
+    ASSERT_EQ(ideographs.size(), 6);
+    Report::PageModel model = pagesOf(6);
+    for (int p = 0; p < 6; ++p) model.pages[size_t(p)].items[0].text = QStringLiteral("A%1 王%2明 कितना").arg(p).arg(ideographs[p]);
+    // A long export's first pages are painted while the module loads; these few wait for it.
+    Report::loadTextMapModuleAhead();
+    for (int wait = 0; wait < 30000 && !Report::pagesReadAheadIfLoaded(); ++wait) QThread::msleep(1);
+    Report::PdfFile file(target);
+    ASSERT_EQ(file.open(model).toStdString(), "");
+    for (const Report::Page& page : model.pages) file.addPage(page);
+    ASSERT_EQ(file.commit().toStdString(), "");
+    EXPECT_EQ(file.pagesReadAhead(), 5);
+    QProcess text;
+    text.start("pdftotext", {"-raw", target, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
+    ASSERT_GE(pages.size(), 6);
+    for (int p = 0; p < 6; ++p) EXPECT_EQ(pages[p].trimmed(), model.pages[size_t(p)].items[0].text);
 }
 
 TEST_F(PdfFileTest, AFailedWriteOfTheCompletedTextMapsIsToldWithItsReasonAndLeavesTheOldFile)

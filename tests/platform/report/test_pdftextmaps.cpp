@@ -20,24 +20,64 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <numeric>
 #include <sstream>
+#include <utility>
 
 namespace {
 
+// A file that also keeps, while asked to, what is written to it.
+class KeepingFile : public QIODevice {
+public:
+    explicit KeepingFile(const QString& path) : m_file(path) {}
+    bool open(OpenMode mode) override { return m_file.open(mode) && QIODevice::open(mode); }
+    void close() override
+    {
+        QIODevice::close();
+        m_file.close();
+    }
+    void startKeeping() { m_keeping = true; }
+    QByteArray takeKept()
+    {
+        m_keeping = false;
+        return std::exchange(m_kept, {});
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (m_keeping) m_kept.append(data, length);
+        return m_file.write(data, length);
+    }
+
+private:
+    QFile m_file;
+    bool m_keeping = false;
+    QByteArray m_kept;
+};
+
 // Pages of lines of text, each line a text of its own, as the export paints them but with the text
-// maps as Qt writes them.
-void writeAsQtDoes(const QString& path, const std::vector<QStringList>& pages, Report::DrawnGlyphLog* log)
+// maps as Qt writes them. `ended`: for each page, what Qt wrote as it ended it.
+void writeAsQtDoes(const QString& path, const std::vector<QStringList>& pages, Report::DrawnGlyphLog* log,
+                   std::vector<QByteArray>* ended = nullptr)
 {
-    QPdfWriter writer(path);
+    KeepingFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QPdfWriter writer(&file);
     writer.setResolution(1200);
     QPainter painter(&writer);
     Report::PagePainter pagePainter(painter, writer.resolution() / 25.4, log);
     for (size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0) writer.newPage();
+        if (p > 0) {
+            file.startKeeping();
+            writer.newPage();
+            if (ended) ended->push_back(file.takeKept());
+        }
         Report::Page page;
         for (qsizetype line = 0; line < pages[p].size(); ++line) {
             Report::PageItem item;
@@ -48,8 +88,33 @@ void writeAsQtDoes(const QString& path, const std::vector<QStringList>& pages, R
         }
         pagePainter.paint(page);
     }
+    file.startKeeping();
     painter.end();
+    if (ended) ended->push_back(file.takeKept());
+    file.close();
     if (log) log->finish();
+}
+
+// The module's reader of pages ahead, once the module is loaded.
+std::unique_ptr<Report::PagesReadAhead> loadedReadAhead()
+{
+    Report::loadTextMapModuleAhead();
+    for (int wait = 0; wait < 30000; ++wait) {
+        if (std::unique_ptr<Report::PagesReadAhead> ahead = Report::pagesReadAheadIfLoaded()) return ahead;
+        QThread::msleep(1);
+    }
+    return nullptr;
+}
+
+// The update of the file with each page of the log read ahead from `ended[its page]`.
+Report::TextMapUpdate updateReadAhead(const QByteArray& pdf, const Report::DrawnGlyphLog& log, const std::vector<QByteArray>& ended)
+{
+    std::unique_ptr<Report::PagesReadAhead> ahead = loadedReadAhead();
+    EXPECT_TRUE(ahead);
+    if (!ahead) return {};
+    for (size_t logged = 0; logged < log.pages().size(); ++logged)
+        ahead->pageWritten(logged, log.pages()[logged], ended.at(size_t(log.pages()[logged].page)));
+    return Report::textMapUpdate(pdf, log, ahead.get());
 }
 
 QByteArray contentOf(const QString& path)
@@ -323,14 +388,19 @@ TEST_P(PdfTextMapUnpaired, GivesThePageNoTextAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("unpaired.pdf");
-    writeAsQtDoes(pdf, {{QStringLiteral("王𠀋明")}}, nullptr);
+    std::vector<QByteArray> ended;
+    writeAsQtDoes(pdf, {{QStringLiteral("王𠀋明")}}, nullptr, &ended);
     Report::DrawnGlyphLog log;
     GetParam().log(log, reportFace());
     log.finish();
     const QByteArray before = contentOf(pdf);
+    const Report::TextMapUpdate readAhead = updateReadAhead(before, log, ended);
+    EXPECT_EQ(readAhead.pagesReadAhead, 1);
     const Report::TextMapUpdate update = complete(pdf, log);
     EXPECT_EQ(update.failure.toStdString(), "");
     EXPECT_EQ(update.unpaired, QStringList({QString::fromUtf8(GetParam().reason)}));
+    EXPECT_EQ(readAhead.unpaired, update.unpaired);
+    EXPECT_TRUE(readAhead.append.isEmpty());
     EXPECT_TRUE(update.append.isEmpty());
     EXPECT_EQ(contentOf(pdf), before);
 }
@@ -514,12 +584,18 @@ TEST_P(PdfTextMapSpans, GiveTheirTextInPlaceOfTheGlyphs)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("spans.pdf");
-    writeAsQtDoes(pdf, GetParam().pages, nullptr);
+    std::vector<QByteArray> ended;
+    writeAsQtDoes(pdf, GetParam().pages, nullptr, &ended);
     const Report::DrawnGlyphLog log = logWithSpans(GetParam().pages, GetParam().spans);
     const QByteArray asQtWroteIt = contentOf(pdf);
+    // Read as Qt wrote each page, the update is the one read from the whole file.
+    const Report::TextMapUpdate readAhead = updateReadAhead(asQtWroteIt, log, ended);
+    EXPECT_EQ(readAhead.pagesReadAhead, qsizetype(log.pages().size()));
     const Report::TextMapUpdate update = complete(pdf, log);
     EXPECT_EQ(update.failure.toStdString(), "");
     EXPECT_EQ(update.unpaired, QStringList());
+    EXPECT_EQ(update.pagesReadAhead, 0);
+    EXPECT_EQ(readAhead.append, update.append);
     EXPECT_EQ(contentOf(pdf), asQtWroteIt + update.append);
     EXPECT_EQ(extractedPages(pdf), GetParam().extracted);
     EXPECT_EQ(qpdfCheck(pdf), "");
@@ -608,6 +684,29 @@ TEST(PdfTextMaps, ASpanOfARunDrawnAsOutlinesIsLeftAlone)
     EXPECT_EQ(update.unpaired, QStringList());
     EXPECT_TRUE(update.append.isEmpty());
     EXPECT_EQ(contentOf(pdf), before);
+}
+
+// A page is taken as read ahead only where the file holds the very contents read: bytes of another
+// page, or bytes not as Qt lays a page out, leave the page to be read from the file.
+TEST(PdfTextMaps, APageReadAheadFromOtherContentsIsReadFromTheFile)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("swapped.pdf");
+    const std::vector<QStringList> pages{{QStringLiteral("王𠀋明AB")}, {QStringLiteral("𡘙CD")}, {QStringLiteral("𨑨EF")}};
+    std::vector<QByteArray> ended;
+    writeAsQtDoes(pdf, pages, nullptr, &ended);
+    const Report::DrawnGlyphLog log = logWithSpans(pages, {{0, 0, 3, 2, "BA"}, {1, 0, 1, 2, "DC"}, {2, 0, 1, 2, "FE"}});
+    ASSERT_EQ(log.pages().size(), 3u);
+    const QByteArray asQtWroteIt = contentOf(pdf);
+    QByteArray cut = ended[2];
+    cut.chop(cut.size() - cut.indexOf("endstream") + 1);  // the length no longer follows its stream
+    const Report::TextMapUpdate readAhead = updateReadAhead(asQtWroteIt, log, {ended[1], ended[0], cut});
+    EXPECT_EQ(readAhead.pagesReadAhead, 0);
+    const Report::TextMapUpdate update = complete(pdf, log);
+    EXPECT_EQ(readAhead.failure.toStdString(), "");
+    EXPECT_EQ(readAhead.unpaired, QStringList());
+    EXPECT_EQ(readAhead.append, update.append);
+    EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{"王𠀋明BA"}, {"𡘙DC"}, {"𨑨FE"}}));
 }
 
 // A page is paired whole or not at all: where one of its runs does not match its block, the runs

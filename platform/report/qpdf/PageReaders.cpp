@@ -1,0 +1,73 @@
+#include "platform/report/qpdf/PageReaders.h"
+
+#include "platform/report/qpdf/WrittenContents.h"
+
+namespace Report {
+
+namespace {
+// A page is read in about half the time the next one takes to paint: two threads keep up with the
+// painter without taking cores from the laying out of pages ahead of it.
+constexpr size_t kThreads = 2;
+}  // namespace
+
+PageReaders::~PageReaders() { stop(true); }
+
+void PageReaders::pageWritten(size_t logged, const DrawnGlyphLog::PageGlyphs& drawn, QByteArray written)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopping) return;
+        m_waiting.push_back({logged, drawn, std::move(written)});
+        if (m_threads.size() < kThreads && m_threads.size() < m_waiting.size()) m_threads.emplace_back(&PageReaders::work, this);
+    }
+    m_wake.notify_one();
+}
+
+void PageReaders::work()
+{
+    PageReadingTools tools;
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [&] { return m_stopping || !m_waiting.empty(); });
+        if (m_waiting.empty()) return;
+        Written page = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        lock.unlock();
+        std::optional<ReadAhead> read;
+        const std::string_view bytes(page.bytes.constData(), size_t(page.bytes.size()));
+        if (const std::optional<WrittenContents> contents = writtenContents(bytes)) {
+            read.emplace(ReadAhead{contents->object, std::string(contents->raw), QString()});
+            try {
+                read->outcome = readPage({ContentStream{contents->raw, true}}, page.drawn, tools);
+            } catch (const Unpaired& e) {
+                read->outcome = QString::fromUtf8(e.what());
+            } catch (const std::exception&) {
+                read.reset();  // read again at the end, where the failure is told
+            }
+        }
+        lock.lock();
+        if (read) m_read.emplace(page.logged, std::move(*read));
+    }
+}
+
+void PageReaders::stop(bool dropUnread)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        if (dropUnread) m_waiting.clear();
+    }
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads) thread.join();
+    m_threads.clear();
+}
+
+void PageReaders::finish() { stop(false); }
+
+const PageReaders::ReadAhead* PageReaders::readAhead(size_t logged) const
+{
+    const auto it = m_read.find(logged);
+    return it == m_read.end() ? nullptr : &it->second;
+}
+
+}  // namespace Report

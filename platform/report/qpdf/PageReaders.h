@@ -1,0 +1,57 @@
+#pragma once
+// The module's reading of pages while later ones are painted (PagesReadAhead in PdfTextMaps.h): each
+// page handed over is read on one of a few threads of its own, from the bytes Qt wrote when it ended
+// the page, by the same reading the completion does at the file's end.
+#include "platform/report/PdfTextMaps.h"
+#include "platform/report/qpdf/PageReading.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+namespace Report {
+
+class PageReaders final : public PagesReadAhead {
+public:
+    // A page as it was read: its content stream's object and data, and the reading or why the page
+    // does not pair.
+    struct ReadAhead {
+        int object;
+        std::string raw;
+        std::variant<PageReading, QString> outcome;
+    };
+
+    PageReaders() = default;
+    // Pages not read yet are dropped; the threads are waited for.
+    ~PageReaders() override;
+
+    void pageWritten(size_t logged, const DrawnGlyphLog::PageGlyphs& drawn, QByteArray written) override;
+    // Waits until every page handed over is read. No page may be handed over after.
+    void finish();
+    // The page of the log at `logged` as read, or null where it was not handed over or Qt's bytes
+    // were not as expected. After finish().
+    const ReadAhead* readAhead(size_t logged) const;
+
+private:
+    struct Written {
+        size_t logged;
+        DrawnGlyphLog::PageGlyphs drawn;
+        QByteArray bytes;
+    };
+    void work();
+    void stop(bool dropUnread);
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Written> m_waiting;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+    std::map<size_t, ReadAhead> m_read;
+};
+
+}  // namespace Report
