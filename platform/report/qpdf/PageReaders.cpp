@@ -5,9 +5,12 @@
 namespace Report {
 
 namespace {
-// A page is read in about half the time the next one takes to paint: two threads keep up with the
-// painter without taking cores from the laying out of pages ahead of it.
-constexpr size_t kThreads = 2;
+// A page is read in about a third of the time the next one takes to paint: one thread keeps up with
+// the painter.
+constexpr size_t kThreads = 1;
+// Waking a thread costs the painter more than handing over a page: a thread asleep is woken for
+// several pages at once.
+constexpr size_t kPagesToWake = 16;
 }  // namespace
 
 PageReaders::~PageReaders() { stop(true); }
@@ -18,7 +21,8 @@ void PageReaders::pageWritten(size_t logged, const DrawnGlyphLog::PageGlyphs& dr
         std::lock_guard lock(m_mutex);
         if (m_stopping) return;
         m_waiting.push_back({logged, drawn, std::move(written)});
-        if (m_threads.size() < kThreads && m_threads.size() < m_waiting.size()) m_threads.emplace_back(&PageReaders::work, this);
+        if (m_waiting.size() < kPagesToWake) return;
+        if (m_threads.size() < kThreads) m_threads.emplace_back(&PageReaders::work, this);
     }
     m_wake.notify_one();
 }
@@ -62,7 +66,14 @@ void PageReaders::stop(bool dropUnread)
     m_threads.clear();
 }
 
-void PageReaders::finish() { stop(false); }
+void PageReaders::finish()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_threads.empty() && !m_waiting.empty()) m_threads.emplace_back(&PageReaders::work, this);
+    }
+    stop(false);
+}
 
 const PageReaders::ReadAhead* PageReaders::readAhead(size_t logged) const
 {

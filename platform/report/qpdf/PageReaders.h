@@ -1,7 +1,7 @@
 #pragma once
 // The module's reading of pages while later ones are painted (PagesReadAhead in PdfTextMaps.h): each
-// page handed over is read on one of a few threads of its own, from the bytes Qt wrote when it ended
-// the page, by the same reading the completion does at the file's end.
+// page handed over is read on a thread of its own, from the bytes Qt wrote when it ended the page, by
+// the same reading the completion does at the file's end.
 #include "platform/report/PdfTextMaps.h"
 #include "platform/report/qpdf/PageReading.h"
 
