@@ -57,9 +57,16 @@ qint64 CheckedFileWriter::writeData(const char* data, qint64 length)
 {
     if (!m_failure.isEmpty()) return -1;
     if (m_keeping) m_kept.append(data, length);
+    m_written += length;
     m_pending.append(data, length);
     if (m_pending.size() >= kWritePiece && !flushAll()) return -1;
     return length;
+}
+
+void CheckedFileWriter::startKeeping()
+{
+    m_keeping = true;
+    m_keptAt = m_written;
 }
 
 QByteArray CheckedFileWriter::takeKept()
@@ -124,7 +131,7 @@ void PdfFile::addPage(const Page& page)
         if (logged) ended = m_checked.takeKept();
     }
     m_pagePainter->paint(page);
-    if (!ended.isEmpty()) m_endedPages.emplace_back(m_glyphLog.pages().size() - 1, std::move(ended));
+    if (!ended.isEmpty()) m_endedPages.push_back({m_glyphLog.pages().size() - 1, std::move(ended), m_checked.keptAt()});
     if (!m_textMapModuleAsked && m_glyphLog.hasNewGlyphs()) {
         loadTextMapModuleAhead();
         m_textMapModuleAsked = true;
@@ -136,7 +143,8 @@ void PdfFile::handOverEndedPages()
 {
     if (!m_readAhead) m_readAhead = pagesReadAheadIfLoaded();
     if (!m_readAhead) return;
-    for (auto& [logged, written] : m_endedPages) m_readAhead->pageWritten(logged, m_glyphLog.pages()[logged], std::move(written));
+    for (EndedPage& page : m_endedPages)
+        m_readAhead->pageWritten(page.logged, m_glyphLog.pages()[page.logged], std::move(page.written), page.writtenAt);
     m_endedPages.clear();
 }
 

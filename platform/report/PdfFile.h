@@ -29,8 +29,9 @@ public:
     bool flushAll();
     QString failure() const { return m_failure; }  // "" while every write succeeded
     // What is written from here on is also kept, until taken.
-    void startKeeping() { m_keeping = true; }
+    void startKeeping();
     QByteArray takeKept();
+    qint64 keptAt() const { return m_keptAt; }  // where in the file what is kept was written
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -40,8 +41,10 @@ private:
     QFileDevice& m_file;
     QByteArray m_pending;
     QString m_failure;
+    qint64 m_written = 0;
     bool m_keeping = false;
     QByteArray m_kept;
+    qint64 m_keptAt = 0;
 };
 
 // While it lives, memory freed by the writer (a page's buffers, freed after every page) is kept for
@@ -87,8 +90,13 @@ private:
     DrawnGlyphLog m_glyphLog;
     bool m_textMapModuleAsked = false;
     int m_pages = 0;
-    // What Qt wrote as it ended each logged page not handed over yet, by its place in the log.
-    std::vector<std::pair<size_t, QByteArray>> m_endedPages;
+    // What Qt wrote as it ended each logged page not handed over yet, with where in the file.
+    struct EndedPage {
+        size_t logged;  // its place in the log
+        QByteArray written;
+        qint64 writtenAt;
+    };
+    std::vector<EndedPage> m_endedPages;
     std::unique_ptr<PagesReadAhead> m_readAhead;
     qsizetype m_pagesReadAhead = 0;
 };

@@ -38,8 +38,8 @@ class PagesReadAhead {
 public:
     virtual ~PagesReadAhead() = default;
     // `logged`: the page's place in the log's pages; `drawn`: the page as the log has it, ended;
-    // `written`: every byte Qt wrote while it ended the page.
-    virtual void pageWritten(size_t logged, const DrawnGlyphLog::PageGlyphs& drawn, QByteArray written) = 0;
+    // `written`: every byte Qt wrote while it ended the page, from `writtenAt` in the file on.
+    virtual void pageWritten(size_t logged, const DrawnGlyphLog::PageGlyphs& drawn, QByteArray written, qint64 writtenAt) = 0;
 };
 
 // Starts loading the module on a thread of its own, once: a long export that needs it does not wait

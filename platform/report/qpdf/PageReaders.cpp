@@ -15,12 +15,12 @@ constexpr size_t kPagesToWake = 16;
 
 PageReaders::~PageReaders() { stop(true); }
 
-void PageReaders::pageWritten(size_t logged, const DrawnGlyphLog::PageGlyphs& drawn, QByteArray written)
+void PageReaders::pageWritten(size_t logged, const DrawnGlyphLog::PageGlyphs& drawn, QByteArray written, qint64 writtenAt)
 {
     {
         std::lock_guard lock(m_mutex);
         if (m_stopping) return;
-        m_waiting.push_back({logged, drawn, std::move(written)});
+        m_waiting.push_back({logged, drawn, std::move(written), writtenAt});
         if (m_waiting.size() < kPagesToWake) return;
         if (m_threads.size() < kThreads) m_threads.emplace_back(&PageReaders::work, this);
     }
@@ -40,7 +40,8 @@ void PageReaders::work()
         std::optional<ReadAhead> read;
         const std::string_view bytes(page.bytes.constData(), size_t(page.bytes.size()));
         if (const std::optional<WrittenContents> contents = writtenContents(bytes)) {
-            read.emplace(ReadAhead{contents->object, std::string(contents->raw), QString()});
+            const qint64 rawAt = page.at + (contents->raw.data() - bytes.data());
+            read.emplace(ReadAhead{contents->object, rawAt, qint64(contents->raw.size()), QString()});
             try {
                 read->outcome = readPage({ContentStream{contents->raw, true}}, page.drawn, tools);
             } catch (const Unpaired& e) {

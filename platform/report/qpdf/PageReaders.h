@@ -18,11 +18,12 @@ namespace Report {
 
 class PageReaders final : public PagesReadAhead {
 public:
-    // A page as it was read: its content stream's object and data, and the reading or why the page
-    // does not pair.
+    // A page as it was read: its content stream's object, where the stream's data was in the file,
+    // and the reading or why the page does not pair.
     struct ReadAhead {
         int object;
-        std::string raw;
+        qint64 rawAt;
+        qint64 rawLength;
         std::variant<PageReading, QString> outcome;
     };
 
@@ -30,7 +31,7 @@ public:
     // Pages not read yet are dropped; the threads are waited for.
     ~PageReaders() override;
 
-    void pageWritten(size_t logged, const DrawnGlyphLog::PageGlyphs& drawn, QByteArray written) override;
+    void pageWritten(size_t logged, const DrawnGlyphLog::PageGlyphs& drawn, QByteArray written, qint64 writtenAt) override;
     // Waits until every page handed over is read. No page may be handed over after.
     void finish();
     // The page of the log at `logged` as read, or null where it was not handed over or Qt's bytes
@@ -42,6 +43,7 @@ private:
         size_t logged;
         DrawnGlyphLog::PageGlyphs drawn;
         QByteArray bytes;
+        qint64 at;
     };
     void work();
     void stop(bool dropUnread);

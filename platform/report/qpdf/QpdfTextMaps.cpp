@@ -153,27 +153,28 @@ QByteArray otherKeysOf(QPDFObjectHandle stream)
     return keys;
 }
 
-// Whether the page's contents in the file are the very bytes read ahead.
-bool holdsWhatWasRead(const std::vector<QPDFObjectHandle>& streams, const PageReaders::ReadAhead& ahead)
+// Whether the page's contents in the file are the very bytes read ahead, where they were written.
+bool holdsWhatWasRead(QByteArrayView pdf, const std::vector<QPDFObjectHandle>& streams, const PageReaders::ReadAhead& ahead)
 {
+    if (ahead.rawAt < 0 || ahead.rawLength > pdf.size() - ahead.rawAt) return false;
     if (streams.size() != 1) return false;
     QPDFObjectHandle stream = streams.front();
     if (stream.getObjGen() != QPDFObjGen(ahead.object, 0) || !isFlateAlone(stream)) return false;
     const std::shared_ptr<Buffer> raw = stream.getRawStreamData();
-    return std::string_view(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize()) == ahead.raw;
+    return QByteArrayView(raw->getBuffer(), qsizetype(raw->getSize())) == pdf.sliced(ahead.rawAt, ahead.rawLength);
 }
 
 // The text maps' entries for the new glyphs of one page, and its contents with its spans marked
 // (readPage), the page read ahead where the file holds what was read. Unpaired leaves `result` with
 // no entries or marks.
-void pageResult(QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, const PageReaders::ReadAhead* ahead, PageReadingTools& tools,
-                PageResult& result)
+void pageResult(QByteArrayView pdf, QPDFObjectHandle page, const DrawnGlyphLog::PageGlyphs& drawn, const PageReaders::ReadAhead* ahead,
+                PageReadingTools& tools, PageResult& result)
 {
     QPDFPageObjectHelper helper(page);
     const std::vector<QPDFObjectHandle> streams = helper.getPageContents();
     std::optional<PageReading> readNow;
     const PageReading* reading = nullptr;
-    if (ahead && holdsWhatWasRead(streams, *ahead)) {
+    if (ahead && holdsWhatWasRead(pdf, streams, *ahead)) {
         result.readAhead = true;
         if (const QString* unpaired = std::get_if<QString>(&ahead->outcome)) throw Unpaired(*unpaired);
         reading = &std::get<PageReading>(ahead->outcome);
@@ -318,7 +319,7 @@ std::vector<PageResult> pageResults(QByteArrayView pdf, const DrawnGlyphLog& log
         const DrawnGlyphLog::PageGlyphs& drawn = log.pages()[from + k];
         PageResult& result = results[k];
         try {
-            pageResult(pages[k], drawn, ahead ? ahead->readAhead(from + k) : nullptr, tools, result);
+            pageResult(pdf, pages[k], drawn, ahead ? ahead->readAhead(from + k) : nullptr, tools, result);
         } catch (const Unpaired& e) {
             result.entries.clear();
             result.unpaired = QString::fromUtf8(e.what());

@@ -30,6 +30,12 @@
 
 namespace {
 
+// Bytes written to a file, and where.
+struct Written {
+    QByteArray bytes;
+    qint64 at = 0;
+};
+
 // A file that also keeps, while asked to, what is written to it.
 class KeepingFile : public QIODevice {
 public:
@@ -40,11 +46,15 @@ public:
         QIODevice::close();
         m_file.close();
     }
-    void startKeeping() { m_keeping = true; }
-    QByteArray takeKept()
+    void startKeeping()
+    {
+        m_keeping = true;
+        m_keptAt = m_file.pos();
+    }
+    Written takeKept()
     {
         m_keeping = false;
-        return std::exchange(m_kept, {});
+        return {std::exchange(m_kept, {}), m_keptAt};
     }
 
 protected:
@@ -59,12 +69,13 @@ private:
     QFile m_file;
     bool m_keeping = false;
     QByteArray m_kept;
+    qint64 m_keptAt = 0;
 };
 
 // Pages of lines of text, each line a text of its own, as the export paints them but with the text
 // maps as Qt writes them. `ended`: for each page, what Qt wrote as it ended it.
 void writeAsQtDoes(const QString& path, const std::vector<QStringList>& pages, Report::DrawnGlyphLog* log,
-                   std::vector<QByteArray>* ended = nullptr)
+                   std::vector<Written>* ended = nullptr)
 {
     KeepingFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -107,13 +118,15 @@ std::unique_ptr<Report::PagesReadAhead> loadedReadAhead()
 }
 
 // The update of the file with each page of the log read ahead from `ended[its page]`.
-Report::TextMapUpdate updateReadAhead(const QByteArray& pdf, const Report::DrawnGlyphLog& log, const std::vector<QByteArray>& ended)
+Report::TextMapUpdate updateReadAhead(const QByteArray& pdf, const Report::DrawnGlyphLog& log, const std::vector<Written>& ended)
 {
     std::unique_ptr<Report::PagesReadAhead> ahead = loadedReadAhead();
     EXPECT_TRUE(ahead);
     if (!ahead) return {};
-    for (size_t logged = 0; logged < log.pages().size(); ++logged)
-        ahead->pageWritten(logged, log.pages()[logged], ended.at(size_t(log.pages()[logged].page)));
+    for (size_t logged = 0; logged < log.pages().size(); ++logged) {
+        const Written& written = ended.at(size_t(log.pages()[logged].page));
+        ahead->pageWritten(logged, log.pages()[logged], written.bytes, written.at);
+    }
     return Report::textMapUpdate(pdf, log, ahead.get());
 }
 
@@ -388,7 +401,7 @@ TEST_P(PdfTextMapUnpaired, GivesThePageNoTextAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("unpaired.pdf");
-    std::vector<QByteArray> ended;
+    std::vector<Written> ended;
     writeAsQtDoes(pdf, {{QStringLiteral("王𠀋明")}}, nullptr, &ended);
     Report::DrawnGlyphLog log;
     GetParam().log(log, reportFace());
@@ -584,7 +597,7 @@ TEST_P(PdfTextMapSpans, GiveTheirTextInPlaceOfTheGlyphs)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("spans.pdf");
-    std::vector<QByteArray> ended;
+    std::vector<Written> ended;
     writeAsQtDoes(pdf, GetParam().pages, nullptr, &ended);
     const Report::DrawnGlyphLog log = logWithSpans(GetParam().pages, GetParam().spans);
     const QByteArray asQtWroteIt = contentOf(pdf);
@@ -687,26 +700,30 @@ TEST(PdfTextMaps, ASpanOfARunDrawnAsOutlinesIsLeftAlone)
 }
 
 // A page is taken as read ahead only where the file holds the very contents read: bytes of another
-// page, or bytes not as Qt lays a page out, leave the page to be read from the file.
+// page, bytes said to be written elsewhere, or bytes not as Qt lays a page out, leave the page to be
+// read from the file.
 TEST(PdfTextMaps, APageReadAheadFromOtherContentsIsReadFromTheFile)
 {
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("swapped.pdf");
-    const std::vector<QStringList> pages{{QStringLiteral("王𠀋明AB")}, {QStringLiteral("𡘙CD")}, {QStringLiteral("𨑨EF")}};
-    std::vector<QByteArray> ended;
+    const QString pdf = dir.filePath("other.pdf");
+    // The first two pages draw the same: their contents are the same bytes in other objects.
+    const std::vector<QStringList> pages{{QStringLiteral("王𠀋明AB")}, {QStringLiteral("王𠀋明AB")}, {QStringLiteral("𡘙CD")}};
+    std::vector<Written> ended;
     writeAsQtDoes(pdf, pages, nullptr, &ended);
-    const Report::DrawnGlyphLog log = logWithSpans(pages, {{0, 0, 3, 2, "BA"}, {1, 0, 1, 2, "DC"}, {2, 0, 1, 2, "FE"}});
+    const Report::DrawnGlyphLog log = logWithSpans(pages, {{0, 0, 3, 2, "BA"}, {1, 0, 3, 2, "BA"}, {2, 0, 1, 2, "DC"}});
     ASSERT_EQ(log.pages().size(), 3u);
     const QByteArray asQtWroteIt = contentOf(pdf);
-    QByteArray cut = ended[2];
-    cut.chop(cut.size() - cut.indexOf("endstream") + 1);  // the length no longer follows its stream
-    const Report::TextMapUpdate readAhead = updateReadAhead(asQtWroteIt, log, {ended[1], ended[0], cut});
+    Written elsewhere = ended[1];  // the second page's own bytes, said to be written before they were
+    elsewhere.at -= 7;
+    Written cut = ended[2];
+    cut.bytes.chop(cut.bytes.size() - cut.bytes.indexOf("endstream") + 1);  // the length no longer follows its stream
+    const Report::TextMapUpdate readAhead = updateReadAhead(asQtWroteIt, log, {ended[1], elsewhere, cut});
     EXPECT_EQ(readAhead.pagesReadAhead, 0);
     const Report::TextMapUpdate update = complete(pdf, log);
     EXPECT_EQ(readAhead.failure.toStdString(), "");
     EXPECT_EQ(readAhead.unpaired, QStringList());
     EXPECT_EQ(readAhead.append, update.append);
-    EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{"王𠀋明BA"}, {"𡘙DC"}, {"𨑨FE"}}));
+    EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{"王𠀋明BA"}, {"王𠀋明BA"}, {"𡘙DC"}}));
 }
 
 // A page is paired whole or not at all: where one of its runs does not match its block, the runs
