@@ -49,12 +49,6 @@ bool everyCharacter(QStringView text, Test test)
     return true;
 }
 
-bool reportFontHasAll(QStringView text)
-{
-    const std::vector<bool>& has = reportFontCharacters();
-    return everyCharacter(text, [&](char32_t c) { return has[c] || joinsItsNeighbours(c); });
-}
-
 // Every character common to every script: spaces, digits, punctuation, marks.
 bool commonToEveryScript(QStringView text)
 {
@@ -65,6 +59,12 @@ bool commonToEveryScript(QStringView text)
 }
 
 }  // namespace
+
+bool reportFontHasAll(QStringView text)
+{
+    const std::vector<bool>& has = reportFontCharacters();
+    return everyCharacter(text, [&](char32_t c) { return has[c] || joinsItsNeighbours(c); });
+}
 
 QList<qsizetype> syllableBoundaries(QStringView text)
 {

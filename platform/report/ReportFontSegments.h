@@ -5,21 +5,21 @@
 // its code drawn in the Devanagari face, or all of it as boxes where no font has the script. Laid
 // out in segments, the report font's characters are drawn in the report font, whatever stands
 // beside them; the fitter measures and the painter draws the same segments.
+#include "platform/report/model/TextSegment.h"
+
 #include <QList>
 #include <QStringView>
 
 namespace Report {
 
-struct TextSegment {
-    qsizetype start;
-    qsizetype length;
-    bool reportFont;  // the report font has every character of it
-};
-
 // 0, each end of a syllable of the text, and its size: where a text may be cut. Qt's grapheme
 // clusters part a consonant from the vowel signs written after it in some scripts and from a
 // consonant stacked onto it with a virama; a syllable keeps them.
 QList<qsizetype> syllableBoundaries(QStringView text);
+
+// Whether the report font has every character of the text (joiners and the like aside): such a text
+// is one segment, in the report font.
+bool reportFontHasAll(QStringView text);
 
 // The text's segments in order. A segment ends only between syllables (a letter with its marks
 // stays whole); characters common to every script that stand between two segments the report font

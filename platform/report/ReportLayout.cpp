@@ -1,6 +1,7 @@
 #include "platform/report/ReportLayout.h"
 
 #include "platform/report/model/ReportGrouping.h"
+#include "platform/report/ReportFontSegments.h"
 #include "platform/report/TextFitter.h"
 #include "platform/values/RocDate.h"
 
@@ -384,6 +385,8 @@ private:
         PageItem item;
         item.kind = PageItem::Kind::Text;
         item.text = line;
+        // Found here, on the thread that lays the pages out ahead, rather than where they are painted.
+        if (!m_countOnly && !reportFontHasAll(line)) item.segments = reportFontSegments(line);
         item.fontSize = size;
         item.bold = bold;
         item.rect = QRectF(x, y, width, height);

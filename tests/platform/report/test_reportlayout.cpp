@@ -1,6 +1,7 @@
 // The page model a report is laid out to: groups with their headers, footers and sums, report
 // totals, page breaks, the heading every page carries, zero rows, elided, wrapped and shrunk texts.
 #include "platform/report/model/PageModel.h"
+#include "platform/report/ReportFontSegments.h"
 #include "platform/report/ReportRunner.h"
 #include "platform/report/TextFitter.h"
 #include "support/LineBreakCases.h"
@@ -261,6 +262,38 @@ TEST_F(ReportLayoutTest, TextThatDoesNotFitIsElidedOrWrappedNeverDrawnOverItsNei
     EXPECT_EQ(firstRow.toStdString(), "歐陽司馬上官諸葛長名字歐陽司馬上官諸葛長名字");
     EXPECT_GE(firstRowLines, 3);
     EXPECT_GT(names[1]->origin.y() - names[0]->origin.y(), 3 * 4.5);
+}
+
+// A text with characters the report font lacks is cut into its segments where it is laid out, ahead
+// of the painter, as the line is drawn (elided or wrapped), not as the value reads; the dates, the
+// numbers and the report's own texts are not cut.
+TEST_F(ReportLayoutTest, ATextTheReportFontLacksCharactersOfIsCutAsItsLineIsDrawn)
+{
+    ASSERT_TRUE(db.exec("UPDATE Base06 SET EmpName = 'กิตติ ทองคำ' WHERE EmpNo = 'A001'"));
+    ASSERT_TRUE(db.exec("UPDATE Base06 SET EmpName = 'क्षितिज राव' WHERE EmpNo = 'A002'"));
+    const PageModel pages = layOut(byEmployee(R"("groups": [ { "by": "{Atte02.EmpNo}",
+        "header": { "items": [ { "text": "{Atte02.EmpNo} {Base06.EmpName}", "column": "a" },
+                               { "text": "{Base06.EmpName}", "x": 45, "width": 12 },
+                               { "text": "{Atte02.EmpNo} {Base06.EmpName}", "x": 60, "width": 18, "wrap": true } ] } } ],)"));
+    ASSERT_EQ(pages.pages.size(), 1u);
+    int cut = 0;
+    for (const PageItem& item : pages.pages[0].items) {
+        if (item.kind != PageItem::Kind::Text) continue;
+        if (item.segments.isEmpty()) {
+            EXPECT_TRUE(reportFontHasAll(item.text)) << item.text.toStdString();
+            continue;
+        }
+        ++cut;
+        const QList<TextSegment> expected = reportFontSegments(item.text);
+        ASSERT_EQ(item.segments.size(), expected.size()) << item.text.toStdString();
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(item.segments[i].start, expected[i].start) << item.text.toStdString();
+            EXPECT_EQ(item.segments[i].length, expected[i].length) << item.text.toStdString();
+            EXPECT_EQ(item.segments[i].reportFont, expected[i].reportFont) << item.text.toStdString();
+        }
+    }
+    // Each of the two names: beside its code, elided alone, and wrapped onto two lines.
+    EXPECT_EQ(cut, 8);
 }
 
 // A name of twelve characters needs 38 mm at 9 pt: in a cell of 30 mm it is set smaller and whole,
