@@ -2,16 +2,19 @@
 // What a PDF needs beside Qt's text maps for the glyphs of a run to give back the characters they
 // were drawn for. Qt's writer gives a glyph the lowest character of the basic plane its face's
 // character map leads to it from, and nothing else: a conjunct or ligature standing for several
-// characters, or a form no character leads to, has no text, and a vowel drawn before its consonant
-// or in two parts comes back in drawn order. For each cluster (GlyphClusters.h):
-// - glyphs that are one per character, in order, and each either has its character as its text or
-//   none yet: the ones without get it (a glyph's text holds for the whole document, so the first
-//   character a glyph is drawn for takes it);
-// - one glyph for several characters, without text yet: it gets all of them;
-// - anything else (reordered, split, or a glyph whose text is another character's): the glyphs are
-//   marked with their characters together (a span).
+// characters, or a form no character leads to, has no text; a form the map lists a presentation
+// form for (an Arabic letter joined to the next) or a space a control character also leads to (a
+// tab) gives that; and a vowel drawn before its consonant or in two parts comes back in drawn order.
+// A glyph's text holds for the whole document and for every face of its font file (every size, and
+// the bold Qt makes up), which the PDF writes as one font. For each cluster (GlyphClusters.h):
+// - glyphs that are one per character, in order: the first characters a glyph is drawn for are its
+//   text; where Qt's text is another, the glyph gets its own;
+// - one glyph for several characters: the same, with all of them;
+// - anything else (reordered, split, or a glyph whose text other characters took first): the glyphs
+//   are marked with their characters together (a span).
 #include "platform/report/GlyphClusters.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QRawFont>
@@ -42,18 +45,23 @@ public:
     ClusterTexts();
     ~ClusterTexts();
 
-    // For a run drawn for `text` in clusters; the glyph texts it gives are kept for the runs after it.
+    // For a run drawn for `text` in clusters; the glyph texts it settles hold for the runs after it.
     Plan plan(const QGlyphRun& run, const QList<GlyphCluster>& clusters, QStringView text);
 
 private:
-    struct Face {
-        QRawFont raw;
+    struct FontFile {
+        QByteArray identity;
         std::vector<char16_t> qtText;  // by glyph: the character Qt's writer gives it, or 0
-        QHash<quint32, QString> given;  // by glyph: the text given to a glyph Qt gives none
+        QHash<quint32, QString> settled;  // by glyph: its text, from the first drawing
         QString textOf(quint32 glyph) const;
     };
-    Face& face(const QRawFont& font);
-    std::vector<std::unique_ptr<Face>> m_faces;
+    struct Face {
+        QRawFont raw;
+        FontFile* file;
+    };
+    FontFile& fileOf(const QRawFont& font);
+    std::vector<Face> m_faces;
+    std::vector<std::unique_ptr<FontFile>> m_files;
 };
 
 }  // namespace Report

@@ -54,11 +54,15 @@ QList<GlyphCluster> GlyphClusters::of(const QGlyphRun& run, QStringView text)
     if (text.isEmpty() || drawn.isEmpty()) return {};
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.utf16()), int(text.size()), 0, int(text.size()));
+    // Shaped in the direction Qt shaped the run in, which its bidi level gave it.
+    hb_buffer_set_direction(buffer, run.isRightToLeft() ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     hb_buffer_set_flags(buffer, hb_buffer_flags_t(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
     // As the report's fonts are set: no kerning (it moves glyphs, never chooses them).
     const hb_feature_t noKerning{HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
     hb_shape(face(run.rawFont()).font, buffer, &noKerning, 1);
+    // HarfBuzz gives a right-to-left run from left to right; Qt's run holds its glyphs in the text's order.
+    if (run.isRightToLeft()) hb_buffer_reverse(buffer);
     unsigned count = 0;
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
     QList<GlyphCluster> clusters;

@@ -124,10 +124,30 @@ ShapedTexts::Segment ShapedTexts::laidOut(const QFont& font, const QString& segm
     return laid;
 }
 
+namespace {
+
+// The runs of a line in the order of the text: Qt gives them from left to right, and each stretch of
+// right-to-left runs (their spaces with them) holds them in the reverse of the text's order.
+QList<qsizetype> runsInTextOrder(const QList<QGlyphRun>& runs)
+{
+    QList<qsizetype> order;
+    for (qsizetype r = 0; r < runs.size(); ++r) order.append(r);
+    for (qsizetype first = 0; first < runs.size();) {
+        qsizetype end = first;
+        while (end < runs.size() && runs[end].isRightToLeft()) ++end;
+        std::reverse(order.begin() + first, order.begin() + end);
+        first = std::max(end, first + 1);
+    }
+    return order;
+}
+
+}  // namespace
+
 // A segment in other faces: its clusters tell which glyphs need a text of their own. Qt draws a
-// segment in several runs where a face lacks some of its characters, or at a change of script: each
-// run holds the longest stretch of characters from the end of the one before, within what its face
-// has, that shapes into the run's own glyphs. Where none does, the rest keeps the text Qt gives it.
+// segment in several runs where a face lacks some of its characters, or at a change of script or
+// direction: each run, in the text's order, holds the longest stretch of characters from the end of
+// the one before, within what its face has, that shapes into the run's own glyphs. Where none does,
+// the rest keeps the text Qt gives it.
 void ShapedTexts::logClusters(const QString& segment, Runs& shaped)
 {
     // Qt's runs end where its own grapheme clusters do, which may be within a syllable.
@@ -135,7 +155,8 @@ void ShapedTexts::logClusters(const QString& segment, Runs& shaped)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, segment);
     for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) ends.append(at);
     qsizetype at = 0;
-    for (qsizetype r = 0; r < shaped.runs.size() && at < segment.size(); ++r) {
+    for (const qsizetype r : runsInTextOrder(shaped.runs)) {
+        if (at >= segment.size()) break;
         const QGlyphRun& run = shaped.runs[r];
         const QRawFont face = run.rawFont();
         if (!DrawnGlyphLog::writesText(face)) return;

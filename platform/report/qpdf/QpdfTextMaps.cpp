@@ -5,13 +5,11 @@
 #include "platform/report/qpdf/ContentTextBlocks.h"
 #include "platform/report/qpdf/PageReaders.h"
 #include "platform/report/qpdf/PageReading.h"
-#include "platform/report/qpdf/Utf16Hex.h"
+#include "platform/report/qpdf/ToUnicodeMap.h"
 
 #include <qpdf/Buffer.hh>
-#include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFTokenizer.hh>
 
 #include <algorithm>
 #include <cctype>
@@ -28,7 +26,6 @@ namespace Report {
 
 namespace {
 
-constexpr int kEntriesPerBlock = 100;  // the most one bfchar block of a CMap may hold
 constexpr int kMaxPageTreeDepth = 64;
 constexpr qsizetype kTailRead = 1024;  // where the file's last startxref is looked for
 constexpr size_t kPagesForThreads = 32;  // a log of fewer pages is read on the calling thread alone
@@ -104,7 +101,7 @@ void walkPages(QPDFObjectHandle node, int depth, const std::vector<int>& numbers
 }
 
 // The entries a text map needs, by glyph code: the characters the glyph was first found drawn for.
-using Needed = std::map<unsigned, QString>;
+using Needed = CodeTexts;
 
 bool isFlateAlone(QPDFObjectHandle stream)
 {
@@ -206,88 +203,6 @@ void pageResult(QByteArrayView pdf, QPDFObjectHandle page, const DrawnGlyphLog::
     }
 }
 
-// The codes a text map (a ToUnicode CMap) gives a text, as ranges, and where it ends.
-struct MappedCodes {
-    std::vector<std::pair<unsigned, unsigned>> ranges;
-    qpdf_offset_t endcmap = -1;
-
-    bool has(unsigned code) const
-    {
-        return std::any_of(ranges.begin(), ranges.end(), [&](const auto& r) { return r.first <= code && code <= r.second; });
-    }
-};
-
-unsigned codeOf(const QPDFTokenizer::Token& token)
-{
-    const std::string& bytes = token.getValue();
-    if (token.getType() != QPDFTokenizer::tt_string || bytes.empty() || bytes.size() > 4)
-        throw Refused(QStringLiteral("文字對照表的字碼不對"));
-    unsigned code = 0;
-    for (const char c : bytes) code = code << 8 | static_cast<unsigned char>(c);
-    return code;
-}
-
-MappedCodes mappedCodes(const std::string& cmap)
-{
-    auto input = std::make_shared<BufferInputSource>("text map", cmap);
-    QPDFTokenizer tokenizer;
-    tokenizer.allowEOF();
-    MappedCodes mapped;
-    enum class Section { None, Char, Range } section = Section::None;
-    std::vector<QPDFTokenizer::Token> items;  // of the section; an array is one item, its opening token
-    int arrayDepth = 0;
-    for (;;) {
-        const QPDFTokenizer::Token token = tokenizer.readToken(input, "text map", true);
-        const auto type = token.getType();
-        if (type == QPDFTokenizer::tt_eof) break;
-        if (type == QPDFTokenizer::tt_bad) throw Refused(QString::fromStdString(token.getErrorMessage()));
-        if (type == QPDFTokenizer::tt_array_open && arrayDepth++ == 0) items.push_back(token);
-        if (type == QPDFTokenizer::tt_array_close && arrayDepth > 0) --arrayDepth;
-        if (arrayDepth > 0 || type == QPDFTokenizer::tt_array_close || type == QPDFTokenizer::tt_array_open) continue;
-        if (type != QPDFTokenizer::tt_word) {
-            if (section != Section::None) items.push_back(token);
-            continue;
-        }
-        const std::string& word = token.getValue();
-        if (word == "beginbfchar" || word == "beginbfrange") {
-            section = word == "beginbfchar" ? Section::Char : Section::Range;
-            items.clear();
-        } else if (word == "endbfchar" && section == Section::Char) {
-            if (items.size() % 2 != 0) throw Refused(QStringLiteral("文字對照表的 bfchar 不成對"));
-            for (size_t i = 0; i < items.size(); i += 2) mapped.ranges.emplace_back(codeOf(items[i]), codeOf(items[i]));
-            section = Section::None;
-        } else if (word == "endbfrange" && section == Section::Range) {
-            if (items.size() % 3 != 0) throw Refused(QStringLiteral("文字對照表的 bfrange 不完整"));
-            for (size_t i = 0; i < items.size(); i += 3) mapped.ranges.emplace_back(codeOf(items[i]), codeOf(items[i + 1]));
-            section = Section::None;
-        } else if (word == "endcmap") {
-            mapped.endcmap = input->getLastOffset();
-        }
-    }
-    if (mapped.endcmap < 0) throw Refused(QStringLiteral("文字對照表沒有 endcmap"));
-    return mapped;
-}
-
-// The map with bfchar blocks of the missing entries before its end; "" when none is missing.
-QByteArray completedMap(const std::string& cmap, const Needed& needed)
-{
-    const MappedCodes mapped = mappedCodes(cmap);
-    std::vector<std::pair<unsigned, QString>> missing;
-    for (const auto& [code, character] : needed)
-        if (!mapped.has(code)) missing.emplace_back(code, character);
-    if (missing.empty()) return {};
-    QByteArray blocks;
-    for (size_t first = 0; first < missing.size(); first += kEntriesPerBlock) {
-        const size_t last = std::min(missing.size(), first + kEntriesPerBlock);
-        blocks += QByteArray::number(qulonglong(last - first)) + " beginbfchar\n";
-        for (size_t i = first; i < last; ++i) blocks += '<' + hex4(missing[i].first) + "> <" + utf16Hex(missing[i].second) + ">\n";
-        blocks += "endbfchar\n";
-    }
-    QByteArray completed = QByteArray::fromStdString(cmap);
-    completed.insert(qsizetype(mapped.endcmap), blocks);
-    return completed;
-}
-
 QByteArray xrefEntry(qint64 offset, int generation)
 {
     return QByteArray::number(qlonglong(offset)).rightJustified(10, '0') + ' ' +
@@ -368,7 +283,7 @@ TextMapUpdate qpdfTextMapUpdate(QByteArrayView pdf, const DrawnGlyphLog& log, Pa
         for (const auto& [objGen, entries] : needed) {
             const std::shared_ptr<Buffer> data = qpdf.getObjectByObjGen(objGen).getStreamData();
             const std::string cmap(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-            QByteArray completed = completedMap(cmap, entries);
+            QByteArray completed = mapWithEntries(cmap, entries);
             if (!completed.isEmpty()) updated.emplace(objGen, UpdatedStream{{}, std::move(completed)});
         }
         if (updated.empty()) return update;

@@ -13,6 +13,10 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include "support/PdfFontTextMaps.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGlyphRun>
 #include <QPainter>
@@ -27,6 +31,8 @@
 #include <numeric>
 #include <sstream>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -128,6 +134,12 @@ Report::TextMapUpdate updateReadAhead(const QByteArray& pdf, const Report::Drawn
         ahead->pageWritten(logged, log.pages()[logged], written.bytes, written.at);
     }
     return Report::textMapUpdate(pdf, log, ahead.get());
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray contentOf(const QString& path)
@@ -233,26 +245,31 @@ TEST(PdfTextMaps, CompletesEveryPageOfALongLog)
     EXPECT_EQ(qpdfCheck(pdf), "");
 }
 
-// A map's entry is never changed: a glyph the log says was drawn for 𠀋 keeps the text the map
-// gives it (王), and only the glyph without an entry gets one.
-TEST(PdfTextMaps, KeepsTheEntriesTheMapHas)
+// A glyph whose entry in its font's map gives another text than the one it was drawn for (a space
+// the map gives a tab, a letter it gives a presentation form) gets its own in place of it: the map
+// then holds one entry for its code, and nothing is to be done again. Entries that give the text
+// drawn are kept.
+TEST(PdfTextMaps, ReplacesAnEntryThatGivesAnotherText)
 {
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("kept.pdf");
-    writeAsQtDoes(pdf, {{QStringLiteral("王𠀋")}}, nullptr);
+    const QString pdf = dir.filePath("replaced.pdf");
+    writeAsQtDoes(pdf, {{QStringLiteral("王𠀋明")}}, nullptr);
     const QRawFont face = reportFace();
-    const QList<quint32> glyphs = face.glyphIndexesForString(QStringLiteral("王𠀋"));
-    ASSERT_EQ(glyphs.size(), 2);
+    const QList<quint32> glyphs = face.glyphIndexesForString(QStringLiteral("王𠀋明"));
+    ASSERT_EQ(glyphs.size(), 3);
     Report::DrawnGlyphLog log;
     log.startPage();
-    log.drawnBeyondPlane(face, glyphs[0], 0, 0x2000B);
+    log.drawnGlyphText(face, glyphs[0], 0, QStringLiteral("玉"));
     log.drawnBeyondPlane(face, glyphs[1], 1, 0x2000B);
+    log.drawnGlyphText(face, glyphs[2], 2, QStringLiteral("明"));
     log.drawnRun(face, glyphs);
     log.finish();
     EXPECT_EQ(complete(pdf, log).failure.toStdString(), "");
-    EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{"王𠀋"}}));
+    EXPECT_EQ(extractedPages(pdf), std::vector<QStringList>({{"玉𠀋明"}}));
+    EXPECT_EQ(qpdfCheck(pdf), "");
+    for (const auto& [font, entries] : PdfFontTextMaps::fontTextMaps(pdf))
+        for (const unsigned code : entries.uniqueKeys()) EXPECT_EQ(entries.count(code), 1) << font.toStdString() << " code " << code;
 
-    // Nothing is missing any more: nothing to add.
     const Report::TextMapUpdate again = complete(pdf, log);
     EXPECT_EQ(again.failure.toStdString(), "");
     EXPECT_TRUE(again.append.isEmpty());
@@ -280,15 +297,19 @@ TEST(PdfTextMaps, MoreThanAHundredMissingEntriesGoInBlocksOfAHundred)
 }
 
 // Qt draws a bold it makes up for a face without one twice, the second time in marked content with
-// an empty /ActualText: those glyphs are not text, and the run's count is the first drawing's.
+// an empty /ActualText: those glyphs are not text, and the run's count is the first drawing's. Noto
+// Sans Deseret (fonts-noto-core) has no bold.
 TEST(PdfTextMaps, ReadsTheFirstDrawingOfABoldQtMakesUp)
 {
-    QFont font(QStringLiteral("Droid Sans Fallback"));
+    QFont font(QStringLiteral("Noto Sans Deseret"));
     font.setPixelSize(100);
     font.setBold(true);
     const QRawFont face = QRawFont::fromFont(font);
     const QString deseret = QString::fromUcs4(U"\U00010400", 1);
-    if (!face.isValid() || !face.supportsCharacter(0x10400)) GTEST_SKIP() << "no face draws 𐐀 with a bold made up";
+    ASSERT_TRUE(face.isValid() && face.supportsCharacter(0x10400)) << "Noto Sans Deseret draws 𐐀";
+    const QByteArray head = face.fontTable("head");
+    ASSERT_GE(head.size(), 46);
+    ASSERT_EQ(head[45] & 1, 0) << "the bold is made up of the regular face";  // macStyle's bold bit
     QTemporaryDir dir;
     const QString pdf = dir.filePath("madeup.pdf");
     QGlyphRun run;
@@ -466,10 +487,7 @@ TEST(PdfTextMaps, AFileThatIsNoPdfAddsNothingAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("not.pdf");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a PDF\nstartxref\n3\n%%EOF\n");
-    file.close();
+    ASSERT_TRUE(writeFile(path, "not a PDF\nstartxref\n3\n%%EOF\n"));
     Report::DrawnGlyphLog log;
     log.startPage();
     log.drawnBeyondPlane(reportFace(), glyphsOf(QStringLiteral("𠀋"))[0], 0, 0x2000B);
@@ -519,10 +537,7 @@ TEST(PdfTextMaps, AModuleThatCannotBeUsedIsNamed)
     EXPECT_EQ(noEntry.failure, QStringLiteral("模組 %1/libquorin_pdftextmaps.so 沒有 quorinTextMapUpdate").arg(withoutEntry));
 
     QTemporaryDir dir;
-    QFile notALibrary(dir.filePath("libquorin_pdftextmaps.so"));
-    ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
-    notALibrary.write("not a library");
-    notALibrary.close();
+    ASSERT_TRUE(writeFile(dir.filePath("libquorin_pdftextmaps.so"), "not a library"));
     const Report::TextMapModule broken = Report::loadTextMapModule({dir.path()});
     EXPECT_EQ(broken.entry, nullptr);
     EXPECT_TRUE(broken.failure.startsWith(QStringLiteral("無法載入模組："))) << broken.failure.toStdString();
@@ -531,6 +546,74 @@ TEST(PdfTextMaps, AModuleThatCannotBeUsedIsNamed)
     // The first usable one is taken.
     const Report::TextMapModule found = Report::loadTextMapModule({withoutEntry, QStringLiteral(QUORIN_BINARY_DIR) + "/bin"});
     EXPECT_NE(found.entry, nullptr);
+}
+
+// An export whose text maps are to be completed, by a copy of this program outside the build tree
+// (which loads the module from its own folder alone) beside a module it cannot use: the export
+// fails, the message naming the module's file and why, and leaves the old file as it was.
+struct UnusableModule {
+    const char* name;
+    std::function<bool(const QString& folder)> place;  // the module, in the program's folder
+    const char* failure;  // how the module's part of the message starts
+    const char* file;     // the module's file it names, in the folder
+};
+
+const UnusableModule kUnusableModules[] = {
+    {"WithoutTheEntry",
+     [](const QString& folder) {
+         return QFile::copy(QStringLiteral(QUORIN_MODULE_WITHOUT_ENTRY_DIR) + "/libquorin_pdftextmaps.so", folder + "/libquorin_pdftextmaps.so");
+     },
+     "模組 ", "libquorin_pdftextmaps.so 沒有 quorinTextMapUpdate"},
+    {"NotALibrary",
+     [](const QString& folder) { return writeFile(folder + "/libquorin_pdftextmaps.so", "not a library"); },
+     "無法載入模組：", "libquorin_pdftextmaps.so"},
+    {"Missing", [](const QString&) { return true; }, "無法載入模組：", "quorin_pdftextmaps"},
+};
+
+class PdfTextMapsExport : public ::testing::TestWithParam<UnusableModule> {};
+
+TEST_P(PdfTextMapsExport, WithAModuleThatCannotBeUsedFailsNamingItsFileAndWhy)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath("test_pdftextmaps");
+    const QByteArray from = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray to = QFile::encodeName(program);
+    ASSERT_TRUE(::link(from.constData(), to.constData()) == 0 || QFile::copy(QCoreApplication::applicationFilePath(), program));
+    ASSERT_TRUE(GetParam().place(dir.path()));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUORIN_MODULE_FAILURE", QString::fromUtf8(GetParam().failure));
+    environment.insert("QUORIN_MODULE_FILE", dir.filePath(QString::fromUtf8(GetParam().file)));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, {"--gtest_filter=PdfTextMapsWithAnUnusableModule.*"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, PdfTextMapsExport, ::testing::ValuesIn(kUnusableModules),
+                         [](const ::testing::TestParamInfo<UnusableModule>& info) { return std::string(info.param.name); });
+
+TEST(PdfTextMapsWithAnUnusableModule, TheExportFailsNamingItsFileAndWhy)
+{
+    if (qEnvironmentVariableIsEmpty("QUORIN_MODULE_FAILURE")) GTEST_SKIP() << "run by PdfTextMapsExport";
+    QTemporaryDir dir;
+    const QString target = dir.filePath("names.pdf");
+    ASSERT_TRUE(writeFile(target, "the old report"));
+    Report::PageModel model;
+    model.pages.emplace_back();
+    Report::PageItem item;
+    item.text = QStringLiteral("王𠀋明");
+    item.origin = QPointF(20, 20);
+    model.pages[0].items.push_back(item);
+    const QString error = Report::writePdf(model, target);
+    const QString start = QStringLiteral("無法寫入 PDF 檔 '%1'：無法補上字型的文字對照表：").arg(target) + qEnvironmentVariable("QUORIN_MODULE_FAILURE");
+    EXPECT_TRUE(error.startsWith(start)) << error.toStdString();
+    EXPECT_TRUE(error.contains(qEnvironmentVariable("QUORIN_MODULE_FILE"))) << error.toStdString();
+    EXPECT_EQ(contentOf(target), "the old report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"names.pdf"});
 }
 
 // Glyphs of a line written by writeAsQtDoes, to be read as another text.
@@ -658,12 +741,15 @@ TEST_P(PdfTextMapSpansInOtherContents, AreNotMarkedAndThePageSaysWhy)
     writeAsQtDoes(asQt, pages, nullptr);
     {
         QPDF qpdf;
-        qpdf.processFile(QFile::encodeName(asQt).constData());
+        // Both keep the name as given: it lives as long as they do.
+        const QByteArray asQtName = QFile::encodeName(asQt);
+        const QByteArray otherName = QFile::encodeName(pdf);
+        qpdf.processFile(asQtName.constData());
         QPDFObjectHandle page = QPDFPageDocumentHelper(qpdf).getAllPages().front().getObjectHandle();
         const std::shared_ptr<Buffer> data = page.getKey("/Contents").getStreamData(qpdf_dl_generalized);
         std::string contents(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
         GetParam().edit(qpdf, page, contents);
-        QPDFWriter writer(qpdf, QFile::encodeName(pdf).constData());
+        QPDFWriter writer(qpdf, otherName.constData());
         writer.write();
     }
     ASSERT_EQ(extractedPages(pdf), extractedPages(asQt));  // the edit changed no text

@@ -5,14 +5,19 @@
 #include "platform/report/model/PageModel.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/TextFitter.h"
+#include "support/PdfFontTextMaps.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +39,19 @@ const ScriptCase kScripts[] = {
     {"Myanmar", "အောင်ကျော်"},
     {"Ethiopic", "አበበ በቀለ"},
     {"LatinWithVietnameseLetters", "Nguyễn Văn Thành"},
+    // Right to left: letters joined to the next drawn in forms of their own, in the text's order
+    // from right to left, with the space between the words in the report font.
+    {"Arabic", "محمد عبدالله"},
+    {"Syriac", "ܣܘܪܝܝܐ"},
+    {"Hebrew", "שלום כהן"},
+    // Words spaced in an Indian script's face, whose space glyph a tab leads to as well.
+    {"Bengali", "সুমন দাস"},
+    {"Gujarati", "કિરણ પટેલ"},
+    {"Gurmukhi", "ਗੁਰਪ੍ਰੀਤ ਸਿੰਘ"},
+    {"Telugu", "వెంకట రావు"},
+    {"Kannada", "ರಮೇಶ ಗೌಡ"},
+    {"Oriya", "ରମେଶ ଦାସ"},
+    {"TamilInTwoWords", "முருகன் செல்வம்"},
 };
 
 QString run(const QString& program, const QStringList& arguments)
@@ -54,18 +72,25 @@ Report::PageItem textItem(const QString& text, double y, bool bold)
     return item;
 }
 
-// The texts in turn, each in the regular and the bold face, on lines of their own.
-Report::PageModel pageWith(const QStringList& texts)
+// Texts on lines of their own, one after the other, each in the face given.
+Report::PageModel pageOfLines(const QList<std::pair<QString, bool>>& lines)
 {
     Report::PageModel model;
     model.pages.emplace_back();
     double y = 20;
-    for (const QString& text : texts)
-        for (const bool bold : {false, true}) {
-            model.pages[0].items.push_back(textItem(text, y, bold));
-            y += 12;
-        }
+    for (const auto& [text, bold] : lines) {
+        model.pages[0].items.push_back(textItem(text, y, bold));
+        y += 12;
+    }
     return model;
+}
+
+// The texts in turn, each in the regular and the bold face.
+Report::PageModel pageWith(const QStringList& texts)
+{
+    QList<std::pair<QString, bool>> lines;
+    for (const QString& text : texts) lines << std::pair(text, false) << std::pair(text, true);
+    return pageOfLines(lines);
 }
 
 QStringList extractedLines(const QString& pdf)
@@ -74,6 +99,78 @@ QStringList extractedLines(const QString& pdf)
     lines.removeAll(QString());
     lines.removeAll(QStringLiteral("\f"));
     return lines;
+}
+
+bool readsRightToLeft(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; });
+}
+
+// A line of right-to-left letters is drawn in the text's order, each letter left of the one before:
+// pdftotext reads its contents' order (-raw) only from left to right, so such a page is read as
+// pdftotext lays it out, the marks of each line's direction (U+202A to U+202E) left out.
+QString extractedAsLaidOut(const QString& pdf)
+{
+    QString text = run("pdftotext", {pdf, "-"});
+    text.removeIf([](QChar c) { return c.unicode() >= 0x202A && c.unicode() <= 0x202E; });
+    return text;
+}
+
+// The text laid out holds each name and code drawn, whole, and nothing else but white space: a line
+// read from right to left gives the code drawn on its left after the name, and the layout may put
+// a line's code apart from its name.
+::testing::AssertionResult holdsExactly(QString text, const QString& name, qsizetype names, qsizetype codes)
+{
+    const QString extracted = text;
+    const qsizetype namesFound = text.count(name);
+    text.remove(name);
+    const qsizetype codesFound = text.count(kCode);
+    text.remove(kCode);
+    if (namesFound == names && codesFound == codes && text.trimmed().isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << namesFound << " of " << names << " names and " << codesFound << " of " << codes
+                                         << " codes in\n" << extracted.toStdString();
+}
+
+bool isPresentationForm(QChar c) { return (c.unicode() >= 0xFB1D && c.unicode() <= 0xFDFF) || (c.unicode() >= 0xFE70 && c.unicode() <= 0xFEFF); }
+
+// Every glyph of the file's fonts has one text in its font's map, and that text is characters the
+// names hold: never a control character (a face's character map leads a tab or a return to its
+// space glyph too) nor a presentation form (an Arabic face lists them for its joined letters).
+::testing::AssertionResult mapsGiveTheDrawnCharacters(const QString& pdf)
+{
+    for (const auto& [font, entries] : PdfFontTextMaps::fontTextMaps(pdf))
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+            if (entry.key() == 0) continue;  // Qt's entry for the missing glyph
+            if (entries.count(entry.key()) != 1)
+                return ::testing::AssertionFailure() << font.toStdString() << " has " << entries.count(entry.key()) << " entries for "
+                                                     << entry.key();
+            for (const QChar c : entry.value())
+                if (c.unicode() < 0x20 || c.unicode() == 0x7F || isPresentationForm(c))
+                    return ::testing::AssertionFailure() << font.toStdString() << " gives code " << entry.key() << " U+"
+                                                         << QString::number(c.unicode(), 16).toStdString();
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// The texts the page's contents mark glyphs with (/ActualText).
+QStringList actualTexts(const QString& pdf)
+{
+    QPDF qpdf;
+    const QByteArray name = QFile::encodeName(pdf);
+    qpdf.processFile(name.constData());
+    QStringList texts;
+    const QRegularExpression marked("/ActualText\\s*<([0-9A-Fa-f]*)>");
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(qpdf).getAllPages())
+        for (QPDFObjectHandle& stream : page.getPageContents()) {
+            const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+            const QString contents = QString::fromLatin1(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));
+            for (const QRegularExpressionMatch& m : marked.globalMatch(contents)) {
+                QString text = PdfFontTextMaps::utf16Text(m.captured(1));
+                if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+                texts << text;
+            }
+        }
+    return texts;
 }
 
 constexpr double kDotsPerMm = 1200 / 25.4;  // as the PDF is painted
@@ -120,12 +217,29 @@ TEST_P(ReportPdfScripts, TheCodeIsDrawnInTheReportFontAndBothComeBackExactly)
     // drawing holds for the others.
     const QStringList texts{name, text, name + QStringLiteral(" ") + name};
     ASSERT_EQ(Report::writePdf(pageWith(texts), pdf).toStdString(), "");
-    QStringList expected;
-    for (QString t : texts) {
-        t.replace(kSpace, QStringLiteral(" "));  // pdftotext spaces words with a space
-        expected << t << t;
+    if (readsRightToLeft(name)) {
+        EXPECT_TRUE(holdsExactly(extractedAsLaidOut(pdf), name, 8, 2));
+    } else {
+        QStringList expected;
+        for (QString t : texts) {
+            t.replace(kSpace, QStringLiteral(" "));  // pdftotext spaces words with a space
+            expected << t << t;
+        }
+        EXPECT_EQ(extractedLines(pdf), expected);
     }
-    EXPECT_EQ(extractedLines(pdf), expected);
+    EXPECT_TRUE(mapsGiveTheDrawnCharacters(pdf));
+}
+
+// A name on consecutive lines in one face is drawn in one run of glyphs: the glyphs of each line
+// give its own characters, where they are marked with them too.
+TEST_P(ReportPdfScripts, ANameOnConsecutiveLinesInOneFaceComesBackOnEach)
+{
+    const QString name = QString::fromUtf8(GetParam().text);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("lines.pdf");
+    ASSERT_EQ(Report::writePdf(pageOfLines({{name, false}, {name, false}, {name, true}, {name, true}}), pdf).toStdString(), "");
+    if (readsRightToLeft(name)) EXPECT_TRUE(holdsExactly(extractedAsLaidOut(pdf), name, 4, 0));
+    else EXPECT_EQ(extractedLines(pdf), QStringList({name, name, name, name}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ReportPdfScripts, ::testing::ValuesIn(kScripts),
@@ -198,9 +312,18 @@ TEST(ReportPdfScriptsWithoutAFont, EveryCodeIsWholeOnThePageAndInTheText)
         QTemporaryDir dir;
         const QString pdf = dir.filePath("names.pdf");
         ASSERT_EQ(Report::writePdf(pageWith({kCode + kSpace + name}), pdf).toStdString(), "") << c.name;
-        const QStringList lines = extractedLines(pdf);
-        ASSERT_EQ(lines.size(), 2) << c.name;
-        for (const QString& line : lines) EXPECT_TRUE(line.startsWith(kCode)) << c.name << ": " << line.toStdString();
+        if (readsRightToLeft(name)) {
+            EXPECT_EQ(extractedAsLaidOut(pdf).count(kCode), 2) << c.name;
+        } else {
+            const QStringList lines = extractedLines(pdf);
+            ASSERT_EQ(lines.size(), 2) << c.name;
+            for (const QString& line : lines) EXPECT_TRUE(line.startsWith(kCode)) << c.name << ": " << line.toStdString();
+        }
+        // What a name no font draws gives back is the text Qt wrote for it (the space between its
+        // words): no glyph is marked with a text but characters it was drawn for.
+        for (const QString& marked : actualTexts(pdf))
+            EXPECT_TRUE(!marked.isEmpty() && name.contains(marked)) << c.name << ": marked with \"" << marked.toStdString() << '"';
+        EXPECT_TRUE(mapsGiveTheDrawnCharacters(pdf)) << c.name;
     }
 }
 
