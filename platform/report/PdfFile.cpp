@@ -170,8 +170,19 @@ QString PdfFile::commit()
         m_file.commit();  // removes the temporary file
         return failure(reason);
     }
-    if (!m_file.commit()) return failure(m_file.errorString());
+    errno = 0;
+    if (!m_file.commit()) return failure(commitFailure(errno));
     return {};
+}
+
+// The save file links its unnamed temporary file under the target's name, or, where the target is
+// there, under a temporary name beside it and renames that over it. Where that link fails (no such
+// name can be made in the folder), Qt gives no reason, "Unknown error", but the link's is still in
+// errno.
+QString PdfFile::commitFailure(int error) const
+{
+    if (m_file.error() == QFileDevice::UnspecifiedError && error != 0) return qt_error_string(error);
+    return m_file.errorString();
 }
 
 QString PdfFile::completeTextMaps()

@@ -75,6 +75,7 @@ public:
 
 private:
     QString failure(const QString& reason) const;
+    QString commitFailure(int error) const;
     // "" when the text maps miss no entry or are completed, else the reason.
     QString completeTextMaps();
     // Hands the pages ended and logged so far to the module's reading ahead, once it is loaded.

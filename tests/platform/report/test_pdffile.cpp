@@ -7,6 +7,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRawFont>
@@ -14,6 +15,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -141,6 +143,23 @@ TEST_F(PdfFileTest, AFailedWriteOfTheCompletedTextMapsIsToldWithItsReasonAndLeav
     EXPECT_EQ(error, QStringLiteral("無法寫入 PDF 檔 '%1'：%2").arg(target, qt_error_string(EFBIG)));
     EXPECT_EQ(targetContent(), "the old report");
     EXPECT_EQ(files(), QStringList{"出勤表.pdf"});
+}
+
+// The written file is given the target's name through a temporary name beside it, the target's with
+// a few characters more. Where no such name can be made (the target's is as long as a name may be),
+// the failure says the system's reason.
+TEST(PdfFile, ATemporaryNameThatCannotBeMadeIsToldWithTheSystemsReason)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QString(NAME_MAX - 4, u'a') + QStringLiteral(".pdf"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old report");
+    old.close();
+    EXPECT_EQ(Report::writePdf(pagesOf(1), target), QStringLiteral("無法寫入 PDF 檔 '%1'：%2").arg(target, qt_error_string(ENAMETOOLONG)));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the old report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()});
 }
 
 TEST_F(PdfFileTest, ACancelledFileLeavesNothingAndTheOldFile)
