@@ -2,7 +2,8 @@
 // What a painter drew into a PDF whose text Qt's writer does not give back, so that the file can be
 // completed once it is written (PdfTextMaps.h). Qt rebuilds each glyph's text from the font's map of
 // the basic plane only: a glyph drawn for a character beyond it, or for several characters at once (a
-// conjunct, a ligature), or a form no character reaches, has no text; and a script that draws a vowel
+// conjunct, a ligature), or a form no character reaches, has no text; one the map also leads another
+// character to may have that one's (a presentation form, a tab); and a script that draws a vowel
 // before its consonant, or one vowel in two parts, comes back in drawn order.
 // - A glyph's text: a font's text map holds for the whole document, so a glyph needs to be found in
 //   the file once; it is logged the first time it is drawn in a face.
@@ -54,8 +55,8 @@ public:
     };
 
     void startPage();
-    // A glyph of the run being gathered, `index` from its start, drawn for characters its face's map
-    // of the basic plane does not give it. Logged the first time the face draws it.
+    // A glyph of the run being gathered, `index` from its start, drawn for characters Qt's writer does
+    // not give it, which are to be its text. Logged the first time the face draws it.
     void drawnGlyphText(const QRawFont& face, quint32 glyph, qsizetype index, const QString& text);
     void drawnBeyondPlane(const QRawFont& face, quint32 glyph, qsizetype index, char32_t character)
     {

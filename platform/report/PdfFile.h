@@ -2,8 +2,9 @@
 // A PDF file written page by page that appears whole or not at all: the pages go into a temporary
 // file beside the target, every write is checked, and only a complete file, flushed and synced,
 // replaces the target in one rename. Destroyed or cancelled before commit(), it leaves no file
-// and any old one untouched. Where a page drew a character beyond the basic plane, the fonts' text
-// maps are completed before the rename (PdfTextMaps.h); other files are renamed as Qt wrote them.
+// and any old one untouched. Where a page drew a glyph whose text Qt's writer does not give back (a
+// character beyond the basic plane, a name in another face), the fonts' text maps are completed
+// before the rename (PdfTextMaps.h); other files are renamed as Qt wrote them.
 #include "platform/report/DrawnGlyphLog.h"
 #include "platform/report/PdfTextMaps.h"
 

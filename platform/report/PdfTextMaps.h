@@ -1,12 +1,13 @@
 #pragma once
 // Completes the text maps (ToUnicode) of the fonts of a PDF that Qt wrote with the glyphs its
-// painter drew for characters beyond the basic plane (DrawnGlyphLog), which Qt's writer leaves out.
+// painter drew for characters Qt's writer gives them no text or another text for (DrawnGlyphLog).
 // The pages of the log are read from the file: their text blocks, taken in order, are the glyph runs
 // the painter handed over that Qt writes as text, each matching its run exactly; a glyph's code in
 // its font is read where the log says it was drawn. A page whose blocks do not match its runs gives
-// its glyphs no text (and does not fail the file). Entries a map has are kept as they are. The missing
-// ones are added as an incremental update: new versions of the maps, appended to the file with a
-// cross-reference section of their own, so that nothing the file holds is rewritten. The glyphs of
+// its glyphs no text (and does not fail the file). Missing entries are added, and an entry giving
+// another text than the glyph was drawn for is replaced, as an incremental update: new versions of
+// the maps, appended to the file with a cross-reference section of their own, so that nothing the
+// file holds is rewritten. The glyphs of
 // the log's spans are marked in their page's contents with their text (/ActualText): a new version
 // of the page's content stream, in the same update. The file is
 // read with qpdf, in a module of its own (quorin_pdftextmaps beside the program) that is loaded the

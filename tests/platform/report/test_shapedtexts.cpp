@@ -22,6 +22,9 @@ const NameCase kNames[] = {
     {"LatinWithVietnameseLetters", "Nguyễn Văn Thành"},
     {"DevanagariWithDigits", "राम 2 श्याम"},
     {"ThaiWithDigits", "สมชาย 35"},
+    // Right to left, in runs of two faces.
+    {"ArabicInTwoWords", "محمد عبدالله"},
+    {"Syriac", "ܣܘܪܝܝܐ"},
 };
 
 // A text as the painter draws it: every run with its positions from the start of the baseline, and
@@ -101,5 +104,46 @@ TEST_P(ShapedTextsReuse, ASegmentLaidOutBeforeDrawsAsLaidOutAnew)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ShapedTextsReuse, ::testing::ValuesIn(kNames), CaseName());
+
+// A glyph's text holds for the whole document: the first characters it is drawn for give it, where
+// Qt's writer would give another (the presentation form an Arabic face lists for a joined letter, a
+// tab for a space), and a glyph drawn for other characters afterwards is marked with those: here the
+// same name stored in presentation forms, as a name copied out of a PDF may be.
+TEST_F(ShapedTextsReuse, AGlyphDrawnForOtherCharactersThanAtFirstIsMarked)
+{
+    Report::ShapedTexts texts(&device, true);
+    const QString name = QStringLiteral("محمد");
+    const Drawn first = drawn(texts.of(name, {{0, name.size(), false}}, 9, false));
+    ASSERT_EQ(first.glyphs.size(), 1u);
+    ASSERT_EQ(first.glyphs[0].size(), 4);
+    std::vector<std::tuple<qsizetype, qsizetype, quint32, QString>> letters;
+    for (qsizetype i = 0; i < 4; ++i) letters.emplace_back(0, i, first.glyphs[0][i], name.mid(i, 1));
+    EXPECT_EQ(first.glyphTexts, letters);
+    EXPECT_TRUE(first.spans.empty());
+
+    const QString forms = QStringLiteral("\uFEE3\uFEA4\uFEE4\uFEAA");
+    const Drawn second = drawn(texts.of(forms, {{0, forms.size(), false}}, 9, false));
+    ASSERT_EQ(second.glyphs, first.glyphs) << "the forms are the glyphs the letters are drawn in";
+    EXPECT_TRUE(second.glyphTexts.empty());
+    std::vector<std::tuple<qsizetype, qsizetype, qsizetype, QString>> marked;
+    for (qsizetype i = 0; i < 4; ++i) marked.emplace_back(0, i, 1, forms.mid(i, 1));
+    EXPECT_EQ(second.spans, marked);
+}
+
+// A vowel drawn before its consonant is marked with the two together, and neither glyph is given the
+// other's character as its text: the consonant drawn alone after it keeps its own, unmarked.
+TEST_F(ShapedTextsReuse, AVowelDrawnBeforeItsConsonantLeavesTheConsonantItsText)
+{
+    for (const char* word : {"किक", "කෙක"}) {
+        const QString text = QString::fromUtf8(word);
+        Report::ShapedTexts texts(&device, true);
+        const Drawn shaped = drawn(texts.of(text, {{0, text.size(), false}}, 9, false));
+        ASSERT_EQ(shaped.glyphs.size(), 1u) << word;
+        ASSERT_EQ(shaped.glyphs[0].size(), 3) << word;
+        EXPECT_EQ(shaped.spans, (std::vector<std::tuple<qsizetype, qsizetype, qsizetype, QString>>{{0, 0, 2, text.first(2)}})) << word;
+        for (const auto& [run, index, glyph, given] : shaped.glyphTexts)
+            EXPECT_NE(given, text.first(1)) << word << ": glyph " << index << " is given the consonant";
+    }
+}
 
 }  // namespace
