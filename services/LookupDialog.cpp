@@ -4,6 +4,7 @@
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/data/SqlValue.h"
 #include "services/Module1.h"
@@ -58,8 +59,7 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
     Data1 = new DataControl(this);
     CodeShown = new QLabel(this);
     CodeShown->setObjectName(u"CodeShown"_s);
-    NameShown = new QLabel(this);
-    NameShown->setObjectName(u"NameShown"_s);
+    NameShown = FormBuilder::valueLabel(this, u"NameShown"_s);
     Data1->bindDisplay(CodeShown, m_spec.codeColumn);
     Data1->bindDisplay(NameShown, m_spec.nameColumn);
 
