@@ -1,6 +1,5 @@
 #include "services/LookupDialog.h"
 
-#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
@@ -70,7 +69,8 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
     if (searchable) {
         CodeSearch = new QLineEdit(this);
         CodeSearch->setObjectName(u"CodeSearch"_s);
-        CharacterLimit::set(CodeSearch, 10);
+        // Codes of up to ten characters (an employee's), shown whole in the widest letters.
+        FormBuilder::fitToCode(CodeSearch, 10);
         NameSearch = new QLineEdit(this);
         NameSearch->setObjectName(u"NameSearch"_s);
         heading->addWidget(CodeSearch, 0, 1);
