@@ -1,9 +1,11 @@
 #include "attendance/Form3.h"
 
+#include "kit/BatchEmployees.h"
 #include "kit/CodeNames.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/FieldButton.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/controls/TabControl.h"
@@ -125,14 +127,12 @@ void Form3::buildPunchQueryTab(QWidget* page)
 {
     Label4 = new QLabel(QStringLiteral("員工編號："), page);
     Label4->setObjectName(QStringLiteral("Label4_0"));
-    Text1 = new QLineEdit(page);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFixedWidth(110);
+    // As wide as the widest code of its column; it takes any code typed.
+    Text1 = FormBuilder::lineEdit(page, QStringLiteral("Text1"));
+    Text1->setFixedWidth(FormBuilder::codeWidth(Text1, BatchEmployees::kEmpNoColumnLength));
     Text1->installEventFilter(this);
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
-    Label3 = new QLabel(page);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setMinimumWidth(120);
+    Label3 = FormBuilder::valueLabel(page, QStringLiteral("Label3"), 120);
     Search = new QToolButton(page);
     Search->setObjectName(QStringLiteral("Search"));
     Search->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

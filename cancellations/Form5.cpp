@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr int kReasonCodeLength = 3;  // Canc01.CnlNo and the slots of Canc02
 const char16_t* const kSlotCaptions[4] = {u"上午上班：", u"上午下班：", u"下午上班：", u"下午下班："};
 
 using FormBuilder::addFieldRow;
@@ -97,9 +96,13 @@ QWidget* Form5::buildReasonsTab()
         const char* column;
         int length;
         int width;
-    } fields[3] = {{u"註銷代碼：", "CnlNo", kReasonCodeLength, 50}, {u"註銷原因：", "CnlName", 14, 220}, {u"備註：", "Memo", 14, 220}};
+    } fields[3] = {{u"註銷代碼：", "CnlNo", kReasonCodeLength, 0}, {u"註銷原因：", "CnlName", 14, 220}, {u"備註：", "Memo", 14, 220}};
     for (int i = 0; i < 3; ++i) {
-        Text1[i] = lineEdit(frame, QStringLiteral("Text1_%1").arg(i), fields[i].length, fields[i].width);
+        const QString name = QStringLiteral("Text1_%1").arg(i);
+        // The code box as wide as its widest code.
+        Text1[i] = i == kReasonCode ? FormBuilder::codeField(frame, name, fields[i].length)
+                                    : lineEdit(frame, name, fields[i].length, fields[i].width);
+        if (i == kReasonName) Text1[i]->setAlignment(FormBuilder::kNameAlignment);
         form->addWidget(caption(QString::fromUtf16(fields[i].caption), frame), i, 0);
         form->addWidget(Text1[i], i, 1, Qt::AlignLeft);
         Parts.Data1(kReasonsTab)->bind(Text1[i], QString::fromLatin1(fields[i].column));
@@ -140,29 +143,29 @@ QWidget* Form5::buildRecordsTab()
     form->setVerticalSpacing(3);
     form->setContentsMargins(6, 4, 6, 4);
 
-    // The names beside the codes take the rest of their half of the line and wrap there: a
-    // reason's fourteen characters stay whole without reaching into the other half.
+    // The names beside the codes take the rest of their line or half line and wrap there: a
+    // reason's fourteen characters stay whole without reaching into the other half. The employee's
+    // code, as wide as any, and name have a line of their own, the date the line under them.
     Text5[kRecordEmployee] =
-        lineEdit(frame, QStringLiteral("Text5_%1").arg(kRecordEmployee), BatchEmployees::kEmpNoColumnLength, 80);
+        FormBuilder::codeField(frame, QStringLiteral("Text5_%1").arg(kRecordEmployee), BatchEmployees::kEmpNoColumnLength);
     Label4_96 = wrappingValueLabel(frame, QStringLiteral("Label4_96"), 90);
     addFieldRow(form, 0, QStringLiteral("員工代號："),
-                {Text5[kRecordEmployee], addSearch(kRecordEmployeeSearch, frame), Label4_96});
+                {Text5[kRecordEmployee], addSearch(kRecordEmployeeSearch, frame), Label4_96}, 0, 3);
     Parts.addDatePair(RecordTabsParts::kRecordDate, frame);
-    addFieldRow(form, 0, QStringLiteral("註銷日期："),
-                {Parts.TDBMask1(RecordTabsParts::kRecordDate), Parts.TDBDate1(RecordTabsParts::kRecordDate)}, 2);
+    addFieldRow(form, 1, QStringLiteral("註銷日期："),
+                {Parts.TDBMask1(RecordTabsParts::kRecordDate), Parts.TDBDate1(RecordTabsParts::kRecordDate)});
     for (int i = 1; i <= 4; ++i) {
-        Text5[i] = lineEdit(frame, QStringLiteral("Text5_%1").arg(i), 0, 40);
-        FormBuilder::fitToCode(Text5[i], kReasonCodeLength);
+        Text5[i] = FormBuilder::codeField(frame, QStringLiteral("Text5_%1").arg(i), kReasonCodeLength);
         const int label = recordReasonLabel(i);
         Label40[label] = wrappingValueLabel(frame, QStringLiteral("Label40_%1").arg(label), 90);
-        const int row = 1 + (i - 1) / 2, column = 2 * ((i - 1) % 2);
+        const int row = 2 + (i - 1) / 2, column = 2 * ((i - 1) % 2);
         addFieldRow(form, row, QString::fromUtf16(kSlotCaptions[i - 1]),
                     {Text5[i], addSearch(recordReasonSearch(i), frame), Label40[label]}, column);
     }
     Label4_0 = wrappingValueLabel(frame, QStringLiteral("Label4_0"), 90);
     Label5 = valueLabel(frame, QStringLiteral("Label5"), 90);
-    addFieldRow(form, 3, QStringLiteral("登錄人員："), {Label4_0});
-    addFieldRow(form, 3, QStringLiteral("實際輸入時間："), {Label5}, 2);
+    addFieldRow(form, 4, QStringLiteral("登錄人員："), {Label4_0});
+    addFieldRow(form, 4, QStringLiteral("實際輸入時間："), {Label5}, 2);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
 
@@ -232,7 +235,7 @@ void Form5::Form_Load()
     const int codeLength = BatchEmployees::CodeLength(Module1::session.Db);
     // Typed up to the settings' length, each box shows whole a code stored or chosen longer.
     for (QLineEdit* employee : {Text5[kRecordEmployee], Text4})
-        FormBuilder::fitToCode(employee, codeLength, FormBuilder::kDigits, BatchEmployees::kEmpNoColumnLength);
+        FormBuilder::fitToCode(employee, codeLength, BatchEmployees::kEmpNoColumnLength);
     setBatchRunning(false);
     showCountNames();
     UpdateCommandState();

@@ -50,6 +50,7 @@ protected:
 private:
     // Text1: the reason's fields.
     enum ReasonField { kReasonCode = 0, kReasonName = 1, kReasonRemark = 2 };
+    static constexpr int kReasonCodeLength = 3;  // Canc01.CnlNo and the slots of Canc02
     // Text5: the cancellation's employee, then its slots 1 to 4 at their own numbers.
     static constexpr int kRecordEmployee = 0;
     // TDBG1: the grids of the records and the counts tabs.

@@ -6,7 +6,6 @@
 #include "kit/EmployeeBatchFrame.h"
 #include "kit/EmployeePickerLists.h"
 #include "kit/RecordStatusBar.h"
-#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Dialogs.h"
@@ -37,10 +36,7 @@ QWidget* Form5::buildBatchTab()
     Batch->addRow(QStringLiteral("日  　  期："), {Parts.TDBMask1(day), Parts.TDBDate1(day)});
     Batch->startLine();
     for (int i = 0; i < 4; ++i) {
-        Text8[i] = new QLineEdit(Batch);
-        Text8[i]->setObjectName(QStringLiteral("Text8_%1").arg(i));
-        CharacterLimit::set(Text8[i], 3);
-        Text8[i]->setFixedWidth(40);
+        Text8[i] = FormBuilder::codeField(Batch, QStringLiteral("Text8_%1").arg(i), kReasonCodeLength);
         const int slot = i + 1;
         QLabel* reason = Label40[batchReasonLabel(slot)] =
             FormBuilder::wrappingValueLabel(Batch, QStringLiteral("Label40_%1").arg(batchReasonLabel(slot)), 84);

@@ -1,11 +1,15 @@
 #include "kit/BatchEmployees.h"
 
+#include "kit/engine/CodeNameItems.h"
 #include "platform/data/Database.h"
 #include "platform/data/SqlValue.h"
 
 namespace BatchEmployees {
 
-QString entryText(const QString& empNo, const QString& empName) { return empNo + QStringLiteral("  ") + empName; }
+QString entryText(const QString& empNo, const QString& empName)
+{
+    return empNo + QStringLiteral("  ") + CodeNameItems::isolated(empName);
+}
 
 ValueOutcome<std::vector<EmployeePickerLists::Entry>> Current(Database& db)
 {

@@ -13,7 +13,7 @@ namespace BatchEmployees {
 
 // Employees whose leaving date is empty, by code; a failure when Base06 cannot be read.
 ValueOutcome<std::vector<EmployeePickerLists::Entry>> Current(Database& db);
-// The text of an entry: "E0001  王小明" ("E0001  " for an employee without a name).
+// The text of an entry: "E0001  王小明", the name isolated (CodeNameItems::isolated).
 QString entryText(const QString& empNo, const QString& empName);
 // The characters of an employee code column (Base06.EmpNo and every EmpNo of an employee's rows).
 // The settings' length only limits what a clerk types: a field showing a stored or chosen code is

@@ -1,8 +1,10 @@
 #include "kit/EmployeeQueryFields.h"
 
+#include "kit/BatchEmployees.h"
 #include "kit/CodeCheckField.h"
 #include "kit/RecordTabsParts.h"
 #include "platform/controls/DatePicker.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/MaskedField.h"
 
@@ -19,12 +21,9 @@ EmployeeQueryFields EmployeeQueryFields::make(QWidget* page, const QString& code
 {
     EmployeeQueryFields fields;
     fields.page = page;
-    fields.code = new QLineEdit(page);
-    fields.code->setObjectName(codeName);
-    fields.code->setFixedWidth(80);
-    fields.name = new QLabel(page);
-    fields.name->setObjectName(nameName);
-    fields.name->setMinimumWidth(100);
+    // As wide as the widest code of its column; the window gives it the settings' length at load.
+    fields.code = FormBuilder::codeField(page, codeName, BatchEmployees::kEmpNoColumnLength);
+    fields.name = FormBuilder::valueLabel(page, nameName, 100);
     auto* check = new CodeCheckField(fields.code, fields.name, CodeTable::Employee, 1, kNoEmployeeText, checkCode);
     check->warnOnEnter(std::move(accepted));
 

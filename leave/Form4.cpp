@@ -188,7 +188,7 @@ void Form4::Form_Load()
     SSTab1->setTab(kApplicationTab);
     // Typed up to the settings' length, each box shows whole a code stored or chosen longer.
     for (QLineEdit* employee : {Text3[0], Text3[1], Text5, Text4})
-        FormBuilder::fitToCode(employee, LenEmpNo, FormBuilder::kDigits, BatchEmployees::kEmpNoColumnLength);
+        FormBuilder::fitToCode(employee, LenEmpNo, BatchEmployees::kEmpNoColumnLength);
     translateLeaveCodes(*TDBGrid1[2]);
     translateLeaveCodes(*TDBGrid1[3]);
     translateRuleSets();

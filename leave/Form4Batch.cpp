@@ -53,7 +53,7 @@ QWidget* Form4::buildBatchTab()
         batch->CMDCTRL[i]->setFont(font);
     }
 
-    Text8[0] = FormBuilder::lineEdit(batch, QStringLiteral("Text8_0"), 2, 30);
+    Text8[0] = FormBuilder::codeField(batch, QStringLiteral("Text8_0"), 2);
     Text8[1] = FormBuilder::lineEdit(batch, QStringLiteral("Text8_1"), 0, 50);
     Text8[1]->setReadOnly(true);
     Text8[1]->setFocusPolicy(Qt::NoFocus);

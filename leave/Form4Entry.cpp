@@ -2,6 +2,7 @@
 // source, the employee's balances, the day grid with its query button and the command bar.
 #include "leave/Form4.h"
 
+#include "kit/BatchEmployees.h"
 #include "kit/RecordCommandBar.h"
 #include "leave/engine/LeaveBrowsing.h"
 #include "platform/controls/DataControl.h"
@@ -57,11 +58,16 @@ QWidget* Form4::buildApplicationTab()
     QGroupBox* frame = Frame1[tab] = new QGroupBox(QStringLiteral("假單輸入"), page);
     frame->setObjectName(QStringLiteral("Frame1_2"));
 
-    const int lengths[5] = {0, 0, 2, 20, 20};  // the employee boxes take Syst01.LenEmpNo at load
-    const int widths[5] = {70, 70, 30, 40, 260};
+    // The three code boxes are as wide as their widest codes; the employee boxes take typed the
+    // settings' length (Syst01.LenEmpNo) once the window loads.
+    constexpr int kCodeBoxes = 3;
+    const int lengths[5] = {BatchEmployees::kEmpNoColumnLength, BatchEmployees::kEmpNoColumnLength, 2, 20, 20};
+    const int widths[5] = {0, 0, 0, 40, 260};
     const char* const columns[5] = {"EmpNo", "RepEmpNo", "HoliNo", "HoliHours", "HoliDesc"};
     for (int i = 0; i < 5; ++i) {
-        Text3[i] = FormBuilder::lineEdit(frame, QStringLiteral("Text3_%1").arg(i), lengths[i], widths[i]);
+        const QString name = QStringLiteral("Text3_%1").arg(i);
+        Text3[i] = i < kCodeBoxes ? FormBuilder::codeField(frame, name, lengths[i])
+                                  : FormBuilder::lineEdit(frame, name, lengths[i], widths[i]);
         data->bind(Text3[i], QString::fromLatin1(columns[i]));
     }
     // The total is the save's to write: shown, never typed.
@@ -86,9 +92,10 @@ QWidget* Form4::buildApplicationTab()
     addWrappingLabel4(Account, frame);
     data->bindDisplay(Label4(Account), QStringLiteral("Account"));
 
-    // The names stand in their own room, the captions of both halves of a line aligned: the two
-    // longest, the title and the unit, each across a line of its own, the others two to a line.
-    // The dates and the remark run across the line too.
+    // The names stand in their own room, the captions of both halves of a line aligned: the
+    // employee's and the deputy's beside their codes, as wide as any code, and the two longest, the
+    // title and the unit, each across a line of its own, the others two to a line. The dates and
+    // the remark run across the line too.
     auto* form = new QGridLayout(frame);
     form->setContentsMargins(6, 0, 6, 2);
     form->setVerticalSpacing(1);
@@ -103,16 +110,16 @@ QWidget* Form4::buildApplicationTab()
         addFieldRow(form, r, caption, widgets, 0, 3);
     };
     pair(0, QStringLiteral("假單單號："), {Label4(ApplicationNo)}, QStringLiteral("登錄人員："), {Label4(Account)});
-    pair(1, QStringLiteral("員工代碼："), {Text3[0], addSearchButton(2, QStringLiteral("員工代碼查詢"), frame), Label4(EmployeeName)},
-         QStringLiteral("代  理  人 :"), {Text3[1], addSearchButton(3, QStringLiteral("員工代碼查詢"), frame), Label4(DeputyName)});
-    across(2, QStringLiteral("職　　稱："), {Label4(Title)});
-    across(3, QStringLiteral("部　　門："), {Label4(Unit)});
-    pair(4, QStringLiteral("班　　別："), {Label4(ClassName)}, QStringLiteral("聘雇類別："), {Label4(WorkType)});
-    pair(5, QStringLiteral("假別代碼："), {Text3[2], addSearchButton(4, QStringLiteral("假別代碼查詢"), frame), Label4(LeaveTypeName)},
+    across(1, QStringLiteral("員工代碼："), {Text3[0], addSearchButton(2, QStringLiteral("員工代碼查詢"), frame), Label4(EmployeeName)});
+    across(2, QStringLiteral("代  理  人 :"), {Text3[1], addSearchButton(3, QStringLiteral("員工代碼查詢"), frame), Label4(DeputyName)});
+    across(3, QStringLiteral("職　　稱："), {Label4(Title)});
+    across(4, QStringLiteral("部　　門："), {Label4(Unit)});
+    pair(5, QStringLiteral("班　　別："), {Label4(ClassName)}, QStringLiteral("聘雇類別："), {Label4(WorkType)});
+    pair(6, QStringLiteral("假別代碼："), {Text3[2], addSearchButton(4, QStringLiteral("假別代碼查詢"), frame), Label4(LeaveTypeName)},
          QStringLiteral("請領："), {Check2, Label4(EntryDate), Label4(EntryType)});
-    across(6, QStringLiteral("請假日期：自"), {TDBMask1[0], TDBDate1[0], TDBTime1[0], caption(QStringLiteral("至"), frame),
+    across(7, QStringLiteral("請假日期：自"), {TDBMask1[0], TDBDate1[0], TDBTime1[0], caption(QStringLiteral("至"), frame),
                                              TDBMask1[1], TDBDate1[1], TDBTime1[1], Text3[3]});
-    across(7, QStringLiteral("請假說明："), {Text3[4]});
+    across(8, QStringLiteral("請假說明："), {Text3[4]});
 
     Frame2 = new QGroupBox(QStringLiteral("假單明細："), page);
     Frame2->setObjectName(QStringLiteral("Frame2_0"));

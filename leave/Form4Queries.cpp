@@ -2,6 +2,7 @@
 // leave first, and one employee's leave hours per leave type over a period. Neither writes.
 #include "leave/Form4.h"
 
+#include "kit/BatchEmployees.h"
 #include "kit/CodeNames.h"
 #include "leave/engine/LeaveBrowsing.h"
 #include "platform/controls/DataControl.h"
@@ -38,7 +39,11 @@ QHBoxLayout* employeeRow(QWidget* parent, QLineEdit* field, QToolButton* search,
     return row;
 }
 
-QLineEdit* employeeField(QWidget* parent, const QString& name) { return FormBuilder::lineEdit(parent, name, 0, 90); }
+// As wide as the widest code of its column; it takes typed the settings' length once the window loads.
+QLineEdit* employeeField(QWidget* parent, const QString& name)
+{
+    return FormBuilder::codeField(parent, name, BatchEmployees::kEmpNoColumnLength);
+}
 
 }  // namespace
 

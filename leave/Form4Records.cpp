@@ -58,10 +58,14 @@ QWidget* Form4::buildLeaveTypeTab()
 
     QGroupBox* frame = addEditFrame(tab, page);
     const int lengths[3] = {2, 10, 20};
-    const int widths[3] = {40, 150, 290};
+    const int widths[3] = {0, 150, 290};
     const char* const columns[3] = {"HoliNo", "HoliType", "Memo"};
     for (int i = 0; i < 3; ++i) {
-        Text1[i] = FormBuilder::lineEdit(frame, QStringLiteral("Text1_%1").arg(i), lengths[i], widths[i]);
+        const QString name = QStringLiteral("Text1_%1").arg(i);
+        // The code box as wide as its widest code.
+        Text1[i] = i == 0 ? FormBuilder::codeField(frame, name, lengths[i])
+                          : FormBuilder::lineEdit(frame, name, lengths[i], widths[i]);
+        if (i == 1) Text1[i]->setAlignment(FormBuilder::kNameAlignment);
         EnterToTab::install(Text1[i]);
         data->bind(Text1[i], QString::fromLatin1(columns[i]));
     }
@@ -97,11 +101,7 @@ QWidget* Form4::buildRulesTab()
         EnterToTab::install(Text2[i]);
         data->bind(Text2[i], QString::fromLatin1(columns[i]));
     }
-    for (int i = 0; i < 2; ++i) {
-        Label41[i] = new QLabel(frame);
-        Label41[i]->setObjectName(QStringLiteral("Label41_%1").arg(i));
-        Label41[i]->setMinimumWidth(140);
-    }
+    for (int i = 0; i < 2; ++i) Label41[i] = FormBuilder::valueLabel(frame, QStringLiteral("Label41_%1").arg(i), 140);
     new CodeCheckField(Text2[0], Label41[0], CodeTable::RuleSet, 1, kNoSuchRuleSet, &CheckCode);
     new CodeCheckField(Text2[1], Label41[1], CodeTable::LeaveType, 2, kNoSuchLeaveType, &CheckCode);
     // Every change of a rule field reports only the check of the field changed last.

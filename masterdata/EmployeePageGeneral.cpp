@@ -71,6 +71,7 @@ QWidget* EmployeePage::buildGeneralTab()
         place(own.caption, own.cell);
         QLineEdit* field = addText6(own.index, tab, own.maxLength);
         FormBuilder::fitWidth(field, FormBuilder::widestText(own.maxLength));
+        field->setAlignment(FormBuilder::kNameAlignment);  // a right-to-left name too stands by its code
         grid->addWidget(field, own.cell.row, own.cell.column + 1, Qt::AlignLeft);
     }
     for (int k = 0; k < 3; ++k) {

@@ -117,9 +117,12 @@ QWidget* Form1::buildCodeListPage(int tab, std::array<QLineEdit*, 2>& fields, co
     auto* form = new QGridLayout(frame);
     const QString arrayName = QStringLiteral("Text%1").arg(tab + 1);
     for (int i = 0; i < 2; ++i) {
-        // Room for the longest name the column takes, at most the frame's width.
-        const int width = i == 0 ? 60 : qMin(420, 14 * lengths[i] + 12);
-        fields[i] = lineEdit(frame, QStringLiteral("%1_%2").arg(arrayName).arg(i), lengths[i], width);
+        // The code as wide as its widest code; room for the longest name the column takes, at most
+        // the frame's width.
+        const QString name = QStringLiteral("%1_%2").arg(arrayName).arg(i);
+        fields[i] = i == 0 ? FormBuilder::codeField(frame, name, lengths[i])
+                           : lineEdit(frame, name, lengths[i], qMin(420, 14 * lengths[i] + 12));
+        if (i == 1) fields[i]->setAlignment(FormBuilder::kNameAlignment);
         form->addWidget(caption(labels.at(i), frame), i, 0);
         form->addWidget(fields[i], i, 1, Qt::AlignLeft);
         Data1[tab]->bind(fields[i], columns.at(i));
@@ -156,9 +159,9 @@ QWidget* Form1::buildTimeSlotPage()
     auto* page = new QWidget;
     QGroupBox* frame = addEditFramePage(tab, page);
     for (int i = 0; i < 11; ++i) Text4[i] = lineEdit(frame, QStringLiteral("Text4_%1").arg(i), 0, 34);
-    CharacterLimit::set(Text4[0], 1);
-    Text4[0]->setFixedWidth(26);
+    FormBuilder::sizeToCode(Text4[0], 1);
     Text4[1]->setFixedWidth(150);
+    Text4[1]->setAlignment(FormBuilder::kNameAlignment);
     // The hidden fields only carry the option group's and the combo box's choice to their columns.
     Text4[6]->hide();
     Text4[7]->hide();
@@ -295,6 +298,7 @@ QWidget* Form1::buildShiftClassPage()
     FormBuilder::fitToCode(Text5[0], 3);
     CharacterLimit::set(Text5[1], 14);
     Text5[1]->setFixedWidth(200);
+    Text5[1]->setAlignment(FormBuilder::kNameAlignment);
     data->bind(Text5[0], QStringLiteral("ClsNo"));
     data->bind(Text5[1], QStringLiteral("ClassName"));
     Check1 = new QCheckBox(QStringLiteral("國定假日休假"), frame);

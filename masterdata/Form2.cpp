@@ -1,8 +1,11 @@
 #include "masterdata/Form2.h"
 
+#include "kit/BatchEmployees.h"
 #include "kit/CodeNameChooser.h"
 #include "kit/EmployeePickerLists.h"
 #include "kit/RecordStatusBar.h"
+#include "kit/engine/CodeNameItems.h"
+#include "kit/engine/ColumnLengths.h"
 #include "masterdata/engine/HolidayCalendar.h"
 #include "masterdata/engine/ScheduleDayChange.h"
 #include "masterdata/engine/ScheduleGeneration.h"
@@ -45,6 +48,14 @@ public:
 
 constexpr auto caption = FormBuilder::plainCaption;
 
+// The characters of the codes each chooser takes: employees (0, 1, 4, 5), classes (2, 3) and time
+// slots (6 to 10).
+int codeLengthOf(int box)
+{
+    if (box == 0 || box == 1 || box == 4 || box == 5) return BatchEmployees::kEmpNoColumnLength;
+    return box == 2 || box == 3 ? ColumnLengths::kClsNo : ColumnLengths::kTimeNo;
+}
+
 }  // namespace
 
 Form2::Form2(QWidget* parent) : WorkingWindow(2, parent)
@@ -54,7 +65,7 @@ Form2::Form2(QWidget* parent) : WorkingWindow(2, parent)
     for (int i = 0; i < static_cast<int>(Combo2.size()); ++i) {
         Combo2[i] = new QComboBox(this);
         Combo2[i]->setObjectName(QStringLiteral("Combo2_%1").arg(i));
-        CodeNameChooser::attach(Combo2[i]);
+        CodeNameChooser::attach(Combo2[i], codeLengthOf(i));
     }
     // The range texts a user starts from; filling the lists keeps them.
     const std::pair<int, QString> defaults[] = {{0, "000000"}, {1, "ZZZZZZ"}, {2, "0000"}, {3, "ZZZZ"},
@@ -110,12 +121,17 @@ QGroupBox* Form2::buildRangeFrame(const QString& title, const RangeFrame& ranges
     addDatePair(ranges.firstPair, frame);
     addDatePair(ranges.firstPair + 1, frame);
     const int pair = ranges.firstPair;
+    // The employees' bounds, each as wide as the widest code, one above the other; the dates' and
+    // the last range's side by side.
+    grid->addWidget(caption(QStringLiteral("員工代號："), frame), 0, 0);
+    grid->addWidget(Combo2[ranges.boxes[0]], 0, 1, 1, 3, Qt::AlignLeft);
+    grid->addWidget(FormBuilder::caption(QStringLiteral("～"), frame), 1, 0);
+    grid->addWidget(Combo2[ranges.boxes[1]], 1, 1, 1, 3, Qt::AlignLeft);
     const std::pair<QString, std::array<QList<QWidget*>, 2>> rows[] = {
-        {QStringLiteral("員工代號："), {QList<QWidget*>{Combo2[ranges.boxes[0]]}, QList<QWidget*>{Combo2[ranges.boxes[1]]}}},
         {QStringLiteral("日    期："), {QList<QWidget*>{Mk2[pair], TDBD2[pair]}, QList<QWidget*>{Mk2[pair + 1], TDBD2[pair + 1]}}},
         {ranges.lastCaption, {QList<QWidget*>{Combo2[ranges.boxes[2]]}, QList<QWidget*>{Combo2[ranges.boxes[3]]}}},
     };
-    int row = 0;
+    int row = 2;
     for (const auto& [text, bounds] : rows) {
         grid->addWidget(caption(text, frame), row, 0);
         for (int side = 0; side < 2; ++side) {
@@ -127,7 +143,7 @@ QGroupBox* Form2::buildRangeFrame(const QString& title, const RangeFrame& ranges
         ++row;
     }
     // The command below the ranges, so that the schedule grid beside them has room for its columns.
-    grid->addWidget(ranges.command, 3, 3, Qt::AlignRight);
+    grid->addWidget(ranges.command, row, 3, Qt::AlignRight);
     ranges.command->setParent(frame);
     // Row by row, from bound to bound, then the command: the boxes were made before the frame, so
     // the order they were made in is not the order they are read in.
@@ -441,7 +457,8 @@ void Form2::Command2_Click()
     }
     std::vector<EmployeePickerLists::Entry> entries;
     entries.reserve(employees->size());
-    for (const ScheduledEmployee& e : *employees) entries.push_back({e.empNo, e.empNo + '-' + e.empName + '-' + e.timeNo});
+    for (const ScheduledEmployee& e : *employees)
+        entries.push_back({e.empNo, e.empNo + '-' + CodeNameItems::isolated(e.empName) + '-' + e.timeNo});
     Pickers->fill(entries);
 }
 

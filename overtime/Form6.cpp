@@ -100,7 +100,8 @@ QWidget* Form6::buildEntryTab()
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
         EnterToTab::install(Text1[i]);
     }
-    Text1[kEmployee]->setFixedWidth(80);
+    // As wide as the widest code of its column; it takes typed the settings' length at load.
+    Text1[kEmployee]->setFixedWidth(FormBuilder::codeWidth(Text1[kEmployee], BatchEmployees::kEmpNoColumnLength));
     Text1[kHours]->setFixedWidth(50);
     Text1[kRemark]->setMinimumWidth(260);
     Label2_0 = wrappingValueLabel(frame, QStringLiteral("Label2_0"), 100);
@@ -213,7 +214,7 @@ void Form6::Form_Load()
     const int codeLength = BatchEmployees::CodeLength(Module1::session.Db);
     // Typed up to the settings' length, each box shows whole a code stored or chosen longer.
     for (QLineEdit* field : {Text1[kEmployee], Text5, Text4})
-        FormBuilder::fitToCode(field, codeLength, FormBuilder::kDigits, BatchEmployees::kEmpNoColumnLength);
+        FormBuilder::fitToCode(field, codeLength, BatchEmployees::kEmpNoColumnLength);
     Text8_1->setText(QStringLiteral("0"));
     // The lists show names from the opening on, not only after their first query.
     translateNames({TDBG1[kRecordsGrid], TDBG1[kTotalsGrid]});

@@ -1,6 +1,9 @@
 #include "reports/Form7.h"
 
 #include "kit/CodeNameChooser.h"
+#include "kit/BatchEmployees.h"
+#include "kit/engine/CodeNameItems.h"
+#include "kit/engine/ColumnLengths.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/EnterToTab.h"
 #include "platform/controls/MaskedField.h"
@@ -149,25 +152,35 @@ void Form7::addDateRow(int tab, const QString& label, int first, QWidget* frame,
     grid->addWidget(new QLabel(QStringLiteral("～"), frame), row, 2);
 }
 
-QComboBox* Form7::addCombo(int tab, int index, const QString& defaultText, QWidget* frame)
+QComboBox* Form7::addCombo(int tab, int index, const QString& defaultText, int codeLength, QWidget* frame)
 {
     auto* box = new QComboBox(frame);
     box->setObjectName(QStringLiteral("Combo%1_%2").arg(tab + 1).arg(index));
-    box->setMinimumWidth(96);
     if (Combo[tab].size() <= index) Combo[tab].resize(index + 1);
     Combo[tab][index] = box;
-    CodeNameChooser::attach(box);
+    CodeNameChooser::attach(box, codeLength);
     box->setEditText(defaultText);
     return box;
 }
 
-void Form7::addRangeRow(int tab, const QString& label, int first, QWidget* frame, QGridLayout* grid, int row)
+int Form7::addRangeRow(int tab, const QString& label, int first, QWidget* frame, QGridLayout* grid, int row)
 {
-    const bool employees = label == kEmployeeLabel;
     grid->addWidget(new QLabel(label, frame), row, 0);
-    grid->addWidget(addCombo(tab, first, employees ? kEmployeesFrom : kCodesFrom, frame), row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("～"), frame), row, 2);
-    grid->addWidget(addCombo(tab, first + 1, employees ? kEmployeesTo : kCodesTo, frame), row, 3);
+    if (label != kEmployeeLabel) {
+        const int length = label == kUnitLabel ? ColumnLengths::kUnitNo
+            : label == kClassLabel             ? ColumnLengths::kClsNo
+                                               : ColumnLengths::kWorkNo;
+        grid->addWidget(addCombo(tab, first, kCodesFrom, length, frame), row, 1);
+        grid->addWidget(new QLabel(QStringLiteral("～"), frame), row, 2);
+        grid->addWidget(addCombo(tab, first + 1, kCodesTo, length, frame), row, 3);
+        return 1;
+    }
+    // The employees' bounds, each as wide as the widest code, one above the other.
+    const int length = BatchEmployees::kEmpNoColumnLength;
+    grid->addWidget(addCombo(tab, first, kEmployeesFrom, length, frame), row, 1, 1, 3, Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("～"), frame), row + 1, 0, Qt::AlignRight);
+    grid->addWidget(addCombo(tab, first + 1, kEmployeesTo, length, frame), row + 1, 1, 1, 3, Qt::AlignLeft);
+    return 2;
 }
 
 QGroupBox* Form7::buildCriteria(int tab, QWidget* page)
@@ -184,7 +197,7 @@ QGroupBox* Form7::buildCriteria(int tab, QWidget* page)
     } else {
         addDateRow(tab, QStringLiteral("日    期："), kPeriod, frame, grid, row++);
     }
-    for (const RangeRow& range : rangeRowsOf(tab)) addRangeRow(tab, range.label, range.first, frame, grid, row++);
+    for (const RangeRow& range : rangeRowsOf(tab)) row += addRangeRow(tab, range.label, range.first, frame, grid, row);
 
     auto plainBox = [this, tab, frame](int index) {
         auto* box = new QComboBox(frame);
@@ -306,7 +319,7 @@ bool Form7::loadLists()
         if (!error.isEmpty()) return false;
         for (const QVariantList& row : rows) {
             const QString code = SqlValue::toText(row[0]);
-            auto* item = new QListWidgetItem(code + QLatin1Char(' ') + SqlValue::toText(row[1]));
+            auto* item = new QListWidgetItem(code + QLatin1Char(' ') + CodeNameItems::isolated(SqlValue::toText(row[1])));
             item->setData(Qt::UserRole, code);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Checked);

@@ -111,8 +111,9 @@ private:
     QGroupBox* buildOptions(int tab, QWidget* page);
     QGroupBox* buildCriteria(int tab, QWidget* page);
     void addDateRow(int tab, const QString& label, int first, QWidget* frame, QGridLayout* grid, int row);
-    void addRangeRow(int tab, const QString& label, int first, QWidget* frame, QGridLayout* grid, int row);
-    QComboBox* addCombo(int tab, int index, const QString& defaultText, QWidget* frame);
+    // The range's choosers from `row` on; returns the rows taken.
+    int addRangeRow(int tab, const QString& label, int first, QWidget* frame, QGridLayout* grid, int row);
+    QComboBox* addCombo(int tab, int index, const QString& defaultText, int codeLength, QWidget* frame);
     bool loadLists();
     int chosenOption(int tab) const;
     static int pairNumber(int tab, int i) { return 10 * tab + i; }  // the date pair of Mk[tab][i]

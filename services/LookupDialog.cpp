@@ -1,9 +1,9 @@
 #include "services/LookupDialog.h"
 
-#include "platform/controls/CharacterLimit.h"
 #include "platform/controls/DataControl.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/EnterToTab.h"
+#include "platform/controls/FormBuilder.h"
 #include "platform/controls/Grid.h"
 #include "platform/data/SqlValue.h"
 #include "services/Module1.h"
@@ -58,8 +58,7 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
     Data1 = new DataControl(this);
     CodeShown = new QLabel(this);
     CodeShown->setObjectName(u"CodeShown"_s);
-    NameShown = new QLabel(this);
-    NameShown->setObjectName(u"NameShown"_s);
+    NameShown = FormBuilder::valueLabel(this, u"NameShown"_s);
     Data1->bindDisplay(CodeShown, m_spec.codeColumn);
     Data1->bindDisplay(NameShown, m_spec.nameColumn);
 
@@ -70,7 +69,8 @@ LookupDialog::LookupDialog(Lookup lookup, QWidget* parent)
     if (searchable) {
         CodeSearch = new QLineEdit(this);
         CodeSearch->setObjectName(u"CodeSearch"_s);
-        CharacterLimit::set(CodeSearch, 10);
+        // Codes of up to ten characters (an employee's), shown whole in the widest letters.
+        FormBuilder::fitToCode(CodeSearch, 10);
         NameSearch = new QLineEdit(this);
         NameSearch->setObjectName(u"NameSearch"_s);
         heading->addWidget(CodeSearch, 0, 1);

@@ -2,12 +2,12 @@
 
 namespace CodeNameItems {
 
-QString item(const QString& code, const QString& name) { return code + QLatin1Char('-') + name; }
-
-QString codeOf(const QString& text)
+QString isolated(const QString& name)
 {
-    const qsizetype dash = text.indexOf(QLatin1Char('-'));
-    return dash < 0 ? text : text.left(dash);
+    static constexpr QChar kFirstStrongIsolate(0x2068), kPopDirectionalIsolate(0x2069);
+    return kFirstStrongIsolate + name + kPopDirectionalIsolate;
 }
+
+QString item(const QString& code, const QString& name) { return code + QLatin1Char('-') + isolated(name); }
 
 }  // namespace CodeNameItems

@@ -1,13 +1,17 @@
 #pragma once
-// Code-name items of the choosers: an entry reads code, "-" and name; choosing one leaves only
-// the code in the chooser, so the chooser's text is always a code or what the user typed.
+// The display texts of list items that join a code and a name: the code first, then the name
+// isolated from its neighbours (between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE), so
+// that a name in a right-to-left script (Arabic, Hebrew) is read in its own direction without
+// moving the parts around it: "A0009-1-محمد" never shows the number glued to the code. The isolates
+// are in the display text only; an item carries its code as item data, and nothing reads a code
+// back out of a display text.
 #include <QString>
 
 namespace CodeNameItems {
 
+// `name` between the isolates.
+QString isolated(const QString& name);
+// A chooser's entry: code, "-" and the isolated name.
 QString item(const QString& code, const QString& name);
-// The text a chooser keeps after an entry was chosen: the part before the first "-", or the
-// text itself when it is empty or holds no "-".
-QString codeOf(const QString& text);
 
 }  // namespace CodeNameItems

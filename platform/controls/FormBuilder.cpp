@@ -1,10 +1,12 @@
 #include "platform/controls/FormBuilder.h"
 
 #include "platform/controls/CharacterLimit.h"
+#include "platform/controls/WrappingLabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -45,35 +47,54 @@ QLineEdit* fitWidth(QLineEdit* field, const QString& widest)
     return field;
 }
 
-int codeWidth(const QLineEdit* field, int length, QStringView characters)
+QString widestCode(const QFont& font, int length)
 {
-    const QFontMetrics metrics = field->fontMetrics();
-    QChar widest = characters.front();
-    for (QChar c : characters)
+    // Unrounded: in Noto Sans W, M and m round to the same whole pixels.
+    const QFontMetricsF metrics(font);
+    QChar widest = kCodeCharacters.front();
+    for (QChar c : kCodeCharacters)
         if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest)) widest = c;
-    return widthShowing(field, QString(length, widest));
+    return QString(qMax(0, length), widest);
 }
 
-void fitToCode(QLineEdit* field, int length, QStringView characters, int shownLength)
+int codeWidth(const QLineEdit* field, int length) { return widthShowing(field, widestCode(field->font(), length)); }
+
+void fitToCode(QLineEdit* field, int length, int shownLength)
 {
     CharacterLimit::set(field, qMax(1, length));
-    const int width = codeWidth(field, qMax(length, shownLength), characters);
+    const int width = codeWidth(field, qMax(length, shownLength));
     if (field->minimumWidth() >= width) return;
     if (field->minimumWidth() == field->maximumWidth()) field->setFixedWidth(width);
     else field->setMinimumWidth(width);
+}
+
+void sizeToCode(QLineEdit* field, int length)
+{
+    CharacterLimit::set(field, qMax(1, length));
+    field->setFixedWidth(codeWidth(field, length));
+}
+
+QLineEdit* codeField(QWidget* parent, const QString& name, int length)
+{
+    QLineEdit* field = lineEdit(parent, name);
+    sizeToCode(field, length);
+    return field;
 }
 
 QLabel* valueLabel(QWidget* parent, const QString& name, int minWidth)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    label->setAlignment(kNameAlignment);
     if (minWidth > 0) label->setMinimumWidth(minWidth);
     return label;
 }
 
 QLabel* wrappingValueLabel(QWidget* parent, const QString& name, int minWidth)
 {
-    QLabel* label = valueLabel(parent, name, minWidth);
+    auto* label = new WrappingLabel(parent);
+    label->setObjectName(name);
+    if (minWidth > 0) label->setMinimumWidth(minWidth);
     // Its width is the line's to give; its height follows from the lines that width makes.
     QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);

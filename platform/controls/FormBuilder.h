@@ -2,9 +2,11 @@
 // The fields and captions a window's forms are laid out from, built alike in every window.
 #include <QString>
 #include <QStringView>
+#include <Qt>
 
 #include <initializer_list>
 
+class QFont;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -27,23 +29,35 @@ QString widestText(int characters);
 int widthShowing(const QLineEdit* field, const QString& text);
 // Fixes the width of `field` at the one that shows `widest` whole; returns the field.
 QLineEdit* fitWidth(QLineEdit* field, const QString& widest);
-// The characters of the codes a clerk gives titles, units, classes, leave types and reasons, and
-// those of an employee's code, the digits of a card number.
-inline constexpr QStringView kCodeCharacters = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-inline constexpr QStringView kDigits = u"0123456789";
-// The width `field` needs to show whole any code of `length` of `characters`: the widest of them
-// in its font `length` times, inside its frame and text margins.
-int codeWidth(const QLineEdit* field, int length, QStringView characters = kCodeCharacters);
+// The characters of the codes a clerk gives employees, titles, units, classes, leave types and
+// reasons: digits and Latin letters of either case. Which is widest depends on the face (W in
+// DejaVu Sans, m in Noto Sans).
+inline constexpr QStringView kCodeCharacters = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+// A code of `length` characters as wide as any in `font`: the widest of kCodeCharacters repeated.
+QString widestCode(const QFont& font, int length);
+// The width `field` needs to show whole any code of `length` characters, inside its frame and text
+// margins.
+int codeWidth(const QLineEdit* field, int length);
 // `field` takes codes typed of at most `length` characters and is at least as wide as the widest
 // code of `shownLength` (`length` when 0): a field showing stored codes that may be longer than
 // what is typed (an employee's, when the settings give fewer than its column holds) shows them
 // whole. A field the window made wider keeps its width.
-void fitToCode(QLineEdit* field, int length, QStringView characters = kCodeCharacters, int shownLength = 0);
-// A label that shows a value (a name found for a code), named, at least `minWidth` wide when above 0.
+void fitToCode(QLineEdit* field, int length, int shownLength = 0);
+// `field` takes codes typed of at most `length` characters and is exactly as wide as the widest.
+void sizeToCode(QLineEdit* field, int length);
+// A text field named `name` for codes of `length` characters, as wide as the widest of them.
+QLineEdit* codeField(QWidget* parent, const QString& name, int length);
+// The alignment of a label or field showing a name: at its left edge whatever the name's script.
+// Without AlignAbsolute, a text in a right-to-left script (Arabic, Hebrew) is set at the right
+// edge, far from the code beside it.
+inline constexpr Qt::Alignment kNameAlignment = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
+// A label that shows a value (a name found for a code) at its left edge, named, at least
+// `minWidth` wide when above 0.
 QLabel* valueLabel(QWidget* parent, const QString& name, int minWidth = 0);
 // A label for a value that may be longer than the room beside it (a unit's name runs to thirty
-// characters): it takes the width its line leaves it, at least `minWidth`, and wraps onto as many
-// lines as the value needs, never reaching into what stands next to it.
+// characters, a name of Latin letters may be one long word): it takes the width its line leaves
+// it, at least `minWidth`, and wraps onto as many lines as the value needs, inside a word too
+// (WrappingLabel), never reaching into what stands next to it.
 QLabel* wrappingValueLabel(QWidget* parent, const QString& name, int minWidth = 0);
 // Whether `widget` takes the width its line leaves it (a wrapping value label): a line gives it
 // the room its other widgets do not need.

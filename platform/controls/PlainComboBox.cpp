@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QtMath>
 
 namespace PlainComboBox {
@@ -19,10 +20,21 @@ void makeEditable(QComboBox* box)
     box->setDuplicatesEnabled(true);
 }
 
-void sizeByCharacters(QComboBox* box, int characters)
+void sizeToShow(QComboBox* box, const QString& text)
 {
+    // The box's own hint then never reads its items.
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(characters);
+    box->setMinimumContentsLength(0);
+    // What the box draws around its edit field, taken from the field's place in a box of any width;
+    // inside it, the edit lays its text out two pixels in from each side and shows the cursor after it.
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.rect = QRect(0, 0, 400, box->sizeHint().height());
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int around = option.rect.width() - field.width();
+    box->setMinimumWidth(around + qCeil(QFontMetricsF(box->font()).horizontalAdvance(text)) + 2 * 2 + 1);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/controls/TabControl.h"
 #include "reports/Form7.h"
 #include "services/Module1.h"
+#include "support/IsolatedNames.h"
 #include "support/Screenshot.h"
 #include "support/ShellHarness.h"
 #include "support/Widgets.h"
@@ -165,7 +166,7 @@ TEST_P(CodesBesideNames, TheLeaveBatchPickerDrawsTheCodeAsDigits)
     QApplication::processEvents();
     auto* list = Widgets::child<QListWidget>(form, "List1");
     ASSERT_EQ(list->count(), 2);
-    ASSERT_EQ(list->item(rowOf(list, kCode))->text(), kCode + "  " + QString::fromUtf8(GetParam().name));
+    ASSERT_EQ(list->item(rowOf(list, kCode))->text(), kCode + "  " + isolatedName(QString::fromUtf8(GetParam().name)));
     EXPECT_EQ(codeDrawnAsDigits(list, rowOf(list, kCode)), QStringList());
     EXPECT_TRUE(form->grab().save(Screenshot::path(picture("leave_batch"))));
 
@@ -187,7 +188,8 @@ TEST_P(CodesBesideNames, TheReportEmployeeRangeListDrawsTheCodeAsDigits)
     QApplication::processEvents();
     QAbstractItemView* list = range->view();
     ASSERT_TRUE(list->isVisible());
-    ASSERT_EQ(list->model()->index(rowOf(list, kCode), 0).data().toString(), kCode + "-" + QString::fromUtf8(GetParam().name));
+    ASSERT_EQ(list->model()->index(rowOf(list, kCode), 0).data().toString(),
+              kCode + "-" + isolatedName(QString::fromUtf8(GetParam().name)));
     EXPECT_EQ(codeDrawnAsDigits(list, rowOf(list, kCode)), QStringList());
     EXPECT_TRUE(list->window()->grab().save(Screenshot::path(picture("report_range"))));
 

@@ -1,15 +1,20 @@
 // Every working window opened from the toolbar over an organisation whose values are as wide as
 // their columns let them be: on every tab and sub-tab each caption, field, name and grid cell
 // shows whole and nothing covers anything. A window that a later change squeezes fails here,
-// naming the window, the tab and the widget. Each window is swept twice: with codes typed at
-// their full length, and under the settings as delivered, where the employees' ten-digit codes
-// are longer than the settings' length and the texts are ideographs beyond the basic plane; there
-// no field may show a code cut to the settings' length, nor a text cut at half its characters.
+// naming the window, the tab and the widget. Each window is swept three times: with codes typed
+// at their full length; under the settings as delivered, where the employees' ten-character codes
+// are longer than the settings' length and the texts are ideographs beyond the basic plane, so
+// that no field may show a code cut to the settings' length, nor a text cut at half its
+// characters; and with every text one word of wide Latin letters, which a label cannot wrap. Each
+// sweep is made with either default face, Noto Sans and DejaVu Sans, and every box a clerk types
+// into holds as many of the widest letters as it takes.
 #include "app/MainWindowState.h"
 #include "app/MDI.h"
 #include "platform/controls/TabControl.h"
 #include "services/Form8.h"
 #include "services/WorkingWindow.h"
+#include "platform/controls/CharacterLimit.h"
+#include "support/DefaultFace.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
 #include "support/LongestRows.h"
@@ -23,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -61,13 +67,17 @@ void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 namespace LongestRows {
 void PrintTo(Settings settings, std::ostream* os)
 {
-    *os << (settings == Settings::AsDelivered ? "delivered settings" : "codes at full length");
+    switch (settings) {
+    case Settings::CodesAtFullLength: *os << "codes at full length"; break;
+    case Settings::AsDelivered: *os << "delivered settings"; break;
+    case Settings::WideLatinTexts: *os << "texts in wide Latin letters"; break;
+    }
 }
 }  // namespace LongestRows
 
 namespace {
 
-using SweepCase = std::tuple<WindowCase, Settings>;
+using SweepCase = std::tuple<WindowCase, Settings, Face>;
 
 const QString kEmployee = LongestRows::kEmployee;
 
@@ -96,7 +106,7 @@ bool holdsLongestText(const QString& text, int length, Settings settings)
     return text.contains(QRegularExpression(QStringLiteral("(?<!%1)%1{%2}(?!%1)").arg(mark).arg(length)));
 }
 
-// The fields of `page` that hold a value cut short: an employee's code cut to the digits it
+// The fields of `page` that hold a value cut short: an employee's code cut to the characters it
 // begins with, or a text of the rows cut to a length none of them has (a field that counts a
 // character beyond the basic plane twice keeps half of it).
 QStringList cutValues(QWidget* page, Settings settings)
@@ -107,8 +117,14 @@ QStringList cutValues(QWidget* page, Settings settings)
     for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
         const QString shown = field->text();
         if (!field->isVisible() || shown.isEmpty()) continue;
+        // The other tables' codes are of the same letter, shorter than any code cut short.
+        static const QStringList kOtherCodes{LongestRows::kTitle, LongestRows::kUnit, LongestRows::kWorkType,
+                                             LongestRows::kClass, LongestRows::kLeaveType, LongestRows::kReason};
         for (const QString& code : {LongestRows::kEmployee, LongestRows::kDeputy})
-            if (code.startsWith(shown) && shown != code) cut.append(field->objectName() + ": " + shown);
+            if (code.startsWith(shown) && shown != code && !kOtherCodes.contains(shown))
+                cut.append(field->objectName() + ": " + shown);
+        // Latin texts are as long as the codes of their letter: only ideographs tell a text cut.
+        if (settings == Settings::WideLatinTexts) continue;
         const qsizetype characters = shown.size() / mark.size();
         if (shown == mark.repeated(characters) && !kTextLengths.contains(characters))
             cut.append(QStringLiteral("%1: %2 characters").arg(field->objectName()).arg(characters));
@@ -116,10 +132,29 @@ QStringList cutValues(QWidget* page, Settings settings)
     return cut;
 }
 
+// The boxes of `page` a clerk types into that are narrower than as many of the widest letter as
+// they take: a code typed at its length would scroll out of view as it is typed.
+QStringList narrowerThanTheirLimit(QWidget* page)
+{
+    QStringList narrow;
+    for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+        const int limit = CharacterLimit::of(field);
+        if (!field->isVisible() || field->isReadOnly() || limit <= 0) continue;
+        const QString widest(limit, QLatin1Char('W'));
+        const QMargins margins = field->textMargins();
+        const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
+        const int room = field->width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
+        if (field->fontMetrics().horizontalAdvance(widest) > room)
+            narrow.append(QStringLiteral("%1: %2 of %3 px").arg(field->objectName()).arg(limit).arg(room));
+    }
+    return narrow;
+}
+
 class LongestValues : public ::testing::TestWithParam<SweepCase> {
 protected:
     void SetUp() override
     {
+        ASSERT_EQ(DefaultFace::resolved(), familyOf(face()));
         ASSERT_TRUE(shell.tdb.ok()) << shell.tdb.error().toStdString();
         ASSERT_TRUE(LongestRows::addEverything(shell.tdb, settings())) << shell.tdb.error().toStdString();
         shell.mdi().show();
@@ -127,6 +162,7 @@ protected:
 
     const WindowCase& windowCase() const { return std::get<0>(GetParam()); }
     Settings settings() const { return std::get<1>(GetParam()); }
+    Face face() const { return std::get<2>(GetParam()); }
 
     // The texts `page` shows in its labels, fields, grids and lists (an item view's every row).
     static QStringList shownTexts(QWidget* page)
@@ -154,8 +190,12 @@ protected:
         const std::string at = where.toStdString();
         QStringList cut = cutShortTexts(page);
         const QStringList& scrolling = windowCase().scrolling;
-        cut.removeIf([&scrolling](const QString& entry) { return scrolling.contains(entry.section(' ', 0, 0)); });
+        const auto scrolls = [&scrolling](const QString& entry) { return scrolling.contains(entry.section(' ', 0, 0)); };
+        cut.removeIf(scrolls);
         EXPECT_EQ(cut, QStringList()) << at;
+        QStringList narrow = narrowerThanTheirLimit(page);
+        narrow.removeIf([&scrolling](const QString& entry) { return scrolling.contains(entry.section(':', 0, 0)); });
+        EXPECT_EQ(narrow, QStringList()) << at;
         EXPECT_EQ(cutValues(page, settings()), QStringList()) << at;
         EXPECT_EQ(overlappingChildrenWithin(page), QStringList()) << at;
         EXPECT_EQ(cutShortCellsOfWindow(window), QStringList()) << at;
@@ -202,6 +242,8 @@ protected:
         }
     }
 
+    // The face is the default before the shell builds its first window.
+    DefaultFace defaultFace{face()};
     ShellHarness shell;
     QStringList shown;
 };
@@ -212,7 +254,9 @@ TEST_P(LongestValues, EveryTabShowsThemWholeWithoutCoveringAnything)
     shell.clickButton(c.index);
     WorkingWindow* window = Module1::OpenWindow(c.index);
     ASSERT_NE(window, nullptr);
-    const QString name = QString::fromLatin1(c.name) + (settings() == Settings::AsDelivered ? "_delivered" : "");
+    static const char* const kSettingsNames[] = {"", "_delivered", "_latin"};
+    const QString name = QString::fromLatin1(c.name) + kSettingsNames[int(settings())]
+        + (face() == Face::DejaVuSans ? "_dejavu" : "");
     const QString where = QStringLiteral("%1 %2").arg(name, shell.mdi().windowTitle());
     if (auto* tabs = window->findChild<TabControl*>("SSTab1")) {
         expectEveryTabWhole(window, tabs, where, name, c.steps);
@@ -234,12 +278,18 @@ TEST_P(LongestValues, EveryTabShowsThemWholeWithoutCoveringAnything)
             << "no text of " << length << " characters in view";
 }
 
+std::string sweepName(const ::testing::TestParamInfo<SweepCase>& info)
+{
+    static const char* const kSettingsNames[] = {"", "_DeliveredSettings", "_WideLatinTexts"};
+    return std::string(std::get<0>(info.param).name) + kSettingsNames[int(std::get<1>(info.param))]
+        + (std::get<2>(info.param) == Face::DejaVuSans ? "_DejaVuSans" : "_NotoSans");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LongestValues,
                          ::testing::Combine(::testing::ValuesIn(kWindows),
-                                            ::testing::Values(Settings::CodesAtFullLength, Settings::AsDelivered)),
-                         [](const ::testing::TestParamInfo<SweepCase>& info) {
-                             const bool delivered = std::get<1>(info.param) == Settings::AsDelivered;
-                             return std::string(std::get<0>(info.param).name) + (delivered ? "_DeliveredSettings" : "");
-                         });
+                                            ::testing::Values(Settings::CodesAtFullLength, Settings::AsDelivered,
+                                                              Settings::WideLatinTexts),
+                                            ::testing::Values(Face::NotoSans, Face::DejaVuSans)),
+                         sweepName);
 
 }  // namespace

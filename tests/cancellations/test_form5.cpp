@@ -13,6 +13,7 @@
 #include "platform/controls/MaskedField.h"
 #include "platform/controls/TabControl.h"
 #include "services/Module1.h"
+#include "support/IsolatedNames.h"
 #include "support/CaseName.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
@@ -257,7 +258,7 @@ TEST_F(Form5Test, TheBatchReplacesTheChosenEmployeesDayAndListsItOnTheRecordsTab
     EXPECT_EQ(enabledTabs(), QList<int>{1});
     QStringList offered;
     for (int i = 0; i < Batch()->List1->count(); ++i) offered.append(Batch()->List1->item(i)->text());
-    EXPECT_EQ(offered, (QStringList{"10001  王小明", "10002  李小華", "10003  陳大文"}));  // sorted, no one who left
+    EXPECT_EQ(offered, (QStringList{"10001  " + isolatedName("王小明"), "10002  " + isolatedName("李小華"), "10003  " + isolatedName("陳大文")}));  // sorted, no one who left
     EXPECT_EQ(Batch()->Label4_23->text(), "admin");
 
     // Confirming with no one chosen writes nothing and ends the batch.

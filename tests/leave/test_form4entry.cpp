@@ -15,6 +15,7 @@
 #include "platform/controls/TimeField.h"
 #include "services/LookupDialog.h"
 #include "services/Module1.h"
+#include "support/IsolatedNames.h"
 #include "support/CaseName.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
@@ -921,8 +922,8 @@ TEST_F(Form4Batch, EntriesCarryTheirCodesWhateverTheirLength)
     startAndChoose({"E01", "E000123"});
     QStringList offered;
     for (int i = 0; i < List1()->count(); ++i) offered << List1()->item(i)->text();
-    EXPECT_EQ(offered, (QStringList{"E0001  王小明", "E0002  李大華"}));  // those who left are not offered
-    EXPECT_EQ(List2()->item(0)->text(), "E01  短碼");
+    EXPECT_EQ(offered, (QStringList{"E0001  " + isolatedName("王小明"), "E0002  " + isolatedName("李大華")}));  // those who left are not offered
+    EXPECT_EQ(List2()->item(0)->text(), "E01  " + isolatedName("短碼"));
     typeLeave("09");
     TDBTime1(2)->setValue(QTime(8, 0, 30));
     shell.dialogs.answers.push_back(Dialogs::Answer::Yes);

@@ -11,6 +11,7 @@
 #include "platform/controls/RocDatePairs.h"
 #include "platform/controls/TabControl.h"
 #include "services/Module1.h"
+#include "support/IsolatedNames.h"
 #include "support/GridReadability.h"
 #include "support/ShellHarness.h"
 #include "support/Widgets.h"
@@ -85,17 +86,18 @@ TEST_F(Form2Test, OpensWithItsListsAndClosesByTheRaisedExitPanel)
     EXPECT_EQ(tabs, (QStringList{"行事曆", "排班作業", "修改班表"}));
     EXPECT_EQ(w->geometry(), QRect(0, 0, 575, 419));
     // Employees still employed, every class, every time slot; the range texts kept.
-    EXPECT_EQ(itemsOf(Widgets::child<QComboBox>(w, "Combo2", 0)), (QStringList{"10001-王小明", "1000123-陳長碼"}));
-    EXPECT_EQ(itemsOf(Widgets::child<QComboBox>(w, "Combo2", 3)), QStringList{"A-行政"});
-    EXPECT_EQ(itemsOf(Widgets::child<QComboBox>(w, "Combo2", 10)), QStringList{"1-正常班"});
-    // Every upper bound of the two range frames carries its own caption.
+    EXPECT_EQ(itemsOf(Widgets::child<QComboBox>(w, "Combo2", 0)), (QStringList{"10001-" + isolatedName("王小明"), "1000123-" + isolatedName("陳長碼")}));
+    EXPECT_EQ(itemsOf(Widgets::child<QComboBox>(w, "Combo2", 3)), QStringList{"A-" + isolatedName("行政")});
+    EXPECT_EQ(itemsOf(Widgets::child<QComboBox>(w, "Combo2", 10)), QStringList{"1-" + isolatedName("正常班")});
+    // Every upper bound of the two range frames carries its own caption: the employees' stands
+    // under the lower bound, the others beside it.
     for (const QString& frameTitle : {QStringLiteral("排班條件設定"), QStringLiteral("查詢班表條件設定")}) {
         QWidget* frame = nullptr;
         for (QGroupBox* box : w->findChildren<QGroupBox*>())
             if (box->title() == frameTitle) frame = box;
         ASSERT_NE(frame, nullptr) << frameTitle.toStdString();
         int upperCaptions = 0;
-        for (QLabel* label : frame->findChildren<QLabel*>()) upperCaptions += label->text() == QStringLiteral("～   ");
+        for (QLabel* label : frame->findChildren<QLabel*>()) upperCaptions += label->text().trimmed() == QStringLiteral("～");
         EXPECT_EQ(upperCaptions, 3) << frameTitle.toStdString();
     }
     const QStringList texts{"000000", "ZZZZZZ", "0000", "ZZZZ", "000000", "ZZZZZZ", "", "Z", "", "Z", ""};
@@ -286,7 +288,7 @@ TEST_F(Form2Test, ChangesTheDayOfTheChosenEmployees)
     Widgets::child<MaskedField>(w, "Mk2", 4)->setValue("1151214");
     Widgets::child<QPushButton>(w, "Command2")->click();
     // 10002 left before the day.
-    EXPECT_EQ(entriesOf(Widgets::child<QListWidget>(w, "List1")), (QStringList{"10001-王小明-1", "1000123-陳長碼-1"}));
+    EXPECT_EQ(entriesOf(Widgets::child<QListWidget>(w, "List1")), (QStringList{"10001-" + isolatedName("王小明") + "-1", "1000123-" + isolatedName("陳長碼") + "-1"}));
     EXPECT_EQ(Widgets::child<QListWidget>(w, "List1")->currentRow(), 0);
     EXPECT_EQ(Widgets::child<QLabel>(w, "Label3", 0)->text(), "2");
     EXPECT_EQ(Widgets::child<QLabel>(w, "Label3", 1)->text(), "0");
@@ -294,7 +296,7 @@ TEST_F(Form2Test, ChangesTheDayOfTheChosenEmployees)
     // The long code alone: cut to five characters it would name 10001.
     Widgets::child<QListWidget>(w, "List1")->setCurrentRow(1);
     Widgets::child<QPushButton>(w, "CMDCTRL", 0)->click();
-    EXPECT_EQ(entriesOf(Widgets::child<QListWidget>(w, "List2")), QStringList{"1000123-陳長碼-1"});
+    EXPECT_EQ(entriesOf(Widgets::child<QListWidget>(w, "List2")), QStringList{"1000123-" + isolatedName("陳長碼") + "-1"});
     Widgets::child<QRadioButton>(w, "Option1", 1)->click();
     EXPECT_TRUE(Widgets::child<QComboBox>(w, "Combo2", 10)->isVisibleTo(w));
     shell.dialogs.clear();

@@ -13,6 +13,7 @@
 #include "platform/controls/TabControl.h"
 #include "platform/controls/TimeField.h"
 #include "services/Module1.h"
+#include "support/IsolatedNames.h"
 #include "support/CaseName.h"
 #include "support/DialogScripts.h"
 #include "support/GridReadability.h"
@@ -397,7 +398,7 @@ TEST_F(Form6Test, TheBatchWritesOneRowPerChosenEmployee)
     Batch()->CMDCTRL[1]->click();  // every entry, the current one first
     QStringList chosen;
     for (int i = 0; i < Batch()->List2->count(); ++i) chosen.append(Batch()->List2->item(i)->text());
-    EXPECT_EQ(chosen, (QStringList{"10003  陳大文", "10001  王小明", "10002  李小華"}));
+    EXPECT_EQ(chosen, (QStringList{"10003  " + isolatedName("陳大文"), "10001  " + isolatedName("王小明"), "10002  " + isolatedName("李小華")}));
     typeFromStart(TDBMask1(0), "0940315");
     pressEnter(TDBMask1(0));
     EXPECT_EQ(form->focusWidget(), overTime(2));

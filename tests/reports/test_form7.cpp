@@ -11,6 +11,7 @@
 #include "reports/engine/SelectionFormulas.h"
 #include "reports/Form7.h"
 #include "services/Module1.h"
+#include "support/IsolatedNames.h"
 #include "support/DeferredWork.h"
 #include "support/LongestRows.h"
 #include "support/Screenshot.h"
@@ -144,17 +145,17 @@ TEST_F(Form7Test, OpensOnTheBasicReportsWithA01AndTheDefaultCriteria)
         int tab, box;
         QStringList items;
     } lists[] = {
-        {5, 1, {"E1-王小明", "E2-李四"}},
-        {0, Form7::kMasterEmployeeRange + 1, {"E1-王小明", "E2-李四"}},
-        {2, 2, {"U2-業務", "U1-總務"}},
-        {3, 4, {"W1-正式"}},
-        {0, Form7::kClassRange + 1, {"A-行政"}},
+        {5, 1, {"E1-" + isolatedName("王小明"), "E2-" + isolatedName("李四")}},
+        {0, Form7::kMasterEmployeeRange + 1, {"E1-" + isolatedName("王小明"), "E2-" + isolatedName("李四")}},
+        {2, 2, {"U2-" + isolatedName("業務"), "U1-" + isolatedName("總務")}},
+        {3, 4, {"W1-" + isolatedName("正式")}},
+        {0, Form7::kClassRange + 1, {"A-" + isolatedName("行政")}},
     };
     for (const auto& list : lists)
         EXPECT_EQ(itemsOf(Combo(w, list.tab, list.box)), list.items) << list.tab << "/" << list.box;
     EXPECT_EQ(itemsOf(Combo(w, 4, 4)).size(), 12);
-    EXPECT_EQ(entriesOf(List1(w)), (QList<ListEntry>{{"05 病假", "05", true}, {"1 事假", "1", true}}));
-    EXPECT_EQ(entriesOf(List2(w)), (QList<ListEntry>{{"A1 公出", "A1", true}, {"ABC 忘刷", "ABC", true}}));
+    EXPECT_EQ(entriesOf(List1(w)), (QList<ListEntry>{{"05 " + isolatedName("病假"), "05", true}, {"1 " + isolatedName("事假"), "1", true}}));
+    EXPECT_EQ(entriesOf(List2(w)), (QList<ListEntry>{{"A1 " + isolatedName("公出"), "A1", true}, {"ABC " + isolatedName("忘刷"), "ABC", true}}));
     EXPECT_FALSE(FrameTS(w)->isVisibleTo(w));
     EXPECT_FALSE(Module1::session.DbOpen);
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,6 +235,24 @@ TEST_F(EmployeeSearch, EachChangeMakesTheFirstLiteralPrefixMatchCurrent)
     EXPECT_EQ(leftOn, "AB1");
     // Those who left are listed with their leaving date.
     EXPECT_EQ(firstLeavingDate, (QStringList{"離職", "2025/06/30"}));
+}
+
+// The code search box shows whole the longest code of an employee in the widest letter.
+TEST_F(EmployeeSearch, TheCodeSearchShowsAWholeCodeOfTheWidestLetters)
+{
+    int room = 0, needed = 1;
+    dialogs.modal.push_back([&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        QLineEdit* search = LookupWidgets(asLookup(d)).CodeSearch;
+        search->setText(QStringLiteral("WWWWWWWWWW"));
+        room = search->width() - 2 * search->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, search) - 2 * 2;
+        needed = search->fontMetrics().horizontalAdvance(search->text());
+        d.reject();
+        return d.result();
+    });
+    LookupDialog::Show(Lookup::EmpNo);
+    EXPECT_LE(needed, room);
 }
 
 TEST_F(EmployeeSearch, EnterInASearchBoxMovesOnAndOnAButtonPressesIt)

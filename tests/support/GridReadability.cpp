@@ -2,6 +2,7 @@
 
 #include "platform/controls/Grid.h"
 #include "platform/controls/TabControl.h"
+#include "platform/controls/WrappingLabel.h"
 #include "support/Screenshot.h"
 
 #include <QAbstractButton>
@@ -11,9 +12,11 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <functional>
+#include <limits>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTextLayout>
 #include <QHeaderView>
 #include <QDir>
 #include <QScrollBar>
@@ -51,9 +54,39 @@ QStringList cutShortCellsOfWindow(QWidget* window)
 }
 
 namespace {
+// The widest line of the text of `label` laid out as a word-wrapped label lays it out: a QLabel
+// keeps a word no break between words splits whole on its line, however far past the label it
+// reaches; a WrappingLabel breaks it where its line ends, and its lines must hold its whole text.
+qreal widestWrappedLine(const QLabel* label)
+{
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    if (const auto* wrapping = qobject_cast<const WrappingLabel*>(label)) {
+        const QStringList lines = wrapping->linesAt(room);
+        if (lines.join(QString()) != label->text()) return std::numeric_limits<qreal>::infinity();
+        qreal widest = 0;
+        for (const QString& line : lines) widest = qMax(widest, QFontMetricsF(label->font()).horizontalAdvance(line.trimmed()));
+        return widest;
+    }
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        widest = qMax(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
 bool textCutShort(const QLabel* label)
 {
-    if (label->wordWrap()) return label->height() < label->heightForWidth(label->width());
+    // Down, the lines the label's width makes; across, each of them within that width.
+    if (label->wordWrap())
+        return label->height() < label->heightForWidth(label->width())
+            || widestWrappedLine(label) > label->contentsRect().width() - 2 * label->margin();
     // Across, the room the label asks for its text; down, the glyphs' own height within its frame.
     return label->width() < label->sizeHint().width()
         || label->contentsRect().height() < label->fontMetrics().boundingRect(label->text()).height();

@@ -10,6 +10,7 @@ namespace LongestRows {
 QString textOf(Settings settings, int length)
 {
     if (settings == Settings::CodesAtFullLength) return longestText(length);
+    if (settings == Settings::WideLatinTexts) return longestCode(length);
     const char32_t ideograph = 0x2000B;  // 𠀋, in names of people and places
     return QString::fromUcs4(&ideograph, 1).repeated(length);
 }

@@ -38,25 +38,33 @@ public:
     mutable int reads = 0;
 };
 
-// A box of every employee asks for the room of its characters without reading its items, and a
-// long item does not widen it.
-TEST(PlainComboBox, ABoxSizedByCharactersNeverMeasuresItsItems)
+// A box of every employee asks for the room of the text it is to show without reading its items,
+// and a long item does not widen it: at its least width its edit field shows that text whole.
+TEST(PlainComboBox, ABoxSizedToATextNeverMeasuresItsItems)
 {
     QStringList employees;
     for (int i = 0; i < 2000; ++i) employees.append(QStringLiteral("E%1-員工").arg(i));
     employees.append(QStringLiteral("E9-") + QString(40, QChar(0x570B)));
-    QComboBox box;
-    PlainComboBox::makeEditable(&box);
-    PlainComboBox::sizeByCharacters(&box, 10);
-    auto* model = new CountingModel(&box);
-    box.setModel(model);
+    QWidget window;
+    auto* box = new QComboBox(&window);
+    PlainComboBox::makeEditable(box);
+    const QString widest = QStringLiteral("WWWWWWWWWW");
+    PlainComboBox::sizeToShow(box, widest);
+    auto* model = new CountingModel(box);
+    box->setModel(model);
     model->setStringList(employees);  // filled after it was sized, as the windows fill theirs
-    box.setFont(QFont(box.font().family(), box.font().pointSize() + 1));  // the box sizes itself again
     model->reads = 0;
-    const QSize hint = box.sizeHint(), minimum = box.minimumSizeHint();
+    const QSize hint = box->sizeHint(), minimum = box->minimumSizeHint();
     EXPECT_EQ(model->reads, 0);
-    EXPECT_GE(minimum.width(), box.fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
-    EXPECT_LT(hint.width(), box.fontMetrics().horizontalAdvance(employees.last()));
+    EXPECT_LT(qMax(hint.width(), minimum.width()), box->fontMetrics().horizontalAdvance(employees.last()));
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->resize(box->minimumWidth(), box->height());
+    box->setEditText(widest);
+    QLineEdit* edit = box->lineEdit();
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(widest), edit->width() - 2 * 2);
+    EXPECT_EQ(model->reads, 0);
 }
 
 struct ListCase {
@@ -87,7 +95,7 @@ TEST_P(OpenList, ShowsItsWidestItemWholeWithinTheScreen)
     auto* box = new QComboBox(&window);
     box->move(600, 10);  // near the right edge: the list opens leftwards into the screen
     PlainComboBox::makeEditable(box);
-    PlainComboBox::sizeByCharacters(box, 10);
+    PlainComboBox::sizeToShow(box, QStringLiteral("0000000000"));
     const QStringList& items = GetParam().items;
     box->addItems(items);
     window.resize(800, 200);
