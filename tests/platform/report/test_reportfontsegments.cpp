@@ -30,6 +30,8 @@ const SegmentsCase kCases[] = {
     {"MalayalamNameEndingWithAChandrakkalaThenACode", "മുരളി രാജ്U01", {"മുരളി രാജ്", "+U01"}},
     {"ViramaBeforeAJoinerThenALetterOfItsScript", "क्\u200Dष 王", {"क्\u200Dष", "+ 王"}},
     {"JoinerBeforeAnIdeograph", "क\u200D王", {"क\u200D", "+王"}},
+    {"ViramaBeyondThePlaneBeforeAnIdeograph", "\U00011013\U00011046王", {"\U00011013\U00011046", "+王"}},  // Brahmi
+    {"ViramaBeyondThePlaneBeforeALetterOfItsScript", "\U00011013\U00011046\U00011013", {"\U00011013\U00011046\U00011013"}},
     {"StackedConsonantsStayTogether", "A1\u0D9A\u0DCA\u200D\u0DC2", {"+A1", "\u0D9A\u0DCA\u200D\u0DC2"}},
     // Letters typed with combining marks (escapes: an editor that normalises the file composes them).
     {"MarksTheReportFontLacksOnALetterItHasComposed", "Nguye\u0302\u0303n", {"+Nguy", "=e\u0302\u0303", "+n"}},
