@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -374,10 +375,44 @@ QString nameInAScript(long long employee)
     return QString::fromStdU32String(name);
 }
 
-// The same month with the employees' names in three forms, each in a database of its own: as built
+// A name that ends with a virama (Tamil, Sinhala, Malayalam), the heading's ideographic space after
+// it, or a Vietnamese name typed with combining marks, in turns, each employee's of its own.
+QString nameWithMarks(long long employee)
+{
+    const long long k = employee / 4;
+    switch (employee % 4) {
+    case 0: {
+        // Within the twelve characters a name holds, typed decomposed.
+        static const char* const families[] = {"Lê", "Vũ", "Bùi", "Đỗ", "Hồ", "Ngô", "Lý", "Đặng"};
+        static const char* const givens[] = {"Hải", "Dũng", "Phúc", "Tuấn", "Ngọc", "Mỹ", "Thủy", "Lộc", "Hương", "Thành", "Quỳnh",
+                                             "Hạnh", "Đức", "Hùng", "Cường", "Duệ", "Hiền", "Khải", "Lợi", "Nhã", "Phượng", "Quế",
+                                             "Sơn", "Tâm", "Thảo", "Trí", "Uyên", "Việt", "Xuân", "Yến", "Ánh", "Hòa"};
+        const QString given = QString::fromUtf8(givens[k / 8 % 32]).normalized(QString::NormalizationForm_D);
+        const QString name = QString::fromUtf8(families[k % 8]).normalized(QString::NormalizationForm_D) + u' ' + given;
+        return name.size() <= 12 ? name : given;
+    }
+    case 1: return nameInAScript(7 * k + 1) + QStringLiteral("ன்");  // Tamil, ending with a pulli
+    case 2: return nameInAScript(7 * k + 2) + QStringLiteral("ල්");  // Sinhala, ending with an al-lakuna
+    default: {
+        static const char16_t consonants[] = u"കഗചജടതദനപബമയരലവസ";
+        static const char16_t signs[] = u"\u0D3E\u0D3F\u0D41\u0D46\u0D4B";
+        const qsizetype c = std::size(consonants) - 1, v = std::size(signs) - 1;
+        QString name;
+        name += QChar(consonants[k % c]);
+        name += QChar(signs[k / c % v]);
+        name += QChar(consonants[k / c / v % c]);
+        name += QChar(0x0D4D);  // Malayalam, ending with a chandrakkala
+        return name;
+    }
+    }
+}
+
+// The same month with the employees' names in five forms, each in a database of its own: as built
 // (員工1, 員工2, ...), each name with another ideograph of the basic plane (王X明), and each with
 // another of the report font's ideographs beyond the basic plane (王𠀋明, ...), whose glyphs the
-// export completes the text of. Rendered in turns, each run in a process of its own.
+// export completes the text of; names in scripts that join and reorder letters (nameInAScript), and
+// names ending with a virama or typed with combining marks (nameWithMarks). Rendered in turns, each
+// run in a process of its own.
 int names(int argc, char** argv)
 {
     const long long employees = Bench::option(argc, argv, "employees", 1000);
@@ -397,7 +432,7 @@ int names(int argc, char** argv)
         const char* name;
         const std::vector<char32_t>* ideographs;
     };
-    const Form forms[] = {{"plain", nullptr}, {"basic", &basic}, {"beyond", &beyond}, {"scripts", nullptr}};
+    const Form forms[] = {{"plain", nullptr}, {"basic", &basic}, {"beyond", &beyond}, {"scripts", nullptr}, {"marks", nullptr}};
     std::map<std::string, QString> folders;
     for (const Form& form : forms) {
         folders[form.name] = QDir(base).filePath(QString::fromLatin1(form.name));
@@ -406,13 +441,14 @@ int names(int argc, char** argv)
         const QString file = QDir(folders[form.name]).filePath(QStringLiteral("Quorin.mdb"));
         Bench::ScratchDatabase scratch;
         if (!scratch.ok() || !buildYear(scratch.filePath(), employees, days, QDate(2026, 1, 1))) return 1;
-        if (form.ideographs || std::string(form.name) == "scripts") {
+        const bool marks = std::string(form.name) == "marks";
+        if (form.ideographs || marks || std::string(form.name) == "scripts") {
             Database db;
             QString error;
             if (!db.open(scratch.filePath(), &error)) return 1;
             Transaction tx(db);
             for (long long e = 0; e < employees; ++e) {
-                QString name = nameInAScript(e);
+                QString name = marks ? nameWithMarks(e) : nameInAScript(e);
                 if (form.ideographs) {
                     const char32_t c = (*form.ideographs)[size_t(e) % form.ideographs->size()];
                     name = QStringLiteral("王") + QString::fromUcs4(&c, 1) + QStringLiteral("明");
@@ -439,7 +475,7 @@ int names(int argc, char** argv)
     for (const Form& form : forms)
         std::printf("names %-6s: pages %d, median %.3f s, min %.3f s, peak memory %.1f MiB\n", form.name, last[form.name].pages,
                     median(seconds[form.name]), fastest(form.name), last[form.name].peak);
-    for (const char* form : {"beyond", "scripts"})
+    for (const char* form : {"beyond", "scripts", "marks"})
         for (const char* floor : {"plain", "basic"})
             std::printf("%s/%s: ratio of medians %.2f, of minimums %.2f\n", form, floor, median(seconds[form]) / median(seconds[floor]),
                         fastest(form) / fastest(floor));

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev
   libsodium-dev
-  libqpdf-dev zlib1g-dev libdeflate-dev libharfbuzz-dev
+  libqpdf-dev zlib1g-dev libdeflate-dev libharfbuzz-dev libfontconfig-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-noto-core fonts-dejavu-core qt6-translations-l10n
   python3-fonttools

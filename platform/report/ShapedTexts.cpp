@@ -12,17 +12,14 @@
 namespace Report {
 
 namespace {
-// Enough for every distinct text of a long report's pages but the page numbers; beyond it the
-// texts kept start again rather than grow with the report.
-constexpr qsizetype kMaxTexts = 50000;
-
 bool hasBeyondPlane(const QString& text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isHighSurrogate(); });
 }
 }  // namespace
 
-ShapedTexts::ShapedTexts(QPaintDevice* device, bool findGlyphTexts) : m_device(device), m_findGlyphTexts(findGlyphTexts)
+ShapedTexts::ShapedTexts(QPaintDevice* device, bool findGlyphTexts, qsizetype maxTexts)
+    : m_device(device), m_findGlyphTexts(findGlyphTexts), m_maxTexts(maxTexts)
 {
 }
 
@@ -57,7 +54,7 @@ ShapedTexts::Text ShapedTexts::of(const QString& text, const QList<TextSegment>&
 
 void ShapedTexts::shape(FontTexts& texts, const QString& text, const QList<TextSegment>& segments)
 {
-    if (m_count >= kMaxTexts) {
+    if (m_count >= m_maxTexts) {
         for (auto& [key, f] : m_fonts) {
             f.texts.clear();
             f.cut.clear();
@@ -72,14 +69,13 @@ void ShapedTexts::shape(FontTexts& texts, const QString& text, const QList<TextS
         const QStringView characters = slot.key();
         double x = 0;
         for (const TextSegment& segment : segments) {
-            const Segment& kept =
-                keptSegment(texts, characters.sliced(segment.start, segment.length), segment.reportFont);
+            const Segment& kept = keptSegment(texts, characters.sliced(segment.start, segment.length), segment);
             slot->append({&kept, QPointF(x, -kept.ascent)});
             x += kept.advance;
         }
         return;
     }
-    Segment laid = laidOut(texts.font, text, segments.isEmpty() || segments[0].reportFont);
+    Segment laid = laidOut(texts.font, text, segments.isEmpty() ? TextSegment{0, text.size(), true} : segments[0]);
     for (QGlyphRun& run : laid.shaped.runs) {
         QList<QPointF> positions = run.positions();
         for (QPointF& p : positions) p += QPointF(0, -laid.ascent);
@@ -90,17 +86,17 @@ void ShapedTexts::shape(FontTexts& texts, const QString& text, const QList<TextS
 
 // A segment's glyphs are the same wherever it stands, and so is its log: the glyph texts its first
 // drawing gives are logged once (DrawnGlyphLog), and its spans are the same at every drawing.
-const ShapedTexts::Segment& ShapedTexts::keptSegment(FontTexts& texts, QStringView segment, bool reportFont)
+const ShapedTexts::Segment& ShapedTexts::keptSegment(FontTexts& texts, QStringView segment, const TextSegment& drawing)
 {
     auto it = texts.segments.find(segment);
     if (it != texts.segments.end()) return it->second;
-    return texts.segments.emplace(segment, laidOut(texts.font, segment.toString(), reportFont)).first->second;
+    return texts.segments.emplace(segment, laidOut(texts.font, segment.toString(), drawing)).first->second;
 }
 
-ShapedTexts::Segment ShapedTexts::laidOut(const QFont& font, const QString& segment, bool reportFont)
+ShapedTexts::Segment ShapedTexts::laidOut(const QFont& reportFont, const QString& segment, const TextSegment& drawing)
 {
     Segment laid;
-    QTextLayout layout(segment, font, m_device);
+    QTextLayout layout(drawnCharacters(segment, drawing), drawingFont(reportFont, segment, drawing), m_device);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
@@ -115,7 +111,9 @@ ShapedTexts::Segment ShapedTexts::laidOut(const QFont& font, const QString& segm
     laid.advance = line.horizontalAdvance();
     laid.shaped.runs = line.glyphRuns();
     if (m_findGlyphTexts) {
-        if (reportFont) {
+        if (drawing.marks == TextSegment::Marks::Composed) {
+            markWithItsCharacters(segment, laid.shaped);
+        } else if (drawing.reportFont) {
             logBeyondPlane(segment, laid.shaped);
         } else {
             logClusters(segment, laid.shaped);
@@ -181,6 +179,14 @@ void ShapedTexts::logClusters(const QString& segment, Runs& shaped)
         for (const ClusterTexts::GlyphText& g : plan.glyphs) shaped.glyphTexts.append({r, g.index, g.glyph, g.text});
         for (const ClusterTexts::SpanText& span : plan.spans) shaped.spans.append({r, span.first, span.count, span.text});
     }
+}
+
+// A letter drawn composed for its letter and marks as stored: the glyph's text is the composed
+// letter, so the glyph is marked with the characters stored.
+void ShapedTexts::markWithItsCharacters(const QString& segment, Runs& shaped)
+{
+    if (shaped.runs.size() == 1 && !shaped.runs[0].glyphIndexes().isEmpty())
+        shaped.spans.append({0, 0, shaped.runs[0].glyphIndexes().size(), segment});
 }
 
 // Each character beyond the basic plane gets the glyph the face's character map gives it, where a run

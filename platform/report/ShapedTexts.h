@@ -59,8 +59,13 @@ public:
         const QList<Part>* parts = nullptr;
     };
 
+    // Enough for every distinct text of a long report's pages but the page numbers; beyond it the
+    // texts kept start again rather than grow with the report.
+    static constexpr qsizetype kMaxTexts = 50000;
+
     // Texts are laid out for the device. A PDF's texts find the glyph texts and spans its log needs.
-    ShapedTexts(QPaintDevice* device, bool findGlyphTexts);
+    // Tests give a smaller number of texts to keep.
+    ShapedTexts(QPaintDevice* device, bool findGlyphTexts, qsizetype maxTexts = kMaxTexts);
     ShapedTexts(const ShapedTexts&) = delete;
     ShapedTexts& operator=(const ShapedTexts&) = delete;
 
@@ -81,16 +86,18 @@ private:
     };
     FontTexts& fontTexts(double pointSize, bool bold);
     void shape(FontTexts& fontTexts, const QString& text, const QList<TextSegment>& segments);
-    const Segment& keptSegment(FontTexts& fontTexts, QStringView segment, bool reportFont);
-    Segment laidOut(const QFont& font, const QString& segment, bool reportFont);
+    const Segment& keptSegment(FontTexts& fontTexts, QStringView segment, const TextSegment& drawing);
+    Segment laidOut(const QFont& reportFont, const QString& segment, const TextSegment& drawing);
     void logBeyondPlane(const QString& segment, Runs& shaped);
     void logClusters(const QString& segment, Runs& shaped);
+    void markWithItsCharacters(const QString& segment, Runs& shaped);
 
     QPaintDevice* m_device;
     bool m_findGlyphTexts;
     std::unordered_map<int, FontTexts> m_fonts;  // by size and weight
     FontTexts* m_current = nullptr;
     int m_currentKey = -1;
+    qsizetype m_maxTexts;
     qsizetype m_count = 0;  // texts kept
     GlyphClusters m_clusters;
     ClusterTexts m_clusterTexts;

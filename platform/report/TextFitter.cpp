@@ -74,7 +74,10 @@ struct TextFitter::Metrics {
     double height;
     double ascent;
     QHash<QString, double> widths;
-    Metrics(const QFont& f, QPaintDevice* device) : font(f, device), fm(font, device)
+    // Of the faces that letters with their marks are drawn in, by family.
+    QHash<QString, std::shared_ptr<QFontMetricsF>> faces;
+    QPaintDevice* device;
+    Metrics(const QFont& f, QPaintDevice* d) : font(f, d), fm(font, d), device(d)
     {
         em = fm.horizontalAdvance(QChar(0x6C38)) * 1.05;  // 永, a full-width character
         height = fm.height();
@@ -117,12 +120,23 @@ double TextFitter::width(const QString& text, double pointSize, bool bold)
     // Laid out in the segments the painter draws (ReportFontSegments.h).
     double dots = 0;
     const QList<TextSegment> segments = reportFontSegments(text);
-    if (segments.size() <= 1) dots = m.fm.horizontalAdvance(text);
+    if (drawnAsOneText(segments)) dots = m.fm.horizontalAdvance(text);
     else
-        for (const TextSegment& segment : segments) dots += m.fm.horizontalAdvance(text.mid(segment.start, segment.length));
+        for (const TextSegment& segment : segments) dots += advance(m, text.mid(segment.start, segment.length), segment);
     const double w = dots * kMmPerDot;
     if (m.widths.size() < 200000) m.widths.insert(text, w);
     return w;
+}
+
+double TextFitter::advance(Metrics& m, const QString& segmentText, const TextSegment& segment)
+{
+    const QString drawn = drawnCharacters(segmentText, segment);
+    if (segment.marks != TextSegment::Marks::OneFace) return m.fm.horizontalAdvance(drawn);
+    const QFont font = drawingFont(m.font, segmentText, segment);
+    const QString family = font.families().join(u',');
+    auto face = m.faces.find(family);
+    if (face == m.faces.end()) face = m.faces.insert(family, std::make_shared<QFontMetricsF>(font, m.device));
+    return (*face)->horizontalAdvance(drawn);
 }
 
 double TextFitter::lineHeight(double pointSize, bool bold) { return metrics(pointSize, bold).height * kMmPerDot; }
@@ -134,7 +148,7 @@ QString TextFitter::elide(const QString& text, double widthMm, double pointSize,
     Metrics& m = metrics(pointSize, bold);
     if (text.size() * m.em * kMmPerDot <= widthMm) return text;  // fits without measuring
     if (width(text, pointSize, bold) <= widthMm) return text;
-    if (reportFontSegments(text).size() <= 1) return m.fm.elidedText(text, Qt::ElideRight, std::max(0.0, widthMm / kMmPerDot));
+    if (drawnAsOneText(reportFontSegments(text))) return m.fm.elidedText(text, Qt::ElideRight, std::max(0.0, widthMm / kMmPerDot));
     // Laid out in segments: the longest start, cut between grapheme clusters, that fits with the "…".
     const QString ellipsis(QChar(0x2026));
     const QList<qsizetype> cuts = syllableBoundaries(text);
@@ -174,7 +188,7 @@ QStringList TextFitter::wrap(const QString& text, double widthMm, double pointSi
             lines.append(paragraph);
             continue;
         }
-        if (reportFontSegments(paragraph).size() > 1) {
+        if (!drawnAsOneText(reportFontSegments(paragraph))) {
             lines += wrapSegments(paragraph, widthMm, pointSize, bold);
             continue;
         }

@@ -1,6 +1,8 @@
 #pragma once
 // Measures report text in millimetres with the report font (Noto Sans CJK TC) independently of
 // any screen, and fits it into a width: elided with "…", wrapped onto lines or set smaller.
+#include "platform/report/model/TextSegment.h"
+
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -42,6 +44,8 @@ private:
 
     struct Metrics;
     Metrics& metrics(double pointSize, bool bold);
+    // A segment's width in dots, as the painter draws it.
+    static double advance(Metrics& m, const QString& segmentText, const TextSegment& segment);
 
     QImage m_device;  // a fixed 1200 dpi surface, so that measures do not follow the screen
     QHash<int, std::shared_ptr<Metrics>> m_metrics;

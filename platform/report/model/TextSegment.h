@@ -6,9 +6,17 @@
 namespace Report {
 
 struct TextSegment {
+    // How a segment that is one letter with combining marks is drawn, so that the letter and its
+    // marks are in one face, placed as that face places them.
+    enum class Marks : quint8 {
+        AsTyped,   // no such letter: drawn as typed, in the report font or the faces Qt finds
+        Composed,  // in the report font, composed where the font has the composed letter
+        OneFace,   // in a face that has the letter and every mark of it
+    };
     qsizetype start;
     qsizetype length;
-    bool reportFont;  // the report font has every character of it
+    bool reportFont;  // drawn in the report font: it has every character of it (Composed: as drawn)
+    Marks marks = Marks::AsTyped;
 };
 
 }  // namespace Report

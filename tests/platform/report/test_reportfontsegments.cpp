@@ -10,7 +10,9 @@ namespace {
 struct SegmentsCase {
     const char* name;
     const char* text;
-    std::vector<const char*> segments;  // each segment's text; the report font's start with '+'
+    // Each segment's text; the report font's start with '+', a letter with its marks drawn composed
+    // in the report font with '=', one drawn in a face that has all of it with '@'.
+    std::vector<const char*> segments;
 };
 
 const SegmentsCase kCases[] = {
@@ -22,6 +24,22 @@ const SegmentsCase kCases[] = {
     {"DigitsInsideAName", "राम 2 श्याम", {"राम 2 श्याम"}},
     {"VowelSignStaysWithItsConsonant", "A001கொ", {"+A001", "கொ"}},
     {"Empty", "", {}},
+    // A virama or joiner ends its syllable before a letter of another script.
+    {"TamilNameEndingWithAPulliThenAnIdeographicSpace", "முருகன்　單位", {"முருகன்", "+　單位"}},
+    {"SinhalaNameEndingWithAnAlLakunaThenAnIdeographBeyondThePlane", "කමල්𠰋", {"කමල්", "+𠰋"}},
+    {"MalayalamNameEndingWithAChandrakkalaThenACode", "മുരളി രാജ്U01", {"മുരളി രാജ്", "+U01"}},
+    {"ViramaBeforeAJoinerThenALetterOfItsScript", "क्\u200Dष 王", {"क्\u200Dष", "+ 王"}},
+    {"JoinerBeforeAnIdeograph", "क\u200D王", {"क\u200D", "+王"}},
+    {"ViramaBeyondThePlaneBeforeAnIdeograph", "\U00011013\U00011046王", {"\U00011013\U00011046", "+王"}},  // Brahmi
+    {"ViramaBeyondThePlaneBeforeALetterOfItsScript", "\U00011013\U00011046\U00011013", {"\U00011013\U00011046\U00011013"}},
+    {"StackedConsonantsStayTogether", "A1\u0D9A\u0DCA\u200D\u0DC2", {"+A1", "\u0D9A\u0DCA\u200D\u0DC2"}},
+    // Letters typed with combining marks (escapes: an editor that normalises the file composes them).
+    {"MarksTheReportFontLacksOnALetterItHasComposed", "Nguye\u0302\u0303n", {"+Nguy", "=e\u0302\u0303", "+n"}},
+    {"MarksOfTheReportFontThatCompose", "Tha\u0300nh", {"+Th", "=a\u0300", "+nh"}},
+    {"AMarkOfTheReportFontThatComposesNothing", "Ax\u0301", {"+Ax\u0301"}},
+    {"AMarkTheReportFontLacksOnALetterWithoutAComposedForm", "Hag\u0303ua", {"+Ha", "@g\u0303", "+ua"}},
+    {"KanaWithAVoicedSoundMark", "か\u3099", {"=か\u3099"}},
+    {"MarksOnALetterOfAScriptTheReportFontLacks", "राम\u0952", {"राम\u0952"}},
 };
 
 class ReportFontSegmentsTest : public ::testing::TestWithParam<SegmentsCase> {};
@@ -34,7 +52,10 @@ TEST_P(ReportFontSegmentsTest, CutsOnlyWhereTheFontChanges)
     for (const Report::TextSegment& segment : Report::reportFontSegments(text)) {
         EXPECT_EQ(segment.start, next);
         next = segment.start + segment.length;
-        segments << (segment.reportFont ? QStringLiteral("+") : QString()) + text.mid(segment.start, segment.length);
+        QString kind = segment.reportFont ? QStringLiteral("+") : QString();
+        if (segment.marks == Report::TextSegment::Marks::Composed) kind = QStringLiteral("=");
+        if (segment.marks == Report::TextSegment::Marks::OneFace) kind = QStringLiteral("@");
+        segments << kind + text.mid(segment.start, segment.length);
     }
     QStringList expected;
     for (const char* segment : GetParam().segments) expected << QString::fromUtf8(segment);

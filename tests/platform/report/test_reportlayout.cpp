@@ -271,6 +271,8 @@ TEST_F(ReportLayoutTest, ATextTheReportFontLacksCharactersOfIsCutAsItsLineIsDraw
 {
     ASSERT_TRUE(db.exec("UPDATE Base06 SET EmpName = 'กิตติ ทองคำ' WHERE EmpNo = 'A001'"));
     ASSERT_TRUE(db.exec("UPDATE Base06 SET EmpName = 'क्षितिज राव' WHERE EmpNo = 'A002'"));
+    // Trần Vũ typed with combining marks: its letters with marks are segments of their own.
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE Base06 SET EmpName = 'Tra\u0302\u0300n Vu\u0303' WHERE EmpNo = 'A003'")));
     const PageModel pages = layOut(byEmployee(R"("groups": [ { "by": "{Atte02.EmpNo}",
         "header": { "items": [ { "text": "{Atte02.EmpNo} {Base06.EmpName}", "column": "a" },
                                { "text": "{Base06.EmpName}", "x": 45, "width": 12 },
@@ -290,10 +292,11 @@ TEST_F(ReportLayoutTest, ATextTheReportFontLacksCharactersOfIsCutAsItsLineIsDraw
             EXPECT_EQ(item.segments[i].start, expected[i].start) << item.text.toStdString();
             EXPECT_EQ(item.segments[i].length, expected[i].length) << item.text.toStdString();
             EXPECT_EQ(item.segments[i].reportFont, expected[i].reportFont) << item.text.toStdString();
+            EXPECT_EQ(item.segments[i].marks, expected[i].marks) << item.text.toStdString();
         }
     }
-    // Each of the two names: beside its code, elided alone, and wrapped onto two lines.
-    EXPECT_EQ(cut, 8);
+    // Each of the three names: beside its code, elided alone, and wrapped onto two lines.
+    EXPECT_EQ(cut, 12);
 }
 
 // A name of twelve characters needs 38 mm at 9 pt: in a cell of 30 mm it is set smaller and whole,

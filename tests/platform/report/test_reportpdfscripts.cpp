@@ -4,6 +4,7 @@
 // the machine for a script, its letters print as boxes and nothing beside them changes.
 #include "platform/report/model/PageModel.h"
 #include "platform/report/PagePainter.h"
+#include "platform/report/ShapedTexts.h"
 #include "platform/report/TextFitter.h"
 #include "support/PdfFontTextMaps.h"
 
@@ -12,8 +13,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
@@ -35,6 +38,16 @@ const ScriptCase kScripts[] = {
     {"DevanagariShort", "राम"},
     {"Tamil", "முருகன்"},
     {"Sinhala", "පෙරේරා"},
+    // Names ending with a virama, then a character of another script: that character is drawn in the
+    // report font and given back, whatever the name's script.
+    {"TamilEndingWithAPulliBeforeAnIdeographicSpace", "முருகன்　單位"},
+    {"TamilEndingWithAPulliBeforeAnIdeographBeyondThePlane", "ராஜன்𠰋"},
+    {"SinhalaEndingWithAnAlLakunaBeforeAnIdeographicSpace", "සුනිල්　單位"},
+    {"SinhalaEndingWithAnAlLakunaBeforeAnIdeographBeyondThePlane", "කමල්𠰋"},
+    // Names typed with combining marks, as escapes (an editor that normalises the file composes them):
+    // Nguyễn Trần Hương, and a letter whose mark the report font lacks and that has no composed form.
+    {"VietnameseWithCombiningMarks", "Nguye\u0302\u0303n Tra\u0302\u0300n Hu\u031Bo\u031Bng"},
+    {"LatinLetterWithAMarkTheReportFontLacks", "Hag\u0303ua"},
     {"Khmer", "សុខ សាន"},
     {"Myanmar", "အောင်ကျော်"},
     {"Ethiopic", "አበበ በቀለ"},
@@ -245,6 +258,109 @@ TEST_P(ReportPdfScripts, ANameOnConsecutiveLinesInOneFaceComesBackOnEach)
 INSTANTIATE_TEST_SUITE_P(Scripts, ReportPdfScripts, ::testing::ValuesIn(kScripts),
                          [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
+// The glyph runs the painter draws for a text, in order.
+struct DrawnRun {
+    QString family;
+    QList<quint32> glyphs;
+};
+
+QList<DrawnRun> drawnRuns(const QString& text, bool bold)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(int(kDotsPerMm * 1000 + 0.5));
+    device.setDotsPerMeterY(int(kDotsPerMm * 1000 + 0.5));
+    Report::ShapedTexts texts(&device, false);
+    const Report::ShapedTexts::Text drawn = texts.of(text, {}, 9, bold);
+    QList<DrawnRun> runs;
+    auto add = [&](const Report::ShapedTexts::Runs& shaped) {
+        for (const QGlyphRun& run : shaped.runs) runs.append({run.rawFont().familyName(), run.glyphIndexes()});
+    };
+    if (drawn.whole) add(*drawn.whole);
+    if (drawn.parts)
+        for (const Report::ShapedTexts::Part& part : *drawn.parts) add(part.segment->shaped);
+    return runs;
+}
+
+const QString kReportFamily = QStringLiteral("Quorin Report TC");
+
+// A character of another script after a name's last virama (a Tamil pulli, a Sinhala al-lakuna) is
+// not part of the name's last syllable: the report font has it, so it is drawn in the report font,
+// every time it stands in the text.
+TEST(ReportPdfScripts, ACharacterOfAnotherScriptAfterAViramaIsDrawnInTheReportFont)
+{
+    int checked = 0;
+    for (const ScriptCase& c : kScripts) {
+        const QString text = kCode + kSpace + QString::fromUtf8(c.text);
+        const QList<uint> characters = text.toUcs4();
+        for (qsizetype i = 1; i < characters.size(); ++i) {
+            const QChar::Script script = QChar::script(characters[i]);
+            if (QChar::combiningClass(characters[i - 1]) != 9 || script == QChar::Script_Inherited ||
+                script == QChar::script(characters[i - 1]))
+                continue;
+            ++checked;
+            const QString after = QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[i]), 1);
+            for (const bool bold : {false, true}) {
+                const quint32 glyph = QRawFont::fromFont(Report::TextFitter::font(9, bold)).glyphIndexesForString(after).value(0);
+                ASSERT_NE(glyph, 0u) << c.name;
+                qsizetype inReportFont = 0;
+                for (const DrawnRun& run : drawnRuns(text, bold))
+                    if (run.family == kReportFamily) inReportFont += run.glyphs.count(glyph);
+                EXPECT_EQ(inReportFont, text.count(after)) << c.name << (bold ? " bold" : " regular");
+            }
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
+
+// Whether the glyphs stand one after the other in one run of the family.
+bool drawnTogether(const QList<DrawnRun>& runs, const QString& family, const QList<quint32>& glyphs)
+{
+    for (const DrawnRun& run : runs)
+        for (qsizetype at = 0; run.family == family && at + glyphs.size() <= run.glyphs.size(); ++at)
+            if (run.glyphs.mid(at, glyphs.size()) == glyphs) return true;
+    return false;
+}
+
+// A letter of the report font typed with combining marks is drawn with its marks in one face, as that
+// face places them: in the report font, as the composed letter, where the report font has it (the
+// name looks as it does typed composed), else in a face that has the letter and every mark.
+TEST(ReportPdfScripts, EachLetterWithItsMarksIsDrawnInOneFace)
+{
+    int checked = 0;
+    for (const ScriptCase& c : kScripts) {
+        const QString name = QString::fromUtf8(c.text);
+        const QString text = kCode + kSpace + name;
+        const QString composed = name.normalized(QString::NormalizationForm_C);
+        for (const bool bold : {false, true}) {
+            const QRawFont reportFace = QRawFont::fromFont(Report::TextFitter::font(9, bold));
+            const QList<DrawnRun> runs = drawnRuns(text, bold);
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+            for (qsizetype start = 0, end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary()) {
+                const QString cluster = name.mid(start, end - start);
+                const QList<uint> characters = cluster.toUcs4();
+                const bool marked = std::any_of(characters.cbegin() + 1, characters.cend(), [](uint m) { return QChar::combiningClass(m) > 0; });
+                if (!marked || !reportFace.supportsCharacter(characters[0])) continue;
+                ++checked;
+                const QList<DrawnRun> alone = drawnRuns(cluster, bold);
+                ASSERT_EQ(alone.size(), 1) << c.name << ": " << cluster.toStdString();
+                EXPECT_FALSE(alone[0].glyphs.contains(0u)) << c.name;
+                const QString whole = cluster.normalized(QString::NormalizationForm_C);
+                const QList<uint> wholeCharacters = whole.toUcs4();
+                if (std::all_of(wholeCharacters.cbegin(), wholeCharacters.cend(), [&](uint w) { return reportFace.supportsCharacter(w); })) {
+                    EXPECT_EQ(alone[0].family, kReportFamily) << c.name;
+                    EXPECT_EQ(alone[0].glyphs, drawnRuns(whole, bold).value(0).glyphs) << c.name << ": " << cluster.toStdString();
+                } else {
+                    EXPECT_NE(alone[0].family, kReportFamily) << c.name;
+                }
+                EXPECT_TRUE(drawnTogether(runs, alone[0].family, alone[0].glyphs)) << c.name << ": " << cluster.toStdString();
+            }
+            if (composed != name && std::all_of(composed.cbegin(), composed.cend(), [&](QChar w) { return reportFace.supportsCharacter(w); }))
+                EXPECT_EQ(painted(text, bold), painted(kCode + kSpace + composed, bold)) << c.name;
+        }
+    }
+    EXPECT_GE(checked, 2 * 4);
+}
+
 // The width the layout gives a text is the width the painter draws it in, segments and all: a
 // right-aligned code ends where the layout put its end.
 TEST(ReportPdfScripts, ATextInSegmentsIsMeasuredAsItIsDrawn)
@@ -262,6 +378,25 @@ TEST(ReportPdfScripts, ATextInSegmentsIsMeasuredAsItIsDrawn)
         // The last digit's right side bearing is small: the ink ends just before the advance does.
         EXPECT_NEAR(drawnEnd, measuredEnd - 0.1, 0.25) << c.name;
     }
+}
+
+// The fitter measures each segment as the painter lays it out: the width of a text is the advance
+// of its segments drawn one after the other, letters drawn composed or in a face of their own too.
+TEST(ReportPdfScripts, ATextInSegmentsIsAsWideAsItsSegmentsAdvance)
+{
+    Report::TextFitter fitter;
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(int(kDotsPerMm * 1000 + 0.5));
+    device.setDotsPerMeterY(int(kDotsPerMm * 1000 + 0.5));
+    for (const ScriptCase& c : kScripts)
+        for (const bool bold : {false, true}) {
+            const QString text = kCode + kSpace + QString::fromUtf8(c.text) + kSpace + kCode;
+            Report::ShapedTexts texts(&device, false);
+            const Report::ShapedTexts::Text drawn = texts.of(text, {}, 9, bold);
+            if (!drawn.parts) continue;  // drawn whole, as Qt measures it
+            const Report::ShapedTexts::Part& last = drawn.parts->last();
+            EXPECT_NEAR(fitter.width(text, 9, bold), (last.shift.x() + last.segment->advance) / kDotsPerMm, 1e-9) << c.name;
+        }
 }
 
 // A text in segments wraps and elides as measured in segments: every line fits, the lines hold the whole
@@ -318,6 +453,12 @@ TEST(ReportPdfScriptsWithoutAFont, EveryCodeIsWholeOnThePageAndInTheText)
             const QStringList lines = extractedLines(pdf);
             ASSERT_EQ(lines.size(), 2) << c.name;
             for (const QString& line : lines) EXPECT_TRUE(line.startsWith(kCode)) << c.name << ": " << line.toStdString();
+            // An ideograph beyond the basic plane after the name is the report font's, and given back.
+            for (const uint character : name.toUcs4()) {
+                const QString beyond = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+                if (character >= 0x10000)
+                    for (const QString& line : lines) EXPECT_TRUE(line.endsWith(beyond)) << c.name << ": " << line.toStdString();
+            }
         }
         // What a name no font draws gives back is the text Qt wrote for it (the space between its
         // words): no glyph is marked with a text but characters it was drawn for.

@@ -3,6 +3,7 @@
 // spaces and full-width punctuation, ideographs beyond the basic plane, characters whose glyphs
 // the source font shares.
 #include "platform/report/model/PageModel.h"
+#include "platform/report/FontCharacterMap.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/TextFitter.h"
 
@@ -155,6 +156,61 @@ TEST(ReportFont, NoTwoCharactersShareAGlyph)
         }
         EXPECT_GT(characterOfGlyph.size(), 44000);
         EXPECT_EQ(shared.size(), 0) << (bold ? "bold: " : "regular: ") << shared.mid(0, 20).join(", ").toStdString();
+    }
+}
+
+// A glyph's advance and side bearing in a face's 'hmtx' or 'vmtx' table, whose first `longMetrics`
+// glyphs have an advance of their own; the others take the last one's.
+std::pair<int, int> metricsOf(const QByteArray& table, int longMetrics, quint32 glyph)
+{
+    auto u16 = [&](qsizetype at) { return at + 1 < table.size() ? (uchar(table[at]) << 8) | uchar(table[at + 1]) : -1; };
+    if (glyph < quint32(longMetrics)) return {u16(4 * glyph), qint16(u16(4 * glyph + 2))};
+    return {u16(4 * (longMetrics - 1)), qint16(u16(4 * longMetrics + 2 * (glyph - longMetrics)))};
+}
+
+// Every character of the report faces is drawn with the metrics it has in the face of Noto Sans CJK TC
+// they were made from, its own glyph or a copy alike: the same horizontal and vertical advance and
+// side bearing (the tab has the space's).
+TEST(ReportFont, EveryCharacterHasTheMetricsOfTheSourceFace)
+{
+    for (const bool bold : {false, true}) {
+        const QRawFont face = QRawFont::fromFont(Report::TextFitter::font(9, bold));
+        QFont sourceFont(QStringLiteral("Noto Sans CJK TC"));
+        sourceFont.setBold(bold);
+        sourceFont.setStyleStrategy(QFont::NoFontMerging);
+        const QRawFont source = QRawFont::fromFont(sourceFont);
+        ASSERT_EQ(source.familyName(), "Noto Sans CJK TC");
+        ASSERT_EQ(source.weight(), face.weight());
+        QHash<char32_t, quint32> sourceGlyphs;
+        Report::forEachMappedCharacter(source.fontTable("cmap"), [&](char32_t c, quint32 glyph) { sourceGlyphs.insert(c, glyph); });
+        QStringList differing;
+        int compared = 0;
+        for (const auto& [header, metrics] : {std::pair("hhea", "hmtx"), std::pair("vhea", "vmtx")}) {
+            auto longMetrics = [](const QByteArray& h) { return h.size() >= 36 ? (uchar(h[34]) << 8) | uchar(h[35]) : 0; };
+            const int ours = longMetrics(face.fontTable(header)), theirs = longMetrics(source.fontTable(header));
+            ASSERT_GT(ours, 0) << header;
+            ASSERT_GT(theirs, 0) << header;
+            const QByteArray ourMetrics = face.fontTable(metrics), theirMetrics = source.fontTable(metrics);
+            Report::forEachMappedCharacter(face.fontTable("cmap"), [&](char32_t c, quint32 glyph) {
+                const quint32 sourceGlyph = sourceGlyphs.value(c == u'\t' ? u' ' : c);
+                if (sourceGlyph == 0) {
+                    differing << QStringLiteral("U+%1 not in the source face").arg(uint(c), 4, 16, QChar(u'0'));
+                    return;
+                }
+                ++compared;
+                const std::pair<int, int> our = metricsOf(ourMetrics, ours, glyph), their = metricsOf(theirMetrics, theirs, sourceGlyph);
+                if (our != their)
+                    differing << QStringLiteral("U+%1 %2 %3,%4 (source %5,%6)")
+                                     .arg(uint(c), 4, 16, QChar(u'0'))
+                                     .arg(QString::fromLatin1(metrics))
+                                     .arg(our.first)
+                                     .arg(our.second)
+                                     .arg(their.first)
+                                     .arg(their.second);
+            });
+        }
+        EXPECT_GT(compared, 2 * 44000);
+        EXPECT_EQ(differing.size(), 0) << (bold ? "bold: " : "regular: ") << differing.mid(0, 20).join(", ").toStdString();
     }
 }
 

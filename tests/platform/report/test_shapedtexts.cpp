@@ -1,5 +1,6 @@
 // A text whose segments were laid out for an earlier text is drawn from them: the same faces, glyphs
 // and positions, and the same glyph texts and spans for the PDF's log, as the text laid out anew.
+#include "platform/report/ReportFontSegments.h"
 #include "platform/report/ShapedTexts.h"
 #include "support/CaseName.h"
 
@@ -25,6 +26,10 @@ const NameCase kNames[] = {
     // Right to left, in runs of two faces.
     {"ArabicInTwoWords", "محمد عبدالله"},
     {"Syriac", "ܣܘܪܝܝܐ"},
+    {"MyanmarTallerThanTheReportFont", "မြန်မာ"},
+    // Typed with combining marks (escapes: an editor that normalises the file composes them).
+    {"VietnameseWithCombiningMarks", "Nguye\u0302\u0303n Tra\u0302\u0300n Hu\u031Bo\u031Bng"},
+    {"LatinLetterWithAMarkTheReportFontLacks", "Hag\u0303ua"},
 };
 
 // A text as the painter draws it: every run with its positions from the start of the baseline, and
@@ -103,6 +108,34 @@ TEST_P(ShapedTextsReuse, ASegmentLaidOutBeforeDrawsAsLaidOutAnew)
     }
 }
 
+// Each segment of a text cut in several sits on the text's baseline, where it sits drawn alone, moved
+// along the line: a name in a face whose line stands higher or lower than the report font's stays on
+// the code's baseline.
+TEST_P(ShapedTextsReuse, EachSegmentSitsOnTheBaselineOfTheText)
+{
+    const QString text = QStringLiteral("1000000001　") + QString::fromUtf8(GetParam().text) + QStringLiteral("　單位一");
+    const QList<Report::TextSegment> segments = Report::reportFontSegments(text);
+    if (segments.size() == 1) return;  // drawn whole, in the report font
+    for (const bool bold : {false, true}) {
+        Report::ShapedTexts texts(&device, false);
+        const Report::ShapedTexts::Text cut = texts.of(text, {}, 9, bold);
+        ASSERT_TRUE(cut.parts && cut.parts->size() == segments.size()) << GetParam().name;
+        const QList<Report::ShapedTexts::Part> parts = *cut.parts;
+        for (qsizetype p = 0; p < parts.size(); ++p) {
+            Drawn inText;
+            inText.add(parts[p].segment->shaped, parts[p].shift);
+            Report::ShapedTexts aloneTexts(&device, false);
+            const Drawn alone = drawn(aloneTexts.of(text.mid(segments[p].start, segments[p].length), {}, 9, bold));
+            ASSERT_EQ(inText.glyphs, alone.glyphs) << GetParam().name << " segment " << p;
+            for (size_t r = 0; r < alone.positions.size(); ++r)
+                for (qsizetype g = 0; g < alone.positions[r].size(); ++g) {
+                    EXPECT_DOUBLE_EQ(inText.positions[r][g].y(), alone.positions[r][g].y()) << GetParam().name << " segment " << p;
+                    EXPECT_DOUBLE_EQ(inText.positions[r][g].x(), alone.positions[r][g].x() + parts[p].shift.x()) << GetParam().name;
+                }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Names, ShapedTextsReuse, ::testing::ValuesIn(kNames), CaseName());
 
 // A glyph's text holds for the whole document: the first characters it is drawn for give it, where
@@ -143,6 +176,32 @@ TEST_F(ShapedTextsReuse, AVowelDrawnBeforeItsConsonantLeavesTheConsonantItsText)
         EXPECT_EQ(shaped.spans, (std::vector<std::tuple<qsizetype, qsizetype, qsizetype, QString>>{{0, 0, 2, text.first(2)}})) << word;
         for (const auto& [run, index, glyph, given] : shaped.glyphTexts)
             EXPECT_NE(given, text.first(1)) << word << ": glyph " << index << " is given the consonant";
+    }
+}
+
+// Past the number of texts it keeps, the texts kept start again: the texts asked for after that, new
+// ones and ones kept before, in each size and weight asked for before, draw as laid out anew.
+TEST(ShapedTextsLimit, TextsAskedForPastTheLimitDrawAsLaidOutAnew)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(int(1200 / 0.0254 + 0.5));
+    device.setDotsPerMeterY(int(1200 / 0.0254 + 0.5));
+    Report::ShapedTexts kept(&device, true, 16);
+    const QString names[] = {QStringLiteral("王小明"), QStringLiteral("1000000001　राम　單位一"), QStringLiteral("สมชาย 35"),
+                             QStringLiteral("Nguye\u0302\u0303n")};
+    for (int i = 0; i < 160; ++i) {
+        // Each text comes again 40 texts later, after the limit has been passed twice.
+        const QString text = QStringLiteral("%1 %2").arg(i % 40).arg(names[i % 4]);
+        const double size = i % 3 == 2 ? 12 : 9;
+        const bool bold = i % 2 == 1;
+        const Drawn reused = drawn(kept.of(text, {}, size, bold));
+        Report::ShapedTexts fresh(&device, true);
+        const Drawn anew = drawn(fresh.of(text, {}, size, bold));
+        ASSERT_FALSE(anew.faces.empty()) << text.toStdString();
+        EXPECT_EQ(reused.faces, anew.faces) << text.toStdString();
+        EXPECT_EQ(reused.glyphs, anew.glyphs) << text.toStdString();
+        EXPECT_EQ(reused.positions, anew.positions) << text.toStdString();
+        EXPECT_EQ(reused.spans, anew.spans) << text.toStdString();
     }
 }
 
