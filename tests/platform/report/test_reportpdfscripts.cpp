@@ -251,8 +251,12 @@ TEST_P(ReportPdfScripts, ANameOnConsecutiveLinesInOneFaceComesBackOnEach)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("lines.pdf");
     ASSERT_EQ(Report::writePdf(pageOfLines({{name, false}, {name, false}, {name, true}, {name, true}}), pdf).toStdString(), "");
-    if (readsRightToLeft(name)) EXPECT_TRUE(holdsExactly(extractedAsLaidOut(pdf), name, 4, 0));
-    else EXPECT_EQ(extractedLines(pdf), QStringList({name, name, name, name}));
+    if (readsRightToLeft(name)) {
+        EXPECT_TRUE(holdsExactly(extractedAsLaidOut(pdf), name, 4, 0));
+    } else {
+        const QString line = QString(name).replace(kSpace, QStringLiteral(" "));  // pdftotext spaces words with a space
+        EXPECT_EQ(extractedLines(pdf), QStringList({line, line, line, line}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ReportPdfScripts, ::testing::ValuesIn(kScripts),
@@ -296,6 +300,12 @@ TEST(ReportPdfScripts, ACharacterOfAnotherScriptAfterAViramaIsDrawnInTheReportFo
             const QChar::Script script = QChar::script(characters[i]);
             if (QChar::combiningClass(characters[i - 1]) != 9 || script == QChar::Script_Inherited ||
                 script == QChar::script(characters[i - 1]))
+                continue;
+            // A space between two words of the name stays with them, in the name's face.
+            qsizetype next = i;
+            while (next < characters.size() && QChar::script(characters[next]) == QChar::Script_Common) ++next;
+            if (script == QChar::Script_Common && next < characters.size() &&
+                QChar::script(characters[next]) == QChar::script(characters[i - 1]))
                 continue;
             ++checked;
             const QString after = QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[i]), 1);
