@@ -300,9 +300,11 @@ int Database::authorize(void* database, int action, const char* first, const cha
     return SQLITE_OK;
 }
 
-void Database::rowWritten(void* database, int, const char* schema, const char* table, long long)
+// Told of every row written, so kept to a few instructions: a temporary table's rows are counted
+// with the table of the same name, if any, whose readers then merely read again.
+void Database::rowWritten(void* database, int, const char*, const char* table, long long)
 {
-    if (inMainSchema(schema)) static_cast<Database*>(database)->m_writes.rowWritten(table);
+    static_cast<Database*>(database)->m_writes.rowWritten(table);
 }
 
 int Database::committing(void* database)
