@@ -196,8 +196,6 @@ bool Form3::LoadTabData()
         showDbFailure();
         return false;
     }
-    if (tab == 0) m_punchNamesBuilt = false;
-    if (tab >= 2) m_reviewNamesBuilt[tab - 2] = false;
     const auto bind = [](DataControl& source, const QString& table) {
         return BindWholeTable(source, table, WholeTableMove::StayFirst).ok;
     };
@@ -207,6 +205,8 @@ bool Form3::LoadTabData()
         showDbFailure();
         return false;
     }
+    // Every grid shows names from its binding on, whether or not a row was chosen or a query run.
+    translateNames(tab);
     writeCounter(tab);
     StbTool->Panels(8)->setBevel(StatusPanel::Raised);
     return true;
@@ -221,6 +221,9 @@ void Form3::writeCounter(int index)
 
 void Form3::Data1_Reposition(int index)
 {
+    // A tab not shown moves when its rows follow what another tab wrote: the counter is the
+    // shown tab's.
+    if (index != SSTab1->Tab()) return;
     if (Importing)
         StbTool->Panels(1)->setText(kImportingText);
     else
@@ -245,16 +248,33 @@ void Form3::showFailure(const QString& description)
     Dialogs::MsgBox(description, Dialogs::Buttons::Ok, Dialogs::Icon::Critical, Dialogs::kAppTitle, this);
 }
 
-void Form3::translateNames(Grid& grid, int column, bool& built)
+Grid* Form3::mainGrid(int tab) const
 {
-    if (built) return;
-    const ValueOutcome<QList<CodeName>> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees);
-    if (!employees) {
-        showDbFailure();
-        return;
+    switch (tab) {
+    case 0: return TDBG1;
+    case 1: return TDBG2;
+    default: return TDBG3[tab - 2];
     }
-    CodeNames::Translate(grid.Columns(column), *employees);
-    built = true;
+}
+
+void Form3::translateNames(int tab)
+{
+    if (m_namesBuilt[tab] && !m_namesRead[tab].behind()) return;
+    if (!m_employeesKnown || m_employeesRead.behind()) {
+        TableWatch read(Module1::session.Db.tableChanges(), QStringLiteral("Base06"));
+        ValueOutcome<QList<CodeName>> employees = CodeNames::Read(Module1::session.Db, CodeNames::List::Employees);
+        if (!employees) {
+            showDbFailure();
+            return;
+        }
+        m_employees = std::move(employees.value);
+        m_employeesRead = read;
+        m_employeesKnown = true;
+    }
+    // The punch grids show the name second, the review grids third (after the day).
+    CodeNames::Translate(mainGrid(tab)->Columns(tab < 2 ? 1 : 2), m_employees);
+    m_namesBuilt[tab] = true;
+    m_namesRead[tab] = m_employeesRead;
 }
 
 // --- Import tab -----------------------------------------------------------------------------
@@ -298,7 +318,7 @@ void Form3::MovePunches(int index)
     }
 }
 
-void Form3::TDBG1_RowColChange() { translateNames(*TDBG1, 1, m_punchNamesBuilt); }
+void Form3::TDBG1_RowColChange() { translateNames(0); }
 
 // --- Punch-query tab ------------------------------------------------------------------------
 
@@ -341,14 +361,7 @@ void Form3::Text1_KeyDown(int key)
         showDbFailure();
         return;
     }
-    const ValueOutcome<std::optional<CodeName>> employee = CodeNames::Employee(Module1::session.Db, empNo);
-    if (!employee) {
-        showDbFailure();
-        return;
-    }
-    QList<CodeName> shown;
-    if (employee.value) shown.append(*employee.value);
-    CodeNames::Translate(TDBG2->Columns(1), shown);
+    translateNames(1);
 }
 
 void Form3::Search_Click()

@@ -4,6 +4,8 @@
 // leave days and cancellations, re-evaluates a day and jumps to the leave, cancellation, overtime
 // and report windows. The punch and attendance tables are read a page at a time, so the window
 // opens at once on years of history.
+#include "kit/CodeNames.h"
+#include "platform/data/TableChanges.h"
 #include "services/WorkingWindow.h"
 
 #include <array>
@@ -95,12 +97,19 @@ private:
     void Reevaluate();
 
     void writeCounter(int index);
-    // Fills the name column of a main grid from every employee, once after each binding.
-    void translateNames(Grid& grid, int column, bool& built);
+    // The grid of tab's main record source and its name column.
+    Grid* mainGrid(int tab) const;
+    // Fills the name column of tab's main grid from every employee, again only once the
+    // employees were written.
+    void translateNames(int tab);
     void showFailure(const QString& description);
 
-    // Whether each main grid's names were built since its tab was last bound: TDBG1, TDBG3(0), TDBG3(1).
-    bool m_punchNamesBuilt = false;
-    std::array<bool, 2> m_reviewNamesBuilt{};
+    // The employees' names, read once for every grid until the employees are written; whether
+    // each tab's main grid has them, and as read when.
+    QList<CodeName> m_employees;
+    TableWatch m_employeesRead;
+    bool m_employeesKnown = false;
+    std::array<bool, 4> m_namesBuilt{};
+    std::array<TableWatch, 4> m_namesRead{};
     bool m_waiting = false;  // the hourglass is up
 };

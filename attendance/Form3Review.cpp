@@ -114,7 +114,7 @@ void Form3::buildReviewTab(QWidget* page, int tab)
 void Form3::TDBG3_RowColChange(int index)
 {
     Grid& grid = *TDBG3[index];
-    translateNames(grid, 2, m_reviewNamesBuilt[index]);
+    translateNames(index + 2);
     const QString empNo = grid.Columns(QStringLiteral("EmpNo")).Value();
     const QString useDate = grid.Columns(QStringLiteral("UseDate")).Value();
     if (empNo.isEmpty() && useDate.isEmpty()) return;

@@ -64,6 +64,8 @@ void RecordCommandBar::showEnabled(const QList<bool>& on)
 
 void ShowRecordState(const RecordTab& tab, int tabIndex, TabControl* tabs, RecordStatusBar* status)
 {
+    // A tab turned to shows what other tabs and windows wrote to its table.
+    tab.data->followTable();
     const DataControl& data = *tab.data;
     const RecordCommandTable* table = tab.commands ? tab.table : nullptr;
     const RecordCommandState state = RecordCommandState::of(table, tab.commands ? tab.commands->count() : 0,

@@ -60,7 +60,8 @@ struct RecordTab {
 };
 
 // The state refresh of a bound tab: counter, edit-mode panel, commands, edit frame and focus,
-// tabs and exit panel, all by the record source's edit mode and row count (RecordCommandState).
+// tabs and exit panel, all by the record source's edit mode and row count (RecordCommandState),
+// once the record source holds what was written to its table since it was read.
 void ShowRecordState(const RecordTab& tab, int tabIndex, TabControl* tabs, RecordStatusBar* status);
 
 enum class RecordCommandResult {

@@ -45,7 +45,43 @@ void DataControl::setError(const QString& text, QString* error)
 bool DataControl::openConnection()
 {
     if (m_db.isOpen() && m_db.filePath() == QFileInfo(m_databaseName).absoluteFilePath()) return true;
-    return m_db.open(m_databaseName, &m_error);
+    const bool opened = m_db.open(m_databaseName, &m_error);
+    watchTables();
+    return opened;
+}
+
+void DataControl::watchTables()
+{
+    TableChanges* changes = m_db.tableChanges().get();
+    if (changes == m_watched) return;
+    if (m_watched) disconnect(m_watched, nullptr, this, nullptr);
+    m_watched = changes;
+    if (changes) connect(changes, &TableChanges::written, this, &DataControl::followTable);
+}
+
+void DataControl::followTable()
+{
+    if (!m_rows->isOpen()) return;
+    if (EditMode() != EditMode::Browsing) {
+        m_followWhenBrowsing = true;
+        return;
+    }
+    m_followWhenBrowsing = false;
+    QString failure;
+    // Rows that cannot be read again stay as they were, to be read at the next write.
+    if (!m_rows->followTable(&failure)) m_error = failure;
+    if (m_rows->readings() == m_readingsShown) return;
+    m_readingsShown = m_rows->readings();
+    emit RowsReread();
+    if (shownRow() != m_shown) reposition();
+}
+
+void DataControl::announceWrite(bool rowsAddedOrRemoved)
+{
+    if (rowsAddedOrRemoved) emit RowsReset();
+    else if (m_rows->readings() != m_readingsShown) emit RowsReread();
+    else emit RowChanged(m_rows->position());
+    m_readingsShown = m_rows->readings();
 }
 
 // The rows of the source as set, read in pages or whole; null with *error when they cannot be read.
@@ -81,6 +117,8 @@ bool DataControl::Refresh(QString* error)
         return false;
     }
     m_rows = std::move(rows);
+    m_readingsShown = m_rows->readings();
+    m_followWhenBrowsing = false;
     emit RowsReset();
     reposition();
     return true;
@@ -89,7 +127,9 @@ bool DataControl::Refresh(QString* error)
 void DataControl::Close()
 {
     m_rows = std::make_unique<WholeRowSource>();
+    m_readingsShown = 0;
     m_db.close();
+    watchTables();
     emit RowsReset();
     reposition();
 }
@@ -178,6 +218,7 @@ bool DataControl::setValueAt(int position, int column, const QVariant& value, QS
         setError(failure, error);
         return false;
     }
+    // The rows follow this write as they follow any other, once the view is done with the edit.
     emit RowChanged(position);
     if (position == AbsolutePosition()) showCurrentRow();
     return true;
@@ -202,15 +243,17 @@ bool DataControl::Update(QString* error)
         return false;
     }
     if (!failure.isEmpty()) setError(failure, error);  // stored, but the rows were not read again
-    if (adding) emit RowsReset();
-    else emit RowChanged(m_rows->position());
+    announceWrite(adding);
     reposition();
     return true;
 }
 
 void DataControl::CancelUpdate()
 {
-    if (m_rows->cancelUpdate()) reposition();
+    if (!m_rows->cancelUpdate()) return;
+    reposition();
+    // What others wrote while the row was pending.
+    if (m_followWhenBrowsing) followTable();
 }
 
 bool DataControl::Delete(QString* error)
@@ -221,14 +264,25 @@ bool DataControl::Delete(QString* error)
         return false;
     }
     if (!failure.isEmpty()) setError(failure, error);  // deleted, but the rows were not read again
-    emit RowsReset();
+    announceWrite(true);
     reposition();
     return true;
 }
 
+DataControl::ShownRow DataControl::shownRow() const
+{
+    ShownRow shown{RecordCount(), AbsolutePosition(), {}};
+    shown.values.reserve(static_cast<qsizetype>(m_bindings.size()));
+    for (const Binding& binding : m_bindings) shown.values.append(Field(binding.column));
+    return shown;
+}
+
 void DataControl::showCurrentRow()
 {
-    for (const Binding& binding : m_bindings) binding.show(Field(binding.column));
+    m_shown = shownRow();
+    const QVariantList values = m_shown.values;
+    for (qsizetype i = 0; i < values.size() && i < static_cast<qsizetype>(m_bindings.size()); ++i)
+        m_bindings[static_cast<std::size_t>(i)].show(values.at(i));
 }
 
 void DataControl::reposition()

@@ -18,11 +18,18 @@
 // - EditMode(): browsing, changing or adding. A refused Update returns false with the
 //   engine's description, keeps the edit mode, the pending row and the typed field values.
 // - Rows are addressed by rowid (Bookmark, SetBookmark, LastModified).
+// - The rows follow their table: once the program wrote it through any connection (another
+//   control, a command of a window, a rollback), followTable() reads them again, keeping the
+//   current row where it still is (else its position), and emits RowsReread, then Reposition
+//   when the row shown changed. It runs by itself from the event loop after every command that
+//   wrote; a row pending waits for it until it is stored or dropped. Paged rows also follow by
+//   themselves as they are read, so no answer mixes an old count with new rows.
 #include "platform/data/Database.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RowSource.h"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,6 +58,7 @@ public:
     bool Refresh(QString* error = nullptr);
     // Drops the rows (a pending row included) and closes the control's connection.
     void Close();
+    void followTable();
     bool isOpen() const;
     QString error() const { return m_error; }
     Database& database() { return m_db; }
@@ -109,6 +117,9 @@ signals:
     void Reposition();
     // The rows were read again or rows were added or removed: bound grids reset.
     void RowsReset();
+    // The same rows were read again as their table was written elsewhere: bound grids reset and
+    // keep their place.
+    void RowsReread();
     // One row's values changed in place.
     void RowChanged(int position);
 
@@ -118,7 +129,19 @@ private:
         std::function<void(const QVariant&)> show;
         std::function<QVariant()> read;
     };
+    // What the fields and the counter show: told apart to see whether following moved it. Read
+    // from no more than the bound fields read, so that a control without them reads no row.
+    struct ShownRow {
+        int count = 0;
+        int position = -1;
+        QVariantList values;
+        bool operator==(const ShownRow&) const = default;
+    };
     bool openConnection();
+    void watchTables();
+    ShownRow shownRow() const;
+    // After a write of the control's own: bound grids told of what changed.
+    void announceWrite(bool rowsAddedOrRemoved);
     void showCurrentRow();
     void reposition();
     void setError(const QString& text, QString* error);
@@ -134,6 +157,10 @@ private:
     bool m_paged = false;
     bool m_pagedWhole = false;
     std::unique_ptr<RowSource> m_rows;  // never null: no rows before the first Refresh
+    int m_readingsShown = 0;            // m_rows->readings() that bound grids were told of
+    bool m_followWhenBrowsing = false;  // the table was written while a row was pending
+    ShownRow m_shown;
+    QPointer<TableChanges> m_watched;
     QString m_error;
     std::vector<Binding> m_bindings;
 };

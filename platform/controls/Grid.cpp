@@ -25,6 +25,8 @@ Grid::Grid(QWidget* parent) : QTableView(parent)
     connect(m_model, &GridModel::EditRefused, this, [this](const QString& description) {
         Dialogs::showError(this, description);
     });
+    // A reset drops the current cell: the grid comes back to the control's row in the same column.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_columnBeforeReset = currentIndex().column(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::followSource);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Grid::showEarlierAtTop);
     connect(m_model, &QAbstractItemModel::modelReset, this, &Grid::fitColumnsSoon);
@@ -206,7 +208,7 @@ void Grid::followSource()
     if (row < 0 || (currentIndex().isValid() && row == m_model->sourceRow(currentIndex().row()))) return;
     m_model->showRow(row);
     m_following = true;
-    const int column = qMax(0, currentIndex().column());
+    const int column = qMax(0, currentIndex().isValid() ? currentIndex().column() : m_columnBeforeReset);
     setCurrentIndex(m_model->indexOfSourceRow(row, column));
     scrollTo(m_model->indexOfSourceRow(row, column));
     m_following = false;

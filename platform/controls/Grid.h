@@ -12,6 +12,8 @@
 //   a refused value is reported "錯誤訊息" with the engine's description, the cell unchanged.
 //   Columns with value items are not edited in place.
 // - A paged control is read only where the grid looks, so a table of millions of rows opens fast.
+// - Rows the control reads again as their table was written elsewhere (RowsReread) replace the
+//   rows shown; the grid stays on the control's row, in the column it was in.
 // - Every column is at least as wide as its caption and the values of the rows in view, so no
 //   value is cut short; a window may make a column wider, never narrower than that. A grid wider
 //   than its window scrolls sideways. Rows out of view are not measured, so a grid of many rows
@@ -81,6 +83,7 @@ private:
     GridModel* m_model = nullptr;
     bool m_ownColumns = false;  // columns set by the window, not taken from the source
     bool m_following = false;
+    int m_columnBeforeReset = 0;
     bool m_fitPending = false;
     int m_visibleRows = 0;  // 0: the height is the layout's
     int m_minimumRows = 0;  // 0: no minimum of its own

@@ -24,8 +24,15 @@ void GridModel::setDataSource(DataControl* source)
     if (source) {
         connect(source, &DataControl::RowsReset, this, [this] {
             beginResetModel();
+            m_rows = m_source->rowCount();
             m_shownRows = 0;
             m_firstShown = 0;
+            endResetModel();
+        });
+        connect(source, &DataControl::RowsReread, this, [this] {
+            beginResetModel();
+            m_rows = m_source->rowCount();
+            m_firstShown = qMax(0, qMin(m_firstShown, m_rows - 1));
             endResetModel();
         });
         connect(source, &DataControl::RowChanged, this, [this](int position) {
@@ -33,6 +40,7 @@ void GridModel::setDataSource(DataControl* source)
             if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
     }
+    m_rows = source ? source->rowCount() : 0;
     m_shownRows = 0;
     m_firstShown = 0;
     endResetModel();
@@ -59,14 +67,13 @@ int GridModel::sourceColumn(int column) const
 int GridModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !m_source) return 0;
-    const int rows = m_source->rowCount();
-    if (!m_source->paged()) return rows;
-    return qMax(0, qMin(rows - m_firstShown, qMax(m_shownRows, kRowsAddedAtOnce)));
+    if (!m_source->paged()) return m_rows;
+    return qMax(0, qMin(m_rows - m_firstShown, qMax(m_shownRows, kRowsAddedAtOnce)));
 }
 
 bool GridModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && m_source && m_firstShown + rowCount() < m_source->rowCount();
+    return !parent.isValid() && m_source && m_firstShown + rowCount() < m_rows;
 }
 
 void GridModel::fetchMore(const QModelIndex& parent)
@@ -78,7 +85,7 @@ void GridModel::showRow(int row)
 {
     if (!m_source) return;
     const int shown = rowCount();
-    const int last = qMin(row, m_source->rowCount() - 1);
+    const int last = qMin(row, m_rows - 1);
     if (last < 0 || (last >= m_firstShown && last < m_firstShown + shown)) return;
     if (last < m_firstShown - kFarRows || last >= m_firstShown + shown + kFarRows) {
         beginResetModel();

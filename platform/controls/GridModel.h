@@ -8,6 +8,9 @@
 // shows the rows from a little before the control's row instead, and rows before the first
 // shown are added as the view reaches its top: the view's row r is the control's row
 // firstShown() + r.
+// The view is told of the control's rows only through their signals: rows the control read
+// again as their table was written elsewhere come into the view with RowsReread, in a reset
+// that keeps the rows shown, never as a row count changed under it.
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <memory>
@@ -55,6 +58,7 @@ private:
     const std::vector<std::unique_ptr<GridColumn>>& m_columns;
     QPointer<DataControl> m_source;
     bool m_allowUpdate = false;
+    int m_rows = 0;        // the control's rows as last told to the view
     int m_shownRows = 0;   // rows the view has, of a paged source
     int m_firstShown = 0;  // the control's row shown as the view's first
 };

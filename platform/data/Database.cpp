@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <atomic>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -77,7 +78,24 @@ bool bindAll(QSqlQuery& q, const QVariantList& params)
     return true;
 }
 
-int refuseEveryStatement(void*, int, const char*, const char*, const char*, const char*) { return SQLITE_DENY; }
+bool inMainSchema(const char* schema) { return schema && std::strcmp(schema, "main") == 0; }
+
+// Whether a statement's action leaves the schema as it is.
+bool leavesSchema(int action)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_FUNCTION:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+    case SQLITE_RECURSIVE: return true;
+    default: return false;
+    }
+}
 
 }  // namespace
 
@@ -107,7 +125,13 @@ bool Database::open(const QString& filePath, QString* error)
         return false;
     }
     m_filePath = info.absoluteFilePath();
-    if (sqlite3* handle = engineHandleOf(m_db)) sqlite3_rollback_hook(handle, &Database::engineRolledBack, this);
+    if (sqlite3* handle = engineHandleOf(m_db)) {
+        m_writes.attach(TableChanges::ofFile(info.canonicalFilePath()));
+        sqlite3_rollback_hook(handle, &Database::engineRolledBack, this);
+        sqlite3_commit_hook(handle, &Database::committing, this);
+        sqlite3_update_hook(handle, &Database::rowWritten, this);
+        sqlite3_set_authorizer(handle, &Database::authorize, this);
+    }
     QString failure;
     query(QStringLiteral("PRAGMA journal_mode=WAL"), {}, &failure);
     if (failure.isEmpty()) {
@@ -140,6 +164,7 @@ void Database::close()
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
     m_filePath.clear();
+    m_writes.attach(nullptr);
 }
 
 bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
@@ -249,6 +274,7 @@ void Database::noteFailure(const QString& description)
 void Database::engineRolledBack(void* database)
 {
     auto* self = static_cast<Database*>(database);
+    self->m_writes.transactionEnded();
     if (!self->m_inTransaction || self->m_rollingBack || self->m_endedByEngine) return;
     sqlite3* handle = engineHandleOf(self->m_db);
     // The engine rolls back as a statement fails; outside any statement it is the connection
@@ -258,7 +284,33 @@ void Database::engineRolledBack(void* database)
     // Setting an authorizer marks every statement prepared on the connection to be prepared
     // again before it next runs, and preparing is then refused: one prepared before the failure
     // is refused with the rest. The step that failed is not yet over, so nothing may run here.
-    sqlite3_set_authorizer(handle, refuseEveryStatement, nullptr);
+    sqlite3_set_authorizer(handle, &Database::authorize, self);
+}
+
+// Asked of every action of a statement as it is prepared.
+int Database::authorize(void* database, int action, const char* first, const char*, const char* schema, const char*)
+{
+    auto* self = static_cast<Database*>(database);
+    if (self->m_endedByEngine) return SQLITE_DENY;
+    // SQLite empties a whole table without telling the update hook of its rows, and a dropped
+    // table's rows go without it too: their table is noted now, and again as the transaction ends.
+    if ((action == SQLITE_DELETE || action == SQLITE_DROP_TABLE) && first && inMainSchema(schema))
+        self->m_writes.tableWritten(first);
+    if (!leavesSchema(action)) self->m_writes.schemaMayChange();
+    return SQLITE_OK;
+}
+
+// Told of every row written, so kept to a few instructions: a temporary table's rows are counted
+// with the table of the same name, if any, whose readers then merely read again.
+void Database::rowWritten(void* database, int, const char*, const char* table, long long)
+{
+    static_cast<Database*>(database)->m_writes.rowWritten(table);
+}
+
+int Database::committing(void* database)
+{
+    static_cast<Database*>(database)->m_writes.transactionEnded();
+    return 0;  // the commit goes on
 }
 
 // The transaction is over, whoever ended it: the next one starts clean.
@@ -270,7 +322,8 @@ void Database::forgetTransaction()
     if (!m_endedByEngine) return;
     m_endedByEngine = false;
     m_endingFailure.clear();
-    if (sqlite3* handle = engineHandleOf(m_db)) sqlite3_set_authorizer(handle, nullptr, nullptr);
+    // Set again, the authorizer has every statement prepared anew before it next runs.
+    if (sqlite3* handle = engineHandleOf(m_db)) sqlite3_set_authorizer(handle, &Database::authorize, this);
 }
 
 bool Database::begin(QString* error)
@@ -393,6 +446,7 @@ void Transaction::undo()
     }
     m_db.finishPrepared();
     m_db.execute(QStringLiteral("ROLLBACK TO ") + savepointName(m_level));
+    m_db.m_writes.savepointUndone();
     m_db.execute(QStringLiteral("RELEASE ") + savepointName(m_level));
     m_db.m_savepoints = m_level - 1;
     if (holdsFailedWork()) m_db.m_failedLevel = -1;

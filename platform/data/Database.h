@@ -7,6 +7,11 @@
 //   SqlValue so dates, times and Yes/No are stored in their fixed forms.
 // - A SELECT is read to the end and finished before query() returns, so no read stays open.
 // - Failures carry the description the user is shown (SqlError).
+// - What the connection writes moves the stamps of the file's tables (tableChanges()), which
+//   every connection of the program to the file shares: rows read through one connection are
+//   known to be behind once another wrote their table.
+#include "platform/data/TableChanges.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -72,6 +77,8 @@ public:
     void noteFailure(const QString& description);
 
     QSqlDatabase& connection() { return m_db; }
+    // The stamps of the open file's tables; null while closed.
+    const std::shared_ptr<TableChanges>& tableChanges() const { return m_writes.changes(); }
 
 private:
     friend class Transaction;
@@ -86,6 +93,10 @@ private:
     void finishPrepared();
     void forgetTransaction();
     static void engineRolledBack(void* database);
+    static int authorize(void* database, int action, const char* first, const char* second, const char* schema,
+                         const char* trigger);
+    static void rowWritten(void* database, int operation, const char* schema, const char* table, long long rowid);
+    static int committing(void* database);
 
     QString m_connectionName;
     QString m_filePath;
@@ -98,6 +109,7 @@ private:
     QString m_endingFailure;  // the description of the failure that ended it, when it was seen
     bool m_registered = false;  // the named Qt connection exists
     std::map<QString, std::unique_ptr<PreparedStatement>> m_prepared;
+    TableWrites m_writes;
 };
 
 // Begins a transaction on construction; rolls back on destruction unless committed.

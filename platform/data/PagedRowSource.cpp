@@ -18,15 +18,47 @@ bool PagedRowSource::open(Database& db, const QString& table, const QString& whe
 bool PagedRowSource::reopen(QString* error)
 {
     // The count and the pages are read again after a write; the position is kept.
-    PagedRows pages;
-    if (!pages.open(*m_db, m_table, m_whereAndOrder, m_params, error)) return false;
-    m_pages = std::move(pages);
-    return true;
+    if (m_pages.readAgain()) return true;
+    *error = m_pages.error();
+    return false;
 }
 
-bool PagedRowSource::eof() const { return m_pages.count() == 0 || m_position >= m_pages.count(); }
+void PagedRowSource::follow() const
+{
+    if (!m_pages.behindTable()) return;
+    const bool onRow = !m_deleted && m_position >= 0 && m_position < m_pages.countRead();
+    const qint64 rowid = onRow ? m_pages.keptRowid(m_position) : 0;
+    if (!m_pages.readAgain()) return;
+    if (rowid != 0) {
+        const int found = m_pages.positionOf(rowid);
+        if (found >= 0) {
+            m_position = found;
+            return;
+        }
+    }
+    // The current row is gone (or was not kept): its position stays, on the last row should the
+    // rows now end before it.
+    const int count = m_pages.countRead();
+    if (onRow && m_position >= count) m_position = qMax(0, count - 1);
+}
 
-bool PagedRowSource::bof() const { return m_pages.count() == 0 || m_position < 0; }
+bool PagedRowSource::followTable(QString* error)
+{
+    follow();
+    if (!m_pages.behindTable()) return true;
+    *error = m_pages.error();
+    return false;
+}
+
+int PagedRowSource::count() const
+{
+    follow();
+    return m_pages.countRead();
+}
+
+bool PagedRowSource::eof() const { return count() == 0 || m_position >= count(); }
+
+bool PagedRowSource::bof() const { return count() == 0 || m_position < 0; }
 
 int PagedRowSource::position() const
 {
@@ -42,19 +74,19 @@ void PagedRowSource::moveFirst()
 void PagedRowSource::moveNext()
 {
     // After a delete the row that followed the deleted one already sits at the position.
-    if (m_pages.count() > 0 && m_position < m_pages.count() && !m_deleted) ++m_position;
+    if (count() > 0 && m_position < count() && !m_deleted) ++m_position;
     m_deleted = false;
 }
 
 void PagedRowSource::movePrevious()
 {
-    if (m_pages.count() > 0 && m_position >= 0) --m_position;
+    if (count() > 0 && m_position >= 0) --m_position;
     m_deleted = false;
 }
 
 void PagedRowSource::moveLast()
 {
-    m_position = qMax(0, m_pages.count() - 1);
+    m_position = qMax(0, count() - 1);
     m_deleted = false;
 }
 
@@ -68,6 +100,7 @@ qint64 PagedRowSource::bookmark() const { return currentRow() ? rowidAt(m_positi
 
 bool PagedRowSource::setBookmark(qint64 rowid)
 {
+    follow();
     const int position = m_pages.positionOf(rowid);
     if (position < 0) return false;
     setPosition(position);
@@ -81,13 +114,27 @@ QVariant PagedRowSource::field(const QString& name) const
     return valueAt(m_position, m_pages.columnIndex(name));
 }
 
+QVariant PagedRowSource::valueAt(int position, int column) const
+{
+    follow();
+    return m_pages.value(position, column);
+}
+
+qint64 PagedRowSource::rowidAt(int position) const
+{
+    follow();
+    return m_pages.rowid(position);
+}
+
 int PagedRowSource::findFirst(int column, const QString& text, QString* error)
 {
+    follow();
     return m_pages.findFirst(column, text, error);
 }
 
 bool PagedRowSource::setValueAt(int position, int column, const QVariant& value, QString* error)
 {
+    follow();
     return m_pages.setValue(position, column, value, error);
 }
 

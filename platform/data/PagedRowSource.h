@@ -2,7 +2,8 @@
 // A table, or a filtered subset of one, read a page at a time (PagedRows). Read only, but for
 // cells written in place, unless opened editable: then rows are added, changed and deleted as
 // in rows read whole, in rowid order, a new row last; the count and the pages are read again
-// after each write, keeping the position.
+// after each write, keeping the position. The rows follow their table as they are asked for
+// (PagedRows), the current row kept where it still is.
 #include "platform/data/PagedRows.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RowSource.h"
@@ -14,7 +15,7 @@ public:
               bool editable, QString* error);
 
     bool isOpen() const override { return m_pages.isOpen(); }
-    int count() const override { return m_pages.count(); }
+    int count() const override;
     QStringList columnNames() const override { return m_pages.columnNames(); }
     int columnIndex(const QString& name) const override { return m_pages.columnIndex(name); }
 
@@ -30,8 +31,8 @@ public:
     bool setBookmark(qint64 rowid) override;
 
     QVariant field(const QString& name) const override;
-    QVariant valueAt(int position, int column) const override { return m_pages.value(position, column); }
-    qint64 rowidAt(int position) const override { return m_pages.rowid(position); }
+    QVariant valueAt(int position, int column) const override;
+    qint64 rowidAt(int position) const override;
     int findFirst(int column, const QString& text, QString* error) override;
     bool setValueAt(int position, int column, const QVariant& value, QString* error) override;
 
@@ -44,18 +45,24 @@ public:
     bool remove(QString* error) override;
     qint64 lastModified() const override { return m_lastModified; }
 
+    bool followTable(QString* error) override;
+    int readings() const override { return m_pages.readings(); }
+
 private:
     bool currentRow() const { return !eof() && !bof() && !m_deleted; }
     bool reopen(QString* error);
+    // Before any answer: the rows read again when their table was written, the current row kept.
+    void follow() const;
 
     Database* m_db = nullptr;
     QString m_table;
     QString m_whereAndOrder;
     QVariantList m_params;
     bool m_editable = false;
-    // The page cache fills as rows are read, which does not change the rows the source holds.
+    // The page cache fills as rows are read, which does not change the rows the source holds;
+    // the rows followed as they are read do, and with them where the current row stands.
     mutable PagedRows m_pages;
-    int m_position = 0;
+    mutable int m_position = 0;
     bool m_deleted = false;  // the current row was deleted: none is current until a move
     Recordset m_pending;     // the row being added or changed
     qint64 m_lastModified = 0;

@@ -10,13 +10,16 @@ namespace {
 QString quoteIdentifier(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
 }  // namespace
 
+// Reads the count (and whether the rowids run without gaps); on a failure nothing changes.
 bool PagedRows::readCount(Database& db, QString* failure)
 {
     const QString table = quoteIdentifier(m_table);
-    m_firstRowid = 0;
     if (!m_where.isEmpty()) {
-        m_count = db.scalar(QStringLiteral("SELECT count(*) FROM %1 %2").arg(table, m_where), m_params, failure).toInt();
-        return failure->isEmpty();
+        const int count = db.scalar(QStringLiteral("SELECT count(*) FROM %1 %2").arg(table, m_where), m_params, failure).toInt();
+        if (!failure->isEmpty()) return false;
+        m_count = count;
+        m_firstRowid = 0;
+        return true;
     }
     // The kept count, where the schema keeps one for the table together with both its triggers.
     const QVariant keeping = db.scalar(
@@ -31,15 +34,19 @@ bool PagedRows::readCount(Database& db, QString* failure)
     }
     if (counted.isNull()) counted = db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table), {}, failure);
     if (!failure->isEmpty()) return false;
-    m_count = counted.toInt();
-    if (!m_rowidOrder || m_count == 0) return true;
-    // As many rows as rowids from the first to the last: every rowid between them is a row.
-    // Each end on its own: min and max together in one select would read the whole table.
-    const SqlRows ends = db.query(QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)").arg(table), {}, failure);
-    if (!failure->isEmpty()) return false;
-    const qint64 first = ends.value(0).value(0).toLongLong();
-    const qint64 last = ends.value(0).value(1).toLongLong();
-    if (last - first + 1 == m_count) m_firstRowid = first;
+    const int count = counted.toInt();
+    qint64 firstRowid = 0;
+    if (m_rowidOrder && count > 0) {
+        // As many rows as rowids from the first to the last: every rowid between them is a row.
+        // Each end on its own: min and max together in one select would read the whole table.
+        const SqlRows ends = db.query(QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)").arg(table), {}, failure);
+        if (!failure->isEmpty()) return false;
+        const qint64 first = ends.value(0).value(0).toLongLong();
+        const qint64 last = ends.value(0).value(1).toLongLong();
+        if (last - first + 1 == count) firstRowid = first;
+    }
+    m_count = count;
+    m_firstRowid = firstRowid;
     return true;
 }
 
@@ -55,6 +62,7 @@ bool PagedRows::open(Database& db, const QString& table, const QString& whereAnd
     m_rowidOrder = m_order.simplified().compare(QStringLiteral("ORDER BY rowid"), Qt::CaseInsensitive) == 0;
     m_table = table;
     m_params = params;
+    m_watch = TableWatch(db.tableChanges(), table);
 
     QString failure;
     if (!readCount(db, &failure)) {
@@ -70,10 +78,42 @@ bool PagedRows::open(Database& db, const QString& table, const QString& whereAnd
 void PagedRows::close()
 {
     m_db = nullptr;
-    m_pages.clear();
-    m_recent.clear();
+    dropPages();
     m_columns.clear();
     m_count = 0;
+    m_watch = TableWatch();
+}
+
+void PagedRows::dropPages()
+{
+    m_pages.clear();
+    m_recent.clear();
+}
+
+bool PagedRows::readAgain()
+{
+    if (!m_db) return false;
+    // Taken before the count: a write the count does not see moves the stamp past it.
+    TableWatch watch = m_watch;
+    watch.markRead();
+    QString failure;
+    if (!readCount(*m_db, &failure)) {
+        m_error = failure;
+        return false;
+    }
+    m_watch = watch;
+    dropPages();
+    ++m_readings;
+    return true;
+}
+
+qint64 PagedRows::keptRowid(int row) const
+{
+    if (row < 0) return 0;
+    const auto found = m_pages.find(row / kPageSize);
+    if (found == m_pages.end()) return 0;
+    const size_t offset = static_cast<size_t>(row % kPageSize);
+    return offset < found->second.rowids.size() ? found->second.rowids[offset] : 0;
 }
 
 int PagedRows::columnIndex(const QString& name) const
@@ -153,6 +193,7 @@ PagedRows::Page* PagedRows::page(int index)
 
 QVariantList PagedRows::row(int row)
 {
+    followTable();
     if (row < 0 || row >= m_count) return {};
     Page* p = page(row / kPageSize);
     const size_t offset = static_cast<size_t>(row % kPageSize);
@@ -162,6 +203,7 @@ QVariantList PagedRows::row(int row)
 
 QVariant PagedRows::value(int row, int column)
 {
+    followTable();
     if (row < 0 || row >= m_count || column < 0) return {};
     Page* p = page(row / kPageSize);
     const size_t offset = static_cast<size_t>(row % kPageSize);
@@ -171,6 +213,7 @@ QVariant PagedRows::value(int row, int column)
 
 qint64 PagedRows::rowid(int row)
 {
+    followTable();
     if (row < 0 || row >= m_count) return 0;
     Page* p = page(row / kPageSize);
     const size_t offset = static_cast<size_t>(row % kPageSize);
@@ -180,6 +223,7 @@ qint64 PagedRows::rowid(int row)
 int PagedRows::positionOf(qint64 rowid)
 {
     if (!m_db) return -1;
+    followTable();
     for (const auto& [index, p] : m_pages)
         for (size_t i = 0; i < p.rowids.size(); ++i)
             if (p.rowids[i] == rowid) return index * kPageSize + static_cast<int>(i);
@@ -202,6 +246,7 @@ int PagedRows::positionOf(qint64 rowid)
 int PagedRows::findFirst(int column, const QString& text, QString* error)
 {
     if (!m_db || column < 0 || column >= m_columns.size()) return -1;
+    followTable();
     if (!m_rowidOrder) {
         for (int position = 0; position < m_count; ++position) {
             const QVariant cell = value(position, column);

@@ -9,7 +9,11 @@
 //   without gaps by its first rowid. Only a jump into a table with gaps, or a source in another
 //   order, skips rows with OFFSET.
 // A cell may be changed in place by the row's rowid; the changed page is read again.
+// The rows follow their table: once the program wrote it through any connection (TableChanges),
+// the next question reads the count again and drops the pages, so no answer mixes a count the
+// table no longer has with rows it has now.
 #include "platform/data/Database.h"
+#include "platform/data/TableChanges.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -28,7 +32,11 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
-    int count() const { return m_count; }
+    int count()
+    {
+        followTable();
+        return m_count;
+    }
     const QStringList& columnNames() const { return m_columns; }
     int columnIndex(const QString& name) const;  // -1 when absent
 
@@ -45,6 +53,18 @@ public:
     bool setValue(int row, int column, const QVariant& value, QString* error = nullptr);
     QString error() const { return m_error; }
 
+    // Whether the table was written since the rows were counted.
+    bool behindTable() const { return m_watch.behind(); }
+    // Counts the rows again and drops the pages; on a failure (in error()) nothing changes and the
+    // rows stay behind, to be read again at the next question.
+    bool readAgain();
+    // How many times the rows were read again since the source opened.
+    int readings() const { return m_readings; }
+    // The count as last read, without following the table.
+    int countRead() const { return m_count; }
+    // The rowid at a position from the pages kept, without reading: 0 when its page is not kept.
+    qint64 keptRowid(int row) const;
+
 private:
     struct Page {
         std::vector<qint64> rowids;
@@ -54,6 +74,11 @@ private:
     bool fetch(int index, Page& into);
     QString whereWith(const QString& condition) const;
     bool readCount(Database& db, QString* failure);
+    void followTable()
+    {
+        if (m_watch.behind()) readAgain();
+    }
+    void dropPages();
 
     Database* m_db = nullptr;
     QString m_table;
@@ -67,4 +92,6 @@ private:
     QString m_error;
     std::map<int, Page> m_pages;
     std::list<int> m_recent;  // page indexes, most recently used first
+    TableWatch m_watch;
+    int m_readings = 0;
 };

@@ -43,40 +43,46 @@ Recordset Recordset::openQuery(Database& db, const QString& select, const QVaria
 
 bool Recordset::load()
 {
-    m_rows.clear();
-    m_columns.clear();
-    m_columnKinds.clear();
-    m_open = false;
     m_error.clear();
-    m_editMode = EditMode::Browsing;
-    m_currentDeleted = false;
     if (!m_db || !m_db->isOpen()) {
         m_error = QStringLiteral("資料庫尚未開啟。");
         return false;
     }
+    // Taken before the rows are read: a write they do not see moves the stamp past it.
+    TableWatch watch(m_db->tableChanges(), m_table);
     QSqlQuery q(m_db->connection());
     q.setForwardOnly(true);
     if (!m_db->run(q, m_sql, m_params, &m_error)) return false;
     const QSqlRecord record = q.record();
-    const int first = updatable() ? 1 : 0;  // column 0 is the rowid of an updatable set
+    const bool rowids = updatable();  // column 0 is the rowid of an updatable set
+    const int first = rowids ? 1 : 0;
+    QStringList columns;
+    std::vector<ColumnKind> kinds;
     for (int c = first; c < record.count(); ++c) {
-        m_columns.append(record.fieldName(c));
+        columns.append(record.fieldName(c));
         switch (record.field(c).metaType().id()) {
         case QMetaType::Int:
-        case QMetaType::LongLong: m_columnKinds.push_back(ColumnKind::WholeNumber); break;
-        case QMetaType::Double: m_columnKinds.push_back(ColumnKind::Number); break;
-        default: m_columnKinds.push_back(ColumnKind::Other); break;
+        case QMetaType::LongLong: kinds.push_back(ColumnKind::WholeNumber); break;
+        case QMetaType::Double: kinds.push_back(ColumnKind::Number); break;
+        default: kinds.push_back(ColumnKind::Other); break;
         }
     }
+    std::vector<Row> rows;
     while (q.next()) {
         Row row;
-        row.rowid = updatable() ? q.value(0).toLongLong() : static_cast<qint64>(m_rows.size() + 1);
-        row.values.reserve(m_columns.size());
+        row.rowid = rowids ? q.value(0).toLongLong() : static_cast<qint64>(rows.size() + 1);
+        row.values.reserve(columns.size());
         for (int c = first; c < record.count(); ++c) row.values.append(q.value(c));
-        m_rows.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
     q.finish();
+    m_columns = std::move(columns);
+    m_columnKinds = std::move(kinds);
+    m_rows = std::move(rows);
+    m_watch = std::move(watch);
     m_open = true;
+    m_editMode = EditMode::Browsing;
+    m_currentDeleted = false;
     m_position = 0;  // the first row; an empty set is at both ends whatever the position
     return true;
 }
@@ -272,6 +278,7 @@ bool Recordset::Update(QString* error)
     if (const QString refused = refusalOfPending(); !refused.isEmpty()) return fail(refused);
 
     // A row written but not read back would stay pending, and the next "存檔" would add it twice.
+    const bool current = !behindTable();
     Transaction row(*m_db);
     if (!row.ok()) return fail(row.error());
     const QVariantList shownBefore = m_editMode == EditMode::Changing ? m_rows[m_position].values : QVariantList();
@@ -290,6 +297,8 @@ bool Recordset::Update(QString* error)
     m_lastModified = rowid;
     m_editMode = EditMode::Browsing;
     m_pending.clear();
+    // The rows hold what was written: current before, they still are.
+    if (current) m_watch.markRead();
     return true;
 }
 
@@ -318,6 +327,7 @@ bool Recordset::Delete(QString* error)
         if (error) *error = QStringLiteral("沒有目前的資料列。");
         return false;
     }
+    const bool current = !behindTable();
     const SqlResult result = m_db->execute(
         QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_table)), {m_rows[m_position].rowid});
     if (!result) {
@@ -325,6 +335,7 @@ bool Recordset::Delete(QString* error)
         if (error) *error = result.error;
         return false;
     }
+    if (current) m_watch.markRead();
     m_rows.erase(m_rows.begin() + m_position);
     m_currentDeleted = true;
     return true;

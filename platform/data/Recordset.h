@@ -12,8 +12,11 @@
 //   written and read back as one step: when it cannot be read back it is not written either. Delete removes the current row,
 //   after which there is no current row until the next move.
 // - Bookmark is the rowid; SetBookmark(LastModified()) makes the saved row current.
+// - behindTable() says whether the program wrote the set's table (any table, for a SELECT)
+//   through any connection since the rows were read; its own writes keep it as it was.
 #include "platform/data/Database.h"
 #include "platform/data/EditMode.h"
+#include "platform/data/TableChanges.h"
 
 #include <QDate>
 #include <QStringList>
@@ -77,8 +80,10 @@ public:
     bool NoMatch() const { return m_noMatch; }
 
     // Reads the set again with the same source; the row with the given rowid is made current
-    // when it is still there, otherwise the first row.
+    // when it is still there, otherwise the first row. A set that cannot be read again keeps
+    // its rows, and error() says why.
     bool Requery(qint64 keepRowid = 0);
+    bool behindTable() const { return m_watch.behind(); }
 
 private:
     struct Row {
@@ -108,4 +113,5 @@ private:
     std::vector<bool> m_pendingSet;
     qint64 m_lastModified = 0;
     bool m_noMatch = true;
+    TableWatch m_watch;
 };

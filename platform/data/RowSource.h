@@ -7,6 +7,11 @@
 //   row that followed the removed one.
 // - update() and remove() return true once the database holds the change; *error may then still
 //   say why the rows shown could not be read again.
+// - The rows follow their table as the program writes it through any connection (TableChanges):
+//   followTable() reads them again when the table was written since they were read, keeping
+//   the current row where it still is (else its position), and readings() counts the times they
+//   were. Rows read a page at a time also follow by themselves as they are asked for, so that
+//   no answer mixes an old count with new rows; rows read whole stay as read until followTable().
 #include "platform/data/EditMode.h"
 
 #include <QStringList>
@@ -49,4 +54,9 @@ public:
     virtual bool cancelUpdate() = 0;
     virtual bool remove(QString* error) = 0;
     virtual qint64 lastModified() const = 0;
+
+    // Not while a row is pending. False with *error when the rows could not be read again; they
+    // then stay as they were.
+    virtual bool followTable(QString* error) = 0;
+    virtual int readings() const = 0;
 };

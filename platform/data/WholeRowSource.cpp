@@ -52,3 +52,30 @@ bool WholeRowSource::cancelUpdate()
     m_rs.CancelUpdate();
     return true;
 }
+
+bool WholeRowSource::followTable(QString* error)
+{
+    if (!m_rs.isOpen() || m_rs.EditMode() != EditMode::Browsing || !m_rs.behindTable()) return true;
+    const qint64 rowid = m_rs.Bookmark();
+    const int position = m_rs.AbsolutePosition();
+    const bool pastEnd = m_rs.RecordCount() > 0 && m_rs.Eof();
+    const bool beforeStart = m_rs.RecordCount() > 0 && m_rs.Bof();
+    if (!m_rs.Requery(rowid)) {
+        *error = m_rs.error();
+        return false;
+    }
+    ++m_readings;
+    if (rowid != 0 && m_rs.Bookmark() == rowid) return true;
+    // The current row is gone: its position stays, on the last row should the rows now end
+    // before it. A set moved past an end stays past it.
+    if (position >= 0 && m_rs.RecordCount() > 0) {
+        m_rs.SetAbsolutePosition(qMin(position, m_rs.RecordCount() - 1));
+    } else if (pastEnd) {
+        m_rs.MoveLast();
+        m_rs.MoveNext();
+    } else if (beforeStart) {
+        m_rs.MoveFirst();
+        m_rs.MovePrevious();
+    }
+    return true;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Every row of a source read at once into a record set: a table or a filtered subset of one
-// (updatable) or any SELECT (read only).
+// (updatable) or any SELECT (read only). They stay as read until followTable() finds their table
+// written.
 #include "platform/data/Recordset.h"
 #include "platform/data/RowSource.h"
 
@@ -40,6 +41,10 @@ public:
     bool remove(QString* error) override { return m_rs.Delete(error); }
     qint64 lastModified() const override { return m_rs.LastModified(); }
 
+    bool followTable(QString* error) override;
+    int readings() const override { return m_readings; }
+
 private:
     Recordset m_rs;
+    int m_readings = 0;
 };

@@ -75,9 +75,10 @@ TEST_F(Form4Test, OpensOnTheApplicationTabWithEveryTabEnabled)
     EXPECT_TRUE(CmdBat(2)->isEnabled());
 
     // A tab change only runs the state routine: tab 3 counts its leave types, its frame enabled.
+    // Its source, bound at load, holds what was written to its table since.
     exec("INSERT INTO Holi01 (HoliNo, HoliType) VALUES ('02', '事假')");
     SSTab1()->setTab(Form4::kBatchTab);
-    EXPECT_EQ(panel(1), "資料錄:1/1");  // the source bound at load, not read again
+    EXPECT_EQ(panel(1), "資料錄:1/2");
     EXPECT_TRUE(Frame1(3)->isEnabled());
     // Neither have the other tabs without a bar their frames disabled.
     for (int tab : {Form4::kBrowseTab, Form4::kHoursTab}) {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -311,5 +312,93 @@ TEST_F(GridFit, VisibleRowsShowWholeRows)
         EXPECT_EQ(grid.horizontalScrollBar()->isVisible(), c.width < 100) << c.name;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// Two controls over one table, each with its grid, as two tabs of a window keep them: what one
+// writes is in the other's grid once the event loop ran, the other's current row and cell kept;
+// the grid was told of it by a reset, never by a row count changed under it. Below and above
+// the rows a paged grid is first given.
+class TwinGrids : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tdb.ok()) << tdb.error().toStdString();
+        ASSERT_TRUE(tdb.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                             "INSERT INTO Over01 (EmpNo, OverDate, OverHours) SELECT printf('A%09d', i), '2026-03-02', i FROM n",
+                             {GetParam()}));
+        for (DataControl* data : {&writer, &reader}) {
+            data->setDatabaseName(tdb.filePath());
+            data->setRecordSource("Over01");
+            data->setPagedWhole(true);
+            ASSERT_TRUE(data->Refresh());
+        }
+        grid.addColumn("員工碼", "EmpNo");
+        grid.addColumn("時數", "OverHours");
+        grid.setDataSource(&reader);
+        grid.resize(400, 300);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+    // The grid's codes and the table's, in rowid order.
+    QStringList gridCodes()
+    {
+        QStringList codes;
+        for (int row = 0; row < grid.model()->rowCount(); ++row) codes.append(grid.model()->index(row, 0).data().toString());
+        return codes;
+    }
+    QStringList tableCodes() { return tdb.dump("SELECT EmpNo FROM Over01 ORDER BY rowid"); }
+
+    TestDatabase tdb;
+    DataControl writer, reader;
+    Grid grid;
+};
+
+TEST_P(TwinGrids, AGridShowsWhatTheOtherControlWroteAndKeepsItsRow)
+{
+    reader.SetAbsolutePosition(3);
+    grid.setCurrentIndex(grid.model()->index(3, 1));
+    const qint64 current = reader.Bookmark();
+    QSignalSpy resets(&reader, &DataControl::RowsReset);
+    QSignalSpy rereads(&reader, &DataControl::RowsReread);
+    const std::vector<std::pair<const char*, std::function<void()>>> writes{
+        {"added", [&] {
+             writer.AddNew();
+             writer.SetField("EmpNo", "WM88888888");
+             ASSERT_TRUE(writer.Update());
+         }},
+        {"changed", [&] {
+             writer.MoveLast();
+             ASSERT_TRUE(writer.Edit());
+             writer.SetField("OverHours", 99);
+             ASSERT_TRUE(writer.Update());
+         }},
+        {"first deleted", [&] {
+             writer.MoveFirst();
+             ASSERT_TRUE(writer.Delete());
+         }},
+        {"a plain statement", [&] { ASSERT_TRUE(tdb.exec("INSERT INTO Over01 (EmpNo) VALUES ('B000000012')")); }},
+    };
+    int expectedRereads = 0;
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        const int rowsBefore = grid.model()->rowCount();
+        write();
+        // Until the reader is told, its grid keeps the rows it was given.
+        EXPECT_EQ(grid.model()->rowCount(), rowsBefore);
+        QApplication::processEvents();
+        EXPECT_EQ(rereads.count(), ++expectedRereads);
+        EXPECT_EQ(gridCodes(), tableCodes());
+        EXPECT_EQ(reader.Bookmark(), current);
+        EXPECT_EQ(grid.currentIndex().row(), reader.AbsolutePosition());
+        EXPECT_EQ(grid.currentIndex().column(), 1);
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(reader.AbsolutePosition(), 2);  // the first row went
+}
+
+INSTANTIATE_TEST_SUITE_P(BelowAndAboveOnePage, TwinGrids, ::testing::Values(12, 300));
 
 }  // namespace
